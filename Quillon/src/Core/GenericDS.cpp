@@ -1,0 +1,407 @@
+#include "Core/GenericDS.h"
+
+#include "Core/CoreLogging.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace kelui {
+
+namespace {
+
+    using PseudoAttributes = QVector<QPair<QString, QString>>;
+
+    // The pseudo-attributes of an XML declaration; QDom keeps them with single quotes.
+    PseudoAttributes pseudoAttributes(const QString& declaration)
+    {
+        static const QRegularExpression attribute(QStringLiteral("(\\w+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+        PseudoAttributes attributes;
+        QRegularExpressionMatchIterator matches = attribute.globalMatch(declaration);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            attributes.append({ match.captured(1), match.captured(2) + match.captured(3) });
+        }
+        return attributes;
+    }
+
+    bool isDeclaration(const QDomNode& node) { return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"); }
+
+    // The encoding that the document's declaration names, as QDom's own writer chooses it.
+    QTextCodec* declaredCodec(const QDomDocument& document)
+    {
+        const QDomNode first = document.firstChild();
+        if (isDeclaration(first)) {
+            const PseudoAttributes attributes = pseudoAttributes(first.nodeValue());
+            const auto encoding = std::find_if(
+                attributes.cbegin(), attributes.cend(), [](const QPair<QString, QString>& attribute) { return attribute.first == QLatin1String("encoding"); });
+            if (encoding != attributes.cend()) {
+                if (QTextCodec* codec = QTextCodec::codecForName(encoding->second.toLatin1()))
+                    return codec;
+            }
+        }
+        return QTextCodec::codecForName("UTF-8");
+    }
+
+    // Writes what QDomNode::save() writes with indentation 0, except that characters the encoding
+    // cannot carry become character references (QDom turns one outside the Basic Multilingual
+    // Plane into "?" and a stray surrogate), attributes come in name order (QDom's order changes
+    // from run to run) and the declaration keeps double quotes.
+    class DocumentWriter {
+    public:
+        explicit DocumentWriter(QTextCodec* codec)
+            : m_codec(codec)
+        {
+        }
+
+        QByteArray write(const QDomDocument& document)
+        {
+            bool doctypeWritten = false;
+            for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+                if (!doctypeWritten && !isDeclaration(node)) {
+                    writeDoctype(document.doctype());
+                    doctypeWritten = true;
+                }
+                writeNode(node);
+            }
+            return m_codec->fromUnicode(m_text);
+        }
+
+    private:
+        enum class Context { Text, Attribute };
+
+        void writeNode(const QDomNode& node)
+        {
+            switch (node.nodeType()) {
+            case QDomNode::ElementNode:
+                writeElement(node.toElement());
+                break;
+            case QDomNode::CDATASectionNode:
+                m_text += QLatin1String("<![CDATA[") + node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>")) + QLatin1String("]]>");
+                break;
+            case QDomNode::TextNode:
+                writeEscaped(node.nodeValue(), Context::Text);
+                break;
+            case QDomNode::CommentNode: {
+                const QString comment = node.nodeValue();
+                m_text += QLatin1String("<!--") + comment;
+                if (comment.endsWith(QLatin1Char('-')))
+                    m_text += QLatin1Char(' ');
+                m_text += QLatin1String("-->");
+                endLineUnlessTextFollows(node);
+                break;
+            }
+            case QDomNode::ProcessingInstructionNode:
+                m_text += QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + instructionData(node) + QLatin1String("?>\n");
+                break;
+            case QDomNode::EntityReferenceNode:
+                m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+                break;
+            default:
+                break;
+            }
+        }
+
+        void writeElement(const QDomElement& element)
+        {
+            const QString name = element.nodeName();
+            m_text += QLatin1Char('<') + name;
+            if (!element.namespaceURI().isNull())
+                writeNamespaceDeclaration(element.prefix(), element.namespaceURI());
+            writeAttributes(element);
+
+            if (element.hasChildNodes()) {
+                m_text += QLatin1Char('>');
+                if (!element.firstChild().isText())
+                    m_text += QLatin1Char('\n');
+                for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+                    writeNode(child);
+                m_text += QLatin1String("</") + name + QLatin1Char('>');
+            } else {
+                m_text += QLatin1String("/>");
+            }
+            endLineUnlessTextFollows(element);
+        }
+
+        void writeAttributes(const QDomElement& element)
+        {
+            const QDomNamedNodeMap map = element.attributes();
+            QVector<QDomAttr> attributes;
+            attributes.reserve(map.count());
+            for (int i = 0; i < map.count(); ++i)
+                attributes.append(map.item(i).toAttr());
+            std::sort(attributes.begin(), attributes.end(), [](const QDomAttr& left, const QDomAttr& right) { return left.nodeName() < right.nodeName(); });
+
+            QStringList declaredPrefixes;
+            for (const QDomAttr& attribute : qAsConst(attributes)) {
+                m_text += QLatin1Char(' ') + attribute.nodeName() + QLatin1String("=\"");
+                writeEscaped(attribute.value(), Context::Attribute);
+                m_text += QLatin1Char('"');
+                const QString prefix = attribute.prefix();
+                if (!attribute.namespaceURI().isNull() && prefix != element.prefix() && !declaredPrefixes.contains(prefix)) {
+                    declaredPrefixes.append(prefix);
+                    writeNamespaceDeclaration(prefix, attribute.namespaceURI());
+                }
+            }
+        }
+
+        void writeNamespaceDeclaration(const QString& prefix, const QString& namespaceUri)
+        {
+            m_text += prefix.isEmpty() ? QStringLiteral(" xmlns=\"") : QLatin1String(" xmlns:") + prefix + QLatin1String("=\"");
+            writeEscaped(namespaceUri, Context::Attribute);
+            m_text += QLatin1Char('"');
+        }
+
+        void writeDoctype(const QDomDocumentType& doctype)
+        {
+            if (doctype.name().isEmpty())
+                return;
+            QString text;
+            QTextStream stream(&text);
+            doctype.save(stream, 0);
+            stream.flush();
+            m_text += text;
+        }
+
+        void endLineUnlessTextFollows(const QDomNode& node)
+        {
+            if (!node.nextSibling().isText())
+                m_text += QLatin1Char('\n');
+        }
+
+        static QString instructionData(const QDomNode& instruction)
+        {
+            if (!isDeclaration(instruction))
+                return instruction.nodeValue();
+            const PseudoAttributes attributes = pseudoAttributes(instruction.nodeValue());
+            if (attributes.isEmpty())
+                return instruction.nodeValue();
+            QStringList parts;
+            for (const auto& attribute : attributes)
+                parts.append(attribute.first + QLatin1String("=\"") + attribute.second + QLatin1Char('"'));
+            return parts.join(QLatin1Char(' '));
+        }
+
+        void writeReference(uint codePoint) { m_text += QLatin1String("&#x") + QString::number(codePoint, 16) + QLatin1Char(';'); }
+
+        void writeEscaped(const QString& text, Context context)
+        {
+            const bool allEncodable = m_codec->canEncode(text);
+            const bool attribute = context == Context::Attribute;
+            for (int i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                if (c == QLatin1Char('<'))
+                    m_text += QLatin1String("&lt;");
+                else if (c == QLatin1Char('&'))
+                    m_text += QLatin1String("&amp;");
+                else if (c == QLatin1Char('>') && i >= 2 && text.at(i - 1) == QLatin1Char(']') && text.at(i - 2) == QLatin1Char(']'))
+                    m_text += QLatin1String("&gt;");
+                else if (attribute && c == QLatin1Char('"'))
+                    m_text += QLatin1String("&quot;");
+                else if (attribute && c == QLatin1Char('\n'))
+                    writeReference(0xa);
+                else if (attribute && c == QLatin1Char('\t'))
+                    writeReference(0x9);
+                else if (c == QLatin1Char('\r'))
+                    writeReference(0xd);
+                else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                    const QString pair = text.mid(i, 2);
+                    if (allEncodable || m_codec->canEncode(pair))
+                        m_text += pair;
+                    else
+                        writeReference(QChar::surrogateToUcs4(c, text.at(i + 1)));
+                    ++i;
+                } else if (c.isSurrogate())
+                    writeReference(QChar::ReplacementCharacter);
+                else if (allEncodable || m_codec->canEncode(c))
+                    m_text += c;
+                else
+                    writeReference(c.unicode());
+            }
+        }
+
+        QTextCodec* m_codec;
+        QString m_text;
+    };
+
+}
+
+GenericDS::GenericDS()
+    : m_element(std::make_shared<QDomElement>())
+    , m_document(std::make_shared<QDomDocument>())
+{
+}
+
+GenericDS::GenericDS(const QDomElement& element, const std::shared_ptr<QDomDocument>& document)
+    : m_element(std::make_shared<QDomElement>(element))
+    , m_document(document)
+{
+}
+
+GenericDS::GenericDS(const GenericDS& other) = default;
+
+GenericDS& GenericDS::operator=(const GenericDS& other) = default;
+
+GenericDS::~GenericDS() = default;
+
+GenericDS GenericDS::handleOn(const QDomElement& element) const { return GenericDS(element, m_document); }
+
+bool GenericDS::loadXML(const QString& path)
+{
+    if (path.isNull())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+
+    // Through a stream reader: QDom's own parser reads a character reference outside the Basic
+    // Multilingual Plane as the wrong character.
+    QXmlStreamReader reader(&file);
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&reader, false, &message, &line, &column)) {
+        qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), line, column, qUtf8Printable(message));
+        document = QDomDocument();
+    }
+    *m_document = document;
+    *m_element = document.documentElement();
+    return true;
+}
+
+bool GenericDS::loadXmlString(const QString& xml)
+{
+    QXmlStreamReader reader(xml);
+    QDomDocument document;
+    if (!document.setContent(&reader, true))
+        return false;
+    *m_document = document;
+    *m_element = document.documentElement();
+    return true;
+}
+
+bool GenericDS::SaveXML(const QString& path)
+{
+    const QByteArray content = DocumentWriter(declaredCodec(*m_document)).write(*m_document);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool GenericDS::CreateASRoot(const QString& name)
+{
+    m_document->appendChild(m_document->createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
+    *m_element = m_document->createElement(name);
+    m_document->appendChild(*m_element);
+    return true;
+}
+
+QString GenericDS::GetName() const { return m_element->tagName(); }
+
+int GenericDS::GetChildrenCount() const
+{
+    int count = 0;
+    for (QDomElement child = m_element->firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+GenericDS GenericDS::GetChild(int index) const
+{
+    QDomElement child = m_element->firstChildElement();
+    for (int i = 0; i < index && !child.isNull(); ++i)
+        child = child.nextSiblingElement();
+    return handleOn(index >= 0 ? child : QDomElement());
+}
+
+GenericDS GenericDS::GetChildByName(const QString& name) const
+{
+    if (!m_element->hasChildNodes())
+        return handleOn(QDomElement());
+    return handleOn(m_element->elementsByTagName(name).item(0).toElement());
+}
+
+bool GenericDS::hasChild(const QString& name) const { return !m_element->firstChildElement(name).isNull(); }
+
+GenericDS GenericDS::CreateChild(const QString& name)
+{
+    if (m_element->isNull())
+        return handleOn(QDomElement());
+    QDomElement child = m_element->ownerDocument().createElement(name);
+    m_element->appendChild(child);
+    return handleOn(child);
+}
+
+bool GenericDS::RemoveChild(const QString& name)
+{
+    // QDom leaves a node that is not a direct child in place.
+    m_element->removeChild(*GetChildByName(name).m_element);
+    return true;
+}
+
+bool GenericDS::RemoveChild(int index)
+{
+    const QDomElement child = *GetChild(index).m_element;
+    if (child.isNull())
+        return false;
+    m_element->removeChild(child);
+    return true;
+}
+
+bool GenericDS::SetValue(const QString& value)
+{
+    if (m_element->isNull())
+        return false;
+    for (QDomNode child = m_element->firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText()) {
+            child.toText().setData(value);
+            return true;
+        }
+    }
+    m_element->appendChild(m_element->ownerDocument().createTextNode(value));
+    return true;
+}
+
+bool GenericDS::GetValue(QString& value) const
+{
+    for (QDomNode child = m_element->firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText()) {
+            value = child.toText().data();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString GenericDS::GetValue() const
+{
+    QString value;
+    GetValue(value);
+    return value;
+}
+
+bool GenericDS::SetAttribute(const QString& name, const QString& value)
+{
+    if (m_element->isNull())
+        return false;
+    m_element->setAttribute(name, value);
+    return true;
+}
+
+QString GenericDS::GetAttribute(const QString& name, const QString& defaultValue) const
+{
+    return m_element->isNull() ? defaultValue : m_element->attribute(name, defaultValue);
+}
+
+}

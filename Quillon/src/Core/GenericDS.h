@@ -1,0 +1,95 @@
+#ifndef QUILLON_CORE_GENERICDS_H
+#define QUILLON_CORE_GENERICDS_H
+
+#include "quillon_export.h"
+
+#include <QString>
+
+#include <memory>
+
+class QDomDocument;
+class QDomElement;
+
+namespace kelui {
+
+/**
+ * A handle on an XML document and on one element of it, the current element.
+ *
+ * Copies share the document and the current element: loading or re-rooting through one copy
+ * changes what the others see. The handles that GetChild(), GetChildByName() and CreateChild()
+ * return have their own current element on the same document; when nothing is found their
+ * element is null, and every operation on a null element does nothing and answers false, 0,
+ * an empty string, the default value or another null handle.
+ *
+ * Files are read in the encoding they declare and written in the encoding that the document's
+ * XML declaration names (GB2312 for documents made with CreateASRoot(), UTF-8 without a
+ * declaration); characters that encoding cannot carry are written as character references.
+ * Each element starts a line of its own, without indentation; an element whose first child is
+ * text stays on one line with its text and end tag; lines end in "\n".
+ */
+class QUILLON_EXPORT GenericDS {
+public:
+    /** An empty document and a null current element. */
+    GenericDS();
+    GenericDS(const GenericDS& other);
+    GenericDS& operator=(const GenericDS& other);
+    virtual ~GenericDS();
+
+    /**
+     * Reads the file into the document and makes its root the current element. False when the
+     * path is null or the file cannot be opened; a file that does not parse gives true, an empty
+     * document and a logged warning.
+     */
+    bool loadXML(const QString& path);
+    /** Parses the text (namespaces processed); false, and nothing changed, when it does not parse. */
+    bool loadXmlString(const QString& xml);
+    /**
+     * Writes the whole document to the file through a temporary file that replaces it only when
+     * everything was written; false (the old file intact) when the file cannot be written.
+     */
+    bool SaveXML(const QString& path);
+    /**
+     * Appends the declaration <?xml version="1.0" encoding="GB2312"?> and a new element with the
+     * name, which becomes the current element. The document is not cleared first.
+     */
+    bool CreateASRoot(const QString& name);
+
+    QString GetName() const;
+    /** The number of child elements (text and other nodes are not counted). */
+    int GetChildrenCount() const;
+    /** The index-th child element, counting elements only. */
+    GenericDS GetChild(int index) const;
+    /** The first descendant element with the tag name, in document order. */
+    GenericDS GetChildByName(const QString& name) const;
+    /** True when a direct child element has the tag name. */
+    bool hasChild(const QString& name) const;
+    /** Appends a new child element and answers a handle on it. */
+    GenericDS CreateChild(const QString& name);
+    /**
+     * Removes the first descendant with the tag name when it is a direct child (a deeper first
+     * match stays); always true.
+     */
+    bool RemoveChild(const QString& name);
+    /** Removes the index-th child element; false when there is none. */
+    bool RemoveChild(int index);
+
+    /** Sets the first text child's data, or appends a text child; false for a null element. */
+    bool SetValue(const QString& value);
+    /** Copies the first text child's data into value; false (value untouched) without one. */
+    bool GetValue(QString& value) const;
+    /** The first text child's data, or an empty string. */
+    QString GetValue() const;
+    bool SetAttribute(const QString& name, const QString& value);
+    QString GetAttribute(const QString& name, const QString& defaultValue = QString()) const;
+
+private:
+    GenericDS(const QDomElement& element, const std::shared_ptr<QDomDocument>& document);
+    GenericDS handleOn(const QDomElement& element) const;
+
+    std::shared_ptr<QDomElement> m_element;
+    std::shared_ptr<QDomDocument> m_document;
+};
+
+}
+
+#endif

@@ -1,0 +1,3 @@
+list(APPEND QUILLON_SOURCES
+    src/WidgetLayout/SplitTypeData.h
+)

@@ -1,0 +1,289 @@
+#include "Core/GenericDS.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+
+namespace {
+
+const QString chineseAndEmoji = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Root { A { Value }, Value }
+kelui::GenericDS nestedValues()
+{
+    kelui::GenericDS store;
+    store.loadXmlString("<Root><A><Value>inner</Value></A><Value>direct</Value></Root>");
+    return store;
+}
+
+}
+
+class tst_GenericDS : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Obstacle { None, OldFile, ReadOnlyFile, Folder };
+    Q_ENUM(Obstacle)
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void createdRootIsWrittenInGb2312Layout();
+    void textBeyondGb2312RoundTripsAsReferences();
+    void declaredUtf8StaysUtf8();
+    void documentWithoutDeclarationIsWrittenAsUtf8();
+    void specialCharactersRoundTrip();
+
+    void missingChildGivesNullHandle();
+    void childByNameSearchesDescendants();
+    void removeChildByNameRemovesDirectChildOnly();
+    void removeChildByIndex();
+    void setValueKeepsChildElements();
+    void getValueLeavesArgumentWithoutText();
+    void copiesShareDocumentAndElement();
+
+    void unreadableFileIsFalse();
+    void malformedFileIsEmptyAndLogged();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+
+private:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+void tst_GenericDS::initTestCase() { QVERIFY(m_folder.isValid()); }
+
+void tst_GenericDS::createdRootIsWrittenInGb2312Layout()
+{
+    kelui::GenericDS store;
+    QVERIFY(store.CreateASRoot("Root"));
+    QVERIFY(store.CreateChild("Key").CreateChild("Value").SetValue("1"));
+    QVERIFY(store.SaveXML(path("created.xml")));
+
+    QCOMPARE(readAll(path("created.xml")),
+        QByteArray("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+                   "<Root>\n"
+                   "<Key>\n"
+                   "<Value>1</Value>\n"
+                   "</Key>\n"
+                   "</Root>\n"));
+}
+
+void tst_GenericDS::textBeyondGb2312RoundTripsAsReferences()
+{
+    kelui::GenericDS store;
+    store.CreateASRoot("Root");
+    kelui::GenericDS value = store.CreateChild("Value");
+    value.SetValue(chineseAndEmoji);
+    value.SetAttribute("name", chineseAndEmoji);
+    QVERIFY(store.SaveXML(path("gb2312.xml")));
+
+    const QByteArray bytes = readAll(path("gb2312.xml"));
+    const QByteArray gbk = QTextCodec::codecForName("GB2312")->fromUnicode(QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 "));
+    QVERIFY2(bytes.contains("<Value name=\"" + gbk + "&#x1f600;\">" + gbk + "&#x1f600;</Value>"), bytes.constData());
+    QVERIFY(!bytes.contains('?' + QByteArray("</Value>")));
+
+    kelui::GenericDS loaded;
+    QVERIFY(loaded.loadXML(path("gb2312.xml")));
+    QCOMPARE(loaded.GetChild(0).GetValue(), chineseAndEmoji);
+    QCOMPARE(loaded.GetChild(0).GetAttribute("name"), chineseAndEmoji);
+
+    QVERIFY(loaded.SaveXML(path("gb2312-again.xml")));
+    QCOMPARE(readAll(path("gb2312-again.xml")), bytes);
+}
+
+void tst_GenericDS::declaredUtf8StaysUtf8()
+{
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<Value>" + chineseAndEmoji.toUtf8() + "</Value>\n<Empty/>\n</Root>\n";
+    QVERIFY(writeAll(path("utf8.xml"), content));
+
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("utf8.xml")));
+    QCOMPARE(store.GetChild(0).GetValue(), chineseAndEmoji);
+    QVERIFY(store.SaveXML(path("utf8-again.xml")));
+    QCOMPARE(readAll(path("utf8-again.xml")), content);
+}
+
+void tst_GenericDS::documentWithoutDeclarationIsWrittenAsUtf8()
+{
+    kelui::GenericDS store;
+    QVERIFY(store.loadXmlString("<Root><Value>" + chineseAndEmoji + "</Value></Root>"));
+    QVERIFY(store.SaveXML(path("plain.xml")));
+    QCOMPARE(readAll(path("plain.xml")), "<Root>\n<Value>" + chineseAndEmoji.toUtf8() + "</Value>\n</Root>\n");
+}
+
+void tst_GenericDS::specialCharactersRoundTrip()
+{
+    const QString text = "a < b && c > d ]]> \"quoted\"\r\n\ttab";
+    kelui::GenericDS store;
+    store.CreateASRoot("Root");
+    store.SetAttribute("text", text);
+    store.CreateChild("Value").SetValue(text);
+    QVERIFY(store.SaveXML(path("special.xml")));
+
+    kelui::GenericDS loaded;
+    QVERIFY(loaded.loadXML(path("special.xml")));
+    QCOMPARE(loaded.GetAttribute("text"), text);
+    QCOMPARE(loaded.GetChild(0).GetValue(), text);
+}
+
+void tst_GenericDS::missingChildGivesNullHandle()
+{
+    kelui::GenericDS store;
+    store.loadXmlString("<Root><A/>text<B/></Root>");
+    QCOMPARE(store.GetChildrenCount(), 2);
+    QCOMPARE(store.GetChild(1).GetName(), QString("B"));
+
+    kelui::GenericDS missing = store.GetChild(5);
+    QCOMPARE(missing.GetName(), QString());
+    QVERIFY(!missing.SetValue("x"));
+    QVERIFY(!missing.SetAttribute("a", "1"));
+    QCOMPARE(missing.GetAttribute("a", "default"), QString("default"));
+    QCOMPARE(missing.GetChildrenCount(), 0);
+    QCOMPARE(missing.CreateChild("C").GetName(), QString());
+    QCOMPARE(store.GetChildrenCount(), 2);
+}
+
+void tst_GenericDS::childByNameSearchesDescendants()
+{
+    kelui::GenericDS store = nestedValues();
+    QCOMPARE(store.GetChildByName("Value").GetValue(), QString("inner"));
+    QVERIFY(store.hasChild("Value"));
+    QVERIFY(!store.GetChild(0).GetChildByName("Value").GetChildByName("Value").GetName().size());
+    QVERIFY(!store.hasChild("Root"));
+}
+
+void tst_GenericDS::removeChildByNameRemovesDirectChildOnly()
+{
+    kelui::GenericDS store = nestedValues();
+    QVERIFY(store.RemoveChild("Value"));
+    QCOMPARE(store.GetChildrenCount(), 2);
+    QCOMPARE(store.GetChildByName("Value").GetValue(), QString("inner"));
+
+    QVERIFY(store.RemoveChild("A"));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChildByName("Value").GetValue(), QString("direct"));
+}
+
+void tst_GenericDS::removeChildByIndex()
+{
+    kelui::GenericDS store = nestedValues();
+    QVERIFY(!store.RemoveChild(2));
+    QVERIFY(store.RemoveChild(1));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetName(), QString("A"));
+    QVERIFY(!store.GetChild(0).GetChild(0).RemoveChild(0));
+}
+
+void tst_GenericDS::setValueKeepsChildElements()
+{
+    kelui::GenericDS store;
+    store.loadXmlString("<Root>old<Child/></Root>");
+    QVERIFY(store.SetValue("new"));
+    QCOMPARE(store.GetValue(), QString("new"));
+    QCOMPARE(store.GetChildrenCount(), 1);
+
+    kelui::GenericDS child = store.GetChild(0);
+    QVERIFY(child.SetValue("added"));
+    QCOMPARE(child.GetValue(), QString("added"));
+}
+
+void tst_GenericDS::getValueLeavesArgumentWithoutText()
+{
+    kelui::GenericDS store = nestedValues();
+    QString value = "untouched";
+    QVERIFY(!store.GetValue(value));
+    QCOMPARE(value, QString("untouched"));
+    QVERIFY(!kelui::GenericDS().GetValue(value));
+    QCOMPARE(store.GetValue(), QString());
+}
+
+void tst_GenericDS::copiesShareDocumentAndElement()
+{
+    kelui::GenericDS store;
+    kelui::GenericDS copy = store;
+    store.CreateASRoot("Root");
+    QCOMPARE(copy.GetName(), QString("Root"));
+
+    QVERIFY(copy.loadXmlString("<Other/>"));
+    QCOMPARE(store.GetName(), QString("Other"));
+}
+
+void tst_GenericDS::unreadableFileIsFalse()
+{
+    kelui::GenericDS store = nestedValues();
+    QVERIFY(!store.loadXML(path("missing.xml")));
+    QVERIFY(!store.loadXML(QString()));
+    QCOMPARE(store.GetChildrenCount(), 2);
+}
+
+void tst_GenericDS::malformedFileIsEmptyAndLogged()
+{
+    QVERIFY(writeAll(path("plain.txt"), "This is plain text, not XML."));
+    kelui::GenericDS store = nestedValues();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("plain\\.txt does not parse at line 1, column \\d+: .+"));
+    QVERIFY(store.loadXML(path("plain.txt")));
+    QCOMPARE(store.GetChildrenCount(), 0);
+    QCOMPARE(store.GetName(), QString());
+
+    QVERIFY(!kelui::GenericDS().loadXmlString("This is plain text, not XML."));
+}
+
+void tst_GenericDS::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Obstacle>("obstacle");
+
+    QTest::newRow("read-only file") << "readonly.xml" << Obstacle::ReadOnlyFile;
+    // The temporary file beside it needs a longer name than the file system allows.
+    QTest::newRow("no room for the temporary file") << QString(250, 'x') + ".xml" << Obstacle::OldFile;
+    QTest::newRow("folder in the way") << "folder.xml" << Obstacle::Folder;
+    QTest::newRow("missing folder") << "missing/config.xml" << Obstacle::None;
+}
+
+void tst_GenericDS::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(Obstacle, obstacle);
+
+    const QString file = path(target);
+    const QByteArray old = "<Old/>\n";
+    if (obstacle == Obstacle::OldFile || obstacle == Obstacle::ReadOnlyFile)
+        QVERIFY(writeAll(file, old));
+    if (obstacle == Obstacle::ReadOnlyFile) {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        if (QFileInfo(file).isWritable())
+            QSKIP("Permissions do not bind this user.");
+    }
+    if (obstacle == Obstacle::Folder)
+        QVERIFY(QDir(m_folder.path()).mkdir(target));
+
+    kelui::GenericDS store;
+    store.CreateASRoot("New");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*"));
+    QVERIFY(!store.SaveXML(file));
+    if (obstacle == Obstacle::OldFile || obstacle == Obstacle::ReadOnlyFile)
+        QCOMPARE(readAll(file), old);
+    else
+        QVERIFY(!QFileInfo(file).isFile());
+}
+
+QTEST_GUILESS_MAIN(tst_GenericDS)
+#include "tst_GenericDS.moc"
