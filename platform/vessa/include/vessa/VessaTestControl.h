@@ -7,6 +7,10 @@
  *
  * The call log lives in memory only and is never written anywhere: it keeps the argument bytes
  * so that tests can compare records byte for byte.
+ *
+ * Environment, read when the library is first used:
+ *   VESSA_DEVICE_FILE            the device file to load in place of SampleDevices.ini beside the library
+ *   VESSA_AUTO_REQUEST_INTERVAL  seconds between the periodic online rounds (default 30; 0: none)
  */
 
 #include "vessa/VessaSdk.h"
@@ -42,8 +46,28 @@ VESSA_API void VESSA_Test_ForceNextResult(const char* function, const char* devi
 VESSA_API int VESSA_Test_GetDeviceRecord(const char* serialOrMac, VessaLibraryDeviceInfo* record);
 /* 1 when @p password is the device's administrator password, 0 when not, -1 for an unknown device. */
 VESSA_API int VESSA_Test_CheckPassword(const char* serialOrMac, const char* password);
-/* A number the device keeps: "retriesLeft", "lockMinutes", "wifiEnhancement", "wifiRegion", ... -1 when unknown. */
+/*
+ * A number the device keeps, -1 for an unknown device or name: "activated", "retriesLeft",
+ * "locked", "lockMinutes" (minutes the lock still lasts), "cloudSupported", "cloudStatus",
+ * "cloudCodeState", "wifiRegionMask", "wifiRegion", "wifiEnhancement", "devicePort", "httpPort",
+ * "sdkServicePort", "dhcp", "ipv6Prefix", "questionCount", "reported", "lastReportKind",
+ * "lastResetType", "lastResetIpc".
+ */
 VESSA_API int VESSA_Test_GetDeviceValue(const char* serialOrMac, const char* name);
+/*
+ * 1 when @p value is the device's secret @p name, 0 when not, -1 for an unknown device or name:
+ * "password", "channelPassword", "wifiPassword", "verificationCode", "guid", "securityCode",
+ * "resetKey", "emailCode", "answer1" ... "answer15". The secret itself never leaves the library.
+ */
+VESSA_API int VESSA_Test_CheckSecret(const char* serialOrMac, const char* name, const char* value);
+/*
+ * Copies a text the device keeps that is no secret ("wifiSsid", "reservedEmail", "ipv4", "mask",
+ * "gateway", "ipv6", "ipv6Gateway") with its terminator, cut to @p bufferSize. Returns the text's
+ * length, -1 for an unknown device or name.
+ */
+VESSA_API int VESSA_Test_GetDeviceText(const char* serialOrMac, const char* name, char* buffer, unsigned int bufferSize);
+/* Lifts a device's lock and restores its attempts. Returns 1 when found. */
+VESSA_API int VESSA_Test_UnlockDevice(const char* serialOrMac);
 
 /* The call log: every exported VESSA_ call but the test-control ones, in order. */
 VESSA_API int VESSA_Test_CallCount(void);

@@ -1,0 +1,49 @@
+#include "VessaDeviceInfo.h"
+
+#include "vessa/VessaSdk.h"
+
+#include <cstring>
+
+static_assert(sizeof(VessaLibraryDeviceInfo) >= 560, "library record reaches offset 559");
+static_assert(offsetof(VessaLibraryDeviceInfo, tailByte519) == 519 && offsetof(VessaLibraryDeviceInfo, sdkServicePort) == 520,
+    "library tail");
+static_assert(offsetof(VessaLibraryDeviceInfo, tailByte524) == 524 && offsetof(VessaLibraryDeviceInfo, tailText527) == 527,
+    "library tail text");
+static_assert(offsetof(VessaLibraryDeviceInfo, validity) == offsetof(VessaDeviceInfo, validity), "shared head");
+
+VessaDeviceInfo deviceInfoFromLibraryRecord(const VessaLibraryDeviceInfo& libraryRecord)
+{
+    VessaDeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    // The first 500 bytes share one layout; the tail is packed from fields further out.
+    std::memcpy(&info, &libraryRecord, offsetof(VessaDeviceInfo, sdkServicePort));
+    info.sdkServicePort = libraryRecord.sdkServicePort;
+    info.emailResetType = libraryRecord.tailByte519;
+    info.passwordRuleType = libraryRecord.tailByte524;
+    std::memcpy(info.userName, libraryRecord.tailText527, sizeof info.userName);
+    return info;
+}
+
+QByteArray fixedFieldBytes(const char* field, int width)
+{
+    const void* end = std::memchr(field, '\0', size_t(width));
+    const int length = end ? int(static_cast<const char*>(end) - field) : width;
+    return QByteArray(field, length);
+}
+
+bool setFixedFieldBytes(char* field, int width, const QByteArray& bytes)
+{
+    if (bytes.size() > width)
+        return false;
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+void registerDeviceMetaTypes()
+{
+    qRegisterMetaType<VessaDeviceInfo>("VessaDeviceInfo");
+    qRegisterMetaType<DeviceInfo>("DeviceInfo");
+    qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
+    qRegisterMetaType<ModifyPage>("ModifyPage");
+}

@@ -1,0 +1,184 @@
+#include "VessaDeviceInfoManager.h"
+
+#include <cstring>
+
+namespace {
+QString latin1Field(const char* field, int width)
+{
+    return QString::fromLatin1(fixedFieldBytes(field, width));
+}
+
+template <std::size_t N>
+QString latin1Field(const char (&field)[N])
+{
+    return latin1Field(field, int(N));
+}
+
+bool matches(const VessaDeviceInfo& record, const QString& serial, const QString& mac)
+{
+    return latin1Field(record.serialNumber) == serial && latin1Field(record.mac) == mac;
+}
+
+template <std::size_t To, std::size_t From>
+void copyField(char (&to)[To], const char (&from)[From])
+{
+    constexpr std::size_t width = To < From ? To : From;
+    std::memcpy(to, from, width);
+}
+}
+
+DeviceStoreLocker::DeviceStoreLocker(VessaDeviceInfoManager* store)
+    : m_mutex(store->m_mutex)
+{
+    KOLT_MutexLock(m_mutex);
+}
+
+DeviceStoreLocker::~DeviceStoreLocker()
+{
+    KOLT_MutexUnlock(m_mutex);
+}
+
+VessaDeviceInfoManager::VessaDeviceInfoManager()
+    : m_mutex(new KOLT_MUTEX_STORAGE {})
+{
+    KOLT_MutexCreate(m_mutex, -1);
+}
+
+VessaDeviceInfoManager::~VessaDeviceInfoManager()
+{
+    KOLT_MutexDestroy(m_mutex);
+    delete m_mutex;
+}
+
+void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
+{
+    DeviceStoreLocker lock(this);
+    m_deviceInfos.append(record);
+}
+
+void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(latin1Field(record.serialNumber), latin1Field(record.mac));
+    if (index >= 0)
+        m_deviceInfos.remove(index);
+}
+
+void VessaDeviceInfoManager::updateDeviceInfo(const VessaDeviceInfo& record)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(latin1Field(record.serialNumber), latin1Field(record.mac));
+    if (index >= 0)
+        m_deviceInfos[index] = record;
+}
+
+bool VessaDeviceInfoManager::getDeviceInfo(const QString& serial, const QString& mac, VessaDeviceInfo* out)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    if (index < 0 || !out)
+        return false;
+    *out = m_deviceInfos.at(index);
+    return true;
+}
+
+void VessaDeviceInfoManager::getAllDeviceInfo(QVector<VessaDeviceInfo>& out)
+{
+    DeviceStoreLocker lock(this);
+    out = m_deviceInfos;
+}
+
+bool VessaDeviceInfoManager::getNetParam(const QString& serial, const QString& mac, VessaNetParam& out)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    if (index < 0)
+        return false;
+    const VessaDeviceInfo& record = m_deviceInfos.at(index);
+    copyField(out.ipv4Address, record.ipv4Address);
+    copyField(out.ipv4Mask, record.ipv4Mask);
+    copyField(out.ipv4Gateway, record.ipv4Gateway);
+    copyField(out.ipv6Address, record.ipv6Address);
+    copyField(out.ipv6Gateway, record.ipv6Gateway);
+    out.devicePort = static_cast<unsigned short>(record.devicePort & 0xffff);
+    out.ipv6PrefixLength = record.ipv6PrefixLength;
+    out.dhcpEnabled = record.dhcpEnabled;
+    out.httpPort = record.httpPort;
+    out.sdkServicePort = record.sdkServicePort;
+    return true;
+}
+
+bool VessaDeviceInfoManager::setNetParam(const QString& serial, const QString& mac, const VessaNetParam& in)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    if (index < 0)
+        return false;
+    VessaDeviceInfo record = m_deviceInfos.at(index);
+    copyField(record.ipv4Address, in.ipv4Address);
+    copyField(record.ipv4Mask, in.ipv4Mask);
+    copyField(record.ipv4Gateway, in.ipv4Gateway);
+    copyField(record.ipv6Address, in.ipv6Address);
+    copyField(record.ipv6Gateway, in.ipv6Gateway);
+    // Zero-extended: a signed conversion would store port 65535 as -1.
+    record.devicePort = int(in.devicePort);
+    record.sdkServicePort = in.sdkServicePort;
+    record.ipv6PrefixLength = in.ipv6PrefixLength;
+    record.dhcpEnabled = in.dhcpEnabled;
+    record.httpPort = in.httpPort;
+    m_deviceInfos[index] = record;
+    return true;
+}
+
+bool VessaDeviceInfoManager::setActivateStatus(const QString& serial, const QString& mac, int value)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    if (index < 0)
+        return false;
+    m_deviceInfos[index].notActivated = static_cast<unsigned char>(value);
+    return true;
+}
+
+bool VessaDeviceInfoManager::setCloudStatus(const QString& serial, const QString& mac, int value)
+{
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    if (index < 0)
+        return false;
+    m_deviceInfos[index].cloudStatus = static_cast<unsigned char>(value);
+    return true;
+}
+
+int VessaDeviceInfoManager::getCloudStatus(const QString& serial, const QString& mac)
+{
+    // Held across find and read: another thread's removal in between would index a stale row.
+    DeviceStoreLocker lock(this);
+    const int index = findDeviceInfo(serial, mac);
+    return index < 0 ? 0 : m_deviceInfos.at(index).cloudStatus;
+}
+
+int VessaDeviceInfoManager::findDeviceInfo(const QString& serial, const QString& mac)
+{
+    DeviceStoreLocker lock(this);
+    for (int i = 0; i < m_deviceInfos.size(); ++i) {
+        if (matches(m_deviceInfos.at(i), serial, mac))
+            return i;
+    }
+    return -1;
+}
+
+void VessaDeviceInfoManager::clear()
+{
+    DeviceStoreLocker lock(this);
+    m_deviceInfos.clear();
+}
+
+bool VessaDeviceInfoManager::contains(const QString& mac) const
+{
+    for (const VessaDeviceInfo& record : m_deviceInfos) {
+        if (latin1Field(record.mac) == mac)
+            return true;
+    }
+    return false;
+}

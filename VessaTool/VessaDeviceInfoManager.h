@@ -1,0 +1,62 @@
+#ifndef VESSATOOL_VESSADEVICEINFOMANAGER_H
+#define VESSATOOL_VESSADEVICEINFOMANAGER_H
+
+#include "Singleton.h"
+#include "VessaDeviceInfo.h"
+
+#include "kolt/Kolt.h"
+
+#include <QString>
+#include <QVector>
+
+/**
+ * The records of the devices currently listed, in arrival order, found by serial number and MAC.
+ * One re-entrant mutex guards them; callers may hold m_mutex themselves around several calls.
+ * The store does not prevent duplicates: callers check contains() first.
+ */
+class VessaDeviceInfoManager : public Singleton::CSingleton<VessaDeviceInfoManager> {
+    friend class Singleton::CSingleton<VessaDeviceInfoManager>;
+
+public:
+    ~VessaDeviceInfoManager();
+
+    void addDeviceInfo(const VessaDeviceInfo& record);
+    void removeDeviceInfo(const VessaDeviceInfo& record);
+    void updateDeviceInfo(const VessaDeviceInfo& record);
+    /** Copies the record into @p out; false, and @p out untouched, when absent. */
+    bool getDeviceInfo(const QString& serial, const QString& mac, VessaDeviceInfo* out);
+    void getAllDeviceInfo(QVector<VessaDeviceInfo>& out);
+    bool getNetParam(const QString& serial, const QString& mac, VessaNetParam& out);
+    bool setNetParam(const QString& serial, const QString& mac, const VessaNetParam& in);
+    bool setActivateStatus(const QString& serial, const QString& mac, int value);
+    bool setCloudStatus(const QString& serial, const QString& mac, int value);
+    /** Byte 486 of the record: 1 on, 2 off, 0 unknown or absent. */
+    int getCloudStatus(const QString& serial, const QString& mac);
+    /** Index of the first record with both keys, -1 when absent. */
+    int findDeviceInfo(const QString& serial, const QString& mac);
+    void clear();
+    /** Takes no lock: callers hold m_mutex around it. */
+    bool contains(const QString& mac) const;
+
+    /** The store lock; the first member, read by pages that lock around several calls. */
+    KOLT_MUTEX_STORAGE* m_mutex;
+
+private:
+    VessaDeviceInfoManager();
+
+    QVector<VessaDeviceInfo> m_deviceInfos;
+};
+
+/** Holds the store's lock for a scope; every early return releases it. */
+class DeviceStoreLocker {
+public:
+    explicit DeviceStoreLocker(VessaDeviceInfoManager* store);
+    ~DeviceStoreLocker();
+    DeviceStoreLocker(const DeviceStoreLocker&) = delete;
+    DeviceStoreLocker& operator=(const DeviceStoreLocker&) = delete;
+
+private:
+    KOLT_MUTEX_STORAGE* m_mutex;
+};
+
+#endif

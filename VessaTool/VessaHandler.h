@@ -1,0 +1,94 @@
+#ifndef VESSATOOL_VESSAHANDLER_H
+#define VESSATOOL_VESSAHANDLER_H
+
+#include "Singleton.h"
+#include "VessaDeviceInfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+struct VessaLibraryDeviceInfo;
+
+namespace Vessa {
+
+/** Hides devices from the online reports; the tool installs none. */
+class DeviceFilter {
+public:
+    virtual ~DeviceFilter() = default;
+    /** True when the device is to be hidden. */
+    virtual bool isFiltered(VessaDeviceInfo* device) = 0;
+};
+
+/**
+ * The program's only gateway to the discovery library. Reports arrive on the library's thread and
+ * leave as signals carrying a record by value; connect them with the automatic type so they are
+ * queued to the receiver's thread. Every other call is synchronous on the calling thread and turns
+ * the library's result into a bool by the rule each call documents.
+ *
+ * A wrapper that must put a text into a fixed-width record field refuses a text whose bytes do not
+ * fit (false, no library call); getLastError() then reports 2005 (incorrect parameters).
+ */
+class VessaHandler : public QObject, public Singleton::CSingleton<VessaHandler> {
+    Q_OBJECT
+
+public:
+    /** The program uses Instance(); a separate handler is for tests. */
+    VessaHandler();
+    ~VessaHandler() override;
+
+    /** Starts discovery once; true when already started or the library accepts. */
+    bool start();
+    /** True when not started, or when the library stops (the started flag is then cleared). */
+    bool stop();
+    bool isStarted() const;
+    bool sendInquiry();
+    bool clearup();
+    bool setLogToFile(const char* logDirectory, int logLevel, int autoDelete);
+    bool resetDefaultPasswd(const char* deviceId, const char* securityCode);
+    int getLastError();
+    bool modifyDeviceNetParam(const char* mac, const char* password, VessaNetParam* param);
+    bool modifyDeviceNetParam_V40(const char* mac, const char* password, VessaNetParam* param, char* out, int outSize);
+    /** Appends a filter (not owned); null is ignored. Only before start(): the library's thread reads the list unlocked. */
+    void addFilter(DeviceFilter* filter);
+    int setAutoRequestInterval(unsigned int seconds);
+    bool resetPasswd(const char* deviceId, const void* request);
+    bool resetPasswd_V40(const char* deviceId, const void* request, void* out);
+    bool getDeviceConfig(const char* deviceId, int command, const void* in, int inSize, void* out, int outSize);
+    bool setDeviceConfig(const char* deviceId, int command, const void* in, int inSize, void* out, int outSize);
+    /** Command 8; true only when the library returns exactly 1. @p out takes 128 bytes. */
+    bool setOrvantConnectEnable(const char* deviceId, unsigned char enable, const QString& password, char* out);
+    /** Command 9; true only on exactly 1. */
+    bool setOrvantConnectVerifyCode(const char* deviceId, const QString& code, const QString& password, char* out);
+    /** Command 15, type 2; true only on exactly 1. */
+    bool setWifiEnhancement(const char* deviceId, bool on, const QString& password, char* out);
+    /** Command 15, type 1; true on any non-zero result. */
+    bool setWifiRegion(const char* deviceId, unsigned char region, const QString& password, char* out);
+    /** Command 16; true on any non-zero result. Texts outside Latin-1 are refused rather than sent as "?". */
+    bool setChannelDefaultPassword(const char* deviceId, const QString& first, const QString& second);
+    bool activateDevice(const char* deviceId, const char* password);
+    /** Filter rule 3 when @p on, else 0; true on any non-zero result. */
+    bool setDeviceFilterRule(bool on);
+    QString getErrorMessage(int code) const;
+
+    /** True when a filter hides the device; the first filter that answers true ends the scan. */
+    bool isFiltered(VessaDeviceInfo* device) const;
+
+Q_SIGNALS:
+    void signalDeviceOnline(VessaDeviceInfo device);
+    void signalDeviceOffline(VessaDeviceInfo device);
+    void signalDeviceUpdate(VessaDeviceInfo device);
+
+private:
+    static void discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData);
+    bool sendConfigRecord(const char* deviceId, int command, const QByteArray& record, char* out);
+    bool refuse();
+
+    QVector<DeviceFilter*> m_filters;
+    bool m_started;
+    bool m_refusedLastCall;
+};
+
+}
+
+#endif

@@ -1,0 +1,311 @@
+#include "DeviceFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unordered_map>
+
+namespace vessa {
+
+namespace {
+
+    std::string trimmed(const std::string& text)
+    {
+        const auto first = text.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            return std::string();
+        const auto last = text.find_last_not_of(" \t\r");
+        return text.substr(first, last - first + 1);
+    }
+
+    // A key's value turned into the device, or the reason it can't be.
+    using Setter = std::function<std::string(SimulatedDevice&, const std::string&)>;
+
+    std::string toInteger(const std::string& value, long minimum, long maximum, int& out)
+    {
+        errno = 0;
+        char* end = nullptr;
+        const long number = std::strtol(value.c_str(), &end, 0);
+        if (value.empty() || *end != '\0' || errno == ERANGE)
+            return "not a number: " + value;
+        if (number < minimum || number > maximum)
+            return "out of range " + std::to_string(minimum) + ".." + std::to_string(maximum) + ": " + value;
+        out = static_cast<int>(number);
+        return std::string();
+    }
+
+    std::string toBool(const std::string& value, bool& out)
+    {
+        if (value == "yes" || value == "on" || value == "true" || value == "1") {
+            out = true;
+            return std::string();
+        }
+        if (value == "no" || value == "off" || value == "false" || value == "0") {
+            out = false;
+            return std::string();
+        }
+        return "not yes or no: " + value;
+    }
+
+    Setter text(std::string SimulatedDevice::*member, std::size_t width)
+    {
+        return [member, width](SimulatedDevice& device, const std::string& value) {
+            if (value.size() > width)
+                return "longer than " + std::to_string(width) + " bytes";
+            device.*member = value;
+            return std::string();
+        };
+    }
+
+    Setter integer(int SimulatedDevice::*member, long minimum, long maximum)
+    {
+        return [member, minimum, maximum](SimulatedDevice& device, const std::string& value) { return toInteger(value, minimum, maximum, device.*member); };
+    }
+
+    Setter flag(bool SimulatedDevice::*member)
+    {
+        return [member](SimulatedDevice& device, const std::string& value) { return toBool(value, device.*member); };
+    }
+
+    Setter choice(int SimulatedDevice::*member, std::unordered_map<std::string, int> names)
+    {
+        return [member, names](SimulatedDevice& device, const std::string& value) {
+            const auto found = names.find(value);
+            if (found == names.end())
+                return "unknown value: " + value;
+            device.*member = found->second;
+            return std::string();
+        };
+    }
+
+    // "<left> : <right>", split at the first colon.
+    bool splitPair(const std::string& value, std::string& left, std::string& right)
+    {
+        const auto colon = value.find(':');
+        if (colon == std::string::npos)
+            return false;
+        left = trimmed(value.substr(0, colon));
+        right = trimmed(value.substr(colon + 1));
+        return true;
+    }
+
+    std::string setCapabilities(SimulatedDevice& device, const std::string& value)
+    {
+        struct Bit {
+            std::uint8_t SimulatedDevice::*byte;
+            std::uint8_t mask;
+        };
+        static const std::unordered_map<std::string, Bit> bits = {
+            { "ipv6", { &SimulatedDevice::capability, CapIpv6 } },
+            { "ipv6-modifiable", { &SimulatedDevice::capability, CapIpv6Modifiable } },
+            { "dhcp", { &SimulatedDevice::capability, CapDhcp } },
+            { "new-reset", { &SimulatedDevice::capability, CapNewReset } },
+            { "reset-ipc", { &SimulatedDevice::capability, CapResetIpc } },
+            { "key-qr", { &SimulatedDevice::recovery, RecoveryKeyQr } },
+            { "reset-flag", { &SimulatedDevice::recovery, RecoveryResetFlag } },
+            { "guid", { &SimulatedDevice::recovery, RecoveryGuid } },
+            { "questions", { &SimulatedDevice::recovery, RecoveryQuestions } },
+            { "wifi-enhancement", { &SimulatedDevice::recovery, RecoveryWifiEnhancement } },
+            { "channel-password", { &SimulatedDevice::extra, ExtraChannelPassword } },
+            { "reserved-email", { &SimulatedDevice::extra, ExtraReservedEmail } },
+            { "wifi-ssid", { &SimulatedDevice::extra, ExtraWifiSsid } },
+        };
+        std::istringstream names(value);
+        std::string name;
+        while (std::getline(names, name, ',')) {
+            name = trimmed(name);
+            if (name.empty())
+                continue;
+            const auto found = bits.find(name);
+            if (found == bits.end())
+                return "unknown capability: " + name;
+            device.*(found->second.byte) |= found->second.mask;
+        }
+        return std::string();
+    }
+
+    std::string addQuestion(SimulatedDevice& device, const std::string& value)
+    {
+        std::string number;
+        std::string answer;
+        int k = 0;
+        if (!splitPair(value, number, answer) || answer.empty())
+            return "expected <number> : <answer>";
+        const std::string fault = toInteger(number, 1, 15, k);
+        if (!fault.empty())
+            return fault;
+        if (answer.size() > 256)
+            return "answer longer than 256 bytes";
+        if (!device.answers.emplace(k, answer).second)
+            return "question " + number + " given twice";
+        return std::string();
+    }
+
+    std::string addWifiNetwork(SimulatedDevice& device, const std::string& value)
+    {
+        WifiNetwork network;
+        if (!splitPair(value, network.ssid, network.password) || network.ssid.empty())
+            return "expected <ssid> : <password>";
+        device.wifiNetworks.push_back(network);
+        return std::string();
+    }
+
+    const std::unordered_map<std::string, Setter>& setters()
+    {
+        using D = SimulatedDevice;
+        static const std::unordered_map<std::string, Setter> table = {
+            { "serial", text(&D::serial, 48) },
+            { "mac", text(&D::mac, 20) },
+            { "type", text(&D::deviceType, 24) },
+            { "typeCode", integer(&D::typeCode, -2147483647L - 1, 2147483647L) },
+            { "softwareVersion", text(&D::softwareVersion, 48) },
+            { "dspVersion", text(&D::dspVersion, 48) },
+            { "startTime", text(&D::startTime, 48) },
+            { "channels", integer(&D::channels, 0, 1024) },
+            { "ipv4", text(&D::ipv4, 16) },
+            { "mask", text(&D::mask, 16) },
+            { "gateway", text(&D::gateway, 16) },
+            { "ipv6", text(&D::ipv6, 46) },
+            { "ipv6Gateway", text(&D::ipv6Gateway, 46) },
+            { "ipv6Prefix", integer(&D::ipv6Prefix, 0, 128) },
+            { "devicePort", integer(&D::devicePort, 0, 65535) },
+            { "httpPort", integer(&D::httpPort, 0, 65535) },
+            { "sdkServicePort", integer(&D::sdkServicePort, -2147483647L - 1, 2147483647L) },
+            { "dhcp", flag(&D::dhcp) },
+            { "details", flag(&D::detailsPresent) },
+            { "capabilities", setCapabilities },
+            { "cloudSupport", choice(&D::cloudSupported, { { "unknown", 0 }, { "yes", 1 }, { "no", 2 } }) },
+            { "cloudStatus", choice(&D::cloudStatus, { { "unknown", 0 }, { "on", 1 }, { "off", 2 } }) },
+            { "cloudCodeState", integer(&D::cloudCodeState, 0, 255) },
+            { "verificationCode", text(&D::verificationCode, 12) },
+            { "wifiRegionMask", integer(&D::wifiRegionMask, 0, 255) },
+            { "wifiRegion", integer(&D::wifiRegion, 0, 255) },
+            { "wifiEnhancement", integer(&D::wifiEnhancement, 0, 1) },
+            { "wifiSsid", text(&D::wifiSsid, 32) },
+            { "wifiPassword", text(&D::wifiPassword, 64) },
+            { "wifiNetwork", addWifiNetwork },
+            { "emailResetType", integer(&D::emailResetType, 0, 255) },
+            { "passwordRule", integer(&D::passwordRule, 0, 255) },
+            { "userName", text(&D::userName, 33) },
+            { "activated", flag(&D::activated) },
+            { "password", text(&D::password, 16) },
+            { "channelPassword", text(&D::channelPassword, 144) },
+            { "question", addQuestion },
+            { "guid", text(&D::guid, 128) },
+            { "reservedEmail", text(&D::reservedEmail, 127) },
+            { "serviceMailbox", text(&D::serviceMailbox, 255) },
+            { "emailQrText", text(&D::emailQrText, 255) },
+            { "emailCode", text(&D::emailCode, 255) },
+            { "keyData", text(&D::keyData, 384) },
+            { "resetKey", text(&D::resetKey, 255) },
+            { "securityCode", text(&D::securityCode, 32) },
+            { "defaultPassword", text(&D::defaultPassword, 16) },
+            { "retries", integer(&D::maxRetries, 1, 255) },
+            { "lockMinutes", integer(&D::lockMinutes, 0, 255) },
+        };
+        return table;
+    }
+
+    std::string checkDevice(SimulatedDevice& device)
+    {
+        if (device.serial.empty())
+            return "device without serial";
+        if (device.mac.empty())
+            return "device without mac";
+        if (device.activated == device.password.empty())
+            return device.activated ? "activated device without password" : "password given for a device that is not activated";
+        if (!device.securityCode.empty() && device.defaultPassword.empty())
+            return "securityCode given without defaultPassword";
+        device.retriesLeft = device.maxRetries;
+        return std::string();
+    }
+
+}
+
+bool parseDeviceText(const std::string& text, std::vector<SimulatedDevice>& devices, std::string& error)
+{
+    std::vector<SimulatedDevice> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    int blockLine = 0;
+    auto fail = [&](int at, const std::string& reason) {
+        error = "line " + std::to_string(at) + ": " + reason;
+        devices.clear();
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#' || line[0] == ';')
+            continue;
+        if (line == "[device]") {
+            if (!parsed.empty()) {
+                const std::string fault = checkDevice(parsed.back());
+                if (!fault.empty())
+                    return fail(blockLine, fault);
+            }
+            parsed.emplace_back();
+            blockLine = lineNumber;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            return fail(lineNumber, "expected [device] or <key> = <value>");
+        const std::string key = trimmed(line.substr(0, equals));
+        const std::string value = trimmed(line.substr(equals + 1));
+        if (parsed.empty())
+            return fail(lineNumber, "key outside a [device] block");
+        // Dotted keys belong to other readers of the same file.
+        if (key.find('.') != std::string::npos)
+            continue;
+        const auto setter = setters().find(key);
+        if (setter == setters().end())
+            return fail(lineNumber, "unknown key " + key);
+        const std::string fault = setter->second(parsed.back(), value);
+        if (!fault.empty())
+            return fail(lineNumber, key + ": " + fault);
+    }
+    if (!parsed.empty()) {
+        const std::string fault = checkDevice(parsed.back());
+        if (!fault.empty())
+            return fail(blockLine, fault);
+    }
+    const std::string clash = findNameClash({}, parsed);
+    if (!clash.empty()) {
+        error = clash + " names two devices";
+        devices.clear();
+        return false;
+    }
+    devices = std::move(parsed);
+    error.clear();
+    return true;
+}
+
+std::string findNameClash(const std::vector<SimulatedDevice>& existing, const std::vector<SimulatedDevice>& added)
+{
+    for (auto device = added.begin(); device != added.end(); ++device) {
+        const auto named = [&](const SimulatedDevice& other) { return other.isNamedBy(device->serial) || other.isNamedBy(device->mac); };
+        if (std::any_of(existing.begin(), existing.end(), named) || std::any_of(added.begin(), device, named))
+            return device->serial;
+    }
+    return std::string();
+}
+
+bool readDeviceFile(const std::string& path, std::vector<SimulatedDevice>& devices, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot be read";
+        devices.clear();
+        return false;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return parseDeviceText(content.str(), devices, error);
+}
+
+}

@@ -1,0 +1,341 @@
+#include "SimulatedNetwork.h"
+
+#include "DeviceFile.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace vessa {
+
+namespace {
+
+    constexpr const char* SampleFileName = "SampleDevices.ini";
+    constexpr const char* LogFileName = "VessaLibrary.log";
+
+    std::string libraryDirectory()
+    {
+        Dl_info info;
+        if (dladdr(reinterpret_cast<const void*>(&libraryDirectory), &info) == 0 || !info.dli_fname)
+            return ".";
+        const std::string path = info.dli_fname;
+        const auto slash = path.rfind('/');
+        return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    }
+
+    unsigned intervalFromEnvironment(unsigned fallback)
+    {
+        const char* value = std::getenv("VESSA_AUTO_REQUEST_INTERVAL");
+        if (!value || !*value)
+            return fallback;
+        char* end = nullptr;
+        const unsigned long seconds = std::strtoul(value, &end, 10);
+        return *end == '\0' ? static_cast<unsigned>(seconds) : fallback;
+    }
+
+    bool writeAll(int fd, const std::string& text)
+    {
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            written += std::size_t(n);
+        }
+        return true;
+    }
+
+}
+
+SimulatedNetwork& SimulatedNetwork::instance()
+{
+    // Never destroyed: the program's own singletons stop discovery from their destructors at
+    // exit, which may run after this library's statics are gone.
+    static SimulatedNetwork* network = new SimulatedNetwork;
+    return *network;
+}
+
+SimulatedNetwork::SimulatedNetwork()
+    : m_intervalSeconds(intervalFromEnvironment(30))
+{
+    const char* configured = std::getenv("VESSA_DEVICE_FILE");
+    const std::string path = configured && *configured ? std::string(configured) : libraryDirectory() + "/" + SampleFileName;
+    std::string error;
+    if (!readDeviceFile(path, m_devices, error))
+        std::fprintf(stderr, "vessa: %s: %s\n", path.c_str(), error.c_str());
+}
+
+SimulatedDevice* SimulatedNetwork::findDevice(const char* id)
+{
+    if (!id)
+        return nullptr;
+    const std::string name = id;
+    const auto found = std::find_if(m_devices.begin(), m_devices.end(), [&name](const SimulatedDevice& device) { return device.isNamedBy(name); });
+    return found == m_devices.end() ? nullptr : &*found;
+}
+
+Outcome SimulatedNetwork::onDevice(const char* id, const std::function<Outcome(SimulatedDevice&)>& request)
+{
+    SimulatedDevice* device = findDevice(id);
+    if (!device)
+        return Outcome { 0, id ? VESSA_ERR_NO_DEVICE : VESSA_ERR_PARAMETER };
+    const VessaLibraryDeviceInfo before = device->record(0);
+    const Outcome outcome = request(*device);
+    const VessaLibraryDeviceInfo after = device->record(0);
+    if (m_started && std::memcmp(&before, &after, sizeof before) != 0)
+        report(*device, device->reported ? VESSA_REPORT_UPDATE : VESSA_REPORT_ONLINE);
+    return outcome;
+}
+
+void SimulatedNetwork::report(SimulatedDevice& device, int kind)
+{
+    device.lastReportKind = kind;
+    device.reported = kind != VESSA_REPORT_OFFLINE;
+    const VessaLibraryDeviceInfo record = device.record(kind);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    m_queue.emplace_back(bytes, bytes + sizeof record);
+    m_wake.notify_all();
+}
+
+void SimulatedNetwork::reportAll(int kind)
+{
+    for (SimulatedDevice& device : m_devices)
+        report(device, kind);
+}
+
+Outcome SimulatedNetwork::start(VESSA_DeviceFindCallBack callback, void* userData)
+{
+    if (!callback)
+        return Outcome { 0, VESSA_ERR_PARAMETER };
+    if (m_started)
+        return Outcome { 0, VESSA_ERR_ALREADY_STARTED };
+    m_started = true;
+    m_callback = callback;
+    m_userData = userData;
+    m_queue.clear();
+    for (SimulatedDevice& device : m_devices)
+        device.reported = false;
+    reportAll(VESSA_REPORT_ONLINE);
+    m_lastRound = Clock::now();
+    m_thread = std::thread(&SimulatedNetwork::run, this);
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+Outcome SimulatedNetwork::stop(std::unique_lock<std::mutex>& lock)
+{
+    if (!m_started || m_stopping)
+        return Outcome { 0, VESSA_ERR_NOT_STARTED };
+    // Joining the discovery thread from the callback it is running would never return.
+    if (std::this_thread::get_id() == m_thread.get_id())
+        return Outcome { 0, VESSA_ERR_PARAMETER };
+    m_stopping = true;
+    m_wake.notify_all();
+    std::thread worker = std::move(m_thread);
+    lock.unlock();
+    worker.join();
+    lock.lock();
+    m_started = false;
+    m_stopping = false;
+    m_callback = nullptr;
+    m_userData = nullptr;
+    m_queue.clear();
+    m_idle.notify_all();
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+Outcome SimulatedNetwork::sendInquiry()
+{
+    if (!m_started)
+        return Outcome { 0, VESSA_ERR_NOT_STARTED };
+    reportAll(VESSA_REPORT_ONLINE_REPLY);
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+Outcome SimulatedNetwork::clearReported()
+{
+    for (SimulatedDevice& device : m_devices)
+        device.reported = false;
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+Outcome SimulatedNetwork::setLogToFile(int level, const char* directory, int autoDelete)
+{
+    if (m_logFile >= 0) {
+        ::close(m_logFile);
+        m_logFile = -1;
+    }
+    if (level <= 0)
+        return Outcome { 1, VESSA_NOERROR };
+    const std::string path = std::string(directory ? directory : ".") + "/" + LogFileName;
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | (autoDelete ? O_TRUNC : 0);
+    const int fd = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+    // An existing log may have been created with wider permissions.
+    if (fd < 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return Outcome { 0, VESSA_ERR_PARAMETER };
+    }
+    m_logFile = fd;
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+Outcome SimulatedNetwork::setFilterRule(int rule) { return Outcome { rule >= 0 ? 1 : 0, rule >= 0 ? VESSA_NOERROR : VESSA_ERR_PARAMETER }; }
+
+Outcome SimulatedNetwork::setAutoRequestInterval(unsigned seconds)
+{
+    m_intervalSeconds = seconds;
+    m_lastRound = Clock::now();
+    m_wake.notify_all();
+    return Outcome { 1, VESSA_NOERROR };
+}
+
+bool SimulatedNetwork::takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome)
+{
+    const auto matches = [&](const ForcedResult& forced) {
+        if (forced.function != function)
+            return false;
+        if (!forced.deviceId)
+            return true;
+        if (!deviceId)
+            return false;
+        if (*forced.deviceId == deviceId)
+            return true;
+        const SimulatedDevice* device = findDevice(forced.deviceId->c_str());
+        return device && device->isNamedBy(deviceId);
+    };
+    const auto found = std::find_if(forcedResults.begin(), forcedResults.end(), matches);
+    if (found == forcedResults.end())
+        return false;
+    outcome = Outcome { found->result, found->error };
+    forcedResults.erase(found);
+    return true;
+}
+
+void SimulatedNetwork::finishCall(const std::string& function, const Outcome& outcome)
+{
+    m_lastError = outcome.error;
+    writeLogLine(function + " result=" + std::to_string(outcome.result) + " error=" + std::to_string(outcome.error));
+}
+
+void SimulatedNetwork::writeLogLine(const std::string& line)
+{
+    if (m_logFile < 0)
+        return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
+    writeAll(m_logFile, stamp + line + "\n");
+}
+
+bool SimulatedNetwork::replaceDevices(std::vector<SimulatedDevice> devices)
+{
+    if (m_started) {
+        for (SimulatedDevice& device : m_devices) {
+            if (device.reported)
+                report(device, VESSA_REPORT_OFFLINE);
+        }
+    }
+    m_devices = std::move(devices);
+    if (m_started)
+        reportAll(VESSA_REPORT_ONLINE);
+    return true;
+}
+
+bool SimulatedNetwork::addDevices(std::vector<SimulatedDevice> devices)
+{
+    if (!findNameClash(m_devices, devices).empty())
+        return false;
+    const std::size_t first = m_devices.size();
+    m_devices.insert(m_devices.end(), devices.begin(), devices.end());
+    if (m_started) {
+        for (std::size_t i = first; i < m_devices.size(); ++i)
+            report(m_devices[i], VESSA_REPORT_ONLINE);
+    }
+    return true;
+}
+
+bool SimulatedNetwork::removeDevice(const char* id)
+{
+    SimulatedDevice* device = findDevice(id);
+    if (!device)
+        return false;
+    if (m_started && device->reported)
+        report(*device, VESSA_REPORT_OFFLINE);
+    m_devices.erase(m_devices.begin() + (device - m_devices.data()));
+    return true;
+}
+
+void SimulatedNetwork::reset()
+{
+    m_devices.clear();
+    m_queue.clear();
+    forcedResults.clear();
+    calls.clear();
+    m_lastError = VESSA_NOERROR;
+    m_idle.notify_all();
+}
+
+bool SimulatedNetwork::inject(const void* bytes, unsigned size)
+{
+    if (!m_started || !bytes || size == 0)
+        return false;
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    Bytes record(first, first + size);
+    if (record.size() < sizeof(VessaLibraryDeviceInfo))
+        record.resize(sizeof(VessaLibraryDeviceInfo), 0);
+    m_queue.push_back(std::move(record));
+    m_wake.notify_all();
+    return true;
+}
+
+bool SimulatedNetwork::waitIdle(std::unique_lock<std::mutex>& lock, int timeoutMs)
+{
+    if (m_started && std::this_thread::get_id() == m_thread.get_id())
+        return false;
+    return m_idle.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)), [this] { return m_queue.empty() && !m_delivering; });
+}
+
+void SimulatedNetwork::run()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!m_stopping) {
+        if (!m_queue.empty()) {
+            const Bytes record = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_delivering = true;
+            const VESSA_DeviceFindCallBack callback = m_callback;
+            void* const userData = m_userData;
+            lock.unlock();
+            callback(reinterpret_cast<const VessaLibraryDeviceInfo*>(record.data()), userData);
+            lock.lock();
+            m_delivering = false;
+            continue;
+        }
+        m_idle.notify_all();
+        if (m_intervalSeconds == 0) {
+            m_wake.wait(lock);
+            continue;
+        }
+        const Clock::time_point due = m_lastRound + std::chrono::seconds(m_intervalSeconds);
+        if (Clock::now() >= due) {
+            m_lastRound = Clock::now();
+            reportAll(VESSA_REPORT_ONLINE);
+            continue;
+        }
+        m_wake.wait_until(lock, due);
+    }
+}
+
+}

@@ -1,0 +1,104 @@
+#ifndef VESSA_SIMULATEDNETWORK_H
+#define VESSA_SIMULATEDNETWORK_H
+
+#include "DeviceCommands.h"
+#include "SimulatedDevice.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vessa {
+
+using Bytes = std::vector<unsigned char>;
+
+/* One call into the library as the call log keeps it; an empty optional stands for a null pointer. */
+struct LoggedCall {
+    std::string name;
+    std::vector<std::optional<Bytes>> args;
+};
+
+struct ForcedResult {
+    std::string function;
+    std::optional<std::string> deviceId;
+    int result;
+    int error;
+};
+
+/*
+ * The library's whole state: the devices, the discovery thread and what it has reported, the
+ * last error, the forced results, the call log and the log file. One mutex guards all of it;
+ * the discovery callback runs without it, so a callback may call back into the library.
+ */
+class SimulatedNetwork {
+public:
+    static SimulatedNetwork& instance();
+
+    SimulatedNetwork(const SimulatedNetwork&) = delete;
+    SimulatedNetwork& operator=(const SimulatedNetwork&) = delete;
+
+    std::mutex mutex;
+
+    // Everything below is called with the mutex held.
+    SimulatedDevice* findDevice(const char* id);
+    /* Runs @p request on the device named by @p id and reports the device when its record changed. */
+    Outcome onDevice(const char* id, const std::function<Outcome(SimulatedDevice&)>& request);
+
+    Outcome start(VESSA_DeviceFindCallBack callback, void* userData);
+    /* Joins the discovery thread, releasing @p lock meanwhile. */
+    Outcome stop(std::unique_lock<std::mutex>& lock);
+    Outcome sendInquiry();
+    Outcome clearReported();
+    Outcome setLogToFile(int level, const char* directory, int autoDelete);
+    Outcome setFilterRule(int rule);
+    Outcome setAutoRequestInterval(unsigned seconds);
+
+    bool takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome);
+    void finishCall(const std::string& function, const Outcome& outcome);
+    int lastError() const { return m_lastError; }
+
+    std::vector<LoggedCall> calls;
+    std::vector<ForcedResult> forcedResults;
+
+    // Test control.
+    bool replaceDevices(std::vector<SimulatedDevice> devices);
+    bool addDevices(std::vector<SimulatedDevice> devices);
+    bool removeDevice(const char* id);
+    void reset();
+    bool inject(const void* bytes, unsigned size);
+    bool waitIdle(std::unique_lock<std::mutex>& lock, int timeoutMs);
+
+private:
+    SimulatedNetwork();
+
+    void report(SimulatedDevice& device, int kind);
+    void reportAll(int kind);
+    void run();
+    void writeLogLine(const std::string& line);
+
+    std::vector<SimulatedDevice> m_devices;
+    int m_lastError = VESSA_NOERROR;
+
+    bool m_started = false;
+    bool m_stopping = false;
+    bool m_delivering = false;
+    VESSA_DeviceFindCallBack m_callback = nullptr;
+    void* m_userData = nullptr;
+    std::thread m_thread;
+    std::deque<Bytes> m_queue;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    unsigned m_intervalSeconds = 30;
+    Clock::time_point m_lastRound;
+
+    int m_logFile = -1;
+};
+
+}
+
+#endif

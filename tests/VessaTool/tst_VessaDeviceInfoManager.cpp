@@ -1,0 +1,221 @@
+#include "VessaDeviceInfoManager.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+VessaDeviceInfo device(const char* serial, const char* mac, const char* address)
+{
+    VessaDeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    std::strcpy(record.serialNumber, serial);
+    std::strcpy(record.mac, mac);
+    std::strcpy(record.ipv4Address, address);
+    return record;
+}
+
+QString address(const VessaDeviceInfo& record)
+{
+    return QString::fromLatin1(fixedFieldBytes(record.ipv4Address));
+}
+
+// True when a thread other than this one can take the store's lock within a second.
+bool otherThreadCanLock(VessaDeviceInfoManager* store)
+{
+    auto locked = std::make_shared<std::atomic<bool>>(false);
+    KOLT_MUTEX_STORAGE* mutex = store->m_mutex;
+    std::thread other([locked, mutex] {
+        KOLT_MutexLock(mutex);
+        *locked = true;
+        KOLT_MutexUnlock(mutex);
+    });
+    QDeadlineTimer deadline(1000);
+    while (!*locked && !deadline.hasExpired())
+        QThread::msleep(1);
+    const bool result = *locked;
+    if (!result)
+        other.detach();
+    else
+        other.join();
+    return result;
+}
+}
+
+class tst_VessaDeviceInfoManager : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void findsBySerialAndMac_data();
+    void findsBySerialAndMac();
+    void duplicatesActOnTheFirst();
+    void absentDeviceChangesNothing();
+    void lockIsReleasedOnEveryPath();
+    void lockNests();
+    void netParamRoundTrip();
+    void portIsZeroExtended();
+    void updateAndRemoveFollowTheKeys();
+
+private:
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+};
+
+void tst_VessaDeviceInfoManager::init()
+{
+    store->clear();
+    store->addDeviceInfo(device("SN-A", "00-00-00-00-00-0A", "192.0.2.1"));
+    store->addDeviceInfo(device("SN-B", "00-00-00-00-00-0B", "192.0.2.2"));
+}
+
+void tst_VessaDeviceInfoManager::findsBySerialAndMac_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("first") << "SN-A" << "00-00-00-00-00-0A" << 0;
+    QTest::newRow("second") << "SN-B" << "00-00-00-00-00-0B" << 1;
+    QTest::newRow("serial matches, MAC differs") << "SN-A" << "00-00-00-00-00-0B" << -1;
+    QTest::newRow("MAC matches, serial differs") << "SN-X" << "00-00-00-00-00-0A" << -1;
+    QTest::newRow("prefix of the serial") << "SN" << "00-00-00-00-00-0A" << -1;
+}
+
+void tst_VessaDeviceInfoManager::findsBySerialAndMac()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, mac);
+    QFETCH(int, index);
+    QCOMPARE(store->findDeviceInfo(serial, mac), index);
+}
+
+void tst_VessaDeviceInfoManager::duplicatesActOnTheFirst()
+{
+    store->addDeviceInfo(device("SN-A", "00-00-00-00-00-0A", "192.0.2.9"));
+    QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-A"), QStringLiteral("00-00-00-00-00-0A")), 0);
+    QVERIFY(store->setCloudStatus(QStringLiteral("SN-A"), QStringLiteral("00-00-00-00-00-0A"), 1));
+
+    QVector<VessaDeviceInfo> all;
+    store->getAllDeviceInfo(all);
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(int(all.at(0).cloudStatus), 1);
+    QCOMPARE(int(all.at(2).cloudStatus), 0);
+}
+
+void tst_VessaDeviceInfoManager::absentDeviceChangesNothing()
+{
+    const QString serial = QStringLiteral("SN-X");
+    const QString mac = QStringLiteral("00-00-00-00-00-0X");
+    VessaDeviceInfo out;
+    std::memset(&out, 0xab, sizeof out);
+    const VessaDeviceInfo before = out;
+    VessaNetParam param {};
+
+    QVERIFY(!store->getDeviceInfo(serial, mac, &out));
+    QCOMPARE(std::memcmp(&out, &before, sizeof out), 0);
+    QVERIFY(!store->getNetParam(serial, mac, param));
+    QVERIFY(!store->setNetParam(serial, mac, param));
+    QVERIFY(!store->setActivateStatus(serial, mac, 0));
+    QVERIFY(!store->setCloudStatus(serial, mac, 1));
+    QCOMPARE(store->getCloudStatus(serial, mac), 0);
+    QVERIFY(!store->contains(mac));
+    store->removeDeviceInfo(device("SN-X", "00-00-00-00-00-0X", "192.0.2.3"));
+
+    QVector<VessaDeviceInfo> all;
+    store->getAllDeviceInfo(all);
+    QCOMPARE(all.size(), 2);
+}
+
+void tst_VessaDeviceInfoManager::lockIsReleasedOnEveryPath()
+{
+    VessaDeviceInfo out {};
+    VessaNetParam param {};
+    const QString absent = QStringLiteral("none");
+    store->getDeviceInfo(absent, absent, &out);
+    store->getNetParam(absent, absent, param);
+    store->setNetParam(absent, absent, param);
+    store->getCloudStatus(absent, absent);
+    store->getDeviceInfo(QStringLiteral("SN-A"), QStringLiteral("00-00-00-00-00-0A"), &out);
+    store->getCloudStatus(QStringLiteral("SN-A"), QStringLiteral("00-00-00-00-00-0A"));
+    QVERIFY(otherThreadCanLock(store));
+}
+
+void tst_VessaDeviceInfoManager::lockNests()
+{
+    KOLT_MutexLock(store->m_mutex);
+    QVERIFY(store->contains(QStringLiteral("00-00-00-00-00-0B")));
+    QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B")), 1);
+    KOLT_MutexUnlock(store->m_mutex);
+    QVERIFY(otherThreadCanLock(store));
+}
+
+void tst_VessaDeviceInfoManager::netParamRoundTrip()
+{
+    const QString serial = QStringLiteral("SN-A");
+    const QString mac = QStringLiteral("00-00-00-00-00-0A");
+    VessaNetParam param;
+    std::memset(&param, 0, sizeof param);
+    std::strcpy(param.ipv4Address, "198.51.100.7");
+    std::strcpy(param.ipv4Mask, "255.255.255.0");
+    std::strcpy(param.ipv4Gateway, "198.51.100.1");
+    std::strcpy(param.ipv6Address, "2001:db8::7");
+    std::memset(param.ipv6Gateway, 'g', 60);
+    param.devicePort = 8000;
+    param.ipv6PrefixLength = 64;
+    param.dhcpEnabled = 1;
+    param.httpPort = 8080;
+    param.sdkServicePort = 8443;
+    QVERIFY(store->setNetParam(serial, mac, param));
+
+    VessaDeviceInfo record;
+    QVERIFY(store->getDeviceInfo(serial, mac, &record));
+    QCOMPARE(address(record), QStringLiteral("198.51.100.7"));
+    QCOMPARE(fixedFieldBytes(record.ipv6Address), QByteArray("2001:db8::7"));
+    // Only 46 bytes of the 128-byte IPv6 fields belong to the record.
+    QCOMPARE(fixedFieldBytes(record.ipv6Gateway), QByteArray(46, 'g'));
+    QCOMPARE(fixedFieldBytes(record.reserved300), QByteArray());
+    QCOMPARE(record.devicePort, 8000);
+    QCOMPARE(int(record.httpPort), 8080);
+    QCOMPARE(record.sdkServicePort, 8443);
+
+    VessaNetParam back;
+    std::memset(&back, 0, sizeof back);
+    QVERIFY(store->getNetParam(serial, mac, back));
+    QCOMPARE(fixedFieldBytes(back.ipv6Gateway), QByteArray(46, 'g'));
+    std::memset(param.ipv6Gateway + 46, 0, sizeof param.ipv6Gateway - 46);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&back), sizeof back).toHex(),
+        QByteArray(reinterpret_cast<const char*>(&param), sizeof param).toHex());
+}
+
+void tst_VessaDeviceInfoManager::portIsZeroExtended()
+{
+    VessaNetParam param {};
+    param.devicePort = 65535;
+    QVERIFY(store->setNetParam(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B"), param));
+    VessaDeviceInfo record;
+    QVERIFY(store->getDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B"), &record));
+    QCOMPARE(record.devicePort, 65535);
+}
+
+void tst_VessaDeviceInfoManager::updateAndRemoveFollowTheKeys()
+{
+    VessaDeviceInfo changed = device("SN-B", "00-00-00-00-00-0B", "192.0.2.77");
+    changed.notActivated = 1;
+    store->updateDeviceInfo(changed);
+    QVERIFY(store->setActivateStatus(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B"), 0));
+
+    VessaDeviceInfo record;
+    QVERIFY(store->getDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B"), &record));
+    QCOMPARE(address(record), QStringLiteral("192.0.2.77"));
+    QCOMPARE(int(record.notActivated), 0);
+
+    store->removeDeviceInfo(device("SN-A", "00-00-00-00-00-0A", ""));
+    QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B")), 0);
+    QVERIFY(!store->contains(QStringLiteral("00-00-00-00-00-0A")));
+}
+
+QTEST_GUILESS_MAIN(tst_VessaDeviceInfoManager)
+#include "tst_VessaDeviceInfoManager.moc"
