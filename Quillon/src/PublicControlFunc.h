@@ -173,6 +173,64 @@ QUILLON_EXPORT int GetCheckCount(QAbstractItemModel* model, const QModelIndex& p
 QUILLON_EXPORT void CopyModelData(QStandardItemModel* sourceModel, const QModelIndex& sourceParent, QStandardItemModel* targetModel,
     const QModelIndex& targetParent, unsigned int row = UINT_MAX);
 
+// Addresses and input checks. None trims the text: callers trim first. Numbers must be plain
+// ASCII digits (1 to 3 per IPv4 part, 1 to 4 hexadecimal ones per IPv6 group): no blanks, signs
+// or base prefixes. Any thread.
+
+/** True for a dotted IPv4 address: exactly four parts, each 0 to 255 ("010" is 10). */
+QUILLON_EXPORT bool ParseIp4(const QString& text);
+
+/** As ParseIp4(), and the fourth part is neither 0 nor 255 (a host address). */
+QUILLON_EXPORT bool ParseIp4Detach0(const QString& text);
+
+/** As ParseIp4(), and the first part is 1 to 223. */
+QUILLON_EXPORT bool IsAvailableIpv4(const QString& text);
+
+/**
+ * True for an IPv6 address in its textual forms, with at most one "::", optionally with a dotted
+ * IPv4 tail (judged by ParseIp4()) and a "%" scope suffix, which is not examined.
+ */
+QUILLON_EXPORT bool ParseIpv6(const QString& text);
+
+/** ParseIpv6() with another judge of the IPv4 tail, for callers whose IPv4 rules differ. */
+QUILLON_EXPORT bool ParseIpv6(const QString& text, bool (*parseIpv4Tail)(const QString&));
+
+/** True for a contiguous IPv4 subnet mask from 0.0.0.0 to 255.255.255.252, without leading zeros. */
+QUILLON_EXPORT bool IsNetMask(const QString& text);
+
+/** True for an IPv4 or an IPv6 multicast address. */
+QUILLON_EXPORT bool IsMulticast(const QString& text);
+
+/** True for an IPv4 multicast address, 224.0.0.0 to 239.255.255.255, and nothing after it. */
+QUILLON_EXPORT bool ParseIpv4Multicast(const QString& text);
+
+/** True for an IPv6 multicast address: one that ParseIpv6() accepts and that lies in ff00::/8. */
+QUILLON_EXPORT bool ParseIpv6Multicast(const QString& text);
+
+/** True for six pairs of hexadecimal digits, either case, separated by ":". */
+QUILLON_EXPORT bool ParseMacAddress(const QString& text);
+
+/** The address with every part written as three digits (10.0.0.1 gives 010.000.000.001); empty when ParseIp4() refuses it. */
+QUILLON_EXPORT QString IPToFullString(const QString& text);
+
+/**
+ * The leading zeros of four dot-separated parts removed ("000" gives "0"); any other number of
+ * parts gives the text unchanged. The parts are not otherwise checked.
+ */
+QUILLON_EXPORT QString FullStringToIP(const QString& text);
+
+/** True when the text holds none of ' \ / : * ? " < > |; the empty text is valid. */
+QUILLON_EXPORT bool IsInputValid(const QString& text);
+
+/** As IsInputValid(), but the apostrophe is allowed. */
+QUILLON_EXPORT bool IsInputValidV2(const QString& text);
+
+/**
+ * The text in double quotes, for a command line. A text that holds a double quote, written as
+ * such or as "&quot;", cannot be quoted safely and gives an empty string.
+ */
+QUILLON_EXPORT QString ParseUrl(const QString& text);
+
 // Split types
 
 /** True for the user-configurable custom layouts, 201 to 205. */

@@ -1,9 +1,9 @@
 #include "Button/ToolButton.h"
 
-#include <QHelpEvent>
+#include "Button/CustomToolTip.h"
+
 #include <QMouseEvent>
 #include <QTimerEvent>
-#include <QToolTip>
 
 namespace kelui {
 
@@ -20,14 +20,7 @@ void ToolButton::SetClickInterval(int ms) { m_clickInterval = ms; }
 
 void ToolButton::setCustomToolTip(const QString& text) { m_customToolTip = text; }
 
-bool ToolButton::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && !m_customToolTip.isEmpty()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_customToolTip, this);
-        return true;
-    }
-    return QToolButton::event(event);
-}
+bool ToolButton::event(QEvent* event) { return showCustomToolTip(this, event, m_customToolTip) || QToolButton::event(event); }
 
 void ToolButton::timerEvent(QTimerEvent* event)
 {

@@ -13,3 +13,16 @@ list(APPEND QUILLON_SOURCES
     src/Core/TemporaryDataManager.cpp
     src/Core/UiSingleton.h
 )
+list(APPEND QUILLON_SOURCES
+    src/Core/Dir.h
+    src/Core/Dir.cpp
+    src/Core/Event.h
+    src/Core/Event.cpp
+    src/Core/File.h
+    src/Core/File.cpp
+    src/Core/FileDragFilter.h
+    src/Core/FileDragFilter.cpp
+    src/Core/PluginFactory.h
+    src/Core/Point.h
+    src/Core/Point.cpp
+)

@@ -1,0 +1,30 @@
+#include "LineEdit/MultiStateLineEdit.h"
+
+#include "Widgets/MultiStateText.h"
+
+namespace kelui {
+
+MultiStateLineEdit::MultiStateLineEdit(QWidget* parent)
+    : LineEdit(parent)
+    , m_stateNames(multiStateKeys<State>())
+{
+    qRegisterMetaType<State>("kelui::MultiStateLineEdit::State");
+}
+
+void MultiStateLineEdit::setLineEditState(State state)
+{
+    setState(getStringFromEnum(state));
+    repolishForState(this);
+}
+
+QString MultiStateLineEdit::state() const { return getStringFromEnum(m_state); }
+
+void MultiStateLineEdit::setState(const QString& name)
+{
+    m_state = multiStateFromName(m_stateNames, name, "MultiStateLineEdit::setState");
+    Q_EMIT stateChanged(getStringFromEnum(m_state));
+}
+
+QString MultiStateLineEdit::getStringFromEnum(State state) { return multiStateText(state); }
+
+} // namespace kelui

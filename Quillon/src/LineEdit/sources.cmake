@@ -1,0 +1,20 @@
+# Line edits
+list(APPEND QUILLON_SOURCES
+    src/LineEdit/LineEdit.h
+    src/LineEdit/LineEdit.cpp
+    src/LineEdit/ValidateLineEdit.h
+    src/LineEdit/ValidateLineEdit.cpp
+    src/LineEdit/PlaceholdLineEdit.h
+    src/LineEdit/PlaceholdLineEdit.cpp
+    src/LineEdit/MultiStateLineEdit.h
+    src/LineEdit/MultiStateLineEdit.cpp
+)
+
+# Validators
+list(APPEND QUILLON_SOURCES
+    src/LineEdit/RegExpValidator.h
+    src/LineEdit/RegExpValidator.cpp
+    src/LineEdit/IntValidator.h
+    src/LineEdit/IntValidator.cpp
+)
+

@@ -1,0 +1,39 @@
+#ifndef QUILLON_MENUBAR_PLANEMENU_H
+#define QUILLON_MENUBAR_PLANEMENU_H
+
+#include "quillon_export.h"
+
+#include <QMenu>
+
+namespace kelui {
+
+/**
+ * A frameless, translucent popup menu named "Menu" for the style sheets. The first plane menu of the
+ * process that gets a native window clears the system drop shadow of its window class, and so of
+ * every popup of that class; later plane menus leave the class alone.
+ */
+class QUILLON_EXPORT PlaneMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    explicit PlaneMenu(QWidget* parent = nullptr);
+    explicit PlaneMenu(const QString& title, QWidget* parent = nullptr);
+    ~PlaneMenu() override;
+
+    /** Adds an existing menu as a sub-menu and returns its menu action. */
+    QAction* addMenu(PlaneMenu* menu);
+    /** Creates a plane sub-menu with the title, owned by this menu, adds it and returns it. */
+    PlaneMenu* addMenu(const QString& title);
+    /** The same, with the icon set on the sub-menu. */
+    PlaneMenu* addMenu(const QIcon& icon, const QString& title);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void Init();
+};
+
+}
+
+#endif

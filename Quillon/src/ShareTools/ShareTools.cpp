@@ -1,0 +1,148 @@
+#include "ShareTools/ShareTools.h"
+
+#include <QBoxLayout>
+#include <QFile>
+#include <QListWidget>
+#include <QStyle>
+#include <QTextCodec>
+#include <QtDebug>
+
+namespace ShareTools {
+
+namespace {
+
+    const qreal rectTolerance = 0.0001;
+
+    void reportFileError(const QString& what, const QString& path, const QString& failure) { debugMessage() << what << path << failure; }
+
+}
+
+ShareLayoutClearner& ShareLayoutClearner::operator<<(QBoxLayout* layout)
+{
+    clearLayoutRealize(layout);
+    return *this;
+}
+
+void ShareLayoutClearner::clearLayoutRealize(QBoxLayout* layout)
+{
+    Q_ASSERT_X(layout, "ShareTools::clearLayout", "layout != NULL");
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0))
+        delete item;
+}
+
+ShareStyleReloader& ShareStyleReloader::operator<<(QWidget* widget)
+{
+    reloadStyleRealize(widget);
+    return *this;
+}
+
+void ShareStyleReloader::reloadStyleRealize(QWidget* widget)
+{
+    Q_ASSERT_X(widget, "ShareTools::reloadStyle", "w != NULL");
+    if (!widget)
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+MessgaeDebugger& MessgaeDebugger::operator<<(const QString& message)
+{
+    debugMessageRealize(message);
+    return *this;
+}
+
+void MessgaeDebugger::debugMessageRealize(const QString& message) { qDebug("%s", qUtf8Printable(message)); }
+
+ShareLayoutClearner clearLayout() { return {}; }
+
+void clearLayout(QBoxLayout* layout) { clearLayout() << layout; }
+
+ShareStyleReloader reloadStyle() { return {}; }
+
+void reloadStyle(QWidget* widget) { reloadStyle() << widget; }
+
+MessgaeDebugger debugMessage() { return {}; }
+
+void debugMessage(const QString& message) { debugMessage() << message; }
+
+void addWidgetToListWidget(QListWidget* list, QWidget* widget, QListWidgetItem* item)
+{
+    list->addItem(item);
+    list->setItemWidget(item, widget);
+}
+
+bool getListItemFromWidget(QListWidget* list, QWidget* widget, QListWidgetItem** item)
+{
+    if (list->count() == 0) {
+        *item = nullptr;
+        return false;
+    }
+    QListWidgetItem* first = list->item(0);
+    Q_ASSERT_X(first, "ShareTools::getListItemFromWidget", "currentWidgetItem !=NULL");
+    Q_ASSERT_X(list->itemWidget(first), "ShareTools::getListItemFromWidget", "widget != NULL");
+    if (list->itemWidget(first) == widget)
+        *item = first;
+    return true;
+}
+
+unsigned long getPointerAddress(void* pointer) { return reinterpret_cast<unsigned long>(pointer); }
+
+QString decodeFromSytemEncode(const QByteArray& bytes)
+{
+    const QTextCodec* codec = QTextCodec::codecForLocale();
+    return codec ? codec->toUnicode(bytes) : QString();
+}
+
+QByteArray encodeToSytemCodec(const QString& text)
+{
+    static const QTextCodec* const codec = QTextCodec::codecForLocale();
+    return codec ? codec->fromUnicode(text) : QByteArray();
+}
+
+QByteArray getFileContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Not Exists !"));
+        return QByteArray();
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+bool saveFileContent(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Not Exists !"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadWrite)) {
+        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
+        return false;
+    }
+    if (!file.resize(0)) {
+        reportFileError(QStringLiteral("ERROR, Clear "), path, QStringLiteral(" Failure !"));
+        return false;
+    }
+    // Flushed here, so that a full disk is reported rather than lost when the file closes.
+    if (file.write(data) < data.size() || !file.flush()) {
+        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Write Failure !"));
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool rectIn(const QRectF& rect, const QPointF& point)
+{
+    return rect.left() - rectTolerance < point.x() && point.x() < rect.right() + rectTolerance && rect.top() - rectTolerance < point.y()
+        && point.y() < rect.bottom() + rectTolerance;
+}
+
+}

@@ -1,0 +1,5 @@
+# The ON/OFF switch
+list(APPEND QUILLON_SOURCES
+    src/Switch/Switch.h
+    src/Switch/Switch.cpp
+)

@@ -1,0 +1,21 @@
+# Tool tips and the style-sheet state table
+list(APPEND QUILLON_SOURCES
+    src/Widgets/ToolTip.h
+    src/Widgets/ToolTip.cpp
+    src/Widgets/MultiStateText.h
+    src/Widgets/MultiStateText.cpp
+)
+
+# Maximise and full-screen geometry, and the base widgets of frameless windows
+list(APPEND QUILLON_SOURCES
+    src/Widgets/WidgetSizeFactory.h
+    src/Widgets/WidgetSizeFactory.cpp
+    src/Widgets/Widget.h
+    src/Widgets/Widget.cpp
+    src/Widgets/Frame.h
+    src/Widgets/Frame.cpp
+    src/Widgets/CoverWidget.h
+    src/Widgets/CoverWidget.cpp
+    src/Widgets/FullScreenWidget.h
+    src/Widgets/FullScreenWidget.cpp
+)

@@ -1,0 +1,3 @@
+#include "CommonSkinPlugin.h"
+
+QStringList CommonSkinPlugin::skinNames() const { return { QStringLiteral("CommonSkin") }; }

@@ -1,0 +1,770 @@
+// Paints the skin's images at build time: skinpainter <output folder>. Every picture is drawn
+// from shapes (no text), so no font or display is needed.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <QVector>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+namespace Colour {
+    const QColor accent(0x2D, 0x8C, 0xF0);
+    const QColor accentDark(0x1B, 0x6F, 0xD1);
+    const QColor ok(0x2D, 0xB3, 0x6F);
+    const QColor error(0xE5, 0x48, 0x4D);
+    const QColor warn(0xF5, 0xA6, 0x23);
+    const QColor glyph(0x5A, 0x64, 0x74);
+    const QColor glyphDisabled(0xB8, 0xBF, 0xC9);
+    const QColor titleGlyph(0xE8, 0xEC, 0xF1);
+    const QColor border(0xB5, 0xBD, 0xC8);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor paleGrey(0xDD, 0xE1, 0xE7);
+    const QColor tab(0xC9, 0xD0, 0xDA);
+}
+
+using Painter = std::function<void(QPainter&, const QSizeF&)>;
+
+struct Picture {
+    QString path;
+    QSize size;
+    Painter paint;
+};
+
+QImage render(const QSize& size, const Painter& paint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, QSizeF(size));
+    painter.end();
+    return image;
+}
+
+QPolygonF polygon(std::initializer_list<QPointF> points) { return QPolygonF(QVector<QPointF>(points)); }
+
+QPen roundPen(const QColor& colour, qreal width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// Glyphs drawn in a unit box scaled to the picture, so one shape serves every size.
+void inUnitBox(QPainter& p, const QSizeF& s, qreal margin, const std::function<void(QPainter&)>& draw)
+{
+    p.save();
+    const qreal side = std::min(s.width(), s.height()) - 2 * margin;
+    p.translate((s.width() - side) / 2, (s.height() - side) / 2);
+    p.scale(side, side);
+    draw(p);
+    p.restore();
+}
+
+void checkMark(QPainter& p, const QColor& colour, qreal width)
+{
+    p.setPen(roundPen(colour, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(polygon({ QPointF(0.27, 0.52), QPointF(0.43, 0.68), QPointF(0.74, 0.35) }));
+}
+
+void cross(QPainter& p, const QColor& colour, qreal width, qreal inset = 0.3)
+{
+    p.setPen(roundPen(colour, width));
+    p.drawLine(QPointF(inset, inset), QPointF(1 - inset, 1 - inset));
+    p.drawLine(QPointF(1 - inset, inset), QPointF(inset, 1 - inset));
+}
+
+void exclamation(QPainter& p, const QColor& colour, qreal width, qreal top, qreal bottom)
+{
+    p.setPen(roundPen(colour, width));
+    p.drawLine(QPointF(0.5, top), QPointF(0.5, bottom - 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(0.5, bottom), width * 0.6, width * 0.6);
+}
+
+void information(QPainter& p, const QColor& colour, qreal width)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(0.5, 0.3), width * 0.6, width * 0.6);
+    p.setPen(roundPen(colour, width));
+    p.drawLine(QPointF(0.5, 0.45), QPointF(0.5, 0.74));
+}
+
+enum class Alert { Ok, Info, Error };
+
+Painter alertCircle(Alert kind)
+{
+    return [kind](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 0.5, [kind](QPainter& q) {
+            const QColor fill = kind == Alert::Ok ? Colour::ok : kind == Alert::Info ? Colour::accent : Colour::error;
+            q.setPen(Qt::NoPen);
+            q.setBrush(fill);
+            q.drawEllipse(QRectF(0, 0, 1, 1));
+            if (kind == Alert::Ok)
+                checkMark(q, Colour::white, 0.11);
+            else if (kind == Alert::Info)
+                information(q, Colour::white, 0.11);
+            else
+                cross(q, Colour::white, 0.11, 0.32);
+        });
+    };
+}
+
+Painter warningTriangle(const QColor& fill)
+{
+    return [fill](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 1, [fill](QPainter& q) {
+            QPainterPath triangle;
+            triangle.moveTo(0.5, 0.06);
+            triangle.lineTo(0.97, 0.9);
+            triangle.lineTo(0.03, 0.9);
+            triangle.closeSubpath();
+            q.setPen(roundPen(fill, 0.06));
+            q.setBrush(fill);
+            q.drawPath(triangle);
+            exclamation(q, Colour::white, 0.09, 0.34, 0.76);
+        });
+    };
+}
+
+Painter strengthBar(const QColor& colour)
+{
+    return [colour](QPainter& p, const QSizeF& s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(QPointF(0, 0), s), s.height() / 2, s.height() / 2);
+    };
+}
+
+Painter folder(const QColor& colour)
+{
+    return [colour](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 0.5, [colour](QPainter& q) {
+            QPainterPath back;
+            back.moveTo(0.05, 0.2);
+            back.lineTo(0.38, 0.2);
+            back.lineTo(0.47, 0.3);
+            back.lineTo(0.95, 0.3);
+            back.lineTo(0.95, 0.85);
+            back.lineTo(0.05, 0.85);
+            back.closeSubpath();
+            q.setPen(Qt::NoPen);
+            q.setBrush(colour);
+            q.drawPath(back);
+            QPainterPath front;
+            front.moveTo(0.05, 0.85);
+            front.lineTo(0.18, 0.45);
+            front.lineTo(1.0, 0.45);
+            front.lineTo(0.87, 0.85);
+            front.closeSubpath();
+            q.setBrush(colour.lighter(135));
+            q.drawPath(front);
+        });
+    };
+}
+
+void lens(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour, 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(0.5, 0.47), 0.25, 0.25);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(0.5, 0.47), 0.1, 0.1);
+    p.drawRoundedRect(QRectF(0.3, 0.8, 0.4, 0.06), 0.03, 0.03);
+    p.drawRect(QRectF(0.47, 0.7, 0.06, 0.12));
+}
+
+void logo(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 0, [](QPainter& q) {
+        QLinearGradient gradient(0, 0, 1, 1);
+        gradient.setColorAt(0, QColor(0x4F, 0xA8, 0xFF));
+        gradient.setColorAt(1, QColor(0x15, 0x5F, 0xC0));
+        q.setPen(Qt::NoPen);
+        q.setBrush(gradient);
+        q.drawRoundedRect(QRectF(0.04, 0.04, 0.92, 0.92), 0.2, 0.2);
+        lens(q, Colour::white);
+    });
+}
+
+void deviceNotActivated(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1, [](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(Colour::paleGrey);
+        q.drawEllipse(QRectF(0, 0, 1, 1));
+        lens(q, Colour::glyph);
+        q.setBrush(Colour::warn);
+        q.drawEllipse(QPointF(0.8, 0.8), 0.17, 0.17);
+        exclamation(q, Colour::white, 0.045, 0.71, 0.87);
+    });
+}
+
+void calendar(QPainter& p, const QSizeF& s, const QColor& colour)
+{
+    inUnitBox(p, s, 0.5, [colour](QPainter& q) {
+        q.setPen(QPen(colour, 0.08));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(QRectF(0.08, 0.16, 0.84, 0.76), 0.08, 0.08);
+        q.setPen(Qt::NoPen);
+        q.setBrush(colour);
+        q.drawRect(QRectF(0.08, 0.16, 0.84, 0.2));
+        q.drawRect(QRectF(0.26, 0.04, 0.09, 0.18));
+        q.drawRect(QRectF(0.65, 0.04, 0.09, 0.18));
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column)
+                q.drawRect(QRectF(0.22 + column * 0.21, 0.48 + row * 0.19, 0.13, 0.11));
+        }
+    });
+}
+
+void userDefinedLayout(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1, [](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(Colour::accent);
+        q.drawRoundedRect(QRectF(0.05, 0.1, 0.9, 0.8), 0.06, 0.06);
+        q.setBrush(Colour::white);
+        q.drawRect(QRectF(0.11, 0.17, 0.5, 0.43));
+        q.drawRect(QRectF(0.66, 0.17, 0.23, 0.2));
+        q.drawRect(QRectF(0.66, 0.4, 0.23, 0.2));
+        q.drawRect(QRectF(0.11, 0.64, 0.23, 0.19));
+        q.drawRect(QRectF(0.38, 0.64, 0.23, 0.19));
+        q.drawRect(QRectF(0.66, 0.64, 0.23, 0.19));
+    });
+}
+
+void importStream(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 2, [](QPainter& q) {
+        q.setPen(roundPen(Colour::glyphDisabled, 0.06));
+        q.setBrush(Qt::NoBrush);
+        q.drawPolyline(polygon({ QPointF(0.12, 0.6), QPointF(0.12, 0.88), QPointF(0.88, 0.88), QPointF(0.88, 0.6) }));
+        q.setPen(roundPen(Colour::accent, 0.08));
+        q.drawLine(QPointF(0.5, 0.1), QPointF(0.5, 0.66));
+        q.drawPolyline(polygon({ QPointF(0.3, 0.46), QPointF(0.5, 0.66), QPointF(0.7, 0.46) }));
+    });
+}
+
+// Eight dots on a ring, the brightest at the given step; frames 1 to 8 turn clockwise.
+QImage spinnerFrame(int step, const QSize& size)
+{
+    return render(size, [step](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 1, [step](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            for (int dot = 0; dot < 8; ++dot) {
+                const qreal angle = dot * M_PI / 4 - M_PI / 2;
+                const int age = (step - dot + 8) % 8;
+                QColor colour = Colour::accent;
+                colour.setAlphaF(1.0 - age * 0.11);
+                q.setBrush(colour);
+                q.drawEllipse(QPointF(0.5 + 0.38 * std::cos(angle), 0.5 + 0.38 * std::sin(angle)), 0.09 - age * 0.006, 0.09 - age * 0.006);
+            }
+        });
+    });
+}
+
+void editClear(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1, [](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(Colour::glyphDisabled);
+        q.drawEllipse(QRectF(0, 0, 1, 1));
+        cross(q, Colour::white, 0.12, 0.32);
+    });
+}
+
+enum class Direction { Left, Right, Up, Down };
+
+QPolygonF chevron(Direction direction, qreal centre, qreal reach)
+{
+    switch (direction) {
+    case Direction::Left:
+        return polygon({ QPointF(centre + reach / 2, 0.5 - reach), QPointF(centre - reach / 2, 0.5), QPointF(centre + reach / 2, 0.5 + reach) });
+    case Direction::Right:
+        return polygon({ QPointF(centre - reach / 2, 0.5 - reach), QPointF(centre + reach / 2, 0.5), QPointF(centre - reach / 2, 0.5 + reach) });
+    case Direction::Up:
+        return polygon({ QPointF(0.5 - reach, centre + reach / 2), QPointF(0.5, centre - reach / 2), QPointF(0.5 + reach, centre + reach / 2) });
+    case Direction::Down:
+        break;
+    }
+    return polygon({ QPointF(0.5 - reach, centre - reach / 2), QPointF(0.5, centre + reach / 2), QPointF(0.5 + reach, centre - reach / 2) });
+}
+
+Painter arrow(Direction direction, const QColor& colour, qreal width = 0.14, qreal margin = 0)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, margin, [=](QPainter& q) {
+            q.setPen(roundPen(colour, width));
+            q.setBrush(Qt::NoBrush);
+            q.drawPolyline(chevron(direction, 0.5, 0.28));
+        });
+    };
+}
+
+Painter doubleArrow(Direction direction, const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 0, [=](QPainter& q) {
+            q.setPen(roundPen(colour, 0.12));
+            q.setBrush(Qt::NoBrush);
+            q.drawPolyline(chevron(direction, 0.36, 0.26));
+            q.drawPolyline(chevron(direction, 0.64, 0.26));
+        });
+    };
+}
+
+Painter sortIndicator(Direction direction)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 0, [=](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(Colour::glyph);
+            q.drawPolygon(chevron(direction, 0.5, 0.3));
+        });
+    };
+}
+
+// The pin button's tab on the border of the right-hand pane; the style sheet stretches it.
+Painter pinTab(Direction direction, bool selected)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(selected ? Colour::accent : Colour::tab);
+        p.drawRoundedRect(QRectF(0, 0, s.width(), s.height()), 4, 4);
+        p.setPen(roundPen(Colour::white, 2));
+        const qreal cx = s.width() / 2;
+        const qreal cy = s.height() / 2;
+        const qreal dx = direction == Direction::Left ? -2.5 : 2.5;
+        p.drawPolyline(polygon({ QPointF(cx - dx, cy - 5), QPointF(cx + dx, cy), QPointF(cx - dx, cy + 5) }));
+    };
+}
+
+// Title-bar glyphs, light on the dark title.
+Painter titleMinimize(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 6, [=](QPainter& q) {
+            q.setPen(roundPen(colour, 0.11));
+            q.drawLine(QPointF(0.1, 0.62), QPointF(0.9, 0.62));
+        });
+    };
+}
+
+Painter titleMaximize(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 6.5, [=](QPainter& q) {
+            q.setPen(QPen(colour, 0.11));
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(QRectF(0.08, 0.08, 0.84, 0.84));
+        });
+    };
+}
+
+Painter titleRestore(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 6.5, [=](QPainter& q) {
+            q.setPen(QPen(colour, 0.1));
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(QRectF(0.06, 0.3, 0.64, 0.64));
+            q.drawPolyline(polygon({ QPointF(0.3, 0.3), QPointF(0.3, 0.06), QPointF(0.94, 0.06), QPointF(0.94, 0.7), QPointF(0.7, 0.7) }));
+        });
+    };
+}
+
+Painter titleClose(const QColor& colour, qreal margin = 6.5)
+{
+    return [=](QPainter& p, const QSizeF& s) { inUnitBox(p, s, margin, [=](QPainter& q) { cross(q, colour, 0.11, 0.08); }); };
+}
+
+Painter titleMenu(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 6.5, [=](QPainter& q) {
+            q.setPen(roundPen(colour, 0.11));
+            for (const qreal y : { 0.18, 0.5, 0.82 })
+                q.drawLine(QPointF(0.08, y), QPointF(0.92, y));
+        });
+    };
+}
+
+Painter titleOption(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 6, [=](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(colour);
+            for (int tooth = 0; tooth < 8; ++tooth) {
+                q.save();
+                q.translate(0.5, 0.5);
+                q.rotate(tooth * 45);
+                q.drawRect(QRectF(-0.08, -0.5, 0.16, 0.2));
+                q.restore();
+            }
+            QPainterPath ring;
+            ring.addEllipse(QPointF(0.5, 0.5), 0.36, 0.36);
+            ring.addEllipse(QPointF(0.5, 0.5), 0.15, 0.15);
+            q.drawPath(ring);
+        });
+    };
+}
+
+enum CheckState { Unchecked, Checked, Partial };
+
+Painter checkBox(CheckState state, bool hover, bool enabled)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        const QRectF box(1, 1, s.width() - 2, s.height() - 2);
+        const bool filled = state != Unchecked;
+        const QColor fill = !enabled ? Colour::paleGrey : filled ? Colour::accent : Colour::white;
+        const QColor edge = !enabled ? Colour::glyphDisabled : (filled || hover) ? Colour::accent : Colour::border;
+        p.setPen(QPen(edge, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+        const QColor mark = enabled ? Colour::white : Colour::glyphDisabled;
+        inUnitBox(p, s, 1, [=](QPainter& q) {
+            if (state == Checked)
+                checkMark(q, mark, 0.14);
+            else if (state == Partial) {
+                q.setPen(roundPen(mark, 0.14));
+                q.drawLine(QPointF(0.28, 0.5), QPointF(0.72, 0.5));
+            }
+        });
+    };
+}
+
+Painter radioButton(bool checked, bool hover, bool enabled)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        const QColor edge = !enabled ? Colour::glyphDisabled : (checked || hover) ? Colour::accent : Colour::border;
+        p.setPen(QPen(edge, 1));
+        p.setBrush(enabled ? Colour::white : Colour::paleGrey);
+        p.drawEllipse(QRectF(1.5, 1.5, s.width() - 3, s.height() - 3));
+        if (checked) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled ? Colour::accent : Colour::glyphDisabled);
+            p.drawEllipse(QPointF(s.width() / 2, s.height() / 2), s.width() / 4.5, s.height() / 4.5);
+        }
+    };
+}
+
+void search(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1.5, [](QPainter& q) {
+        q.setPen(roundPen(Colour::glyph, 0.12));
+        q.setBrush(Qt::NoBrush);
+        q.drawEllipse(QPointF(0.42, 0.42), 0.3, 0.3);
+        q.drawLine(QPointF(0.64, 0.64), QPointF(0.92, 0.92));
+    });
+}
+
+QVector<Picture> pictures()
+{
+    const QString skin = QStringLiteral("CommonSkin/VessaTool/Images/VessaTool/");
+    const QString password = QStringLiteral("CommonSkin/Password/Images/Public/Control/Password/");
+    const QString qss = QStringLiteral("MovraDesk/Qss/Images/");
+    const QString complex = QStringLiteral("kelui/complex/Images/System/Complex/");
+    const QString button = QStringLiteral("button/Images/Control/Button/");
+    const QSize bar(65, 6);
+    const QSize small(14, 14);
+    const QSize large(48, 48);
+    const QSize glyph(16, 16);
+    const QSize title(24, 24);
+    const QSize pin(20, 80);
+
+    QVector<Picture> list {
+        { password + QStringLiteral("grey.png"), bar, strengthBar(Colour::paleGrey) },
+        { password + QStringLiteral("red.png"), bar, strengthBar(Colour::error) },
+        { password + QStringLiteral("yellow.png"), bar, strengthBar(Colour::warn) },
+        { password + QStringLiteral("green.png"), bar, strengthBar(Colour::ok) },
+        { skin + QStringLiteral("BaseControl/Inputs/icon_alert_error.png"), small, alertCircle(Alert::Error) },
+        { skin + QStringLiteral("BaseControl/Inputs/icon_alert_info.png"), small, alertCircle(Alert::Info) },
+        { skin + QStringLiteral("BaseControl/Inputs/icon_alert_ok.png"), small, alertCircle(Alert::Ok) },
+        { skin + QStringLiteral("Dialog/icon_floder_open.png"), QSize(18, 18), folder(Colour::glyph) },
+        { skin + QStringLiteral("Dialog/icon_floder_open_hover.png"), QSize(18, 18), folder(Colour::accent) },
+        { skin + QStringLiteral("Dialog/icon_floder_open_dis.png"), QSize(18, 18), folder(Colour::glyphDisabled) },
+        { skin + QStringLiteral("ParamModify/icon_abnormal.png"), QSize(64, 64), warningTriangle(Colour::warn) },
+        { skin + QStringLiteral("ParamModify/icon_not_activated.png"), QSize(64, 64), deviceNotActivated },
+        { skin + QStringLiteral("SystemInfo/logo_large.png"), QSize(128, 128), logo },
+        { skin + QStringLiteral("TipDialog/icon_alert_error_large.png"), large, alertCircle(Alert::Error) },
+        { skin + QStringLiteral("TipDialog/icon_alert_info_large.png"), large, alertCircle(Alert::Info) },
+        { skin + QStringLiteral("TipDialog/icon_alert_ok_large.png"), large, alertCircle(Alert::Ok) },
+        { skin + QStringLiteral("TipDialog/warn.png"), large, warningTriangle(Colour::warn) },
+        { QStringLiteral("MovraDesk/ComboBox/Images/Public/Control/ComboBox/DateBox.png"), glyph,
+            [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
+        { QStringLiteral("MovraDesk/CutWnd/Images/Public/Component/CutWnd/UserDefinedList.png"), QSize(32, 32), userDefinedLayout },
+        { QStringLiteral("MovraDesk/Pictrue/Images/Public/Control/Pictrue/ImportStream.png"), QSize(64, 64), importStream },
+        { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/Calendar.png"), small,
+            [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
+        { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox.png"), glyph, [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
+        { QStringLiteral("kelui/LineEdit/Images/LineEdit/EditClear.png"), glyph, editClear },
+        { QStringLiteral("kelui/Timeslider/Images/Timeslider/MultiMoveLeft.png"), QSize(12, 12), doubleArrow(Direction::Left, Colour::glyph) },
+        { QStringLiteral("kelui/Timeslider/Images/Timeslider/MultiMoveRight.png"), QSize(12, 12), doubleArrow(Direction::Right, Colour::glyph) },
+        { complex + QStringLiteral("calculate.png"), QSize(64, 64), logo },
+        { complex + QStringLiteral("left.png"), pin, pinTab(Direction::Left, false) },
+        { complex + QStringLiteral("leftSel.png"), pin, pinTab(Direction::Left, true) },
+        { complex + QStringLiteral("right.png"), pin, pinTab(Direction::Right, false) },
+        { complex + QStringLiteral("RightSel.png"), pin, pinTab(Direction::Right, true) },
+        { button + QStringLiteral("fold.png"), glyph, arrow(Direction::Up, Colour::glyph, 0.12, 2) },
+        { button + QStringLiteral("fold_hover.png"), glyph, arrow(Direction::Up, Colour::accent, 0.12, 2) },
+        { button + QStringLiteral("fold_sel.png"), glyph, arrow(Direction::Up, Colour::accentDark, 0.12, 2) },
+        { button + QStringLiteral("unfold.png"), glyph, arrow(Direction::Down, Colour::glyph, 0.12, 2) },
+        { button + QStringLiteral("unfold_hover.png"), glyph, arrow(Direction::Down, Colour::accent, 0.12, 2) },
+        { button + QStringLiteral("unfold_sel.png"), glyph, arrow(Direction::Down, Colour::accentDark, 0.12, 2) },
+        // Pictures the style sheets use.
+        { qss + QStringLiteral("title_min.png"), title, titleMinimize(Colour::titleGlyph) },
+        { qss + QStringLiteral("title_max.png"), title, titleMaximize(Colour::titleGlyph) },
+        { qss + QStringLiteral("title_restore.png"), title, titleRestore(Colour::titleGlyph) },
+        { qss + QStringLiteral("title_close.png"), title, titleClose(Colour::titleGlyph) },
+        { qss + QStringLiteral("title_menu.png"), title, titleMenu(Colour::titleGlyph) },
+        { qss + QStringLiteral("title_option.png"), title, titleOption(Colour::titleGlyph) },
+        { qss + QStringLiteral("close_dark.png"), title, titleClose(Colour::glyph, 7) },
+        { qss + QStringLiteral("close_dark_hover.png"), title, titleClose(Colour::error, 7) },
+        { qss + QStringLiteral("checkbox_unchecked.png"), glyph, checkBox(Unchecked, false, true) },
+        { qss + QStringLiteral("checkbox_unchecked_hover.png"), glyph, checkBox(Unchecked, true, true) },
+        { qss + QStringLiteral("checkbox_unchecked_disabled.png"), glyph, checkBox(Unchecked, false, false) },
+        { qss + QStringLiteral("checkbox_checked.png"), glyph, checkBox(Checked, false, true) },
+        { qss + QStringLiteral("checkbox_checked_disabled.png"), glyph, checkBox(Checked, false, false) },
+        { qss + QStringLiteral("checkbox_partial.png"), glyph, checkBox(Partial, false, true) },
+        { qss + QStringLiteral("checkbox_partial_disabled.png"), glyph, checkBox(Partial, false, false) },
+        { qss + QStringLiteral("radio_unchecked.png"), glyph, radioButton(false, false, true) },
+        { qss + QStringLiteral("radio_unchecked_hover.png"), glyph, radioButton(false, true, true) },
+        { qss + QStringLiteral("radio_unchecked_disabled.png"), glyph, radioButton(false, false, false) },
+        { qss + QStringLiteral("radio_checked.png"), glyph, radioButton(true, false, true) },
+        { qss + QStringLiteral("radio_checked_disabled.png"), glyph, radioButton(true, false, false) },
+        { qss + QStringLiteral("arrow_down.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("arrow_down_disabled.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyphDisabled, 0.16) },
+        { qss + QStringLiteral("arrow_up.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("arrow_up_disabled.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyphDisabled, 0.16) },
+        { qss + QStringLiteral("arrow_left.png"), QSize(10, 10), arrow(Direction::Left, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
+        { qss + QStringLiteral("sort_up.png"), QSize(8, 8), sortIndicator(Direction::Up) },
+        { qss + QStringLiteral("sort_down.png"), QSize(8, 8), sortIndicator(Direction::Down) },
+        { qss + QStringLiteral("search.png"), glyph, search },
+    };
+    return list;
+}
+
+// GIF writer for the loading animation (Qt reads GIF but cannot write it). The LZW stream uses
+// literal codes only and restarts the table before the code width would grow: larger than a
+// compressed stream, but every decoder reads it.
+class GifWriter {
+public:
+    explicit GifWriter(const QVector<QImage>& frames)
+        : m_frames(frames)
+    {
+        buildPalette();
+    }
+
+    QByteArray encode(int delayCentiseconds) const
+    {
+        const QSize size = m_frames.first().size();
+        QByteArray out("GIF89a");
+        appendWord(out, size.width());
+        appendWord(out, size.height());
+        out.append(char(0xF7)); // global table of 256 entries
+        out.append(char(transparentIndex));
+        out.append(char(0));
+        for (int i = 0; i < 256; ++i) {
+            const QRgb rgb = i < m_palette.size() ? m_palette.at(i) : 0;
+            out.append(char(qRed(rgb)));
+            out.append(char(qGreen(rgb)));
+            out.append(char(qBlue(rgb)));
+        }
+        out.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19); // loop for ever
+        for (const QImage& frame : m_frames) {
+            out.append("\x21\xF9\x04", 3);
+            out.append(char((2 << 2) | 1)); // restore to background, transparency on
+            appendWord(out, delayCentiseconds);
+            out.append(char(transparentIndex));
+            out.append(char(0));
+            out.append(char(0x2C));
+            appendWord(out, 0);
+            appendWord(out, 0);
+            appendWord(out, size.width());
+            appendWord(out, size.height());
+            out.append(char(0));
+            out.append(char(8));
+            appendSubBlocks(out, lzw(indices(frame)));
+        }
+        out.append(char(0x3B));
+        return out;
+    }
+
+private:
+    static constexpr int transparentIndex = 0;
+
+    static QRgb overWhite(QRgb premultiplied)
+    {
+        const QRgb pixel = qUnpremultiply(premultiplied);
+        const int alpha = qAlpha(pixel);
+        auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
+        return qRgb(blend(qRed(pixel)), blend(qGreen(pixel)), blend(qBlue(pixel)));
+    }
+
+    static bool isTransparent(QRgb pixel) { return qAlpha(pixel) < 40; }
+
+    void buildPalette()
+    {
+        QHash<QRgb, int> histogram;
+        for (const QImage& frame : m_frames) {
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QRgb pixel = frame.pixel(x, y);
+                    if (!isTransparent(pixel))
+                        ++histogram[overWhite(pixel)];
+                }
+            }
+        }
+        QVector<QPair<int, QRgb>> byCount;
+        for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
+            byCount.append({ it.value(), it.key() });
+        std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        m_palette.append(qRgb(255, 255, 255));
+        for (int i = 0; i < byCount.size() && m_palette.size() < 256; ++i)
+            m_palette.append(byCount.at(i).second);
+    }
+
+    int nearest(QRgb colour) const
+    {
+        int best = 1;
+        int bestDistance = INT_MAX;
+        for (int i = 1; i < m_palette.size(); ++i) {
+            const int dr = qRed(colour) - qRed(m_palette.at(i));
+            const int dg = qGreen(colour) - qGreen(m_palette.at(i));
+            const int db = qBlue(colour) - qBlue(m_palette.at(i));
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    QByteArray indices(const QImage& frame) const
+    {
+        QByteArray result;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb pixel = frame.pixel(x, y);
+                result.append(char(isTransparent(pixel) ? transparentIndex : nearest(overWhite(pixel))));
+            }
+        }
+        return result;
+    }
+
+    static QByteArray lzw(const QByteArray& pixels)
+    {
+        constexpr int clearCode = 256;
+        constexpr int endCode = 257;
+        constexpr int codeWidth = 9;
+        constexpr int codesPerTable = 250;
+        QByteArray bytes;
+        quint32 buffer = 0;
+        int bits = 0;
+        auto put = [&](int code) {
+            buffer |= quint32(code) << bits;
+            bits += codeWidth;
+            while (bits >= 8) {
+                bytes.append(char(buffer & 0xFF));
+                buffer >>= 8;
+                bits -= 8;
+            }
+        };
+        for (int i = 0; i < pixels.size(); ++i) {
+            if (i % codesPerTable == 0)
+                put(clearCode);
+            put(uchar(pixels.at(i)));
+        }
+        put(endCode);
+        if (bits > 0)
+            bytes.append(char(buffer & 0xFF));
+        return bytes;
+    }
+
+    static void appendWord(QByteArray& out, int value)
+    {
+        out.append(char(value & 0xFF));
+        out.append(char((value >> 8) & 0xFF));
+    }
+
+    static void appendSubBlocks(QByteArray& out, const QByteArray& data)
+    {
+        for (int offset = 0; offset < data.size(); offset += 255) {
+            const QByteArray block = data.mid(offset, 255);
+            out.append(char(block.size()));
+            out.append(block);
+        }
+        out.append(char(0));
+    }
+
+    QVector<QImage> m_frames;
+    QVector<QRgb> m_palette;
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: skinpainter <output folder> <resource file to write>\n");
+        return 2;
+    }
+    const QString root = QFile::decodeName(argv[1]) + QLatin1Char('/');
+    QStringList written;
+    bool ok = true;
+    auto save = [&](const QImage& image, const QString& path) {
+        QDir().mkpath(QFileInfo(root + path).absolutePath());
+        ok = image.save(root + path, "PNG") && ok;
+        written.append(path);
+    };
+    for (const Picture& picture : pictures())
+        save(render(picture.size, picture.paint), picture.path);
+
+    // The toolkit shows frame 8 - (state mod 8) for rising states, so the frames count backwards
+    // for the dots to turn clockwise; the GIF runs them forwards.
+    const QSize spinner(32, 32);
+    QVector<QImage> frames;
+    for (int step = 0; step < 8; ++step)
+        frames.append(spinnerFrame(step, spinner));
+    for (int frame = 1; frame <= 8; ++frame)
+        save(frames.at(8 - frame), QStringLiteral("MovraDesk/Pictrue/Images/Public/Control/Pictrue/Animation%1.png").arg(frame));
+    const QString gif = QStringLiteral("MovraDesk/Dialog/Images/Public/Control/Dialog/Loading.gif");
+    ok = writeFile(root + gif, GifWriter(frames).encode(10)) && ok;
+    written.append(gif);
+
+    QByteArray qrc("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
+    for (const QString& path : written)
+        qrc += "<file>" + path.toUtf8() + "</file>\n";
+    qrc += "</qresource>\n</RCC>\n";
+    ok = writeFile(QFile::decodeName(argv[2]), qrc) && ok;
+
+    if (!ok)
+        std::fprintf(stderr, "skinpainter: cannot write the pictures into %s\n", argv[1]);
+    return ok ? 0 : 1;
+}
