@@ -1,0 +1,212 @@
+#include "Table/HeaderView.h"
+
+#include "Table/ItemDataRole.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+
+namespace kelui {
+
+HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent)
+{
+    setStretchLastSection(true);
+    setSectionsClickable(true);
+}
+
+HeaderView::HeaderView(QWidget* parent)
+    : HeaderView(Qt::Vertical, parent)
+{
+}
+
+HeaderView::~HeaderView() = default;
+
+void HeaderView::SetAutoChangeCheckbox(bool autoChange) { m_bAutoChangeCheckbox = autoChange; }
+
+void HeaderView::setModel(QAbstractItemModel* newModel)
+{
+    QAbstractItemModel* const oldModel = model();
+    if (newModel == oldModel)
+        return;
+    if (oldModel) {
+        disconnect(oldModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
+        disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
+        disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnUpdateCheckState);
+    }
+    QHeaderView::setModel(newModel);
+    if (!newModel)
+        return;
+    connect(newModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
+    connect(newModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
+    connect(newModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnUpdateCheckState);
+
+    for (int section = 0; section < count(); ++section) {
+        const QVariant width = newModel->headerData(section, orientation(), HeaderSectionWidthRole);
+        if (width.isValid())
+            resizeSection(section, width.toInt());
+    }
+}
+
+void HeaderView::OnDataChanged(const QModelIndex& topLeft)
+{
+    if (!m_bWritingRows && topLeft.data(Qt::CheckStateRole).isValid())
+        OnUpdateCheckState();
+}
+
+void HeaderView::OnUpdateCheckState()
+{
+    QAbstractItemModel* const itemModel = model();
+    if (!itemModel)
+        return;
+    const QVariant current = itemModel->headerData(0, orientation(), Qt::CheckStateRole);
+    if (!current.isValid())
+        return;
+
+    const int rows = itemModel->rowCount();
+    int checked = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QVariant state = itemModel->index(row, 0).data(Qt::CheckStateRole);
+        if (state.isValid() && state.toInt() == Qt::Checked)
+            ++checked;
+    }
+
+    Qt::CheckState state = Qt::PartiallyChecked;
+    if (checked == 0)
+        state = Qt::Unchecked;
+    else if (checked == rows)
+        state = Qt::Checked;
+    else {
+        const QVariant checkableRows = itemModel->headerData(0, orientation(), CheckableRowCountRole);
+        if (checkableRows.isValid() && checkableRows.toInt() == checked)
+            state = Qt::Checked;
+    }
+    if (state == current.toInt())
+        return;
+
+    {
+        const QSignalBlocker blocker(itemModel);
+        itemModel->setHeaderData(0, orientation(), state, Qt::CheckStateRole);
+    }
+    viewport()->update();
+    Q_EMIT SignalCheckStateChanged(state);
+}
+
+void HeaderView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!IsCheckBoxRelease(event->pos())) {
+        QHeaderView::mouseReleaseEvent(event);
+        return;
+    }
+    const Qt::CheckState state = model()->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    Q_EMIT SignalHeadClicked(state);
+    if (m_bAutoChangeCheckbox)
+        CheckAllRows(state);
+}
+
+void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionViewItem itemOption;
+    InitStyleOptionViewItemV4(&itemOption, logicalIndex);
+    if (!(itemOption.features & QStyleOptionViewItem::HasCheckIndicator)) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+
+    QStyleOptionHeader headerOption;
+    initStyleOption(&headerOption);
+    headerOption.rect = rect;
+    headerOption.section = logicalIndex;
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
+        headerOption.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &headerOption, painter, this);
+    style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
+    painter->restore();
+}
+
+QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    QAbstractItemModel* const itemModel = model();
+    if (!itemModel || size.width() >= 0)
+        return size;
+
+    QFont titleFont = font();
+    const QVariant fontValue = itemModel->headerData(logicalIndex, orientation(), Qt::FontRole);
+    if (fontValue.isValid() && fontValue.canConvert<QFont>())
+        titleFont = qvariant_cast<QFont>(fontValue);
+    titleFont.setBold(true);
+    const QString title = itemModel->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    int width = QFontMetrics(titleFont).horizontalAdvance(title) + 4 + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    if (itemModel->headerData(logicalIndex, orientation(), Qt::CheckStateRole).isValid())
+        width += 18;
+    size.setWidth(width);
+    return size;
+}
+
+void HeaderView::InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const
+{
+    option->initFrom(this);
+    option->widget = this;
+    option->font = font();
+    option->displayAlignment = defaultAlignment();
+    if (QAbstractItemModel* const itemModel = model()) {
+        const QVariant checkState = itemModel->headerData(section, orientation(), Qt::CheckStateRole);
+        if (checkState.isValid()) {
+            option->features |= QStyleOptionViewItem::HasCheckIndicator;
+            option->checkState = static_cast<Qt::CheckState>(checkState.toInt());
+        }
+        const QVariant title = itemModel->headerData(section, orientation(), Qt::DisplayRole);
+        if (!title.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDisplay;
+            option->text = title.toString();
+        }
+        const QVariant alignment = itemModel->headerData(section, orientation(), Qt::TextAlignmentRole);
+        if (alignment.isValid())
+            option->displayAlignment = static_cast<Qt::Alignment>(alignment.toInt());
+    }
+    option->viewItemPosition = QStyleOptionViewItem::OnlyOne;
+
+    const QRect area = viewport()->rect();
+    if (orientation() == Qt::Horizontal)
+        option->rect = QRect(sectionViewportPosition(section), area.top(), sectionSize(section), area.height());
+    else
+        option->rect = QRect(area.left(), sectionViewportPosition(section), area.width(), sectionSize(section));
+}
+
+bool HeaderView::IsCheckBoxRelease(const QPoint& position) const
+{
+    QAbstractItemModel* const itemModel = model();
+    if (!itemModel || !sectionsClickable())
+        return false;
+    if (!itemModel->headerData(0, orientation(), Qt::CheckStateRole).isValid() || !itemModel->headerData(0, orientation(), HeaderCheckableRole).toBool())
+        return false;
+    // Only section 0's box selects all rows: a release on another section's box is an ordinary
+    // section click.
+    if (logicalIndexAt(position) != 0)
+        return false;
+    QStyleOptionViewItem option;
+    InitStyleOptionViewItemV4(&option, 0);
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(position);
+}
+
+void HeaderView::CheckAllRows(Qt::CheckState state)
+{
+    QAbstractItemModel* const itemModel = model();
+    // The rows' own change notices would recompute the box once per row; it is done once below.
+    m_bWritingRows = true;
+    const int rows = itemModel->rowCount();
+    for (int row = 0; row < rows; ++row)
+        itemModel->setData(itemModel->index(row, 0), state, Qt::CheckStateRole);
+    m_bWritingRows = false;
+    OnUpdateCheckState();
+}
+
+}

@@ -1,0 +1,67 @@
+#ifndef QUILLON_TABLE_HEADERVIEW_H
+#define QUILLON_TABLE_HEADERVIEW_H
+
+#include "quillon_export.h"
+
+#include <QHeaderView>
+
+class QStyleOptionViewItem;
+
+namespace kelui {
+
+/**
+ * The header of the toolkit's item views. A section whose header data has a Qt::CheckStateRole
+ * value draws a check box with that state (an empty value, such as an empty string, reads as
+ * unchecked). Section 0's box is a select-all box for the top-level rows: while its
+ * HeaderCheckableRole is true, a click on it checks or unchecks column 0 of every top-level row,
+ * and the box follows the rows (unchecked, partially checked, checked, or checked once
+ * CheckableRowCountRole rows are). Sections whose HeaderSectionWidthRole is set get that width when
+ * the model is set. Header data is read in the header's own orientation.
+ *
+ * The box's state lives in the model's header data; it is written with the model's signals
+ * blocked, so other views are not told of it.
+ */
+class QUILLON_EXPORT HeaderView : public QHeaderView {
+    Q_OBJECT
+
+public:
+    /** Stretches the last section and makes the sections clickable. */
+    explicit HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+    /** A vertical header. */
+    explicit HeaderView(QWidget* parent = nullptr);
+    ~HeaderView() override;
+
+    /** Whether a click on the box writes the new state to the rows (default true); the box follows the rows either way. */
+    void SetAutoChangeCheckbox(bool autoChange);
+
+    void setModel(QAbstractItemModel* model) override;
+
+public Q_SLOTS:
+    /** Recomputes the box when topLeft has a check state. */
+    void OnDataChanged(const QModelIndex& topLeft);
+    /** Recomputes the box from the rows; emits SignalCheckStateChanged only when its state changes. */
+    void OnUpdateCheckState();
+
+Q_SIGNALS:
+    /** The box's state, recomputed from the rows, changed. */
+    void SignalCheckStateChanged(Qt::CheckState state);
+    /** The user clicked the box; the state is the one the click asks for. */
+    void SignalHeadClicked(Qt::CheckState state);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
+    bool IsCheckBoxRelease(const QPoint& position) const;
+    void CheckAllRows(Qt::CheckState state);
+
+    bool m_bAutoChangeCheckbox = true;
+    bool m_bWritingRows = false;
+};
+
+}
+
+#endif

@@ -1,0 +1,32 @@
+# Item views, their header and delegates
+list(APPEND QUILLON_SOURCES
+    src/Table/ItemDataRole.h
+    src/Table/ItemPixmapLayout.h
+    src/Table/ItemPixmapLayout.cpp
+    src/Table/HeaderView.h
+    src/Table/HeaderView.cpp
+    src/Table/AbstractItemView.h
+    src/Table/AbstractItemView.cpp
+    src/Table/AbstractItemViewDelegate.h
+    src/Table/AbstractItemViewDelegate.cpp
+    src/Table/TableDelegate.h
+    src/Table/TableDelegate.cpp
+    src/Table/TableView.h
+    src/Table/TableView.cpp
+    src/Table/TreeView.h
+    src/Table/TreeView.cpp
+    src/Table/ListView.h
+    src/Table/ListView.cpp
+    src/Table/TreeViewWithRightPixmapDelegate.h
+    src/Table/TreeViewWithRightPixmapDelegate.cpp
+    src/Table/TreeViewWithLeftPixmapDelegate.h
+    src/Table/TreeViewWithLeftPixmapDelegate.cpp
+    src/Table/MoreRightPixmapDelegate.h
+    src/Table/MoreRightPixmapDelegate.cpp
+)
+
+# Standard items
+list(APPEND QUILLON_SOURCES
+    src/Table/IpStandardItem.h
+    src/Table/IpStandardItem.cpp
+)

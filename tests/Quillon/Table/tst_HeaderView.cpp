@@ -1,0 +1,389 @@
+#include "Table/HeaderView.h"
+#include "Table/ItemDataRole.h"
+#include "Table/TableView.h"
+
+#include <QAbstractItemModelTester>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QtTest>
+
+using kelui::HeaderView;
+using kelui::TableView;
+
+namespace {
+
+// Keeps the view-item options the header draws its check boxes with.
+class RecordingStyle : public QProxyStyle {
+public:
+    RecordingStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem && qobject_cast<const QHeaderView*>(widget))
+            drawnItems.append(*qstyleoption_cast<const QStyleOptionViewItem*>(option));
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QList<QStyleOptionViewItem> drawnItems;
+};
+
+class SizeHeaderView : public HeaderView {
+public:
+    using HeaderView::HeaderView;
+    using HeaderView::sectionSizeFromContents;
+};
+
+QString stateText(const QVariant& state)
+{
+    if (!state.isValid())
+        return QStringLiteral("-");
+    switch (state.toInt()) {
+    case Qt::Checked:
+        return QStringLiteral("C");
+    case Qt::PartiallyChecked:
+        return QStringLiteral("P");
+    default:
+        return QStringLiteral("U");
+    }
+}
+
+}
+
+class tst_HeaderView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void followsRows_data();
+    void followsRows();
+    void emptyTableShowsUnchecked();
+    void clickOnBox_data();
+    void clickOnBox();
+    void releaseOnOtherSectionsBoxIsSectionClick();
+    void clickOnTitleSorts();
+    void drawsCheckBoxFromHeaderData_data();
+    void drawsCheckBoxFromHeaderData();
+    void appliesSectionWidthsFromModel();
+    void computesWidthFromBoldTitle();
+
+private:
+    void fill(const QString& rowStates);
+    QString rowStates() const;
+    QRect indicatorRect(int section);
+
+    QStandardItemModel* m_model = nullptr;
+    QAbstractItemModelTester* m_tester = nullptr;
+    TableView* m_view = nullptr;
+    RecordingStyle* m_style = nullptr;
+};
+
+void tst_HeaderView::initTestCase() { qRegisterMetaType<Qt::Orientation>(); }
+
+void tst_HeaderView::init()
+{
+    m_model = new QStandardItemModel(0, 3);
+    m_tester = new QAbstractItemModelTester(m_model);
+    m_model->setHorizontalHeaderLabels({ QStringLiteral("Device"), QStringLiteral("Address"), QStringLiteral("Port") });
+    m_view = new TableView;
+    m_style = new RecordingStyle;
+    m_view->header()->setStyle(m_style);
+    m_view->resize(400, 300);
+}
+
+void tst_HeaderView::cleanup()
+{
+    delete m_view;
+    delete m_style;
+    delete m_tester;
+    delete m_model;
+}
+
+// One top-level row per letter: C checked, U unchecked, P partially checked.
+void tst_HeaderView::fill(const QString& rowStates)
+{
+    for (const QChar state : rowStates) {
+        auto* item = new QStandardItem(QStringLiteral("device %1").arg(m_model->rowCount()));
+        item->setCheckable(true);
+        item->setCheckState(state == QLatin1Char('C') ? Qt::Checked : state == QLatin1Char('P') ? Qt::PartiallyChecked : Qt::Unchecked);
+        m_model->appendRow({ item, new QStandardItem(QStringLiteral("192.0.2.1")), new QStandardItem(QStringLiteral("8000")) });
+    }
+}
+
+QString tst_HeaderView::rowStates() const
+{
+    QString states;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        states += stateText(m_model->index(row, 0).data(Qt::CheckStateRole));
+    return states;
+}
+
+QRect tst_HeaderView::indicatorRect(int section)
+{
+    m_style->drawnItems.clear();
+    m_view->header()->grab();
+    const int left = m_view->header()->sectionViewportPosition(section);
+    for (const QStyleOptionViewItem& option : qAsConst(m_style->drawnItems)) {
+        if (option.rect.left() == left)
+            return m_style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, m_view->header());
+    }
+    return QRect();
+}
+
+void tst_HeaderView::followsRows_data()
+{
+    QTest::addColumn<QString>("initialRows");
+    QTest::addColumn<int>("checkedRowCount");
+    QTest::addColumn<QString>("changedRow");
+    QTest::addColumn<Qt::CheckState>("expected");
+
+    // The last row is written after the model is set; its change is what the header follows.
+    QTest::newRow("none checked") << QStringLiteral("UUC") << -1 << QStringLiteral("U") << Qt::Unchecked;
+    QTest::newRow("one of three checked") << QStringLiteral("UUU") << -1 << QStringLiteral("C") << Qt::PartiallyChecked;
+    QTest::newRow("all checked") << QStringLiteral("CCU") << -1 << QStringLiteral("C") << Qt::Checked;
+    QTest::newRow("partially checked row counts as unchecked") << QStringLiteral("CCU") << -1 << QStringLiteral("P") << Qt::PartiallyChecked;
+    QTest::newRow("checkable row count reached") << QStringLiteral("CUU") << 2 << QStringLiteral("C") << Qt::Checked;
+    QTest::newRow("checkable row count not reached") << QStringLiteral("CUU") << 3 << QStringLiteral("C") << Qt::PartiallyChecked;
+}
+
+void tst_HeaderView::followsRows()
+{
+    QFETCH(QString, initialRows);
+    QFETCH(int, checkedRowCount);
+    QFETCH(QString, changedRow);
+    QFETCH(Qt::CheckState, expected);
+
+    // An empty check state reads as unchecked.
+    m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    if (checkedRowCount >= 0)
+        m_model->setHeaderData(0, Qt::Horizontal, checkedRowCount, kelui::CheckableRowCountRole);
+    fill(initialRows);
+    m_view->setModel(m_model);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+    QSignalSpy forwarded(m_view, &kelui::AbstractItemView::SignalHeaderCheckStateChanged);
+    QSignalSpy headerDataChanged(m_model, &QAbstractItemModel::headerDataChanged);
+
+    const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
+    m_model->setData(last,
+        changedRow == QLatin1String("C")       ? Qt::Checked
+            : changedRow == QLatin1String("P") ? Qt::PartiallyChecked
+                                               : Qt::Unchecked,
+        Qt::CheckStateRole);
+
+    QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(expected));
+    if (expected == Qt::Unchecked) {
+        QCOMPARE(changed.count(), 0);
+    } else {
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<Qt::CheckState>(), expected);
+        QCOMPARE(forwarded.count(), 1);
+    }
+    // Written with the model's signals blocked.
+    QCOMPARE(headerDataChanged.count(), 0);
+}
+
+void tst_HeaderView::emptyTableShowsUnchecked()
+{
+    m_model->setHeaderData(0, Qt::Horizontal, Qt::Checked, Qt::CheckStateRole);
+    fill(QStringLiteral("CC"));
+    m_view->setModel(m_model);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+
+    m_model->removeRows(0, 2);
+
+    QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_HeaderView::clickOnBox_data()
+{
+    QTest::addColumn<QString>("initialRows");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("autoChange");
+    QTest::addColumn<QList<Qt::CheckState>>("headClicked");
+    QTest::addColumn<QString>("expectedRows");
+    QTest::addColumn<QList<Qt::CheckState>>("stateChanged");
+
+    using States = QList<Qt::CheckState>;
+    QTest::newRow("partially checked box checks all") << QStringLiteral("CUU") << true << true << States { Qt::Checked } << QStringLiteral("CCC")
+                                                      << States { Qt::Checked };
+    QTest::newRow("checked box unchecks all") << QStringLiteral("CCC") << true << true << States { Qt::Unchecked } << QStringLiteral("UUU")
+                                              << States { Qt::Unchecked };
+    QTest::newRow("unchecked box checks all") << QStringLiteral("UUP") << true << true << States { Qt::Checked } << QStringLiteral("CCC")
+                                              << States { Qt::Checked };
+    QTest::newRow("automatic change off only reports")
+        << QStringLiteral("CUU") << true << false << States { Qt::Checked } << QStringLiteral("CUU") << States {};
+    QTest::newRow("box not checkable") << QStringLiteral("CUU") << false << true << States {} << QStringLiteral("CUU") << States {};
+}
+
+void tst_HeaderView::clickOnBox()
+{
+    QFETCH(QString, initialRows);
+    QFETCH(bool, checkable);
+    QFETCH(bool, autoChange);
+    QFETCH(QList<Qt::CheckState>, headClicked);
+    QFETCH(QString, expectedRows);
+    QFETCH(QList<Qt::CheckState>, stateChanged);
+
+    m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, checkable, kelui::HeaderCheckableRole);
+    fill(initialRows);
+    m_view->setModel(m_model);
+    auto* header = static_cast<HeaderView*>(m_view->header());
+    header->SetAutoChangeCheckbox(autoChange);
+    header->OnUpdateCheckState();
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+
+    QSignalSpy clicked(header, &HeaderView::SignalHeadClicked);
+    QSignalSpy changed(header, &HeaderView::SignalCheckStateChanged);
+    QSignalSpy sectionClicked(header, &QHeaderView::sectionClicked);
+    const QRect box = indicatorRect(0);
+    QVERIFY(!box.isEmpty());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+
+    QList<Qt::CheckState> clickedStates;
+    for (const QList<QVariant>& arguments : qAsConst(clicked))
+        clickedStates << arguments.at(0).value<Qt::CheckState>();
+    QCOMPARE(clickedStates, headClicked);
+    QCOMPARE(rowStates(), expectedRows);
+    QList<Qt::CheckState> changedStates;
+    for (const QList<QVariant>& arguments : qAsConst(changed))
+        changedStates << arguments.at(0).value<Qt::CheckState>();
+    QCOMPARE(changedStates, stateChanged);
+    // A click taken by the box is no section click.
+    QCOMPARE(sectionClicked.count(), checkable ? 0 : 1);
+}
+
+void tst_HeaderView::releaseOnOtherSectionsBoxIsSectionClick()
+{
+    m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    m_model->setHeaderData(1, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    fill(QStringLiteral("UCU"));
+    m_view->setModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    auto* header = static_cast<HeaderView*>(m_view->header());
+
+    QSignalSpy clicked(header, &HeaderView::SignalHeadClicked);
+    QSignalSpy sectionClicked(header, &QHeaderView::sectionClicked);
+    const QRect box = indicatorRect(1);
+    QVERIFY(!box.isEmpty());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(rowStates(), QStringLiteral("UCU"));
+    QCOMPARE(sectionClicked.count(), 1);
+    QCOMPARE(sectionClicked.at(0).at(0).toInt(), 1);
+}
+
+void tst_HeaderView::clickOnTitleSorts()
+{
+    m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(QStringLiteral("UUU"));
+    m_model->item(0)->setText(QStringLiteral("b"));
+    m_model->item(1)->setText(QStringLiteral("c"));
+    m_model->item(2)->setText(QStringLiteral("a"));
+    m_view->setModel(m_model);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(1, Qt::AscendingOrder);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    auto* header = static_cast<HeaderView*>(m_view->header());
+    QSignalSpy clicked(header, &HeaderView::SignalHeadClicked);
+
+    const QRect box = indicatorRect(0);
+    const QPoint title(header->sectionViewportPosition(0) + header->sectionSize(0) - 10, box.center().y());
+    QVERIFY(!box.contains(title));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QCOMPARE(m_model->item(0)->text(), QStringLiteral("a"));
+    QCOMPARE(m_model->item(2)->text(), QStringLiteral("c"));
+    QCOMPARE(rowStates(), QStringLiteral("UUU"));
+}
+
+void tst_HeaderView::drawsCheckBoxFromHeaderData_data()
+{
+    QTest::addColumn<QVariant>("checkState");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<Qt::CheckState>("drawnState");
+
+    QTest::newRow("checked") << QVariant(int(Qt::Checked)) << true << Qt::Checked;
+    QTest::newRow("partially checked") << QVariant(int(Qt::PartiallyChecked)) << true << Qt::PartiallyChecked;
+    QTest::newRow("empty text reads as unchecked") << QVariant(QString()) << true << Qt::Unchecked;
+    QTest::newRow("no check state") << QVariant() << false << Qt::Unchecked;
+}
+
+void tst_HeaderView::drawsCheckBoxFromHeaderData()
+{
+    QFETCH(QVariant, checkState);
+    QFETCH(bool, drawn);
+    QFETCH(Qt::CheckState, drawnState);
+
+    // Drawn whether or not the box reacts to clicks.
+    m_model->setHeaderData(1, Qt::Horizontal, checkState, Qt::CheckStateRole);
+    fill(QStringLiteral("U"));
+    m_view->setModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+
+    m_style->drawnItems.clear();
+    m_view->header()->grab();
+    QCOMPARE(m_style->drawnItems.size(), drawn ? 1 : 0);
+    if (drawn) {
+        const QStyleOptionViewItem& option = m_style->drawnItems.first();
+        QVERIFY(option.features & QStyleOptionViewItem::HasCheckIndicator);
+        QCOMPARE(option.checkState, drawnState);
+        QCOMPARE(option.text, QStringLiteral("Address"));
+        QCOMPARE(option.rect.left(), m_view->header()->sectionViewportPosition(1));
+        QCOMPARE(option.rect.width(), m_view->header()->sectionSize(1));
+    }
+}
+
+void tst_HeaderView::appliesSectionWidthsFromModel()
+{
+    m_model->setHeaderData(1, Qt::Horizontal, 120, kelui::HeaderSectionWidthRole);
+    m_model->setHeaderData(0, Qt::Horizontal, 90, kelui::HeaderSectionWidthRole);
+    fill(QStringLiteral("U"));
+    m_view->setModel(m_model);
+
+    QCOMPARE(m_view->header()->sectionSize(0), 90);
+    QCOMPARE(m_view->header()->sectionSize(1), 120);
+}
+
+void tst_HeaderView::computesWidthFromBoldTitle()
+{
+    // A size hint of width -1 asks the header to measure the title.
+    m_model->setHeaderData(0, Qt::Horizontal, QSize(-1, 30), Qt::SizeHintRole);
+    m_model->setHeaderData(1, Qt::Horizontal, QSize(-1, 30), Qt::SizeHintRole);
+    m_model->setHeaderData(1, Qt::Horizontal, Qt::Checked, Qt::CheckStateRole);
+    QFont titleFont(QStringLiteral("Tahoma"), 14);
+    m_model->setHeaderData(1, Qt::Horizontal, titleFont, Qt::FontRole);
+    SizeHeaderView header(Qt::Horizontal);
+    header.setModel(m_model);
+
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    QFont headerFont = header.font();
+    headerFont.setBold(true);
+    QCOMPARE(header.sectionSizeFromContents(0), QSize(QFontMetrics(headerFont).horizontalAdvance(QStringLiteral("Device")) + 4 + margin, 30));
+    titleFont.setBold(true);
+    QCOMPARE(header.sectionSizeFromContents(1), QSize(QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Address")) + 4 + margin + 18, 30));
+    // A size hint with a width is Qt's answer.
+    m_model->setHeaderData(2, Qt::Horizontal, QSize(70, 30), Qt::SizeHintRole);
+    QCOMPARE(header.sectionSizeFromContents(2), QSize(70, 30));
+}
+
+QTEST_MAIN(tst_HeaderView)
+#include "tst_HeaderView.moc"
