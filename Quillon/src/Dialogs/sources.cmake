@@ -4,3 +4,10 @@ list(APPEND QUILLON_SOURCES
     src/Dialogs/BaseDialog.cpp
     src/Dialogs/BaseDialog.ui
 )
+
+# The toolkit's about box, shown inside a popup menu
+list(APPEND QUILLON_SOURCES
+    src/Dialogs/DialogAbout.h
+    src/Dialogs/DialogAbout.cpp
+    src/Dialogs/DialogAbout.ui
+)

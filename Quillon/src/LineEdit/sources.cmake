@@ -18,3 +18,16 @@ list(APPEND QUILLON_SOURCES
     src/LineEdit/IntValidator.cpp
 )
 
+# Fancy, filter and search edits
+list(APPEND QUILLON_SOURCES
+    src/LineEdit/FancyLineEdit.h
+    src/LineEdit/FancyLineEdit.cpp
+    src/LineEdit/FilterLineEdit.h
+    src/LineEdit/FilterLineEdit.cpp
+    src/LineEdit/SearchEdit.h
+    src/LineEdit/SearchEdit.cpp
+    src/LineEdit/SearchLineEdit.h
+    src/LineEdit/SearchLineEdit.cpp
+    src/LineEdit/LocationViewWidget.h
+    src/LineEdit/LocationViewWidget.cpp
+)

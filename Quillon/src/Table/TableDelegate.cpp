@@ -1,5 +1,6 @@
 #include "Table/TableDelegate.h"
 
+#include "ComboBox/ComboBox.h"
 #include "Core/PairData.h"
 #include "LineEdit/LineEdit.h"
 #include "LineEdit/RegExpValidator.h"
@@ -36,8 +37,7 @@ namespace {
         return EditorKind::LineEdit;
     }
 
-    // The one place that decides the combo box class of cell editors.
-    QComboBox* createComboBoxEditor(QWidget* parent) { return new QComboBox(parent); }
+    QComboBox* createComboBoxEditor(QWidget* parent) { return new ComboBox(parent); }
 
     QIcon iconFrom(const QVariant& value)
     {

@@ -164,7 +164,7 @@ void tst_TableDelegate::choosesEditorByRole_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("storedItems");
 
-    const QString comboBox = QStringLiteral("QComboBox");
+    const QString comboBox = QStringLiteral("kelui::ComboBox");
     const QString lineEdit = QStringLiteral("kelui::LineEdit");
     const QStringList abc = { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") };
     const QVariant pairs = QVariant::fromValue(

@@ -1,0 +1,26 @@
+#ifndef QUILLON_COMBOBOX_COMBOBOX_H
+#define QUILLON_COMBOBOX_COMBOBOX_H
+
+#include "quillon_export.h"
+
+#include <QComboBox>
+#include <QString>
+#include <QVariant>
+
+namespace kelui {
+
+/** A combo box whose drop-down list is the toolkit's list view with the toolkit's item delegate. */
+class QUILLON_EXPORT ComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    ~ComboBox() override;
+
+    /** Appends an item with its tool tip; a model that refuses the new row gets no tool tip anywhere. */
+    void AddItem(const QString& text, const QString& toolTip, const QVariant& userData = QVariant());
+};
+
+}
+
+#endif
