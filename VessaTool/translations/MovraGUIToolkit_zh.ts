@@ -27,4 +27,26 @@
         <translation>标题</translation>
     </message>
 </context>
+<context>
+    <name>kelui::DialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>版本：</translation>
+    </message>
+</context>
+<context>
+    <name>AboutClass</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
 </TS>

@@ -98,4 +98,27 @@
         <translation>错误%1：其他</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>VESSA</source>
+        <translation>VESSA</translation>
+    </message>
+    <message>
+        <source>v3.0.0.50build</source>
+        <translation>v3.0.0.50build</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No user manual found.</source>
+        <translation>未找到用户手册。</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,87 @@
+#include "CloudSettings.h"
+
+#include "PublicControlFunc.h"
+
+#include <QLoggingCategory>
+#include <QSettings>
+
+namespace VessaTool {
+
+namespace {
+
+    Q_LOGGING_CATEGORY(lcCloudSettings, "vessatool.cloud")
+
+    const int DefaultTransferTimeout = 30000;
+
+    QString defaultBaseUrl() { return QStringLiteral("https://www.qubbo.com"); }
+
+    QString defaultSite(int versionType)
+    {
+        return versionType == 0 ? QStringLiteral("https://www.orvant-connect.com") : QStringLiteral("https://www.calvex.com");
+    }
+
+}
+
+CloudSettings::CloudSettings()
+    : m_baseUrl(defaultBaseUrl())
+    , m_transferTimeout(DefaultTransferTimeout)
+    , m_orvantConnectSite(defaultSite(0))
+    , m_calvexSite(defaultSite(1))
+{
+}
+
+CloudSettings CloudSettings::load()
+{
+    const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
+    CloudSettings settings;
+    settings.setBaseUrl(file.value(QStringLiteral("BaseUrl"), defaultBaseUrl()).toString());
+    settings.setCaFile(file.value(QStringLiteral("CaFile")).toString());
+    settings.setTransferTimeout(file.value(QStringLiteral("TransferTimeout"), DefaultTransferTimeout).toInt());
+    settings.setBrandSite(0, file.value(QStringLiteral("OrvantConnectSite"), defaultSite(0)).toString());
+    settings.setBrandSite(1, file.value(QStringLiteral("CalvexSite"), defaultSite(1)).toString());
+    return settings;
+}
+
+QUrl CloudSettings::baseUrl() const { return m_baseUrl; }
+
+void CloudSettings::setBaseUrl(const QString& address)
+{
+    m_baseUrl = checkedHttpsUrl(address);
+    // Falling back to the public cloud would send a private installation's devices elsewhere.
+    if (m_baseUrl.isEmpty())
+        qCWarning(lcCloudSettings) << "The cloud address is no https address; nothing will be sent:" << address;
+}
+
+QString CloudSettings::caFile() const { return m_caFile; }
+
+void CloudSettings::setCaFile(const QString& path) { m_caFile = path.isEmpty() ? QString() : kelui::GetTargetPathFile(path); }
+
+int CloudSettings::transferTimeout() const { return m_transferTimeout; }
+
+void CloudSettings::setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds > 0 ? milliseconds : DefaultTransferTimeout; }
+
+QUrl CloudSettings::brandSite(int versionType) const { return versionType == 0 ? m_orvantConnectSite : m_calvexSite; }
+
+void CloudSettings::setBrandSite(int versionType, const QString& address)
+{
+    QUrl site = checkedHttpsUrl(address);
+    if (site.isEmpty()) {
+        qCWarning(lcCloudSettings) << "The brand site is no https address; the default stays:" << address;
+        site = QUrl(defaultSite(versionType));
+    }
+    (versionType == 0 ? m_orvantConnectSite : m_calvexSite) = site;
+}
+
+QUrl CloudSettings::checkedHttpsUrl(const QString& address)
+{
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return QUrl();
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path);
+    return url;
+}
+
+}

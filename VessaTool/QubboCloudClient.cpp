@@ -1,0 +1,168 @@
+#include "QubboCloudClient.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+
+#include <json/json.h>
+
+#include <memory>
+
+namespace VessaTool {
+
+namespace {
+
+    Q_LOGGING_CATEGORY(lcCloud, "vessatool.cloud")
+
+    QSslConfiguration tlsConfiguration(const QString& caFile)
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        // Reading the system's store takes a while; it does not change while the tool runs.
+        static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+        QList<QSslCertificate> authorities = system;
+        if (!caFile.isEmpty()) {
+            const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+            if (extra.isEmpty())
+                qCWarning(lcCloud) << "No certificate could be read from the cloud CA file" << caFile;
+            authorities += extra;
+        }
+        configuration.setCaCertificates(authorities);
+        return configuration;
+    }
+
+}
+
+QubboCloudClient::QubboCloudClient(const CloudSettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_captchaSerial(0)
+    , m_session(0)
+{
+    m_request.setSslConfiguration(tlsConfiguration(settings.caFile()));
+    m_request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+}
+
+QubboCloudClient::~QubboCloudClient() = default;
+
+QString QubboCloudClient::requestCaptcha()
+{
+    const QString identity = QString::number(QDateTime::currentSecsSinceEpoch());
+    const quint64 serial = ++m_captchaSerial;
+    post(QStringLiteral("/checkcodeServlet"), QStringLiteral("indexcode=") + identity, QByteArray(),
+        [this, serial](QNetworkReply* reply, QNetworkReply::NetworkError error) {
+            // A picture asked for earlier than the latest would not match the identity sent next.
+            if (serial != m_captchaSerial)
+                return;
+            if (error != QNetworkReply::NoError)
+                Q_EMIT requestFailed(error);
+            else
+                Q_EMIT captchaReceived(QImage::fromData(reply->readAll()));
+        });
+    return identity;
+}
+
+void QubboCloudClient::postUnbind(const QString& serialNumber, const QString& identity, const QString& captcha, const QString& deviceType,
+    const QString& softwareVersion, const QString& mac, const QString& ipv4)
+{
+    const QByteArray body = formBody({ { QStringLiteral("deviceSerialNo"), serialNumber }, { QStringLiteral("identity"), identity },
+        { QStringLiteral("capcha"), captcha }, { QStringLiteral("devType"), deviceType }, { QStringLiteral("deviceVersion"), softwareVersion },
+        { QStringLiteral("mac"), mac }, { QStringLiteral("localIp"), ipv4 } });
+    post(QStringLiteral("/api/device/unbind/byother"), QString(), body, [this](QNetworkReply* reply, QNetworkReply::NetworkError error) {
+        if (error != QNetworkReply::NoError) {
+            Q_EMIT requestFailed(error);
+            return;
+        }
+        const QString code = parseResultCode(reply->readAll());
+        // The reply itself may echo what was sent: only its code goes to the log.
+        qCDebug(lcCloud).noquote() << "[QubboCloudClient::postUnbind] result code" << code;
+        Q_EMIT unbindAnswered(code);
+    });
+}
+
+void QubboCloudClient::abandonPending()
+{
+    ++m_captchaSerial;
+    ++m_session;
+}
+
+QByteArray QubboCloudClient::formBody(const QVector<QPair<QString, QString>>& fields)
+{
+    QByteArray body;
+    for (const auto& field : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        QByteArray value = field.second.toLatin1().toPercentEncoding(QByteArrayLiteral(" *"));
+        value.replace(' ', '+');
+        body += field.first.toLatin1() + '=' + value;
+    }
+    return body;
+}
+
+QString QubboCloudClient::parseResultCode(const QByteArray& reply)
+{
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject() || !root.isMember("resultCode"))
+        return QString();
+    const Json::Value& code = root["resultCode"];
+    if (code.isString())
+        return QString::fromStdString(code.asString());
+    if (code.isIntegral())
+        return code.isUInt64() ? QString::number(code.asUInt64()) : QString::number(code.asInt64());
+    return QString();
+}
+
+void QubboCloudClient::post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler)
+{
+    const quint64 session = m_session;
+    if (m_settings.baseUrl().isEmpty()) {
+        QTimer::singleShot(0, this, [this, session, handler] {
+            if (session == m_session)
+                handler(nullptr, QNetworkReply::ProtocolUnknownError);
+        });
+        return;
+    }
+    QUrl url = m_settings.baseUrl();
+    url.setPath(url.path() + path);
+    if (!query.isEmpty())
+        url.setQuery(query);
+    QNetworkRequest request = m_request;
+    request.setUrl(url);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    qCDebug(lcCloud).noquote() << "[QubboCloudClient] POST" << url.path();
+    QNetworkReply* reply = m_manager->post(request, body);
+
+    // Qt's own transfer time-out ends a reply as cancelled; ours says it timed out.
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(m_settings.transferTimeout());
+    auto timedOut = std::make_shared<bool>(false);
+    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    const auto restart = [timer] { timer->start(); };
+    connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, timer, timedOut, session, handler] {
+        timer->stop();
+        reply->deleteLater();
+        if (session != m_session)
+            return;
+        const QNetworkReply::NetworkError error = *timedOut ? QNetworkReply::TimeoutError : reply->error();
+        if (error != QNetworkReply::NoError)
+            qCDebug(lcCloud).noquote() << "[QubboCloudClient]" << reply->url().path() << "failed with network error" << int(error);
+        handler(reply, error);
+    });
+    timer->start();
+}
+
+}

@@ -1,0 +1,71 @@
+#ifndef VESSATOOL_QUBBOCLOUDCLIENT_H
+#define VESSATOOL_QUBBOCLOUDCLIENT_H
+
+#include "CloudSettings.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace VessaTool {
+
+/**
+ * The two requests of the cloud's web interface that release a device from its account: the
+ * captcha picture bound to an identity, and the unbind form. Both are HTTPS POSTs whose server
+ * certificate chain and host name are checked against the system's authorities and the
+ * configured CA file; a failed check fails the request before anything is sent.
+ *
+ * Replies arrive asynchronously. Only the reply to the latest captcha request is reported, and
+ * abandonPending() silences every request sent before it.
+ */
+class QubboCloudClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QubboCloudClient(const CloudSettings& settings, QObject* parent = nullptr);
+    ~QubboCloudClient() override;
+
+    /** Makes a new identity (seconds since 1970 UTC, decimal), asks for its picture and returns it. */
+    QString requestCaptcha();
+    /** Sends the unbind form; the fields go in this order, each Latin-1 and form-encoded. */
+    void postUnbind(const QString& serialNumber, const QString& identity, const QString& captcha, const QString& deviceType, const QString& softwareVersion,
+        const QString& mac, const QString& ipv4);
+    /** Nothing sent so far will be reported. */
+    void abandonPending();
+
+    /** "key=value" pairs joined by "&", each value Latin-1 and encoded as application/x-www-form-urlencoded. */
+    static QByteArray formBody(const QVector<QPair<QString, QString>>& fields);
+    /** The member "resultCode" of a JSON object reply as text; empty when the reply holds none. */
+    static QString parseResultCode(const QByteArray& reply);
+
+Q_SIGNALS:
+    /** The latest captcha reply; a null image when its body is no picture. */
+    void captchaReceived(const QImage& picture);
+    /** The unbind reply's result code, empty when it carries none. */
+    void unbindAnswered(const QString& resultCode);
+    /** A request failed: TimeoutError after the transfer time-out, SslHandshakeFailedError for an untrusted server. */
+    void requestFailed(QNetworkReply::NetworkError error);
+
+private:
+    using Handler = std::function<void(QNetworkReply*, QNetworkReply::NetworkError)>;
+    void post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler);
+
+    CloudSettings m_settings;
+    QNetworkAccessManager* m_manager;
+    QNetworkRequest m_request;
+    quint64 m_captchaSerial;
+    quint64 m_session;
+};
+
+}
+
+#endif

@@ -1,0 +1,316 @@
+#include "CloudSettings.h"
+#include "HttpsTestServer.h"
+#include "QubboCloudClient.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+using VessaTool::CloudSettings;
+using VessaTool::QubboCloudClient;
+
+namespace {
+
+const QByteArray CaptchaPath = "/checkcodeServlet";
+const QByteArray UnbindPath = "/api/device/unbind/byother";
+
+HttpsTestServer::Reply json(const QByteArray& body)
+{
+    HttpsTestServer::Reply reply;
+    reply.body = body;
+    return reply;
+}
+
+HttpsTestServer::Reply picture(Qt::GlobalColor color, int delayMs = 0)
+{
+    HttpsTestServer::Reply reply;
+    reply.body = pngPicture(color);
+    reply.contentType = "image/png";
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+}
+
+class QubboCloudClientTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QSslSocket::supportsSsl());
+        QVERIFY(m_certificates.isValid());
+        const QString failure = makeTestCertificates(m_certificates.path());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        qRegisterMetaType<QNetworkReply::NetworkError>();
+        qRegisterMetaType<QNetworkReply*>();
+    }
+
+    void loadsSettingsFromUserFile()
+    {
+        {
+            QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
+            QCOMPARE(file.fileName(), QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))).filePath(QStringLiteral("VessaTool/Cloud.ini")));
+            file.setValue(QStringLiteral("BaseUrl"), QStringLiteral("https://cloud.example.test:8443/cloud/"));
+            file.setValue(QStringLiteral("CaFile"), QStringLiteral("/etc/private-ca.pem"));
+            file.setValue(QStringLiteral("TransferTimeout"), 1500);
+            file.setValue(QStringLiteral("CalvexSite"), QStringLiteral("http://www.example.test"));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brand site is no https address")));
+        const CloudSettings settings = CloudSettings::load();
+        QCOMPARE(settings.baseUrl(), QUrl(QStringLiteral("https://cloud.example.test:8443/cloud")));
+        QCOMPARE(settings.caFile(), QStringLiteral("/etc/private-ca.pem"));
+        QCOMPARE(settings.transferTimeout(), 1500);
+        QCOMPARE(settings.brandSite(0), QUrl(QStringLiteral("https://www.orvant-connect.com")));
+        QCOMPARE(settings.brandSite(1), QUrl(QStringLiteral("https://www.calvex.com")));
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
+        QCOMPARE(CloudSettings::load().baseUrl(), QUrl(QStringLiteral("https://www.qubbo.com")));
+    }
+
+    void refusesBaseAddressThatIsNotHttps_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:%1");
+        QTest::newRow("no scheme") << QStringLiteral("127.0.0.1:%1");
+        QTest::newRow("user info") << QStringLiteral("https://user:secret@127.0.0.1:%1");
+    }
+
+    void refusesBaseAddressThatIsNotHttps()
+    {
+        QFETCH(QString, address);
+        auto server = startServer(QStringLiteral("server"));
+        CloudSettings settings = settingsFor(*server);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no https address; nothing will be sent")));
+        settings.setBaseUrl(address.arg(server->serverPort()));
+        QCOMPARE(settings.baseUrl(), QUrl());
+        QubboCloudClient client(settings);
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void asksForCaptchaOfNewIdentity()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(CaptchaPath, picture(Qt::red));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const QString identity = client.requestCaptcha();
+        QVERIFY(identity.toLongLong() >= before && identity.toLongLong() <= QDateTime::currentSecsSinceEpoch());
+
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(server->requests().size(), 1);
+        const HttpsTestServer::Request request = server->requests().at(0);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, "/checkcodeServlet?indexcode=" + identity.toLatin1());
+        QCOMPARE(request.body, QByteArray());
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+    }
+
+    void reportsBodyThatIsNoPictureAsEmpty()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(CaptchaPath, json("{\"resultCode\":\"-1\"}"));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        client.requestCaptcha();
+        QTRY_COMPARE(received.count(), 1);
+        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+    }
+
+    void ignoresOlderCaptchaReply()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        server->queueReply(CaptchaPath, picture(Qt::red, 300));
+        server->setReply(CaptchaPath, picture(Qt::blue));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        QSignalSpy finished(client.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        client.requestCaptcha();
+        QTRY_COMPARE(server->requests().size(), 1);
+        client.requestCaptcha();
+
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void postsUnbindFormExactly_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("plain") << QStringList { QStringLiteral("VC-C2140-I20230105CCWRA10000002"), QStringLiteral("1718000000"), QStringLiteral("ab12CD"),
+            QStringLiteral("VC-C2140-I"), QStringLiteral("V5.7.3 build 230105"), QStringLiteral("00-00-5e-00-53-02"), QStringLiteral("192.0.2.12") }
+                               << QByteArray("deviceSerialNo=VC-C2140-I20230105CCWRA10000002&identity=1718000000&capcha=ab12CD&devType=VC-C2140-I"
+                                             "&deviceVersion=V5.7.3+build+230105&mac=00-00-5e-00-53-02&localIp=192.0.2.12");
+        QTest::newRow("blanks and ampersand in the version") << QStringList { QStringLiteral("S1"), QStringLiteral("1"), QStringLiteral("c"),
+            QStringLiteral("T"), QStringLiteral("V4.2 build&220301 =x"), QStringLiteral("m"),
+            QStringLiteral("i") } << QByteArray("deviceSerialNo=S1&identity=1&capcha=c&devType=T&deviceVersion=V4.2+build%26220301+%3Dx&mac=m&localIp=i");
+        QTest::newRow("slash, plus and percent") << QStringList { QStringLiteral("VR-N3204/P2022"), QStringLiteral("1"), QStringLiteral("a+b%c"),
+            QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("m"),
+            QStringLiteral("i") } << QByteArray("deviceSerialNo=VR-N3204%2FP2022&identity=1&capcha=a%2Bb%25c&devType=T&deviceVersion=V&mac=m&localIp=i");
+        QTest::newRow("Latin-1 letter") << QStringList { QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QStringLiteral("Cam\u00e9ra"),
+            QStringLiteral("V"), QStringLiteral("m"), QStringLiteral("i") }
+                                        << QByteArray("deviceSerialNo=S&identity=1&capcha=c&devType=Cam%E9ra&deviceVersion=V&mac=m&localIp=i");
+    }
+
+    void postsUnbindFormExactly()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QByteArray, body);
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(UnbindPath, json("{\"resultCode\":\"0\"}"));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        client.postUnbind(values.at(0), values.at(1), values.at(2), values.at(3), values.at(4), values.at(5), values.at(6));
+        QTRY_COMPARE(answered.count(), 1);
+
+        const HttpsTestServer::Request request = server->requestsFor(UnbindPath).value(0);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.body, body);
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.headers.value("content-length"), QByteArray::number(body.size()));
+        // What the service decodes is what was sent.
+        const QUrlQuery decoded(QString::fromLatin1(QByteArray(request.body).replace('+', "%20")));
+        QCOMPARE(QUrl::fromPercentEncoding(decoded.queryItemValue(QStringLiteral("deviceVersion"), QUrl::FullyEncoded).toLatin1()), values.at(4));
+    }
+
+    void readsResultCode_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("string zero") << QByteArray("{\"resultCode\":\"0\",\"resultDes\":\"ok\"}") << QStringLiteral("0");
+        QTest::newRow("string code") << QByteArray("{\"resultCode\":\"2074\"}") << QStringLiteral("2074");
+        QTest::newRow("integer code") << QByteArray("{\"resultCode\":2074}") << QStringLiteral("2074");
+        QTest::newRow("negative integer") << QByteArray("{\"resultCode\":-6}") << QStringLiteral("-6");
+        QTest::newRow("text that is not JSON") << QByteArray("Service Unavailable") << QString();
+        QTest::newRow("empty body") << QByteArray() << QString();
+        QTest::newRow("array root") << QByteArray("[\"resultCode\",\"0\"]") << QString();
+        QTest::newRow("no code member") << QByteArray("{\"result\":\"0\"}") << QString();
+        QTest::newRow("null code") << QByteArray("{\"resultCode\":null}") << QString();
+    }
+
+    void readsResultCode()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(UnbindPath, json(reply));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).toString(), code);
+    }
+
+    void refusesUntrustedServer_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<bool>("withCaFile");
+        QTest::newRow("self-signed") << QStringLiteral("self-signed") << true;
+        QTest::newRow("other host name") << QStringLiteral("other-host") << true;
+        QTest::newRow("private authority not configured") << QStringLiteral("server") << false;
+    }
+
+    void refusesUntrustedServer()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(bool, withCaFile);
+        auto server = startServer(certificate);
+        server->setReply(UnbindPath, json("{\"resultCode\":\"0\"}"));
+        CloudSettings settings = settingsFor(*server);
+        if (!withCaFile)
+            settings.setCaFile(QString());
+        QubboCloudClient client(settings);
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
+        QCOMPARE(answered.count(), 0);
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void reportsNetworkFailure_data()
+    {
+        QTest::addColumn<HttpsTestServer::Reply>("reply");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        HttpsTestServer::Reply late = json("{\"resultCode\":\"0\"}");
+        late.delayMs = 20000;
+        HttpsTestServer::Reply dropped;
+        dropped.drop = true;
+        HttpsTestServer::Reply missing;
+        missing.status = 404;
+        QTest::newRow("transfer time-out") << late << QNetworkReply::TimeoutError;
+        QTest::newRow("dropped connection") << dropped << QNetworkReply::RemoteHostClosedError;
+        QTest::newRow("not found") << missing << QNetworkReply::ContentNotFoundError;
+    }
+
+    void reportsNetworkFailure()
+    {
+        QFETCH(HttpsTestServer::Reply, reply);
+        QFETCH(QNetworkReply::NetworkError, error);
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(UnbindPath, reply);
+        CloudSettings settings = settingsFor(*server);
+        settings.setTransferTimeout(300);
+        QubboCloudClient client(settings);
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
+        QCOMPARE(answered.count(), 0);
+        // Qt posts again, a few times, on a connection dropped before any answer.
+        QVERIFY(!server->requests().isEmpty());
+    }
+
+    void abandonedRequestsStaySilent()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply late = json("{\"resultCode\":\"0\"}");
+        late.delayMs = 200;
+        server->setReply(UnbindPath, late);
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        QSignalSpy finished(client.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        client.abandonPending();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(answered.count(), 0);
+    }
+
+private:
+    std::unique_ptr<HttpsTestServer> startServer(const QString& certificate)
+    {
+        const QDir folder(m_certificates.path());
+        auto server
+            = std::make_unique<HttpsTestServer>(folder.filePath(certificate + QStringLiteral(".pem")), folder.filePath(certificate + QStringLiteral(".key")));
+        return server->start() ? std::move(server) : nullptr;
+    }
+
+    CloudSettings settingsFor(const HttpsTestServer& server) const
+    {
+        CloudSettings settings;
+        settings.setBaseUrl(server.baseUrl().toString());
+        settings.setCaFile(QDir(m_certificates.path()).filePath(QStringLiteral("ca.pem")));
+        return settings;
+    }
+
+    QTemporaryDir m_certificates;
+};
+
+QTEST_GUILESS_MAIN(QubboCloudClientTest)
+#include "tst_QubboCloudClient.moc"
