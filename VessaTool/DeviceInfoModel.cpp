@@ -1,0 +1,414 @@
+#include "DeviceInfoModel.h"
+
+#include "ConfigureManager.h"
+#include "PublicControlFunc.h"
+#include "Table/IpStandardItem.h"
+#include "Table/ItemDataRole.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace VessaTool {
+
+namespace {
+
+    Q_LOGGING_CATEGORY(lcDeviceTable, "vessatool.devicetable")
+
+    // The MAC a row was indexed under, kept on its MAC cell so the index entry can always be found again.
+    constexpr int MacKeyRole = Qt::UserRole + 1;
+
+    const char* const headerTexts[DeviceInfoModel::ColumnCount] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "ID"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Device Type"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Activate"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv4 Address"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Port"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Enhanced SDK Service Port"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Soft Vision"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv4 GateWay"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "HttpPort"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Serial Number"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv4 Mask"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "MAC"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Channel NO"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "DSP Vision"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Start Time"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv6 Address"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv6 GateWay"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv6 Prefix Length"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Is Support IPv6"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Is Support Mod IPv6"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "Is Support DHCP"),
+        QT_TRANSLATE_NOOP("VessaTool::DeviceInfoModel", "IPv4 DHCP"),
+        nullptr,
+        nullptr,
+    };
+
+    template <std::size_t N> QString fieldText(const char (&field)[N])
+    {
+        // Latin-1, as the device store compares its keys: every byte maps to one character and back.
+        return QString::fromLatin1(fixedFieldBytes(field));
+    }
+
+    bool isIpSorted(int logical)
+    {
+        return logical == DeviceInfoModel::Ipv4AddressColumn || logical == DeviceInfoModel::Ipv4GatewayColumn || logical == DeviceInfoModel::Ipv4MaskColumn;
+    }
+
+    QString idText(int row) { return QString::asprintf("%03d", row + 1); }
+
+    // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
+    bool isUsableColumnOrder(const QVector<int>& order)
+    {
+        if (order.size() != DeviceInfoModel::ColumnCount || order.at(0) != 0 || order.at(1) != 1)
+            return false;
+        QVector<bool> seen(DeviceInfoModel::ColumnCount, false);
+        for (int column : order) {
+            if (column < 0 || column >= DeviceInfoModel::ColumnCount || seen.at(column))
+                return false;
+            seen[column] = true;
+        }
+        return true;
+    }
+
+}
+
+// Texts and brushes shared by every row, made once rather than once per cell.
+struct DeviceInfoModel::CellTexts {
+    QString yes = tr("Yes");
+    QString no = tr("No");
+    QString on = tr("ON");
+    QString off = tr("OFF");
+    QString notAvailable = tr("N/A");
+    QString activated = tr("Activated");
+    QString notActivated = tr("Not activated");
+    QString empty = tr("");
+    QBrush normal = QBrush(QColor(QStringLiteral("#666666")));
+    QBrush alert = QBrush(QColor(Qt::red));
+};
+
+DeviceInfoModel::DeviceInfoModel(QObject* parent)
+    : QStandardItemModel(parent)
+    , m_texts(new CellTexts)
+{
+    initHeader();
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            indexRows(first, last);
+    });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            unindexRows(first, last);
+    });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_macItems.clear();
+        m_checkedItems.clear();
+    });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { indexRows(0, rowCount() - 1); });
+    connect(this, &QStandardItemModel::itemChanged, this, &DeviceInfoModel::onItemChanged);
+}
+
+DeviceInfoModel::~DeviceInfoModel() = default;
+
+int DeviceInfoModel::getColumn(int logical) const
+{
+    if (logical < 0 || logical >= ColumnCount || logical >= m_columnMap.size())
+        return -1;
+    return m_columnMap.at(logical);
+}
+
+void DeviceInfoModel::initHeader()
+{
+    m_columnFilePath = kelui::GetTargetPathFile(QStringLiteral("ColumnConfig.xml"));
+    loadColumnOrder();
+    setColumnCount(ColumnCount);
+
+    const QVariant alignment = int(Qt::AlignLeft | Qt::AlignVCenter);
+    const int checkColumn = getColumn(CheckColumn);
+    setHeaderData(checkColumn, Qt::Horizontal, alignment, Qt::TextAlignmentRole);
+    setHeaderData(checkColumn, Qt::Horizontal, m_texts->empty, Qt::CheckStateRole);
+    setHeaderData(checkColumn, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+
+    const bool calvex = kel::ConfigureManager::Instance().getVersionType() != 0;
+    for (int logical = IdColumn; logical < ColumnCount; ++logical) {
+        QString header;
+        if (logical == CloudSupportColumn)
+            header = calvex ? tr("Support Calvex") : tr("Support Orvant-Connect");
+        else if (logical == CloudStatusColumn)
+            header = calvex ? tr("Calvex Status") : tr("Orvant-Connect Status");
+        else
+            header = tr(headerTexts[logical]);
+        setHeaderData(getColumn(logical), Qt::Horizontal, header, Qt::DisplayRole);
+        setHeaderData(getColumn(logical), Qt::Horizontal, alignment, Qt::TextAlignmentRole);
+    }
+}
+
+bool DeviceInfoModel::loadColumnOrder()
+{
+    QVector<int> order;
+    const bool loaded = m_columnFile.loadXML(m_columnFilePath);
+    if (loaded) {
+        for (int i = 0; i < m_columnFile.GetChildrenCount(); ++i) {
+            bool isNumber = false;
+            const int column = m_columnFile.GetChild(i).GetChildByName(QStringLiteral("IndexValue")).GetValue().toInt(&isNumber);
+            order.append(isNumber ? column : -1);
+        }
+    }
+    if (loaded && isUsableColumnOrder(order)) {
+        m_columnMap = order;
+        return true;
+    }
+
+    // A map with gaps or repeats would put two columns' cells in one place; start afresh instead.
+    m_columnMap.clear();
+    m_columnFile = kelui::GenericDS();
+    m_columnFile.CreateASRoot(QStringLiteral("ColumnConfig"));
+    for (int column = 0; column < ColumnCount; ++column) {
+        m_columnMap.append(column);
+        m_columnFile.CreateChild(QStringLiteral("Column")).CreateChild(QStringLiteral("IndexValue")).SetValue(QString::number(column));
+    }
+    const bool saved = m_columnFile.SaveXML(m_columnFilePath);
+    qCWarning(lcDeviceTable, "[DeviceInfoModel::loadColumnOrder]%s %s; the default column order is used%s.", qUtf8Printable(m_columnFilePath),
+        loaded ? "holds no valid column order" : "cannot be read", saved ? " and written" : " but cannot be written");
+    return false;
+}
+
+bool DeviceInfoModel::saveColumnOrder(int logical, int from, int to)
+{
+    Q_UNUSED(logical)
+    if (from == to)
+        return true;
+    for (int i = 0; i < m_columnFile.GetChildrenCount(); ++i) {
+        kelui::GenericDS value = m_columnFile.GetChild(i).GetChildByName(QStringLiteral("IndexValue"));
+        const int position = value.GetValue().toInt();
+        int moved = position;
+        if (position == from)
+            moved = to;
+        else if (from < to && from < position && position <= to)
+            moved = position - 1;
+        else if (to < from && to <= position && position < from)
+            moved = position + 1;
+        if (moved != position)
+            value.SetValue(QString::number(moved));
+    }
+    return m_columnFile.SaveXML(m_columnFilePath);
+}
+
+bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QString& text) const
+{
+    const bool details = record.detailsPresent == 1;
+    const bool noDetails = record.detailsPresent == 0;
+    switch (logical) {
+    case DeviceTypeColumn:
+        text = fieldText(record.deviceType);
+        return true;
+    case ActivateColumn:
+        text = record.notActivated ? m_texts->notActivated : m_texts->activated;
+        return true;
+    case Ipv4AddressColumn:
+        text = fieldText(record.ipv4Address);
+        return true;
+    case PortColumn:
+        text = QString::asprintf("%5d", record.devicePort);
+        return true;
+    case SdkServicePortColumn:
+        text = record.sdkServicePort >= 2000 && record.sdkServicePort <= 65535 ? QString::number(record.sdkServicePort) : m_texts->notAvailable;
+        return true;
+    case SoftwareVersionColumn:
+        text = fieldText(record.softwareVersion);
+        return true;
+    case Ipv4GatewayColumn:
+        text = details ? fieldText(record.ipv4Gateway) : m_texts->empty;
+        return details || noDetails;
+    case HttpPortColumn:
+        text = record.httpPort ? QString::number(record.httpPort) : m_texts->notAvailable;
+        return true;
+    case SerialNumberColumn:
+        text = fieldText(record.serialNumber);
+        return true;
+    case Ipv4MaskColumn:
+        text = fieldText(record.ipv4Mask);
+        return true;
+    case MacColumn:
+        text = fieldText(record.mac);
+        return true;
+    case ChannelCountColumn:
+        text = QString::asprintf("%2d", record.channelCount);
+        return true;
+    case DspVersionColumn:
+        text = fieldText(record.dspVersion);
+        return true;
+    case StartTimeColumn:
+        text = fieldText(record.startTime);
+        return true;
+    case Ipv6AddressColumn:
+        text = details ? fieldText(record.ipv6Address) : m_texts->empty;
+        return details || noDetails;
+    case Ipv6GatewayColumn:
+        text = details ? fieldText(record.ipv6Gateway) : m_texts->empty;
+        return details || noDetails;
+    case Ipv6PrefixLengthColumn:
+        text = details ? QString::asprintf("%2d", record.ipv6PrefixLength) : m_texts->empty;
+        return details || noDetails;
+    case SupportIpv6Column:
+        if (!(record.capability & CapabilityIpv6)) {
+            text = m_texts->no;
+            return true;
+        }
+        text = m_texts->yes;
+        return record.detailsPresent & 0x01;
+    case SupportModifyIpv6Column:
+        text = record.capability & CapabilityIpv6Modifiable ? m_texts->yes : m_texts->no;
+        return true;
+    case SupportDhcpColumn:
+        text = record.capability & CapabilityDhcp ? m_texts->yes : m_texts->no;
+        return true;
+    case Ipv4DhcpColumn:
+        text = record.dhcpEnabled == 1 ? m_texts->on : m_texts->off;
+        return true;
+    case CloudSupportColumn:
+    case CloudStatusColumn: {
+        const unsigned char value = logical == CloudSupportColumn ? record.cloudSupported : record.cloudStatus;
+        const QString* const texts[] = { &m_texts->notAvailable, logical == CloudSupportColumn ? &m_texts->yes : &m_texts->on,
+            logical == CloudSupportColumn ? &m_texts->no : &m_texts->off };
+        if (value > 2)
+            return false;
+        text = *texts[value];
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
+{
+    const int row = rowCount();
+    QList<QStandardItem*> items;
+    items.reserve(ColumnCount);
+    for (int column = 0; column < ColumnCount; ++column)
+        items.append(nullptr);
+
+    // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
+    for (int logical = 0; logical < ColumnCount; ++logical) {
+        QStandardItem* const item = isIpSorted(logical) ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
+        item->setForeground(logical == ActivateColumn && record.notActivated ? m_texts->alert : m_texts->normal);
+        QString text;
+        if (logical == CheckColumn)
+            item->setCheckable(true);
+        else if (logical == IdColumn)
+            item->setText(idText(row));
+        else if (cellText(logical, record, text))
+            item->setText(text);
+        items[getColumn(logical)] = item;
+    }
+    QStandardItem* const macItem = items.at(getColumn(MacColumn));
+    macItem->setData(macItem->text(), MacKeyRole);
+    appendRow(items);
+}
+
+void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
+{
+    const int removed = findRow(fieldText(record.serialNumber), fieldText(record.mac));
+    if (removed >= 0)
+        removeRow(removed);
+    const int idColumn = getColumn(IdColumn);
+    for (int row = std::max(removed, 0); row < rowCount(); ++row)
+        item(row, idColumn)->setText(idText(row));
+}
+
+void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
+{
+    const int row = findRow(fieldText(record.serialNumber), fieldText(record.mac));
+    if (row < 0)
+        return;
+    for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
+        QStandardItem* const cell = item(row, getColumn(logical));
+        QString text;
+        if (!cell || !cellText(logical, record, text))
+            continue;
+        cell->setText(text);
+        if (logical == ActivateColumn)
+            cell->setForeground(record.notActivated ? m_texts->alert : m_texts->normal);
+    }
+}
+
+int DeviceInfoModel::findRowByMac(const QString& mac) const { return findRow(nullptr, mac); }
+
+int DeviceInfoModel::findRow(const QString& serialNumber, const QString& mac) const { return findRow(&serialNumber, mac); }
+
+int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) const
+{
+    // Equal keys on several rows are possible only when rows were added twice; the topmost wins, as a scan would find it.
+    int first = -1;
+    for (auto it = m_macItems.constFind(mac); it != m_macItems.constEnd() && it.key() == mac; ++it) {
+        const int row = it.value()->row();
+        if (first >= 0 && row > first)
+            continue;
+        if (serialNumber && text(row, SerialNumberColumn) != *serialNumber)
+            continue;
+        first = row;
+    }
+    return first;
+}
+
+QVector<int> DeviceInfoModel::checkedRows() const
+{
+    QVector<int> rows;
+    rows.reserve(m_checkedItems.size());
+    for (const QStandardItem* checkItem : m_checkedItems)
+        rows.append(checkItem->row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int DeviceInfoModel::checkedCount() const { return m_checkedItems.size(); }
+
+QString DeviceInfoModel::text(int row, int logical) const
+{
+    const QStandardItem* const cell = item(row, getColumn(logical));
+    return cell ? cell->text() : QString();
+}
+
+void DeviceInfoModel::indexRows(int first, int last)
+{
+    const int checkColumn = getColumn(CheckColumn);
+    const int macColumn = getColumn(MacColumn);
+    for (int row = first; row <= last; ++row) {
+        QStandardItem* const macItem = item(row, macColumn);
+        if (macItem && macItem->data(MacKeyRole).isValid())
+            m_macItems.insert(macItem->data(MacKeyRole).toString(), macItem);
+        QStandardItem* const checkItem = item(row, checkColumn);
+        if (checkItem && checkItem->checkState() == Qt::Checked)
+            m_checkedItems.insert(checkItem);
+    }
+}
+
+void DeviceInfoModel::unindexRows(int first, int last)
+{
+    const int checkColumn = getColumn(CheckColumn);
+    const int macColumn = getColumn(MacColumn);
+    for (int row = first; row <= last; ++row) {
+        QStandardItem* const macItem = item(row, macColumn);
+        if (macItem)
+            m_macItems.remove(macItem->data(MacKeyRole).toString(), macItem);
+        m_checkedItems.remove(item(row, checkColumn));
+    }
+}
+
+void DeviceInfoModel::onItemChanged(QStandardItem* changed)
+{
+    // Only the check cells are checkable; the test spares a position lookup for every other cell.
+    if (!changed->isCheckable() || changed->parent() || changed->column() != getColumn(CheckColumn))
+        return;
+    if (changed->checkState() == Qt::Checked)
+        m_checkedItems.insert(changed);
+    else
+        m_checkedItems.remove(changed);
+}
+
+}

@@ -1,0 +1,126 @@
+#ifndef VESSATOOL_DEVICEINFOMODEL_H
+#define VESSATOOL_DEVICEINFOMODEL_H
+
+#include "VessaDeviceInfo.h"
+
+#include "Core/GenericDS.h"
+
+#include <QMultiHash>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace VessaTool {
+
+/**
+ * The item model behind the device table: one row per listed device, 25 logical columns whose
+ * texts follow fixed rules over the device record. Logical column i sits at model column
+ * getColumn(i), read at construction from "ColumnConfig.xml" beside the program; the check
+ * boxes and the row IDs always sit at model columns 0 and 1. The IPv4 address, mask and gateway
+ * cells sort by the address's numbers.
+ *
+ * Rows are found by MAC, and by serial number and MAC, through an index kept in step with every
+ * row insertion, removal and sort, so lookups answer the first matching row from the top without
+ * a scan; ticks are counted the same way. The index covers the rows that addDevice() made and
+ * assumes their cells are neither replaced nor given other keys from outside. Empty the table
+ * with removeRows(): clear() would drop the headers too.
+ */
+class DeviceInfoModel : public QStandardItemModel {
+    Q_OBJECT
+
+public:
+    /** The logical columns. */
+    enum Column {
+        CheckColumn = 0,
+        IdColumn,
+        DeviceTypeColumn,
+        ActivateColumn,
+        Ipv4AddressColumn,
+        PortColumn,
+        SdkServicePortColumn,
+        SoftwareVersionColumn,
+        Ipv4GatewayColumn,
+        HttpPortColumn,
+        SerialNumberColumn,
+        Ipv4MaskColumn,
+        MacColumn,
+        ChannelCountColumn,
+        DspVersionColumn,
+        StartTimeColumn,
+        Ipv6AddressColumn,
+        Ipv6GatewayColumn,
+        Ipv6PrefixLengthColumn,
+        SupportIpv6Column,
+        SupportModifyIpv6Column,
+        SupportDhcpColumn,
+        Ipv4DhcpColumn,
+        CloudSupportColumn,
+        CloudStatusColumn,
+        ColumnCount
+    };
+
+    /** Reads the column order and sets up the 25 columns and their headers. */
+    explicit DeviceInfoModel(QObject* parent = nullptr);
+    ~DeviceInfoModel() override;
+
+    /** The model column of a logical column; -1 for an id outside 0-24. */
+    int getColumn(int logical) const;
+
+    /** Appends one unticked row for the device. */
+    void addDevice(const VessaDeviceInfo& record);
+    /** Removes the first row with the record's serial number and MAC, then renumbers the IDs from there (from row 0 when none matched). */
+    void removeDevice(const VessaDeviceInfo& record);
+    /** Rewrites columns 2-24 of the first row with the record's serial number and MAC; keeps the tick and the ID. */
+    void updateDevice(const VessaDeviceInfo& record);
+
+    /**
+     * Records a header move from visual position @p from to @p to in "ColumnConfig.xml"; the
+     * column order of this model stays as it is until the next start. False when the file could
+     * not be written. @p logical is not used.
+     */
+    bool saveColumnOrder(int logical, int from, int to);
+    /**
+     * Reads "ColumnConfig.xml" into the column order. A missing file, or one that does not place
+     * each of the 25 columns exactly once with the first two in place, gives the default order
+     * and is rewritten whole; false then.
+     */
+    bool loadColumnOrder();
+
+    /** The first row from the top with both keys, -1 when none. */
+    int findRow(const QString& serialNumber, const QString& mac) const;
+    /** The first row from the top with the MAC, -1 when none. */
+    int findRowByMac(const QString& mac) const;
+    /** The ticked rows, ascending. */
+    QVector<int> checkedRows() const;
+    /** The number of ticked rows. */
+    int checkedCount() const;
+    /** The text of a logical column in a row; empty for a row or column out of range. */
+    QString text(int row, int logical) const;
+
+private:
+    struct CellTexts;
+
+    void initHeader();
+    /** The text of a logical column from 2 on; false when the record's value sets nothing. */
+    bool cellText(int logical, const VessaDeviceInfo& record, QString& text) const;
+    int findRow(const QString* serialNumber, const QString& mac) const;
+    void indexRows(int first, int last);
+    void unindexRows(int first, int last);
+    void onItemChanged(QStandardItem* item);
+
+    kelui::GenericDS m_columnFile;
+    QString m_columnFilePath;
+    QVector<int> m_columnMap;
+
+    std::unique_ptr<const CellTexts> m_texts;
+    // The MAC cell of every row added by addDevice, by its MAC, and the check cells that are ticked.
+    QMultiHash<QString, QStandardItem*> m_macItems;
+    QSet<QStandardItem*> m_checkedItems;
+};
+
+}
+
+#endif

@@ -1,0 +1,96 @@
+#include "DeviceListExport.h"
+
+#include "ConfigureManager.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace VessaTool {
+
+QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStringList& leftOutHeaders, const QHash<QString, QString>& renames)
+{
+    QVector<ExportColumn> columns;
+    for (int column = 1; column < model.columnCount(); ++column) {
+        const QString header = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!leftOutHeaders.contains(header))
+            columns.append({ column, renames.value(header, header) });
+    }
+    return columns;
+}
+
+bool exportHidesCloudColumns()
+{
+    const kel::ConfigureManager& configuration = kel::ConfigureManager::Instance();
+    return configuration.getVersionType() == 1 && configuration.getTranslator() == 1;
+}
+
+QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
+{
+    // The export page's texts: its translations name the columns in the file.
+    auto translate = [](const char* text) { return QCoreApplication::translate("VessaTool::DevicesInfoSavePage", text); };
+    QStringList leftOut;
+    if (exportHidesCloudColumns())
+        leftOut << translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Support Calvex"))
+                << translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Calvex Status"));
+    const QHash<QString, QString> renames { { translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Serial Number")),
+                                                translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
+        { translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")), translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
+    return exportColumns(model, leftOut, renames);
+}
+
+QString csvField(const QString& text)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    bool quoted = false;
+    for (const QChar character : text) {
+        if (special.contains(character)) {
+            quoted = true;
+            break;
+        }
+    }
+    if (!quoted)
+        return text;
+    QString field = text;
+    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
+{
+    QTextStream stream(&device);
+    QStringList fields;
+    auto writeLine = [&stream, &fields] {
+        stream << fields.join(QLatin1Char(',')) << '\n';
+        fields.clear();
+    };
+    for (const ExportColumn& column : columns)
+        fields.append(csvField(column.header));
+    writeLine();
+    for (int row : rows) {
+        if (row < 0 || row >= model.rowCount())
+            continue;
+        for (const ExportColumn& column : columns)
+            fields.append(csvField(model.index(row, column.column).data(Qt::DisplayRole).toString()));
+        writeLine();
+    }
+    stream.flush();
+    return stream.status() == QTextStream::Ok;
+}
+
+CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
+{
+    QFile file(path);
+    // New-only: an export never appends to or replaces a file the user already has.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFile::exists(path) ? CsvSaveResult::FileExists : CsvSaveResult::Failed;
+    const bool written = writeDeviceCsv(file, model, columns, rows) && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return CsvSaveResult::Saved;
+    file.remove();
+    return CsvSaveResult::Failed;
+}
+
+}

@@ -1,0 +1,56 @@
+#ifndef VESSATOOL_DEVICELISTEXPORT_H
+#define VESSATOOL_DEVICELISTEXPORT_H
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QAbstractItemModel;
+class QIODevice;
+
+namespace VessaTool {
+
+/** One column of an exported device list: the model column and the name it is exported under. */
+struct ExportColumn {
+    int column;
+    QString header;
+};
+
+/**
+ * The columns an export writes: model columns 1 to the last (column 0 holds the check boxes), in
+ * model order, without those whose header text is one of @p leftOutHeaders, each named by its
+ * header text or by that text's entry in @p renames.
+ */
+QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStringList& leftOutHeaders, const QHash<QString, QString>& renames);
+
+/** Whether exports leave the cloud-service columns out: when "VersionType" and "Translator" are both 1. */
+bool exportHidesCloudColumns();
+
+/**
+ * The columns of the CSV export: "ID" exported as "Index", "Serial Number" as "Device Serial
+ * Number", and the cloud-service columns left out where the configuration hides them.
+ */
+QVector<ExportColumn> csvColumns(const QAbstractItemModel& model);
+
+/** A CSV field: the text between double quotes, inner quotes doubled, when it holds a comma, a quote or a line break; else unchanged. */
+QString csvField(const QString& text);
+
+/**
+ * Writes the header line and one line per model row of @p rows (rows outside the model are
+ * skipped), fields joined by "," and each line ended by a line feed, in the locale's encoding
+ * without a byte-order mark. False when the device refused any of it.
+ */
+bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows);
+
+enum class CsvSaveResult { Saved, FileExists, Failed };
+
+/**
+ * Writes the CSV into a new file at @p path: an existing file is left untouched (FileExists), and
+ * a file that could not be written whole is removed again (Failed).
+ */
+CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows);
+
+}
+
+#endif

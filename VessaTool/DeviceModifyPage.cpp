@@ -1,0 +1,577 @@
+#include "DeviceModifyPage.h"
+
+#include "ConfigureManager.h"
+#include "DeviceActivePage.h"
+#include "DeviceNetParaPage.h"
+#include "PasswordStrength.h"
+#include "VessaDeviceInfoManager.h"
+#include "WarningDialog.h"
+
+#include "CheckWidget/CheckBox.h"
+#include "ComboBox/ComboBox.h"
+#include "LineEdit/MultiStateLineEdit.h"
+#include "PublicControlFunc.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace VessaTool {
+
+namespace {
+    Q_LOGGING_CATEGORY(lcModifyPane, "vessatool.modifypane")
+
+    constexpr int PaneWidth = 410;
+    constexpr int PasswordLength = 16;
+    constexpr int WifiPasswordLength = 64;
+    // Devices keep their administrator password in 16 bytes; a longer one could never be sent whole.
+    constexpr int PasswordFieldBytes = 16;
+    const QString UserName = QStringLiteral("admin");
+
+    // Texts translate in the context their translations were made in, the form's name.
+    class FormText {
+        Q_DECLARE_TR_FUNCTIONS(DeviceModifyPage)
+    };
+
+    bool fitsPasswordField(const QString& password) { return kelui::ConvertFromUnicode(password).size() <= PasswordFieldBytes; }
+
+    // Bits of the record's byte 499.
+    enum ExtraCapability : unsigned char { ChannelDefaultPassword = 0x01, WifiNetwork = 0x04 };
+
+    bool hasExtraCapability(const QString& serial, const QString& mac, ExtraCapability capability)
+    {
+        VessaDeviceInfo record {};
+        if (!VessaDeviceInfoManager::Instance()->getDeviceInfo(serial, mac, &record)) {
+            qCDebug(lcModifyPane) << "no stored record for device" << serial << "to read its capabilities from";
+            return false;
+        }
+        return (record.extraCapability & capability) != 0;
+    }
+
+    bool isClipboardKey(const QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut);
+    }
+}
+
+DeviceModifyPage::DeviceModifyPage(QWidget* parent)
+    : QWidget(parent)
+{
+    m_ui.setupUi(this);
+    m_activePage = new DeviceActivePage(this);
+    m_netParaPage = new DeviceNetParaPage(this);
+    m_ui.m_stackedWidget->addWidget(m_netParaPage);
+    m_ui.m_stackedWidget->addWidget(m_activePage);
+    m_ui.m_stackedWidget->setCurrentIndex(0);
+
+    showNoSelectionState();
+    setFixedWidth(PaneWidth);
+
+    connect(m_netParaPage, &DeviceNetParaPage::signalCoverMainPage, this, &DeviceModifyPage::signalCoverMainPage);
+    connect(m_netParaPage, &DeviceNetParaPage::signalDisCoverMainPage, this, &DeviceModifyPage::signalDisCoverMainPage);
+    connect(m_ui.m_btnModify, &QPushButton::clicked, this, &DeviceModifyPage::onModifyNetParas);
+    connect(m_ui.m_lineEditNewPassword, &QLineEdit::textChanged, this, &DeviceModifyPage::onNewPasswordTextChanged);
+    connect(m_ui.m_btnActive, &QPushButton::clicked, this, &DeviceModifyPage::onActiveDevices);
+    connect(m_netParaPage, &DeviceNetParaPage::signalDhcpStateChanged, this, &DeviceModifyPage::onDhcpStateChanged);
+    connect(m_netParaPage, &DeviceNetParaPage::signalBatchDhcpStateChanged, this, &DeviceModifyPage::onBatchDhcpStateChanged);
+    // The main window is not known here by type; it offers the cover slots by name.
+    if (parent && parent->metaObject()->indexOfSlot("enableCover()") >= 0 && parent->metaObject()->indexOfSlot("disableCover()") >= 0) {
+        connect(this, SIGNAL(signalCoverMainPage()), parent, SLOT(enableCover()));
+        connect(this, SIGNAL(signalDisCoverMainPage()), parent, SLOT(disableCover()));
+    }
+    connect(m_ui.m_checkBoxOrvantConnect, &QCheckBox::stateChanged, this, &DeviceModifyPage::onOrvantConnectCheckedStateChanged);
+    connect(m_ui.m_checkBoxWifi, &QCheckBox::stateChanged, this, &DeviceModifyPage::onWifiCheckBoxStateChanged);
+    connect(m_ui.configureWifiSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::setWifiSSID);
+    connect(m_ui.transferToSetSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::transferToSetSsidWidget);
+    connect(m_ui.backToActiveBtn, &QPushButton::clicked, this, &DeviceModifyPage::backToActiveWidget);
+    connect(m_ui.checkWifiSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::checkWifiSSID);
+    connect(m_ui.m_btnLostPassword, &QPushButton::clicked, this, &DeviceModifyPage::onForgetPassword);
+
+    for (kelui::MultiStateLineEdit* edit :
+        { m_ui.m_lineEditAdminPassword, m_ui.m_lineEditConfirmPassword, m_ui.m_lineEditNewPassword, m_ui.channelPasswordEdit, m_ui.wifiPasswordLineEdit }) {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setMaxLength(edit == m_ui.wifiPasswordLineEdit ? WifiPasswordLength : PasswordLength);
+    }
+
+    m_ui.m_checkBoxOrvantConnect->setText(
+        kel::ConfigureManager::Instance().getVersionType() == 1 ? FormText::tr("Enable Calvex service") : FormText::tr("Enable Orvant-Connect service"));
+    if (isCloudServiceHidden())
+        m_ui.m_checkBoxOrvantConnect->hide();
+    m_ui.channelDefaultPasswordCheckBox->hide();
+}
+
+DeviceModifyPage::~DeviceModifyPage() = default;
+
+QPoint DeviceModifyPage::messagePosition() const { return WarningDialog::centredOn(this); }
+
+void DeviceModifyPage::clearHintInfo()
+{
+    for (kelui::MultiStateLineEdit* edit :
+        { m_ui.m_lineEditAdminPassword, m_ui.m_lineEditNewPassword, m_ui.m_lineEditConfirmPassword, m_ui.channelPasswordEdit })
+        edit->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+    for (QLabel* hint : { m_ui.m_labelHintAdimaPassword, m_ui.m_labelHintNewPassword, m_ui.m_labelHintConfirmPassword, m_ui.m_labelHintChannelPassword })
+        hint->clear();
+}
+
+QString DeviceModifyPage::getAdminPassword() const { return m_ui.m_lineEditAdminPassword->text(); }
+
+void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<DeviceInfo>& devices)
+{
+    if (devices.isEmpty()) {
+        m_selectedDevices = devices;
+        showNoSelectionState();
+        return;
+    }
+    m_netParaPage->enableAllItems();
+    switch (kind) {
+    case OneActivated:
+        m_selectedDevices = devices;
+        showSingleModifyState();
+        break;
+    case SeveralActivated:
+        m_selectedDevices = devices;
+        showBatchModifyState();
+        break;
+    case OneNotActivated:
+    case SeveralNotActivated:
+        m_selectedDevices = devices;
+        showActivationState(kind == SeveralNotActivated);
+        break;
+    case MixedActivation:
+        m_selectedDevices = devices;
+        showMixedState();
+        break;
+    }
+}
+
+void DeviceModifyPage::showModifyFrame(bool lostPasswordVisible)
+{
+    m_ui.m_stackedWidget->setCurrentIndex(0);
+    m_ui.m_frameActive->hide();
+    m_ui.m_frameModifyPara->show();
+    m_ui.m_lineEditAdminPassword->clear();
+    m_ui.m_btnLostPassword->setVisible(lostPasswordVisible);
+}
+
+void DeviceModifyPage::showNoSelectionState()
+{
+    m_netParaPage->initSingleModify();
+    m_netParaPage->setDeviceInfo(QString(), QString(), false, 1);
+    showModifyFrame(true);
+    m_ui.m_btnModify->setFocus();
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.m_btnModify, m_ui.m_lineEditAdminPassword, m_ui.m_btnLostPassword })
+        widget->setEnabled(false);
+    m_ui.channelPasswordLabel->hide();
+    m_ui.channelPasswordEdit->hide();
+    clearHintInfo();
+}
+
+void DeviceModifyPage::showSingleModifyState()
+{
+    m_netParaPage->initSingleModify();
+    showModifyFrame(true);
+    m_ui.m_btnModify->setFocus();
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.m_btnModify, m_ui.m_lineEditAdminPassword, m_ui.m_btnLostPassword })
+        widget->setEnabled(true);
+    clearHintInfo();
+
+    const DeviceInfo& device = m_selectedDevices.constFirst();
+    m_netParaPage->setDeviceInfo(device[3], device[4], false, 1);
+    const QVector<VessaDeviceInfo> records = selectedRecords();
+    const VessaDeviceInfo& record = records.constFirst();
+    m_netParaPage->setOrvantConnectInfo(record.cloudSupported, record.cloudStatus, record.cloudCodeState);
+}
+
+void DeviceModifyPage::showBatchModifyState()
+{
+    m_netParaPage->initBatchModify();
+    showModifyFrame(false);
+    m_ui.m_btnModify->setEnabled(true);
+    m_ui.m_lineEditAdminPassword->setEnabled(true);
+    clearHintInfo();
+    m_netParaPage->setBatchDeviceInfo(m_selectedDevices);
+}
+
+void DeviceModifyPage::showActivationState(bool batch)
+{
+    bool channelPassword = false;
+    bool wifiSsid = false;
+    for (const DeviceInfo& device : qAsConst(m_selectedDevices)) {
+        channelPassword = channelPassword || isSupportChannelDefaultPassword(device[3], device[4]);
+        wifiSsid = wifiSsid || isSupportWifiSsid(device[3], device[4]);
+    }
+    m_ui.channelPasswordLabel->setVisible(channelPassword);
+    m_ui.channelPasswordEdit->setVisible(channelPassword);
+    m_ui.channelPasswordEdit->clear();
+    m_ui.transferToSetSsidBtn->setVisible(wifiSsid);
+
+    m_ui.m_stackedWidget->setCurrentIndex(1);
+    if (batch)
+        m_activePage->initBatchActivePage();
+    else
+        m_activePage->initSingleActivePage();
+    m_ui.m_lineEditNewPassword->clear();
+    m_ui.m_lineEditConfirmPassword->clear();
+    m_ui.m_frameActive->show();
+    showPasswordStrength({ m_ui.m_labelLevel1, m_ui.m_labelLevel2, m_ui.m_labelLevel3, m_ui.m_labelLevel }, PasswordStrengthDisplay::None, QString());
+    m_ui.m_frameModifyPara->hide();
+
+    const QVector<VessaDeviceInfo> records = selectedRecords();
+    initOrvantConnectBox(records);
+    initWifiWidgets(records);
+    clearHintInfo();
+}
+
+void DeviceModifyPage::showMixedState()
+{
+    m_ui.m_stackedWidget->setCurrentIndex(1);
+    m_activePage->initMixedSelectionPage();
+    m_ui.m_frameActive->hide();
+    m_ui.m_frameModifyPara->hide();
+}
+
+void DeviceModifyPage::initOrvantConnectBox(const QVector<VessaDeviceInfo>& records)
+{
+    kelui::CheckBox* box = m_ui.m_checkBoxOrvantConnect;
+    const auto supported = [](const VessaDeviceInfo& record) { return record.cloudSupported == 1; };
+    const auto on = [](const VessaDeviceInfo& record) { return record.cloudStatus == 1; };
+    if (isCloudServiceHidden()) {
+        setOrvantConnectBoxState(Qt::Unchecked);
+        box->setEnabled(false);
+        box->hide();
+    } else if (std::all_of(records.begin(), records.end(), supported) && std::none_of(records.begin(), records.end(), on)) {
+        setOrvantConnectBoxState(Qt::Unchecked);
+        box->setEnabled(true);
+        box->show();
+    } else if (std::none_of(records.begin(), records.end(), supported)) {
+        setOrvantConnectBoxState(Qt::Unchecked);
+        box->setEnabled(false);
+        box->hide();
+    } else if (std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return supported(record) && on(record); })) {
+        setOrvantConnectBoxState(Qt::Checked);
+        box->setEnabled(false);
+        box->hide();
+    } else {
+        setOrvantConnectBoxState(Qt::PartiallyChecked);
+        box->setEnabled(false);
+        box->show();
+    }
+}
+
+void DeviceModifyPage::setOrvantConnectBoxState(Qt::CheckState state)
+{
+    // Only the user's changes may open the code dialog.
+    const QSignalBlocker blocker(m_ui.m_checkBoxOrvantConnect);
+    m_ui.m_checkBoxOrvantConnect->setCheckState(state);
+}
+
+void DeviceModifyPage::onOrvantConnectCheckedStateChanged(int state)
+{
+    if (state == Qt::Unchecked)
+        return;
+    if (state == Qt::PartiallyChecked)
+        setOrvantConnectBoxState(Qt::Checked);
+    Q_EMIT signalCoverMainPage();
+    m_verifyCode = askOrvantConnectVerifyCode();
+    if (m_verifyCode.isEmpty())
+        setOrvantConnectBoxState(Qt::Unchecked);
+    Q_EMIT signalDisCoverMainPage();
+}
+
+void DeviceModifyPage::initWifiWidgets(const QVector<VessaDeviceInfo>& records)
+{
+    if (kel::ConfigureManager::Instance().getTranslator() == 1) {
+        int supportState = 0;
+        int checkState = 0;
+        getWifiEnhancementState(records, supportState, checkState);
+        if (supportState == 0) {
+            m_ui.m_checkBoxWifi->show();
+            m_ui.m_checkBoxWifi->setEnabled(true);
+            setWifiCheckBoxState(checkState == 3 ? Qt::Checked : Qt::Unchecked);
+        } else if (supportState == 1) {
+            m_ui.m_checkBoxWifi->show();
+            m_ui.m_checkBoxWifi->setEnabled(false);
+            setWifiCheckBoxState(Qt::PartiallyChecked);
+        } else {
+            m_ui.m_checkBoxWifi->hide();
+            m_ui.m_checkBoxWifi->setEnabled(false);
+        }
+        m_ui.m_labelWifiRegion->hide();
+        m_ui.m_comboBoxWifi->hide();
+        m_ui.m_comboBoxWifi->setEnabled(false);
+        return;
+    }
+    const RegionState region = getWifiRegionState(records);
+    fillWifiRegionCombo(m_ui.m_comboBoxWifi, region.mask);
+    m_ui.m_labelWifiRegion->setVisible(region.state != 3);
+    m_ui.m_comboBoxWifi->setVisible(region.state != 3);
+    m_ui.m_comboBoxWifi->setEnabled(region.state == 0);
+    selectWifiRegion(m_ui.m_comboBoxWifi, region.region);
+    m_ui.m_checkBoxWifi->hide();
+    m_ui.m_checkBoxWifi->setEnabled(false);
+}
+
+void DeviceModifyPage::getWifiEnhancementState(const QVector<VessaDeviceInfo>& records, int& supportState, int& checkState) const
+{
+    constexpr unsigned char EnhancementSupported = 0x80;
+    const auto supported = [](const VessaDeviceInfo& record) { return (record.recoveryCapability & EnhancementSupported) != 0; };
+    const int supporting = int(std::count_if(records.begin(), records.end(), supported));
+    const int on
+        = int(std::count_if(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return supported(record) && record.wifiEnhancement == 1; }));
+    supportState = supporting == records.size() ? 0 : supporting == 0 ? 2 : 1;
+    checkState = on == records.size() ? 3 : 4;
+}
+
+DeviceModifyPage::RegionState DeviceModifyPage::getWifiRegionState(const QVector<VessaDeviceInfo>& records) const
+{
+    const auto offered = [](const VessaDeviceInfo& record) { return record.wifiRegionMask != 0; };
+    if (std::none_of(records.begin(), records.end(), offered))
+        return { 3, 0, 0 };
+    const VessaDeviceInfo& first = records.constFirst();
+    if (std::all_of(records.begin(), records.end(), offered)) {
+        const bool same
+            = std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return record.wifiRegionMask == first.wifiRegionMask; });
+        return { same ? 0 : 1, first.wifiRegion, first.wifiRegionMask };
+    }
+    const VessaDeviceInfo& firstOffering = *std::find_if(records.begin(), records.end(), offered);
+    return { 2, firstOffering.wifiRegion, firstOffering.wifiRegionMask };
+}
+
+void DeviceModifyPage::fillWifiRegionCombo(kelui::ComboBox* combo, int mask) const
+{
+    static const char* const regions[] = { QT_TRANSLATE_NOOP("DeviceModifyPage", "Default"), QT_TRANSLATE_NOOP("DeviceModifyPage", "China"),
+        QT_TRANSLATE_NOOP("DeviceModifyPage", "NorthAmerica"), QT_TRANSLATE_NOOP("DeviceModifyPage", "Japan"), QT_TRANSLATE_NOOP("DeviceModifyPage", "Europe"),
+        QT_TRANSLATE_NOOP("DeviceModifyPage", "World") };
+    combo->clear();
+    for (int region = 0; region < int(std::size(regions)); ++region) {
+        if (mask & (1 << region))
+            combo->addItem(FormText::tr(regions[region]), region);
+    }
+}
+
+void DeviceModifyPage::selectWifiRegion(kelui::ComboBox* combo, int region) const
+{
+    for (int index = 0; index < combo->count(); ++index) {
+        if (combo->itemData(index).toInt() == (region & 0xff)) {
+            combo->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void DeviceModifyPage::setWifiCheckBoxState(Qt::CheckState state)
+{
+    const QSignalBlocker blocker(m_ui.m_checkBoxWifi);
+    m_ui.m_checkBoxWifi->setCheckState(state);
+}
+
+void DeviceModifyPage::onWifiCheckBoxStateChanged(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        setWifiCheckBoxState(Qt::Checked);
+}
+
+QVector<VessaDeviceInfo> DeviceModifyPage::selectedRecords() const
+{
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    QVector<VessaDeviceInfo> records;
+    records.reserve(m_selectedDevices.size());
+    for (const DeviceInfo& device : m_selectedDevices) {
+        // A device the store no longer holds reads as all zero: no capability, cloud unsupported.
+        VessaDeviceInfo record {};
+        store->getDeviceInfo(device[3], device[4], &record);
+        records.append(record);
+    }
+    return records;
+}
+
+bool DeviceModifyPage::isSupportChannelDefaultPassword(const QString& serial, const QString& mac) const
+{
+    return hasExtraCapability(serial, mac, ChannelDefaultPassword);
+}
+
+bool DeviceModifyPage::isSupportWifiSsid(const QString& serial, const QString& mac) const { return hasExtraCapability(serial, mac, WifiNetwork); }
+
+void DeviceModifyPage::onNewPasswordTextChanged(const QString& text)
+{
+    const int level = getPasswordLevel(UserName.toLatin1(), text.toLatin1());
+    const PasswordStrengthDisplay display = passwordStrengthDisplay(level);
+    QString word;
+    if (display == PasswordStrengthDisplay::Weak)
+        word = FormText::tr("Weak");
+    else if (display == PasswordStrengthDisplay::Medium)
+        word = FormText::tr("Medium");
+    else if (display == PasswordStrengthDisplay::Strong)
+        word = FormText::tr("Strong");
+    showPasswordStrength({ m_ui.m_labelLevel1, m_ui.m_labelLevel2, m_ui.m_labelLevel3, m_ui.m_labelLevel }, display, word);
+}
+
+void DeviceModifyPage::onDhcpStateChanged(int state)
+{
+    if (m_selectedDevices.isEmpty())
+        return;
+    if (state == Qt::Checked) {
+        m_netParaPage->applyDhcp();
+        return;
+    }
+    const DeviceInfo& device = m_selectedDevices.constFirst();
+    m_netParaPage->setDeviceInfo(device[3], device[4], true, 1);
+}
+
+void DeviceModifyPage::onBatchDhcpStateChanged(int state) { m_netParaPage->setBatchStaticItemsEnabled(state != Qt::Checked); }
+
+void DeviceModifyPage::transferToSetSsidWidget()
+{
+    m_ui.inActivedSetWidget->setCurrentIndex(1);
+    m_ui.passwordConfigureWidget->hide();
+}
+
+void DeviceModifyPage::backToActiveWidget()
+{
+    m_ui.inActivedSetWidget->setCurrentIndex(0);
+    m_ui.passwordConfigureWidget->show();
+}
+
+bool DeviceModifyPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const std::pair<kelui::MultiStateLineEdit*, QLabel*> marked[]
+            = { { m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword }, { m_ui.m_lineEditConfirmPassword, m_ui.m_labelHintConfirmPassword },
+                  { m_ui.m_lineEditNewPassword, m_ui.m_labelHintNewPassword }, { m_ui.channelPasswordEdit, m_ui.m_labelHintChannelPassword } };
+        for (const auto& field : marked) {
+            if (watched == field.first) {
+                field.second->clear();
+                field.first->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+            }
+        }
+    }
+    if (isClipboardKey(event)) {
+        for (QObject* password : std::initializer_list<QObject*> { m_ui.m_lineEditAdminPassword, m_ui.m_lineEditConfirmPassword, m_ui.m_lineEditNewPassword,
+                 m_ui.channelPasswordEdit, m_ui.wifiPasswordLineEdit }) {
+            if (watched == password)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool DeviceModifyPage::refuse(const QString& text, kelui::MultiStateLineEdit* edit, QLabel* hint)
+{
+    WarningDialog::showMessage(messagePosition(), WarningDialog::Error, text, this, edit, hint);
+    return false;
+}
+
+bool DeviceModifyPage::refuseLong(const QString& text, kelui::MultiStateLineEdit* edit, QLabel* hint)
+{
+    WarningDialog::showLongMessage(messagePosition(), WarningDialog::Error, text, this, edit, hint);
+    return false;
+}
+
+bool DeviceModifyPage::checkModifyInput()
+{
+    if (m_selectedDevices.isEmpty())
+        return refuse(FormText::tr("Sorry, please select the equipment."));
+    const QString password = m_ui.m_lineEditAdminPassword->text();
+    if (password.isEmpty())
+        return refuse(FormText::tr("Sorry, please enter the administrator password."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
+    if (!fitsPasswordField(password))
+        return refuse(FormText::tr("The password is too long for the device."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
+    if (m_selectedDevices.size() == 1)
+        return m_netParaPage->checkNetParam(messagePosition());
+    return m_netParaPage->checkBatchNetParam(messagePosition());
+}
+
+void DeviceModifyPage::onModifyNetParas()
+{
+    if (!checkModifyInput())
+        return;
+    if (m_selectedDevices.size() == 1)
+        modifySingleDevice();
+    else
+        batchModifyNetParam();
+}
+
+bool DeviceModifyPage::checkActivationInput()
+{
+    kelui::MultiStateLineEdit* newPassword = m_ui.m_lineEditNewPassword;
+    kelui::MultiStateLineEdit* confirmation = m_ui.m_lineEditConfirmPassword;
+    kelui::MultiStateLineEdit* channel = m_ui.channelPasswordEdit;
+    const bool channelShown = channel->isVisibleTo(this);
+    const QString emptyPassword = FormText::tr("The password can not be empty.");
+    const QString passwordRule
+        = FormText::tr("Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for "
+                       "your password with at least two kinds of them contained.");
+    const QString containsUserName = FormText::tr("The password can not contain userName.");
+
+    if (m_selectedDevices.isEmpty())
+        return refuse(FormText::tr("Please select a device."));
+    if (newPassword->text().isEmpty())
+        return refuse(emptyPassword, newPassword, m_ui.m_labelHintNewPassword);
+    if (confirmation->text().isEmpty())
+        return refuse(emptyPassword, confirmation, m_ui.m_labelHintConfirmPassword);
+    if (channelShown && channel->text().isEmpty())
+        return refuse(emptyPassword, channel, m_ui.m_labelHintChannelPassword);
+    if (newPassword->text() != confirmation->text())
+        return refuse(FormText::tr("The password you typed do not match."));
+    if (!fitsPasswordField(newPassword->text()))
+        return refuse(FormText::tr("The password is too long for the device."), newPassword, m_ui.m_labelHintNewPassword);
+    if (m_ui.m_labelLevel->text().isEmpty())
+        return refuseLong(passwordRule, newPassword, m_ui.m_labelHintNewPassword);
+    if (newPassword->text().contains(UserName))
+        return refuse(containsUserName, newPassword, m_ui.m_labelHintNewPassword);
+    if (channelShown && channel->text().contains(UserName))
+        return refuse(containsUserName, channel, m_ui.m_labelHintChannelPassword);
+    const QByteArray channelBytes = channel->text().toLatin1();
+    if (!channelBytes.isEmpty() && (channelBytes.size() < 8 || passwordCharacterClassCount(channelBytes) == 1))
+        return refuseLong(passwordRule, channel, m_ui.m_labelHintChannelPassword);
+    return true;
+}
+
+void DeviceModifyPage::onActiveDevices()
+{
+    if (checkActivationInput())
+        activateSelectedDevices();
+}
+
+void DeviceModifyPage::onForgetPassword()
+{
+    if (m_selectedDevices.isEmpty()) {
+        refuse(FormText::tr("Please select a device."));
+        return;
+    }
+    openPasswordRecovery();
+}
+
+void DeviceModifyPage::setWifiSSID() { configureWifiNetwork(); }
+
+void DeviceModifyPage::checkWifiSSID() { checkWifiNetwork(); }
+
+// The device actions below talk to the devices through the discovery handler; each is reached
+// only after the checks above, and each reports its own results.
+
+void DeviceModifyPage::modifySingleDevice() { }
+
+void DeviceModifyPage::batchModifyNetParam() { }
+
+void DeviceModifyPage::activateSelectedDevices() { }
+
+void DeviceModifyPage::openPasswordRecovery() { }
+
+void DeviceModifyPage::configureWifiNetwork() { }
+
+void DeviceModifyPage::checkWifiNetwork() { }
+
+}

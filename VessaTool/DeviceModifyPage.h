@@ -1,0 +1,113 @@
+#ifndef VESSATOOL_DEVICEMODIFYPAGE_H
+#define VESSATOOL_DEVICEMODIFYPAGE_H
+
+#include "DeviceModifyPageForm.h"
+#include "VessaDeviceInfo.h"
+
+#include <QPoint>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QLabel;
+
+namespace VessaTool {
+
+class DeviceActivePage;
+class DeviceNetParaPage;
+
+/**
+ * The right-hand pane of the main window. It follows the devices checked in the device table:
+ * the network-parameter form for activated devices, the activation frame for devices that are not
+ * activated, a notice for a mixed selection, and a cleared, disabled form for none. Its messages
+ * are toasts centred on the pane; signalCoverMainPage() and signalDisCoverMainPage() bracket every
+ * modal dialog it or its form opens. When the parent offers the slots enableCover() and
+ * disableCover(), the constructor connects them to those two signals.
+ */
+class DeviceModifyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DeviceModifyPage(QWidget* parent = nullptr);
+    ~DeviceModifyPage() override;
+
+    /** Top-left corner of a 310 x 120 toast centred on the pane, in screen coordinates. */
+    QPoint messagePosition() const;
+    /** Returns the password fields to the normal state and empties their alert labels. */
+    void clearHintInfo();
+    QString getAdminPassword() const;
+
+public Q_SLOTS:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void onForgetPassword();
+    /** The table's checked devices and their kind; an empty vector means none, whatever the kind. */
+    void onCurrentSelectionChange(ModifyPage kind, const QVector<DeviceInfo>& devices);
+    void onModifyNetParas();
+    void onActiveDevices();
+    void onNewPasswordTextChanged(const QString& text);
+    void onDhcpStateChanged(int state);
+    void onBatchDhcpStateChanged(int state);
+    void onOrvantConnectCheckedStateChanged(int state);
+    void onWifiCheckBoxStateChanged(int state);
+    void setWifiSSID();
+    void transferToSetSsidWidget();
+    void backToActiveWidget();
+    void checkWifiSSID();
+
+Q_SIGNALS:
+    void signalModifyResult(const QVector<DeviceInfo>& devices);
+    void signalActiveResult(const QVector<DeviceInfo>& devices);
+    void signalCoverMainPage();
+    void signalDisCoverMainPage();
+
+private:
+    struct RegionState {
+        int state;
+        int region;
+        int mask;
+    };
+
+    void showNoSelectionState();
+    void showSingleModifyState();
+    void showBatchModifyState();
+    void showActivationState(bool batch);
+    void showMixedState();
+    void showModifyFrame(bool lostPasswordVisible);
+    void initOrvantConnectBox(const QVector<VessaDeviceInfo>& records);
+    void setOrvantConnectBoxState(Qt::CheckState state);
+
+    void initWifiWidgets(const QVector<VessaDeviceInfo>& records);
+    void getWifiEnhancementState(const QVector<VessaDeviceInfo>& records, int& supportState, int& checkState) const;
+    RegionState getWifiRegionState(const QVector<VessaDeviceInfo>& records) const;
+    void fillWifiRegionCombo(kelui::ComboBox* combo, int mask) const;
+    void selectWifiRegion(kelui::ComboBox* combo, int region) const;
+    void setWifiCheckBoxState(Qt::CheckState state);
+
+    QVector<VessaDeviceInfo> selectedRecords() const;
+    bool isSupportChannelDefaultPassword(const QString& serial, const QString& mac) const;
+    bool isSupportWifiSsid(const QString& serial, const QString& mac) const;
+
+    bool refuse(const QString& text, kelui::MultiStateLineEdit* edit = nullptr, QLabel* hint = nullptr);
+    bool refuseLong(const QString& text, kelui::MultiStateLineEdit* edit, QLabel* hint);
+    bool checkModifyInput();
+    bool checkActivationInput();
+
+    // The device actions, run once the pane's checks above have passed.
+    void modifySingleDevice();
+    void batchModifyNetParam();
+    void activateSelectedDevices();
+    void openPasswordRecovery();
+    void configureWifiNetwork();
+    void checkWifiNetwork();
+
+    DeviceModifyPageForm m_ui;
+    DeviceNetParaPage* m_netParaPage;
+    DeviceActivePage* m_activePage;
+    QVector<DeviceInfo> m_selectedDevices;
+    QString m_verifyCode;
+    QString m_channelPassword;
+};
+
+}
+
+#endif

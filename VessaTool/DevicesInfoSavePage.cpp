@@ -1,0 +1,233 @@
+#include "DevicesInfoSavePage.h"
+
+#include "DeviceListExport.h"
+#include "ExcelManager.h"
+#include "WarningDialog.h"
+
+#include "Button/FilePathButton.h"
+#include "LineEdit/MultiStateLineEdit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStandardItemModel>
+
+namespace VessaTool {
+
+namespace {
+
+    // The folder of the last export, offered to every export page of this run.
+    QString& rememberedFolder()
+    {
+        static QString folder = QDir::homePath();
+        return folder;
+    }
+
+    const char folderButtonStyle[]
+        = "QToolButton\n{\nbackground-image:url(:/CommonSkin/VessaTool/Images/VessaTool/Dialog/icon_floder_open.png);\n"
+          "background-repeat:no-repeat;\nbackground-position:center center;\nbackground-color:#FEFEFE;\nborder: 1px solid #CCCCCC;\n}\n\n"
+          "QToolButton:hover,\nQToolButton:pressed\n{\n"
+          "background-image:url(:/CommonSkin/VessaTool/Images/VessaTool/Dialog/icon_floder_open_hover.png);\n"
+          "background-repeat:no-repeat;\nbackground-position:center center;\nbackground-color:#FEFEFE;\nborder: 1px solid #666666;\n}\n\n"
+          "QToolButton:disabled\n{\nbackground-image:url(:/CommonSkin/VessaTool/Images/VessaTool/Dialog/icon_floder_open_dis.png);\n"
+          "background-repeat:no-repeat;\nbackground-position:center center;\nbackground-color:#EEEEEE;\nborder: 1px solid #DDDDDD;\n}";
+
+    QLabel* hintLabel(const QString& name, QWidget* parent)
+    {
+        auto* label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setFixedSize(24, 24);
+        return label;
+    }
+
+    kelui::MultiStateLineEdit* lineEdit(const QString& name, QWidget* parent)
+    {
+        auto* edit = new kelui::MultiStateLineEdit(parent);
+        edit->setObjectName(name);
+        edit->setMinimumHeight(30);
+        return edit;
+    }
+
+}
+
+DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel* model, QWidget* parent)
+    : kelui::BaseDialog(false, false, false, false, true, true, true, parent)
+    , m_model(model)
+{
+    auto* form = new QWidget(this);
+    m_excel = new ExcelManager(this);
+    setupUi(form);
+    setCenterWidget(form);
+
+    m_lineEditFilename->setMaxLength(32);
+    m_lineEditFilepath->setText(rememberedFolder());
+    setTitle(tr("Export"));
+    resize(510, 362);
+    setConfirmButtonBehavior(false);
+
+    connect(m_btnFilepath, &QToolButton::clicked, this, &DevicesInfoSavePage::onClearLineEditFilePathError);
+    connect(m_btnFilepath, &QToolButton::clicked, this, &DevicesInfoSavePage::onBtnFilepathClicked);
+    connect(this, &BaseDialog::signalConfirmButtonClicked, this, &DevicesInfoSavePage::onSaveDevicesInfoToCSV);
+
+    m_lineEditFilename->installEventFilter(this);
+    m_lineEditFilepath->installEventFilter(this);
+    m_lineEditFilename->setFocus();
+}
+
+DevicesInfoSavePage::~DevicesInfoSavePage() = default;
+
+void DevicesInfoSavePage::setupUi(QWidget* form)
+{
+    form->setObjectName(QStringLiteral("DevicesInfoSavePage"));
+    form->resize(471, 316);
+    form->setWindowTitle(QCoreApplication::translate("DevicesInfoSavePage", "Form"));
+
+    auto* outer = new QGridLayout(form);
+    outer->setObjectName(QStringLiteral("gridLayout_2"));
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setVerticalSpacing(20);
+    grid->setContentsMargins(88, 70, 88, 70);
+    outer->addLayout(grid, 0, 0);
+
+    m_labelFileName = new QLabel(QCoreApplication::translate("DevicesInfoSavePage", "File name:"), form);
+    m_labelFileName->setObjectName(QStringLiteral("m_labelFileName"));
+    m_lineEditFilename = lineEdit(QStringLiteral("m_lineEditFilename"), form);
+    m_labelHintFileName = hintLabel(QStringLiteral("m_labelHintFileName"), form);
+    grid->addWidget(m_labelFileName, 0, 0);
+    grid->addWidget(m_lineEditFilename, 0, 1, 1, 2);
+    grid->addWidget(m_labelHintFileName, 0, 3);
+
+    m_labelFilepath = new QLabel(QCoreApplication::translate("DevicesInfoSavePage", "File path:"), form);
+    m_labelFilepath->setObjectName(QStringLiteral("m_labelFilepath"));
+    m_lineEditFilepath = lineEdit(QStringLiteral("m_lineEditFilepath"), form);
+    m_btnFilepath = new kelui::FilePathButton(form);
+    m_btnFilepath->setObjectName(QStringLiteral("m_btnFilepath"));
+    m_btnFilepath->setMinimumSize(30, 30);
+    m_btnFilepath->setStyleSheet(QLatin1String(folderButtonStyle));
+    m_labelHintFilePath = hintLabel(QStringLiteral("m_labelHintFilePath"), form);
+    grid->addWidget(m_labelFilepath, 1, 0);
+    grid->addWidget(m_lineEditFilepath, 1, 1);
+    grid->addWidget(m_btnFilepath, 1, 2);
+    grid->addWidget(m_labelHintFilePath, 1, 3);
+}
+
+void DevicesInfoSavePage::setCheckedRows(const QVector<int>& rows)
+{
+    m_rows.clear();
+    if (!m_model)
+        return;
+    // Persistent indexes follow their device while reports keep arriving under the open dialog.
+    for (int row : rows)
+        m_rows.append(QPersistentModelIndex(m_model->index(row, 0)));
+}
+
+QVector<int> DevicesInfoSavePage::currentRows() const
+{
+    QVector<int> rows;
+    for (const QPersistentModelIndex& index : m_rows) {
+        if (index.isValid())
+            rows.append(index.row());
+    }
+    return rows;
+}
+
+QPoint DevicesInfoSavePage::warningPosition() const { return WarningDialog::centredOn(this); }
+
+void DevicesInfoSavePage::onBtnFilepathClicked()
+{
+    const QString folder = m_btnFilepath->ChoosePath(kelui::FilePathButton::PathKind::Folder, QString(), rememberedFolder());
+    if (folder.isEmpty())
+        return;
+    rememberedFolder() = folder;
+    m_lineEditFilepath->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+bool DevicesInfoSavePage::checkTarget(const QString& extension, QString& fileName, QString& folder)
+{
+    const QString folderText = m_lineEditFilepath->text();
+    if (!folderText.isEmpty())
+        rememberedFolder() = folderText;
+    const QPoint position = warningPosition();
+    fileName = m_lineEditFilename->text();
+    if (fileName.isEmpty()) {
+        WarningDialog::showMessage(position, WarningDialog::Error, tr("Please input file name."), this, m_lineEditFilename, m_labelHintFileName);
+        return false;
+    }
+    if (folderText.isEmpty()) {
+        WarningDialog::showMessage(position, WarningDialog::Error, tr("Please input file path."), this, m_lineEditFilepath, m_labelHintFilePath);
+        return false;
+    }
+    folder = folderText.endsWith(QLatin1Char('/')) ? folderText : folderText + QLatin1Char('/');
+    // A name is one file in the folder: a separator would reach into another folder.
+    if (fileName.contains(QLatin1Char('/'))) {
+        WarningDialog::showMessage(position, WarningDialog::Error, tr("Saving failed."), this);
+        return false;
+    }
+    if (QFile::exists(folder + fileName + extension)) {
+        WarningDialog::showMessage(position, WarningDialog::Error, tr("The file name has been used, please change it"), this);
+        return false;
+    }
+    return true;
+}
+
+void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
+{
+    QString fileName, folder;
+    if (!checkTarget(QStringLiteral(".csv"), fileName, folder))
+        return;
+    const CsvSaveResult result
+        = m_model ? saveDeviceCsv(folder + fileName + QStringLiteral(".csv"), *m_model, csvColumns(*m_model), currentRows()) : CsvSaveResult::Failed;
+    if (result == CsvSaveResult::Saved) {
+        WarningDialog::showMessage(warningPosition(), WarningDialog::Success, tr("Saving succeed."), this);
+        accept();
+    } else {
+        WarningDialog::showMessage(warningPosition(), WarningDialog::Error,
+            result == CsvSaveResult::FileExists ? tr("The file name has been used, please change it") : tr("Saving failed."), this);
+    }
+}
+
+void DevicesInfoSavePage::onSaveDevicesInfo()
+{
+    QString fileName, folder;
+    if (!checkTarget(QStringLiteral(".xls"), fileName, folder))
+        return;
+    if (m_excel->exportRows(fileName, folder, m_model, currentRows())) {
+        WarningDialog::showMessage(warningPosition(), WarningDialog::Success, tr("Saving succeed."), this);
+        accept();
+    } else {
+        WarningDialog::showMessage(warningPosition(), WarningDialog::Error, tr("Saving failed."), this);
+    }
+}
+
+void DevicesInfoSavePage::onClearWarningInfo()
+{
+    m_lineEditFilename->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+    m_lineEditFilepath->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+    m_labelHintFileName->clear();
+    m_labelHintFilePath->clear();
+}
+
+void DevicesInfoSavePage::onClearLineEditFilePathError()
+{
+    m_labelHintFilePath->clear();
+    m_lineEditFilepath->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+}
+
+bool DevicesInfoSavePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_lineEditFilename) {
+            m_labelHintFileName->clear();
+            m_lineEditFilename->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+        } else if (watched == m_lineEditFilepath) {
+            onClearLineEditFilePathError();
+        }
+    }
+    return kelui::BaseDialog::eventFilter(watched, event);
+}
+
+}

@@ -1,0 +1,512 @@
+#include "DeviceTableTestData.h"
+
+#include "Table/IpStandardItem.h"
+#include "Table/ItemDataRole.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#include <functional>
+
+using VessaTool::DeviceInfoModel;
+using namespace DeviceTableTestData;
+
+namespace {
+using RecordChange = std::function<void(VessaDeviceInfo&)>;
+
+// A column file whose column elements hold the given values, in logical order.
+QByteArray columnFile(const QList<QByteArray>& values)
+{
+    QByteArray content = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<ColumnConfig>\n";
+    for (const QByteArray& value : values)
+        content += "<Column>\n<IndexValue>" + value + "</IndexValue>\n</Column>\n";
+    return content + "</ColumnConfig>\n";
+}
+
+QList<QByteArray> identityValues()
+{
+    QList<QByteArray> values;
+    for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+        values.append(QByteArray::number(column));
+    return values;
+}
+
+QVector<int> identityMap()
+{
+    QVector<int> map;
+    for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+        map.append(column);
+    return map;
+}
+
+QVector<int> columnMap(const DeviceInfoModel& model)
+{
+    QVector<int> map;
+    for (int logical = 0; logical < DeviceInfoModel::ColumnCount; ++logical)
+        map.append(model.getColumn(logical));
+    return map;
+}
+
+// The first row from the top with the texts, as the table's own scan would find it.
+int scanForRow(const DeviceInfoModel& model, const QString& serial, const QString& mac)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if ((serial.isNull() || model.text(row, DeviceInfoModel::SerialNumberColumn) == serial) && model.text(row, DeviceInfoModel::MacColumn) == mac)
+            return row;
+    }
+    return -1;
+}
+}
+
+Q_DECLARE_METATYPE(RecordChange)
+
+class tst_DeviceInfoModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cellTexts_data();
+    void cellTexts();
+    void activationColour();
+    void cloudHeadersFollowVersionType_data();
+    void cloudHeadersFollowVersionType();
+    void headerOfCheckColumn();
+    void removeRenumbers();
+    void updateKeepsTickAndId();
+    void addressColumnsSortNumerically_data();
+    void addressColumnsSortNumerically();
+    void columnOrderFile_data();
+    void columnOrderFile();
+    void movedColumnIsSavedForNextStart();
+    void lookupsMatchScanAfterSortAndRemoval();
+    void checkedRowsFollowTicks();
+
+private:
+    QTemporaryDir dir;
+    QString columnPath() const { return dir.filePath(QStringLiteral("ColumnConfig.xml")); }
+};
+
+void tst_DeviceInfoModel::init()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(prepareProgramFolder(dir.path(), 1, 0));
+}
+
+void tst_DeviceInfoModel::cellTexts_data()
+{
+    QTest::addColumn<RecordChange>("change");
+    QTest::addColumn<int>("logical");
+    QTest::addColumn<QVariant>("expected");
+
+    const QVariant nothing;
+    auto row = [](const char* name, RecordChange change, int logical, const QVariant& expected) { QTest::newRow(name) << change << logical << expected; };
+    row(
+        "id of the first row", [](VessaDeviceInfo&) {}, DeviceInfoModel::IdColumn, QStringLiteral("001"));
+    row(
+        "device port five places", [](VessaDeviceInfo& r) { r.devicePort = 8000; }, DeviceInfoModel::PortColumn, QStringLiteral(" 8000"));
+    row(
+        "channels two places", [](VessaDeviceInfo& r) { r.channelCount = 4; }, DeviceInfoModel::ChannelCountColumn, QStringLiteral(" 4"));
+    row(
+        "service port below range", [](VessaDeviceInfo& r) { r.sdkServicePort = 1999; }, DeviceInfoModel::SdkServicePortColumn, QStringLiteral("N/A"));
+    row(
+        "service port lowest", [](VessaDeviceInfo& r) { r.sdkServicePort = 2000; }, DeviceInfoModel::SdkServicePortColumn, QStringLiteral("2000"));
+    row(
+        "service port highest", [](VessaDeviceInfo& r) { r.sdkServicePort = 65535; }, DeviceInfoModel::SdkServicePortColumn, QStringLiteral("65535"));
+    row(
+        "service port above range", [](VessaDeviceInfo& r) { r.sdkServicePort = 65536; }, DeviceInfoModel::SdkServicePortColumn, QStringLiteral("N/A"));
+    row(
+        "http port zero", [](VessaDeviceInfo& r) { r.httpPort = 0; }, DeviceInfoModel::HttpPortColumn, QStringLiteral("N/A"));
+    row(
+        "http port", [](VessaDeviceInfo& r) { r.httpPort = 8080; }, DeviceInfoModel::HttpPortColumn, QStringLiteral("8080"));
+    row(
+        "activated", [](VessaDeviceInfo& r) { r.notActivated = 0; }, DeviceInfoModel::ActivateColumn, QStringLiteral("Activated"));
+    row(
+        "not activated", [](VessaDeviceInfo& r) { r.notActivated = 1; }, DeviceInfoModel::ActivateColumn, QStringLiteral("Not activated"));
+    row(
+        "gateway with details", [](VessaDeviceInfo& r) { setFixedFieldBytes(r.ipv4Gateway, "192.0.2.254"); }, DeviceInfoModel::Ipv4GatewayColumn,
+        QStringLiteral("192.0.2.254"));
+    row(
+        "gateway without details",
+        [](VessaDeviceInfo& r) {
+            setFixedFieldBytes(r.ipv4Gateway, "192.0.2.254");
+            r.detailsPresent = 0;
+        },
+        DeviceInfoModel::Ipv4GatewayColumn, QString());
+    row(
+        "gateway with unknown details",
+        [](VessaDeviceInfo& r) {
+            setFixedFieldBytes(r.ipv4Gateway, "192.0.2.254");
+            r.detailsPresent = 2;
+        },
+        DeviceInfoModel::Ipv4GatewayColumn, nothing);
+    row(
+        "ipv6 address", [](VessaDeviceInfo& r) { setFixedFieldBytes(r.ipv6Address, "2001:db8::5"); }, DeviceInfoModel::Ipv6AddressColumn,
+        QStringLiteral("2001:db8::5"));
+    row(
+        "ipv6 gateway with unknown details", [](VessaDeviceInfo& r) { r.detailsPresent = 2; }, DeviceInfoModel::Ipv6GatewayColumn, nothing);
+    row(
+        "prefix length", [](VessaDeviceInfo& r) { r.ipv6PrefixLength = 64; }, DeviceInfoModel::Ipv6PrefixLengthColumn, QStringLiteral("64"));
+    row(
+        "short prefix length", [](VessaDeviceInfo& r) { r.ipv6PrefixLength = 8; }, DeviceInfoModel::Ipv6PrefixLengthColumn, QStringLiteral(" 8"));
+    row(
+        "prefix without details", [](VessaDeviceInfo& r) { r.detailsPresent = 0; }, DeviceInfoModel::Ipv6PrefixLengthColumn, QString());
+    row(
+        "no ipv6", [](VessaDeviceInfo& r) { r.capability = 0; }, DeviceInfoModel::SupportIpv6Column, QStringLiteral("No"));
+    row(
+        "ipv6", [](VessaDeviceInfo& r) { r.capability = CapabilityIpv6; }, DeviceInfoModel::SupportIpv6Column, QStringLiteral("Yes"));
+    row(
+        "ipv6 without details",
+        [](VessaDeviceInfo& r) {
+            r.capability = CapabilityIpv6;
+            r.detailsPresent = 2;
+        },
+        DeviceInfoModel::SupportIpv6Column, nothing);
+    row(
+        "modifiable ipv6", [](VessaDeviceInfo& r) { r.capability = CapabilityIpv6Modifiable; }, DeviceInfoModel::SupportModifyIpv6Column,
+        QStringLiteral("Yes"));
+    row(
+        "fixed ipv6", [](VessaDeviceInfo& r) { r.capability = CapabilityDhcp; }, DeviceInfoModel::SupportModifyIpv6Column, QStringLiteral("No"));
+    row(
+        "dhcp capable", [](VessaDeviceInfo& r) { r.capability = CapabilityDhcp; }, DeviceInfoModel::SupportDhcpColumn, QStringLiteral("Yes"));
+    row(
+        "dhcp on", [](VessaDeviceInfo& r) { r.dhcpEnabled = 1; }, DeviceInfoModel::Ipv4DhcpColumn, QStringLiteral("ON"));
+    row(
+        "dhcp other value", [](VessaDeviceInfo& r) { r.dhcpEnabled = 2; }, DeviceInfoModel::Ipv4DhcpColumn, QStringLiteral("OFF"));
+    row(
+        "cloud supported", [](VessaDeviceInfo& r) { r.cloudSupported = 1; }, DeviceInfoModel::CloudSupportColumn, QStringLiteral("Yes"));
+    row(
+        "cloud unsupported", [](VessaDeviceInfo& r) { r.cloudSupported = 2; }, DeviceInfoModel::CloudSupportColumn, QStringLiteral("No"));
+    row(
+        "cloud support unknown", [](VessaDeviceInfo& r) { r.cloudSupported = 0; }, DeviceInfoModel::CloudSupportColumn, QStringLiteral("N/A"));
+    row(
+        "cloud support other", [](VessaDeviceInfo& r) { r.cloudSupported = 3; }, DeviceInfoModel::CloudSupportColumn, nothing);
+    row(
+        "cloud on", [](VessaDeviceInfo& r) { r.cloudStatus = 1; }, DeviceInfoModel::CloudStatusColumn, QStringLiteral("ON"));
+    row(
+        "cloud off", [](VessaDeviceInfo& r) { r.cloudStatus = 2; }, DeviceInfoModel::CloudStatusColumn, QStringLiteral("OFF"));
+    row(
+        "cloud status unknown", [](VessaDeviceInfo& r) { r.cloudStatus = 0; }, DeviceInfoModel::CloudStatusColumn, QStringLiteral("N/A"));
+    row(
+        "cloud status other", [](VessaDeviceInfo& r) { r.cloudStatus = 7; }, DeviceInfoModel::CloudStatusColumn, nothing);
+    row(
+        "serial filling its field", [](VessaDeviceInfo& r) { std::memset(r.serialNumber, 'S', sizeof r.serialNumber); }, DeviceInfoModel::SerialNumberColumn,
+        QString(48, QLatin1Char('S')));
+}
+
+void tst_DeviceInfoModel::cellTexts()
+{
+    QFETCH(RecordChange, change);
+    QFETCH(int, logical);
+    QFETCH(QVariant, expected);
+
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    VessaDeviceInfo record = device("SN1", "00-11-22-33-44-55", "192.0.2.10");
+    change(record);
+    model.addDevice(record);
+
+    const QModelIndex cell = model.index(0, model.getColumn(logical));
+    QCOMPARE(cell.data(Qt::DisplayRole), expected);
+
+    // An update with the same record writes the same texts.
+    VessaDeviceInfo other = record;
+    other.devicePort = 1;
+    model.updateDevice(other);
+    model.updateDevice(record);
+    QCOMPARE(cell.data(Qt::DisplayRole), expected);
+}
+
+void tst_DeviceInfoModel::activationColour()
+{
+    DeviceInfoModel model;
+    VessaDeviceInfo record = device("SN1", "00-11-22-33-44-55", "192.0.2.10");
+    record.notActivated = 1;
+    model.addDevice(record);
+    const QModelIndex activate = model.index(0, model.getColumn(DeviceInfoModel::ActivateColumn));
+    QCOMPARE(activate.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QCOMPARE(model.index(0, model.getColumn(DeviceInfoModel::MacColumn)).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0x66, 0x66, 0x66));
+
+    record.notActivated = 0;
+    model.updateDevice(record);
+    QCOMPARE(activate.data().toString(), QStringLiteral("Activated"));
+    QCOMPARE(activate.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0x66, 0x66, 0x66));
+}
+
+void tst_DeviceInfoModel::cloudHeadersFollowVersionType_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QString>("support");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("orvant") << 0 << QStringLiteral("Support Orvant-Connect") << QStringLiteral("Orvant-Connect Status");
+    QTest::newRow("calvex") << 1 << QStringLiteral("Support Calvex") << QStringLiteral("Calvex Status");
+    QTest::newRow("other calvex") << 2 << QStringLiteral("Support Calvex") << QStringLiteral("Calvex Status");
+}
+
+void tst_DeviceInfoModel::cloudHeadersFollowVersionType()
+{
+    QFETCH(int, versionType);
+    QFETCH(QString, support);
+    QFETCH(QString, status);
+    QVERIFY(prepareProgramFolder(dir.path(), versionType, 0));
+
+    DeviceInfoModel model;
+    QCOMPARE(model.headerData(model.getColumn(DeviceInfoModel::CloudSupportColumn), Qt::Horizontal).toString(), support);
+    QCOMPARE(model.headerData(model.getColumn(DeviceInfoModel::CloudStatusColumn), Qt::Horizontal).toString(), status);
+    QCOMPARE(model.headerData(model.getColumn(DeviceInfoModel::SerialNumberColumn), Qt::Horizontal).toString(), QStringLiteral("Serial Number"));
+}
+
+void tst_DeviceInfoModel::headerOfCheckColumn()
+{
+    DeviceInfoModel model;
+    QCOMPARE(model.columnCount(), 25);
+    QCOMPARE(model.headerData(0, Qt::Horizontal, kelui::HeaderCheckableRole), QVariant(true));
+    QVERIFY(model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).isValid());
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(model.headerData(24, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("ID"));
+}
+
+void tst_DeviceInfoModel::removeRenumbers()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 5; ++n)
+        model.addDevice(numberedDevice(n));
+
+    model.removeDevice(numberedDevice(3));
+    QStringList ids, serials;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        ids.append(model.text(row, DeviceInfoModel::IdColumn));
+        serials.append(model.text(row, DeviceInfoModel::SerialNumberColumn));
+    }
+    QCOMPARE(ids, QStringList({ QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("004") }));
+    QCOMPARE(serials, QStringList({ QStringLiteral("SN1"), QStringLiteral("SN2"), QStringLiteral("SN4"), QStringLiteral("SN5") }));
+
+    // The same MAC with another serial number is another device.
+    VessaDeviceInfo stranger = numberedDevice(4);
+    setFixedFieldBytes(stranger.serialNumber, "SN9");
+    model.removeDevice(stranger);
+    QCOMPARE(model.rowCount(), 4);
+}
+
+void tst_DeviceInfoModel::updateKeepsTickAndId()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    model.addDevice(numberedDevice(1));
+    model.addDevice(numberedDevice(2));
+    model.item(1, 0)->setCheckState(Qt::Checked);
+
+    VessaDeviceInfo changed = numberedDevice(2);
+    setFixedFieldBytes(changed.ipv4Address, "198.51.100.7");
+    changed.notActivated = 1;
+    model.updateDevice(changed);
+
+    const QStringList texts = rowTexts(model, 1);
+    QCOMPARE(texts.at(DeviceInfoModel::IdColumn), QStringLiteral("002"));
+    QCOMPARE(texts.at(DeviceInfoModel::Ipv4AddressColumn), QStringLiteral("198.51.100.7"));
+    QCOMPARE(texts.at(DeviceInfoModel::ActivateColumn), QStringLiteral("Not activated"));
+    QCOMPARE(model.item(1, 0)->checkState(), Qt::Checked);
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(changes.isValid());
+    model.updateDevice(numberedDevice(3));
+    QCOMPARE(changes.count(), 0);
+}
+
+void tst_DeviceInfoModel::addressColumnsSortNumerically_data()
+{
+    QTest::addColumn<int>("logical");
+    QTest::newRow("address") << int(DeviceInfoModel::Ipv4AddressColumn);
+    QTest::newRow("mask") << int(DeviceInfoModel::Ipv4MaskColumn);
+    QTest::newRow("gateway") << int(DeviceInfoModel::Ipv4GatewayColumn);
+}
+
+void tst_DeviceInfoModel::addressColumnsSortNumerically()
+{
+    QFETCH(int, logical);
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    const QByteArray addresses[] = { "10.0.0.1", "9.1.1.1", "192.0.2.5", "10.0.0.12" };
+    int n = 0;
+    for (const QByteArray& address : addresses) {
+        VessaDeviceInfo record = numberedDevice(++n);
+        setFixedFieldBytes(record.ipv4Address, address);
+        setFixedFieldBytes(record.ipv4Mask, address);
+        setFixedFieldBytes(record.ipv4Gateway, address);
+        model.addDevice(record);
+    }
+    model.sort(model.getColumn(logical));
+
+    QStringList sorted;
+    for (int row = 0; row < model.rowCount(); ++row)
+        sorted.append(model.text(row, logical));
+    QCOMPARE(sorted, QStringList({ QStringLiteral("9.1.1.1"), QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.12"), QStringLiteral("192.0.2.5") }));
+}
+
+void tst_DeviceInfoModel::columnOrderFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QVector<int>>("expectedMap");
+    QTest::addColumn<bool>("rewritten");
+
+    QList<QByteArray> moved = identityValues();
+    moved[5] = "2";
+    moved[2] = "3";
+    moved[3] = "4";
+    moved[4] = "5";
+    QVector<int> movedMap = identityMap();
+    movedMap[5] = 2;
+    movedMap[2] = 3;
+    movedMap[3] = 4;
+    movedMap[4] = 5;
+    QTest::newRow("shipped") << columnFile(identityValues()) << identityMap() << false;
+    QTest::newRow("moved column") << columnFile(moved) << movedMap << false;
+
+    QList<QByteArray> missing = identityValues();
+    missing.removeLast();
+    QList<QByteArray> repeated = identityValues();
+    repeated[7] = "6";
+    QList<QByteArray> outOfRange = identityValues();
+    outOfRange[24] = "25";
+    QList<QByteArray> negative = identityValues();
+    negative[24] = "-1";
+    QList<QByteArray> movedFirst = identityValues();
+    movedFirst[0] = "3";
+    movedFirst[1] = "0";
+    movedFirst[2] = "1";
+    movedFirst[3] = "2";
+    QList<QByteArray> notNumber = identityValues();
+    notNumber[9] = "nine";
+    QList<QByteArray> extra = identityValues();
+    extra.append("25");
+    QTest::newRow("missing entries") << columnFile(missing) << identityMap() << true;
+    QTest::newRow("repeated entry") << columnFile(repeated) << identityMap() << true;
+    QTest::newRow("out of range") << columnFile(outOfRange) << identityMap() << true;
+    QTest::newRow("negative") << columnFile(negative) << identityMap() << true;
+    QTest::newRow("check column moved") << columnFile(movedFirst) << identityMap() << true;
+    QTest::newRow("not a number") << columnFile(notNumber) << identityMap() << true;
+    QTest::newRow("extra entry") << columnFile(extra) << identityMap() << true;
+    QTest::newRow("not xml") << QByteArray("column order") << identityMap() << true;
+    QTest::newRow("no file") << QByteArray() << identityMap() << true;
+}
+
+void tst_DeviceInfoModel::columnOrderFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QVector<int>, expectedMap);
+    QFETCH(bool, rewritten);
+
+    QFile::remove(columnPath());
+    if (!content.isEmpty())
+        QVERIFY(writeFile(columnPath(), content));
+    if (content == "column order")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse")));
+    if (rewritten)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*default column order")));
+
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    QCOMPARE(columnMap(model), expectedMap);
+    QCOMPARE(model.getColumn(-1), -1);
+    QCOMPARE(model.getColumn(25), -1);
+    QCOMPARE(model.headerData(model.getColumn(DeviceInfoModel::Ipv4AddressColumn), Qt::Horizontal).toString(), QStringLiteral("IPv4 Address"));
+
+    model.addDevice(numberedDevice(1));
+    QCOMPARE(model.index(0, model.getColumn(DeviceInfoModel::MacColumn)).data().toString(), QStringLiteral("00-11-22-00-00-01"));
+    QVERIFY(model.item(0, 0)->isCheckable());
+
+    const QByteArray written = readFile(columnPath());
+    QCOMPARE(
+        written, rewritten ? readFile(QString::fromLocal8Bit(qgetenv("VESSA_SOURCE_DIR")) + QStringLiteral("/VessaTool/resources/ColumnConfig.xml")) : content);
+}
+
+void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
+{
+    {
+        DeviceInfoModel model;
+        QVERIFY(model.saveColumnOrder(DeviceInfoModel::PortColumn, 5, 2));
+        // This model's own order stays until the next start.
+        QCOMPARE(model.getColumn(DeviceInfoModel::PortColumn), 5);
+    }
+    QList<QByteArray> expected = identityValues();
+    expected[2] = "3";
+    expected[3] = "4";
+    expected[4] = "5";
+    expected[5] = "2";
+    QCOMPARE(readFile(columnPath()), columnFile(expected));
+
+    DeviceInfoModel next;
+    QCOMPARE(next.getColumn(DeviceInfoModel::PortColumn), 2);
+    QCOMPARE(next.getColumn(DeviceInfoModel::Ipv4AddressColumn), 5);
+    QCOMPARE(next.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Port"));
+    next.addDevice(numberedDevice(1));
+    QCOMPARE(next.index(0, 2).data().toString(), QStringLiteral(" 8000"));
+    QCOMPARE(next.index(0, 5).data().toString(), QStringLiteral("192.0.2.1"));
+
+    // Back again, the other way round.
+    QVERIFY(next.saveColumnOrder(DeviceInfoModel::PortColumn, 2, 5));
+    QCOMPARE(readFile(columnPath()), columnFile(identityValues()));
+}
+
+void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 40; ++n)
+        model.addDevice(numberedDevice(n % 7 == 0 ? 7 : n));
+    VessaDeviceInfo sameMac = numberedDevice(3);
+    setFixedFieldBytes(sameMac.serialNumber, "SN-other");
+    model.addDevice(sameMac);
+
+    auto checkAll = [&model] {
+        for (int n = 0; n <= 41; ++n) {
+            const VessaDeviceInfo record = numberedDevice(n);
+            const QString serial = QString::fromLatin1(fixedFieldBytes(record.serialNumber));
+            const QString mac = QString::fromLatin1(fixedFieldBytes(record.mac));
+            QCOMPARE(model.findRow(serial, mac), scanForRow(model, serial, mac));
+            QCOMPARE(model.findRowByMac(mac), scanForRow(model, QString(), mac));
+        }
+        QCOMPARE(model.findRow(QStringLiteral("SN-other"), QStringLiteral("00-11-22-00-00-03")),
+            scanForRow(model, QStringLiteral("SN-other"), QStringLiteral("00-11-22-00-00-03")));
+    };
+    checkAll();
+    model.sort(model.getColumn(DeviceInfoModel::Ipv4AddressColumn), Qt::DescendingOrder);
+    checkAll();
+    model.removeDevice(numberedDevice(7));
+    model.removeDevice(numberedDevice(3));
+    model.removeRows(0, 5);
+    checkAll();
+    model.removeRows(0, model.rowCount());
+    QCOMPARE(model.findRowByMac(QStringLiteral("00-11-22-00-00-01")), -1);
+    model.addDevice(numberedDevice(1));
+    QCOMPARE(model.findRowByMac(QStringLiteral("00-11-22-00-00-01")), 0);
+}
+
+void tst_DeviceInfoModel::checkedRowsFollowTicks()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 6; ++n)
+        model.addDevice(numberedDevice(n));
+    QCOMPARE(model.checkedCount(), 0);
+
+    for (int row : { 4, 1, 2 })
+        QVERIFY(model.setData(model.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(model.checkedRows(), QVector<int>({ 1, 2, 4 }));
+    model.item(2, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(model.checkedRows(), QVector<int>({ 1, 4 }));
+
+    model.sort(model.getColumn(DeviceInfoModel::SerialNumberColumn), Qt::DescendingOrder);
+    QCOMPARE(model.checkedRows(), QVector<int>({ 1, 4 }));
+    QCOMPARE(model.text(1, DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN5"));
+
+    model.removeDevice(numberedDevice(5));
+    QCOMPARE(model.checkedRows(), QVector<int>({ 3 }));
+    QCOMPARE(model.checkedCount(), 1);
+    model.removeRows(0, model.rowCount());
+    QCOMPARE(model.checkedCount(), 0);
+}
+
+QTEST_MAIN(tst_DeviceInfoModel)
+#include "tst_DeviceInfoModel.moc"
