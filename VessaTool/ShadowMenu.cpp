@@ -1,6 +1,6 @@
 #include "ShadowMenu.h"
 
-#include <windows/ClassStyle.h>
+#include "MenuBar/PlaneMenu.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,10 +13,8 @@ namespace kelui {
 namespace {
 
     // Shared by all shadow menus, apart from the toolkit's plane menus: the class style belongs to
-    // the native window class, not to a menu. winId() may raise window-id events of its own, which
-    // must not re-enter the step.
-    bool s_shadowStepAllowed = true;
-    bool s_shadowCleared = false;
+    // the native window class, not to a menu.
+    MenuShadowClearer s_shadowClearer;
 
     // Each of red, green and blue factor percent from a and the rest from b; a's alpha is kept.
     QColor mixColours(const QColor& a, const QColor& b, int factor)
@@ -265,14 +263,7 @@ ShadowMenu* ShadowMenu::addMenu(const QIcon& icon, const QString& title)
 
 bool ShadowMenu::event(QEvent* event)
 {
-    if (s_shadowStepAllowed) {
-        s_shadowStepAllowed = false;
-        if (event->type() == QEvent::WinIdChange && !s_shadowCleared) {
-            s_shadowCleared = true;
-            WindowsHooks::ClearClassDropShadow(winId());
-        }
-        s_shadowStepAllowed = true;
-    }
+    s_shadowClearer.onMenuEvent(this, event);
     return QMenu::event(event);
 }
 

@@ -6,11 +6,21 @@
 
 namespace kelui {
 
+void MenuShadowClearer::onMenuEvent(QWidget* menu, const QEvent* event)
+{
+    if (!m_stepAllowed)
+        return;
+    m_stepAllowed = false;
+    if (event->type() == QEvent::WinIdChange && !m_cleared) {
+        m_cleared = true;
+        WindowsHooks::ClearClassDropShadow(menu->winId());
+    }
+    m_stepAllowed = true;
+}
+
 namespace {
     // Shared by all plane menus: the class style belongs to the native window class, not to a menu.
-    // winId() may raise window-id events of its own, which must not re-enter the step.
-    bool s_shadowStepAllowed = true;
-    bool s_shadowCleared = false;
+    MenuShadowClearer s_shadowClearer;
 }
 
 PlaneMenu::PlaneMenu(QWidget* parent)
@@ -53,14 +63,7 @@ PlaneMenu* PlaneMenu::addMenu(const QIcon& icon, const QString& title)
 
 bool PlaneMenu::event(QEvent* event)
 {
-    if (s_shadowStepAllowed) {
-        s_shadowStepAllowed = false;
-        if (event->type() == QEvent::WinIdChange && !s_shadowCleared) {
-            s_shadowCleared = true;
-            WindowsHooks::ClearClassDropShadow(winId());
-        }
-        s_shadowStepAllowed = true;
-    }
+    s_shadowClearer.onMenuEvent(this, event);
     return QMenu::event(event);
 }
 

@@ -8,6 +8,22 @@
 namespace kelui {
 
 /**
+ * Clears the system drop shadow of a menu's native window class on the first window-id change that
+ * one family of menus sees. Each family (the toolkit's plane menus, the tool's shadow menus) keeps
+ * one static instance, so the class style is changed once per process and family.
+ */
+class QUILLON_EXPORT MenuShadowClearer {
+public:
+    /** Call from the menu's event(); it does nothing after the first window-id change. */
+    void onMenuEvent(QWidget* menu, const QEvent* event);
+
+private:
+    // winId() may raise window-id events of its own, which must not re-enter the step.
+    bool m_stepAllowed = true;
+    bool m_cleared = false;
+};
+
+/**
  * A frameless, translucent popup menu named "Menu" for the style sheets. The first plane menu of the
  * process that gets a native window clears the system drop shadow of its window class, and so of
  * every popup of that class; later plane menus leave the class alone.
