@@ -1,10 +1,13 @@
 #include "DeviceModifyPage.h"
 
+#include "AddressCheck.h"
 #include "ConfigureManager.h"
 #include "DeviceActivePage.h"
+#include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
 #include "PasswordStrength.h"
 #include "VessaDeviceInfoManager.h"
+#include "VessaHandler.h"
 #include "WarningDialog.h"
 
 #include "CheckWidget/CheckBox.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace VessaTool {
 
@@ -63,6 +68,115 @@ namespace {
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut);
+    }
+
+    constexpr int OutputAreaSize = 128;
+    constexpr int CloudOn = 1;
+    constexpr int CloudOff = 2;
+
+    // Library error codes that have a text of their own.
+    constexpr int DeviceDenied = 2009;
+    constexpr int TimedOut = 2011;
+    constexpr int Locked = 2018;
+    constexpr int WrongPassword = 2024;
+
+    enum class ErrorStyle { Message, BatchCell };
+
+    // After a failure the output area holds the attempts left (byte 0) and the lock minutes (byte 1).
+    QString netParamErrorText(int code, const char* out, ErrorStyle style)
+    {
+        const bool cell = style == ErrorStyle::BatchCell;
+        switch (code) {
+        case DeviceDenied:
+            return cell ? FormText::tr("Error%1:device deny").arg(code) : FormText::tr("Device deny.");
+        case TimedOut:
+            return cell ? FormText::tr("Error%1:time out").arg(code) : FormText::tr("Time out.");
+        case Locked: {
+            const int minutes = static_cast<unsigned char>(out[1]);
+            return minutes != 0 ? FormText::tr("Locked,lock time:%1minutes").arg(minutes) : FormText::tr("Locked.");
+        }
+        case WrongPassword:
+            return FormText::tr("Error password, retry times:%1").arg(static_cast<unsigned char>(out[0]));
+        default:
+            return FormText::tr("Error%1:others").arg(code);
+        }
+    }
+
+    // Four plain decimal numbers up to 255, as the form's checks accept them.
+    std::optional<quint32> ipv4Number(const QString& text)
+    {
+        const QString trimmed = text.trimmed();
+        if (!kelui::ParseIp4(trimmed))
+            return std::nullopt;
+        quint32 number = 0;
+        for (const QString& part : trimmed.split(QLatin1Char('.')))
+            number = (number << 8) | part.toUInt();
+        return number;
+    }
+
+    QByteArray ipv4Text(quint32 number) { return QHostAddress(number).toString().toLatin1(); }
+
+    // The checks let "010" through as 10, which a device may read as octal 8, and they do not look
+    // behind an IPv6 scope sign: what reaches a device is written anew from the parsed numbers.
+    QByteArray canonicalIpv4(const QString& text)
+    {
+        const std::optional<quint32> number = ipv4Number(text);
+        return number ? ipv4Text(*number) : QByteArray();
+    }
+
+    QByteArray canonicalIpv6(const QString& text)
+    {
+        QString address = text.trimmed();
+        if (!ParseIpv6(address))
+            return QByteArray();
+        const int scope = address.lastIndexOf(QLatin1Char('%'));
+        if (scope >= 0)
+            address.truncate(scope);
+        const int tail = address.lastIndexOf(QLatin1Char(':')) + 1;
+        if (address.indexOf(QLatin1Char('.'), tail) >= 0) {
+            const QByteArray ipv4 = canonicalIpv4(address.mid(tail));
+            if (ipv4.isEmpty())
+                return QByteArray();
+            address = address.left(tail) + QString::fromLatin1(ipv4);
+        }
+        const QHostAddress parsed(address);
+        return parsed.protocol() == QAbstractSocket::IPv6Protocol ? parsed.toString().toLatin1() : QByteArray();
+    }
+
+    // A rebuilt address always fits, with room for the terminator the library reads up to.
+    template <std::size_t N> void putAddress(char (&field)[N], const QByteArray& text)
+    {
+        field[N - 1] = '\0';
+        setFixedFieldBytes(field, int(N) - 1, text);
+    }
+
+    // The field's own text when it is an address, else the stored one (fields the checks skipped
+    // under DHCP may hold anything), else nothing.
+    template <std::size_t N, std::size_t M> void rebuildAddress(char (&field)[N], const char (&stored)[M], QByteArray (*canonical)(const QString&))
+    {
+        QByteArray text = canonical(QString::fromLatin1(fixedFieldBytes(field)));
+        if (text.isEmpty())
+            text = canonical(QString::fromLatin1(fixedFieldBytes(stored)));
+        putAddress(field, text);
+    }
+
+    // The devices' addresses from the start on, one each; none when one of them would pass .255,
+    // leave the start's subnet or be its network or broadcast address (a two-address link has neither).
+    QVector<quint32> consecutiveHostAddresses(quint32 start, quint32 mask, int count)
+    {
+        if ((start & 0xff) + quint32(count) - 1 > 0xff)
+            return {};
+        const quint32 network = start & mask;
+        const quint32 broadcast = network | ~mask;
+        const bool twoAddressLink = mask == 0xfffffffe;
+        QVector<quint32> addresses;
+        for (quint32 index = 0; index < quint32(count); ++index) {
+            const quint32 address = start + index;
+            if ((address & mask) != network || (!twoAddressLink && (address == network || address == broadcast)))
+                return {};
+            addresses.append(address);
+        }
+        return addresses;
     }
 }
 
@@ -562,9 +676,207 @@ void DeviceModifyPage::checkWifiSSID() { checkWifiNetwork(); }
 // The device actions below talk to the devices through the discovery handler; each is reached
 // only after the checks above, and each reports its own results.
 
-void DeviceModifyPage::modifySingleDevice() { }
+void DeviceModifyPage::modifySingleDevice()
+{
+    if (isCloudServiceHidden() || m_netParaPage->getOrvantConnectSupport() != 1) {
+        modifyNetParam();
+        return;
+    }
+    const DeviceInfo& device = m_selectedDevices.constFirst();
+    VessaDeviceInfo record {};
+    VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
+    // The box holds the wanted state; an unknown stored state counts as off.
+    const int state = m_netParaPage->getOrvantConnectState();
+    if ((record.cloudStatus == CloudOn) == (state == CloudOn))
+        modifyNetParam();
+    else
+        modifyNetParamWithCloud(state, m_netParaPage->getOrvantConnectVerifyCode());
+}
 
-void DeviceModifyPage::batchModifyNetParam() { }
+void DeviceModifyPage::modifyNetParam()
+{
+    if (!modifyFirstDevice())
+        return;
+    emitModifyResult();
+    WarningDialog::showMessage(messagePosition(), WarningDialog::Success, FormText::tr("Modify network parameters succeed."), this);
+}
+
+void DeviceModifyPage::modifyNetParamWithCloud(int state, const QString& code)
+{
+    if (!modifyFirstDevice())
+        return;
+    const QString serial = m_selectedDevices.constFirst()[3];
+    const QString mac = m_selectedDevices.constFirst()[4];
+    char out[OutputAreaSize] = {};
+    const bool switched = setOrvantConnect(serial, getAdminPassword(), state, code, out);
+    if (switched) {
+        Vessa::VessaHandler::Instance()->sendInquiry();
+        {
+            VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+            const DeviceStoreLocker lock(store);
+            store->setCloudStatus(serial, mac, state);
+        }
+        if (state == CloudOn) {
+            m_netParaPage->setOrvantConnectStatus(CloudOn);
+            m_netParaPage->setOrvantConnectCodeState(2);
+        } else {
+            m_netParaPage->setOrvantConnectStatus(CloudOff);
+        }
+    }
+    emitModifyResult();
+    // The parameters are set either way; a failed switch only turns the message into a notice.
+    WarningDialog::showMessage(messagePosition(), switched ? WarningDialog::Success : WarningDialog::Information,
+        FormText::tr("Setting network parameters succeeded.") + getOrvantConnectResultText(kel::ConfigureManager::Instance().getVersionType(), state, switched),
+        this);
+}
+
+bool DeviceModifyPage::modifyFirstDevice()
+{
+    DeviceInfo& device = m_selectedDevices.first();
+    VessaNetParam param = formNetParam(device);
+    char out[OutputAreaSize];
+    if (!sendNetParam(device, param, out)) {
+        showNetParamError(Vessa::VessaHandler::Instance()->getLastError(), out);
+        return false;
+    }
+    device[5] = FormText::tr("Succeed");
+    return true;
+}
+
+VessaNetParam DeviceModifyPage::formNetParam(const DeviceInfo& device) const
+{
+    VessaNetParam param = m_netParaPage->getNetParam();
+    VessaNetParam stored {};
+    VessaDeviceInfoManager::Instance()->getNetParam(device[3], device[4], stored);
+    rebuildAddress(param.ipv4Address, stored.ipv4Address, canonicalIpv4);
+    rebuildAddress(param.ipv4Mask, stored.ipv4Mask, canonicalIpv4);
+    rebuildAddress(param.ipv4Gateway, stored.ipv4Gateway, canonicalIpv4);
+    rebuildAddress(param.ipv6Address, stored.ipv6Address, canonicalIpv6);
+    rebuildAddress(param.ipv6Gateway, stored.ipv6Gateway, canonicalIpv6);
+    return param;
+}
+
+bool DeviceModifyPage::sendNetParam(const DeviceInfo& device, VessaNetParam& param, char* out)
+{
+    std::fill_n(out, OutputAreaSize, '\0');
+    const QByteArray mac = device[4].toLatin1();
+    const QByteArray password = kelui::ConvertFromUnicode(getAdminPassword());
+    if (!Vessa::VessaHandler::Instance()->modifyDeviceNetParam_V40(mac.constData(), password.constData(), &param, out, OutputAreaSize))
+        return false;
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    const DeviceStoreLocker lock(store);
+    store->setNetParam(device[3], device[4], param);
+    return true;
+}
+
+bool DeviceModifyPage::setOrvantConnect(const QString& serial, const QString& password, int state, const QString& code, char* out)
+{
+    Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
+    const QByteArray deviceId = serial.toLatin1();
+    if (state == CloudOn && !code.isEmpty() && !handler->setOrvantConnectVerifyCode(deviceId.constData(), code, password, out))
+        return false;
+    return handler->setOrvantConnectEnable(deviceId.constData(), static_cast<unsigned char>(state), password, out);
+}
+
+QString DeviceModifyPage::getOrvantConnectResultText(int versionType, int state, bool succeeded)
+{
+    if (versionType == 0) {
+        if (state == CloudOn)
+            return succeeded ? FormText::tr("Orvant-Connect service enabled.") : FormText::tr("Enabling Orvant-Connect service Failed.");
+        return succeeded ? FormText::tr("Orvant-Connect service disabled.") : FormText::tr("Disabling Orvant-Connect service Failed.");
+    }
+    if (state == CloudOn)
+        return succeeded ? FormText::tr("Calvex service enabled.") : FormText::tr("Enabling Calvex service Failed.");
+    return succeeded ? FormText::tr("Calvex service disabled.") : FormText::tr("Disabling Calvex service Failed.");
+}
+
+void DeviceModifyPage::showNetParamError(int code, const char* out) { refuse(netParamErrorText(code, out, ErrorStyle::Message)); }
+
+void DeviceModifyPage::emitModifyResult()
+{
+    // A copy: a receiver that changes the selection must not pull the list from under the others.
+    const QVector<DeviceInfo> results = m_selectedDevices;
+    Q_EMIT signalModifyResult(results);
+}
+
+void DeviceModifyPage::batchModifyNetParam()
+{
+    QString startText;
+    QString maskText;
+    QString gatewayText;
+    int port = 0;
+    int httpPort = 0;
+    m_netParaPage->getBatchNetParam(startText, maskText, gatewayText, port, httpPort);
+    const bool dhcp = m_netParaPage->isBatchDhcpUnchecked() == 0;
+    const int count = m_selectedDevices.size();
+
+    // Start address and mask are offered together, and only when some device's address may be set
+    // from here; without them every device keeps its own. Consecutive addresses are checked before
+    // any device is contacted, so that a batch never ends with two devices on one address.
+    QVector<quint32> addresses;
+    const std::optional<quint32> start = ipv4Number(startText);
+    const std::optional<quint32> subnetMask = ipv4Number(maskText);
+    if (!dhcp && start && subnetMask) {
+        addresses = consecutiveHostAddresses(*start, *subnetMask, count);
+        if (addresses.isEmpty()) {
+            refuseLong(FormText::tr("The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on "
+                                    "its network or broadcast address.")
+                           .arg(count),
+                m_netParaPage->findChild<kelui::MultiStateLineEdit*>(QStringLiteral("m_lineEditStartIp")),
+                m_netParaPage->findChild<QLabel*>(QStringLiteral("m_labelHintStartIp")));
+            return;
+        }
+    }
+    const QByteArray mask = canonicalIpv4(maskText);
+    const QByteArray gateway = canonicalIpv4(gatewayText);
+
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    for (int index = 0; index < count; ++index) {
+        DeviceInfo& device = m_selectedDevices[index];
+        VessaNetParam param {};
+        store->getNetParam(device[3], device[4], param);
+        if (port != 0)
+            param.devicePort = static_cast<unsigned short>(port);
+        if (httpPort != 0)
+            param.httpPort = static_cast<unsigned short>(httpPort);
+        param.dhcpEnabled = dhcp ? 1 : 0;
+        QByteArray address;
+        if (!dhcp) {
+            if (!addresses.isEmpty()) {
+                address = ipv4Text(addresses.at(index));
+                putAddress(param.ipv4Address, address);
+            }
+            if (!mask.isEmpty())
+                putAddress(param.ipv4Mask, mask);
+            if (!gateway.isEmpty())
+                putAddress(param.ipv4Gateway, gateway);
+        }
+        char out[OutputAreaSize];
+        if (sendNetParam(device, param, out)) {
+            device[5] = FormText::tr("Succeed");
+            if (!address.isEmpty())
+                device[2] = QString::fromLatin1(address);
+        } else {
+            device[5] = netParamErrorText(Vessa::VessaHandler::Instance()->getLastError(), out, ErrorStyle::BatchCell);
+        }
+    }
+    emitModifyResult();
+    showBatchResult(dhcp);
+}
+
+void DeviceModifyPage::showBatchResult(bool dhcp)
+{
+    DeviceModifyResultPage page;
+    page.SetFixedSize(700, 500);
+    page.setDeviceInfoList(m_selectedDevices);
+    for (int column : { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn })
+        page.hideColumn(column);
+    if (dhcp)
+        page.hideColumn(DeviceModifyResultPage::ChannelPasswordColumn);
+    Q_EMIT signalCoverMainPage();
+    page.exec();
+    Q_EMIT signalDisCoverMainPage();
+}
 
 void DeviceModifyPage::activateSelectedDevices() { }
 

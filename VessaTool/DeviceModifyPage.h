@@ -95,6 +95,19 @@ private:
     // The device actions, run once the pane's checks above have passed.
     void modifySingleDevice();
     void batchModifyNetParam();
+    void modifyNetParam();
+    void modifyNetParamWithCloud(int state, const QString& code);
+    /** Sends the form's parameters to the first device; a failure is shown, a success stored and noted in its result. */
+    bool modifyFirstDevice();
+    /** The form's record with its address texts rebuilt from their numbers. */
+    VessaNetParam formNetParam(const DeviceInfo& device) const;
+    /** The modify call; on success the stored record takes @p param. @p out is the 128-byte output area. */
+    bool sendNetParam(const DeviceInfo& device, VessaNetParam& param, char* out);
+    bool setOrvantConnect(const QString& serial, const QString& password, int state, const QString& code, char* out);
+    static QString getOrvantConnectResultText(int versionType, int state, bool succeeded);
+    void showNetParamError(int code, const char* out);
+    void emitModifyResult();
+    void showBatchResult(bool dhcp);
     void activateSelectedDevices();
     void openPasswordRecovery();
     void configureWifiNetwork();

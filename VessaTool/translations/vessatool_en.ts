@@ -22,18 +22,6 @@
         <source>VessaTool</source>
         <translation>VessaTool</translation>
     </message>
-    <message>
-        <source>VESSA Tool</source>
-        <translation>VESSA Tool</translation>
-    </message>
-    <message>
-        <source>Online devices</source>
-        <translation>Online devices</translation>
-    </message>
-    <message>
-        <source>Initialization failed.</source>
-        <translation>Initialization failed.</translation>
-    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>

@@ -22,18 +22,6 @@
         <source>VessaTool</source>
         <translation>VessaTool</translation>
     </message>
-    <message>
-        <source>VESSA Tool</source>
-        <translation>VESSA 工具</translation>
-    </message>
-    <message>
-        <source>Online devices</source>
-        <translation>在线设备</translation>
-    </message>
-    <message>
-        <source>Initialization failed.</source>
-        <translation>初始化失败。</translation>
-    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>
@@ -119,6 +107,48 @@
     <message>
         <source>No user manual found.</source>
         <translation>未找到用户手册。</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::DeviceDisplayPage</name>
+    <message>
+        <source>Total number of online devices:</source>
+        <translation>在线设备总数：</translation>
+    </message>
+    <message>
+        <source>Unbund</source>
+        <translation>解绑</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::VessaToolMainPage</name>
+    <message>
+        <source>VESSA Tool</source>
+        <translation>VESSA 工具</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Initialization failed.</source>
+        <translation>初始化失败。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Exit the VESSA software?</source>
+        <translation>确定退出 VESSA 软件吗？</translation>
     </message>
 </context>
 </TS>

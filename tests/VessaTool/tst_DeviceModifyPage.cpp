@@ -1,6 +1,7 @@
 #include "CodeDialogAnswerer.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyPageForm.h"
+#include "DeviceModifyResultPage.h"
 #include "PaneTesting.h"
 #include "WarningDialog.h"
 
@@ -516,6 +517,13 @@ void tst_DeviceModifyPage::fieldChecks()
     for (const QString& entry : qAsConst(typing))
         type(&pane, entry);
     m_messages.clear();
+    // A batch that passes the checks runs and ends on its modal result page.
+    QTimer resultPageCloser;
+    connect(&resultPageCloser, &QTimer::timeout, [] {
+        if (auto* page = qobject_cast<VessaTool::DeviceModifyResultPage*>(QApplication::activeModalWidget()))
+            page->reject();
+    });
+    resultPageCloser.start(10);
     QTest::mouseClick(child(pane, qPrintable(button)), Qt::LeftButton);
 
     QStringList errorFields;

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +21,28 @@ bool windowShown(const QString& title)
     return tree.waitForFinished(10000) && tree.readAllStandardOutput().contains(title.toUtf8());
 }
 
+// The serial numbers the device table says it listed, from its diagnostics on the error output.
+QSet<QString> listedSerials(const QByteArray& errors)
+{
+    static const QRegularExpression listed(QStringLiteral("\\[DeviceDisplayPage::onDeviceLogin\\](\\S+) listed"));
+    QSet<QString> serials;
+    QRegularExpressionMatchIterator it = listed.globalMatch(QString::fromUtf8(errors));
+    while (it.hasNext())
+        serials.insert(it.next().captured(1));
+    return serials;
+}
+
+int sampleDeviceCount(const QString& runFolder)
+{
+    QFile samples(runFolder + QStringLiteral("/SampleDevices.ini"));
+    if (!samples.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray& line : samples.readAll().split('\n'))
+        count += line.trimmed() == "[device]" ? 1 : 0;
+    return count;
+}
+
 }
 
 class tst_VessaToolProcess : public QObject {
@@ -30,9 +54,11 @@ private Q_SLOTS:
     void startsWithItsSkin_data();
     void startsWithItsSkin();
     void secondStartIsRefused();
+    void mainWindowListsTheSampleDevices();
 
 private:
     void startFirst(const QByteArray& skinLine);
+    void restoreShippedSetup();
     QString program() const { return m_runFolder.filePath(QStringLiteral("VessaTool")); }
 
     QTemporaryDir m_runFolder;
@@ -56,6 +82,7 @@ void tst_VessaToolProcess::cleanup()
         m_first.waitForFinished(10000);
     }
     m_firstErrors.clear();
+    m_first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
 }
 
 void tst_VessaToolProcess::startFirst(const QByteArray& skinLine)
@@ -87,10 +114,15 @@ void tst_VessaToolProcess::startsWithItsSkin()
     startFirst(logged);
 }
 
-void tst_VessaToolProcess::secondStartIsRefused()
+void tst_VessaToolProcess::restoreShippedSetup()
 {
     QVERIFY(QFile::remove(m_runFolder.filePath(QStringLiteral("Setup.xml"))));
     QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("VESSA_RUN_DIR")) + QStringLiteral("/Setup.xml"), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
+}
+
+void tst_VessaToolProcess::secondStartIsRefused()
+{
+    restoreShippedSetup();
     startFirst(skinLoaded);
 
     QProcess second;
@@ -102,6 +134,22 @@ void tst_VessaToolProcess::secondStartIsRefused()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 255);
     QVERIFY(second.readAllStandardError().contains(skinLoaded));
+    QCOMPARE(m_first.state(), QProcess::Running);
+}
+
+void tst_VessaToolProcess::mainWindowListsTheSampleDevices()
+{
+    restoreShippedSetup();
+    const int samples = sampleDeviceCount(m_runFolder.path());
+    QVERIFY(samples > 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessatool.devicepage.debug=true"));
+    m_first.setProcessEnvironment(environment);
+
+    startFirst(skinLoaded);
+
+    QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, 20000);
+    QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 

@@ -1,0 +1,365 @@
+#include "DeviceDisplayPage.h"
+#include "ui_DeviceDisplayPage.h"
+
+#include "AddressCheck.h"
+#include "ConfigureManager.h"
+#include "DeviceInfoModel.h"
+#include "DevicesInfoSavePage.h"
+#include "UnbundQubboDialog.h"
+#include "VessaDeviceInfoManager.h"
+#include "VessaHandler.h"
+#include "VessaToolMainPage.h"
+
+#include "Table/TreeViewWithLeftPixmapDelegate.h"
+
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QHoverEvent>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QStandardItem>
+
+#include <cstring>
+
+namespace VessaTool {
+
+namespace {
+
+    // Debug lines stay off unless QT_LOGGING_RULES asks for them: one line per listed device.
+    Q_LOGGING_CATEGORY(lcDevicePage, "vessatool.devicepage", QtInfoMsg)
+
+    constexpr int defaultHttpPort = 80;
+
+    // Widths by logical column.
+    const int columnWidths[DeviceInfoModel::ColumnCount]
+        = { 30, 70, 160, 100, 120, 80, 180, 120, 100, 80, 230, 100, 120, 130, 110, 130, 100, 100, 130, 130, 130, 130, 130, 180, 170 };
+
+    // The check boxes and the IDs: model columns, and visual positions, that no drag may move.
+    constexpr int fixedColumns = 2;
+
+    // The record's activation byte: 0 once activated, 1 while not; anything else is not known.
+    enum class Activation { Activated, NotActivated, Unknown };
+
+    Activation activationOf(const VessaDeviceInfo& record)
+    {
+        switch (record.notActivated) {
+        case 0:
+            return Activation::Activated;
+        case 1:
+            return Activation::NotActivated;
+        default:
+            return Activation::Unknown;
+        }
+    }
+
+    // Plain decimal digits only: toUInt() would also take blanks, a sign and a "0x" prefix.
+    int portNumber(const QString& text)
+    {
+        if (text.isEmpty() || text.size() > 5)
+            return 0;
+        for (const QChar character : text) {
+            if (character < QLatin1Char('0') || character > QLatin1Char('9'))
+                return 0;
+        }
+        const int port = text.toInt();
+        return port <= 65535 ? port : 0;
+    }
+
+}
+
+DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(new Ui::DeviceDisplayPage)
+    , m_model(nullptr)
+    , m_delegate(nullptr)
+    , m_lastCheckedCount(-1)
+    , m_unbundDialog(nullptr)
+{
+    std::memset(&m_currentRecord, 0, sizeof m_currentRecord);
+    m_ui->setupUi(this);
+
+    kelui::TableView* const view = m_ui->m_tableViewVessa;
+    m_model = new DeviceInfoModel(this);
+    m_delegate = new kelui::TreeViewWithLeftPixmapDelegate(view);
+    view->setItemDelegate(m_delegate);
+    view->setModel(m_model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    for (int logical = 0; logical < DeviceInfoModel::ColumnCount; ++logical)
+        view->setColumnWidth(m_model->getColumn(logical), columnWidths[logical]);
+
+    const kel::ConfigureManager& configuration = kel::ConfigureManager::Instance();
+    if (configuration.getVersionType() == 1 && configuration.getTranslator() == 1) {
+        view->hideColumn(m_model->getColumn(DeviceInfoModel::CloudSupportColumn));
+        view->hideColumn(m_model->getColumn(DeviceInfoModel::CloudStatusColumn));
+    }
+
+    if (auto* window = qobject_cast<VessaToolMainPage*>(parent)) {
+        connect(this, &DeviceDisplayPage::signalCoverMainPage, window, &VessaToolMainPage::enableCover);
+        connect(this, &DeviceDisplayPage::signalDisCoverMainPage, window, &VessaToolMainPage::disableCover);
+    }
+
+    view->setSortingEnabled(true);
+    view->sortByColumn(m_model->getColumn(DeviceInfoModel::IdColumn), Qt::AscendingOrder);
+
+    QHeaderView* const header = view->header();
+    connect(m_ui->m_btnExportDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onSaveDeviceInfoToExcel);
+    connect(header, &QHeaderView::sectionClicked, this, &DeviceDisplayPage::onSortTable);
+    connect(m_ui->m_btnRefreshDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onManualUpdate);
+    connect(m_model, &QStandardItemModel::itemChanged, this, &DeviceDisplayPage::onItemCheckChanged);
+    connect(view, &QAbstractItemView::doubleClicked, this, &DeviceDisplayPage::onDoubleClickAction);
+    // Hover moves reach the viewport, which Qt 5's styles leave without hover events.
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    view->viewport()->setAttribute(Qt::WA_Hover);
+    view->setMouseTracking(true);
+    connect(header, &QHeaderView::sectionMoved, this, &DeviceDisplayPage::onHeaderCountChanged);
+    connect(header, &QHeaderView::sectionPressed, this, &DeviceDisplayPage::onHeaderPress);
+
+    view->setAlternatingRowColors(true);
+    view->ShowGridLine(false);
+
+    if (configuration.getTranslator() == 1)
+        m_ui->m_btnUnbundQubbo->hide();
+    m_ui->m_btnExportDeviceInfo->setEnabled(false);
+    m_ui->m_btnUnbundQubbo->setEnabled(false);
+
+    connect(m_ui->m_btnUnbundQubbo, &QPushButton::clicked, this, &DeviceDisplayPage::onUnbundQubbo);
+    connect(this, &DeviceDisplayPage::signalCurrentSelectionModelChange, this, &DeviceDisplayPage::onSelectionNumChange, Qt::DirectConnection);
+}
+
+DeviceDisplayPage::~DeviceDisplayPage() = default;
+
+QUrl DeviceDisplayPage::webPageUrl(const QString& address, const QString& port)
+{
+    const int portValue = port == tr("N/A") ? defaultHttpPort : portNumber(port);
+    if (!ParseIp4(address) || portValue == 0)
+        return QUrl();
+    // Written from its numbers: a leading zero must not turn into an octal part in the browser.
+    const QStringList parts = address.split(QLatin1Char('.'));
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("%1.%2.%3.%4").arg(parts.at(0).toUInt()).arg(parts.at(1).toUInt()).arg(parts.at(2).toUInt()).arg(parts.at(3).toUInt()));
+    url.setPort(portValue);
+    return url;
+}
+
+void DeviceDisplayPage::onDeviceLogin(const VessaDeviceInfo& device)
+{
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    {
+        DeviceStoreLocker locker(store);
+        if (store->contains(QString::fromLatin1(fixedFieldBytes(device.mac))))
+            return;
+    }
+    m_model->addDevice(device);
+    store->addDeviceInfo(device);
+    updateDeviceCount();
+    qCDebug(lcDevicePage, "[DeviceDisplayPage::onDeviceLogin]%s listed, %d online", fixedFieldBytes(device.serialNumber).constData(), m_model->rowCount());
+}
+
+void DeviceDisplayPage::onDeviceLogout(const VessaDeviceInfo& device)
+{
+    m_model->removeDevice(device);
+    VessaDeviceInfoManager::Instance()->removeDeviceInfo(device);
+    updateDeviceCount();
+    recomputeSelection();
+}
+
+void DeviceDisplayPage::onDeviceUpdate(const VessaDeviceInfo& device)
+{
+    m_model->updateDevice(device);
+    VessaDeviceInfoManager::Instance()->updateDeviceInfo(device);
+}
+
+void DeviceDisplayPage::onSaveDeviceInfoToExcel()
+{
+    DevicesInfoSavePage savePage(m_model);
+    savePage.setCheckedRows(m_model->checkedRows());
+    savePage.setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
+    Q_EMIT signalCoverMainPage();
+    savePage.exec();
+    Q_EMIT signalDisCoverMainPage();
+}
+
+void DeviceDisplayPage::onManualUpdate()
+{
+    Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
+    handler->clearup();
+    VessaDeviceInfoManager::Instance()->clear();
+    m_model->removeRows(0, m_model->rowCount());
+    updateDeviceCount();
+    recomputeSelection();
+    handler->sendInquiry();
+}
+
+void DeviceDisplayPage::onTableviewRowChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+}
+
+void DeviceDisplayPage::onDevicesModifyResult(const QVector<DeviceInfo>& devices) { rewriteSucceededRows(devices); }
+
+void DeviceDisplayPage::onDevicesActiveResult(const QVector<DeviceInfo>& devices)
+{
+    rewriteSucceededRows(devices);
+    recomputeSelection();
+}
+
+void DeviceDisplayPage::onSortTable(int section)
+{
+    QHeaderView* const header = m_ui->m_tableViewVessa->header();
+    header->setSortIndicatorShown(true);
+    m_ui->m_tableViewVessa->sortByColumn(section, header->sortIndicatorOrder());
+}
+
+void DeviceDisplayPage::onItemCheckChanged(QStandardItem* item)
+{
+    // Other changes of a row, such as its colours while it is added, leave the selection alone.
+    if (!item || item->column() != m_model->getColumn(DeviceInfoModel::CheckColumn))
+        return;
+    if (m_model->checkedCount() != m_lastCheckedCount)
+        recomputeSelection();
+}
+
+void DeviceDisplayPage::onDoubleClickAction(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() != m_model->getColumn(DeviceInfoModel::Ipv4AddressColumn))
+        return;
+    const QUrl url = webPageUrl(m_model->text(index.row(), DeviceInfoModel::Ipv4AddressColumn), m_model->text(index.row(), DeviceInfoModel::HttpPortColumn));
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+void DeviceDisplayPage::onHeaderCountChanged(int logical, int from, int to)
+{
+    if (logical < 0)
+        return;
+    if (from < fixedColumns || to < fixedColumns)
+        m_ui->m_tableViewVessa->header()->restoreState(m_headerState);
+    else
+        m_model->saveColumnOrder(logical, from, to);
+}
+
+void DeviceDisplayPage::onHeaderPress(int section)
+{
+    QHeaderView* const header = m_ui->m_tableViewVessa->header();
+    if (section < fixedColumns) {
+        header->setSectionsMovable(false);
+        return;
+    }
+    m_headerState = header->saveState();
+    header->setSectionsMovable(true);
+}
+
+void DeviceDisplayPage::onUnbundQubbo()
+{
+    if (!m_unbundDialog)
+        m_unbundDialog = new UnbundQubboDialog(this);
+    m_unbundDialog->setDeviceInfo(m_currentDevice, m_currentRecord);
+    Q_EMIT signalCoverMainPage();
+    m_unbundDialog->exec();
+    Q_EMIT signalDisCoverMainPage();
+}
+
+void DeviceDisplayPage::onSelectionNumChange(ModifyPage kind, const QVector<DeviceInfo>& devices)
+{
+    m_ui->m_btnUnbundQubbo->setEnabled(kind == OneActivated && devices.size() == 1);
+}
+
+bool DeviceDisplayPage::eventFilter(QObject* watched, QEvent* event)
+{
+    kelui::TableView* const view = m_ui->m_tableViewVessa;
+    if (event->type() == QEvent::HoverMove && (watched == view || watched == view->viewport())) {
+        const QPoint position = view->viewport()->mapFrom(static_cast<QWidget*>(watched), static_cast<QHoverEvent*>(event)->pos());
+        const QModelIndex index = view->indexAt(position);
+        const bool onAddress = index.isValid() && index.column() == m_model->getColumn(DeviceInfoModel::Ipv4AddressColumn);
+        setCursor(onAddress ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+DeviceInfo DeviceDisplayPage::rowDeviceInfo(int row) const
+{
+    DeviceInfo device;
+    device[0] = m_model->text(row, DeviceInfoModel::IdColumn);
+    device[1] = m_model->text(row, DeviceInfoModel::DeviceTypeColumn);
+    device[2] = m_model->text(row, DeviceInfoModel::Ipv4AddressColumn);
+    device[3] = m_model->text(row, DeviceInfoModel::SerialNumberColumn);
+    device[4] = m_model->text(row, DeviceInfoModel::MacColumn);
+    return device;
+}
+
+void DeviceDisplayPage::recomputeSelection()
+{
+    const QVector<int> rows = m_model->checkedRows();
+    m_lastCheckedCount = rows.size();
+    m_ui->m_btnExportDeviceInfo->setEnabled(!rows.isEmpty());
+    if (rows.isEmpty()) {
+        Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
+        return;
+    }
+
+    QVector<DeviceInfo> devices;
+    devices.reserve(rows.size());
+    bool anyActivated = false;
+    bool anyNotActivated = false;
+    bool anyUnknown = false;
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    for (int row : rows) {
+        const DeviceInfo device = rowDeviceInfo(row);
+        VessaDeviceInfo record;
+        std::memset(&record, 0, sizeof record);
+        store->getDeviceInfo(device[3], device[4], &record);
+        switch (activationOf(record)) {
+        case Activation::Activated:
+            anyActivated = true;
+            break;
+        case Activation::NotActivated:
+            anyNotActivated = true;
+            break;
+        case Activation::Unknown:
+            anyUnknown = true;
+            break;
+        }
+        if (rows.size() == 1) {
+            m_currentDevice = device;
+            m_currentRecord = record;
+        }
+        devices.append(device);
+    }
+
+    // A state the pane cannot act on must not reach it as a selection it would act on.
+    if (anyUnknown) {
+        Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
+        return;
+    }
+    const bool single = devices.size() == 1;
+    ModifyPage kind = MixedActivation;
+    if (!anyNotActivated)
+        kind = single ? OneActivated : SeveralActivated;
+    else if (!anyActivated)
+        kind = single ? OneNotActivated : SeveralNotActivated;
+    Q_EMIT signalCurrentSelectionModelChange(kind, devices);
+}
+
+void DeviceDisplayPage::updateDeviceCount() { m_ui->m_labelDeviceCountValue->setText(QString::number(m_model->rowCount())); }
+
+void DeviceDisplayPage::rewriteSucceededRows(const QVector<DeviceInfo>& devices)
+{
+    const QString succeeded = tr("Succeed");
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    for (const DeviceInfo& device : devices) {
+        if (device[5] != succeeded)
+            continue;
+        VessaDeviceInfo record;
+        std::memset(&record, 0, sizeof record);
+        if (store->getDeviceInfo(device[3], device[4], &record))
+            m_model->updateDevice(record);
+    }
+}
+
+}

@@ -1,0 +1,603 @@
+// The device table page, fed by the simulated discovery library through the real handler.
+
+#include "DeviceTableTestData.h"
+#include "VessaCallLog.h"
+
+#include "DeviceDisplayPage.h"
+#include "DevicesInfoSavePage.h"
+#include "VessaDeviceInfoManager.h"
+#include "VessaHandler.h"
+
+#include "Table/TableView.h"
+#include "vessa/VessaTestControl.h"
+
+#include <QAbstractItemModelTester>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+using VessaTool::DeviceDisplayPage;
+using VessaTool::DeviceInfoModel;
+
+namespace {
+
+enum class Step { Online, Update, Offline, Tick, Untick };
+
+// One report from the network, or one tick by the user, naming the device by its letter.
+struct Action {
+    Step step;
+    char device;
+    QByteArray address;
+    unsigned char notActivated;
+    QByteArray serial;
+};
+
+QByteArray serialOf(char device) { return QByteArray("SN-") + device; }
+
+Action online(char device, unsigned char notActivated = 0, const QByteArray& address = QByteArray())
+{
+    return { Step::Online, device, address, notActivated, serialOf(device) };
+}
+Action update(char device, const QByteArray& address, unsigned char notActivated = 0)
+{
+    return { Step::Update, device, address, notActivated, serialOf(device) };
+}
+Action offline(char device) { return { Step::Offline, device, QByteArray(), 0, serialOf(device) }; }
+Action tick(char device) { return { Step::Tick, device, QByteArray(), 0, QByteArray() }; }
+Action untick(char device) { return { Step::Untick, device, QByteArray(), 0, QByteArray() }; }
+Action onlineWithSerial(char device, const QByteArray& serial) { return { Step::Online, device, QByteArray(), 0, serial }; }
+QStringList loggedCallNames()
+{
+    QStringList names;
+    for (const LoggedCall& call : loggedCalls())
+        names.append(call.name);
+    return names;
+}
+
+QByteArray macOf(char device) { return QByteArray("00-00-5e-00-53-0") + device; }
+QByteArray defaultAddress(char device) { return "192.0.2." + QByteArray::number(device - 'A' + 10); }
+
+// Into a zero-filled field, cut to its width: tests may fill a field to its last byte.
+template <std::size_t N> void copyField(char (&field)[N], const QByteArray& bytes)
+{
+    std::memcpy(field, bytes.constData(), std::min<std::size_t>(N, bytes.size()));
+}
+
+VessaLibraryDeviceInfo libraryRecord(const Action& action, int kind)
+{
+    VessaLibraryDeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    const QByteArray address = action.address.isEmpty() ? defaultAddress(action.device) : action.address;
+    copyField(record.serialNumber, action.serial);
+    copyField(record.mac, macOf(action.device));
+    copyField(record.ipv4Address, address);
+    copyField(record.ipv4Mask, "255.255.255.0");
+    copyField(record.deviceType, "VC-B120");
+    record.devicePort = 8000;
+    record.httpPort = 80;
+    record.detailsPresent = 1;
+    record.notActivated = action.notActivated;
+    record.reportKind = kind;
+    return record;
+}
+
+}
+
+Q_DECLARE_METATYPE(QList<Action>)
+
+class tst_DeviceDisplayPage : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void recordUrl(const QUrl& url) { m_openedUrls.append(url.toString()); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reportsKeepRowsStoreAndCountInStep_data();
+    void reportsKeepRowsStoreAndCountInStep();
+    void ticksGiveSelectionKinds_data();
+    void ticksGiveSelectionKinds();
+    void configurationHidesCloudParts_data();
+    void configurationHidesCloudParts();
+    void modifyResultsRewriteSucceededRows();
+    void activationResultsRecomputeTheSelection();
+    void refreshClearsAndFillsAgain();
+    void webPageUrl_data();
+    void webPageUrl();
+    void doubleClickOpensTheWebPage_data();
+    void doubleClickOpensTheWebPage();
+    void hoverCursorOverTheAddressColumn();
+    void firstTwoColumnsStayInFront();
+    void exportRunsUnderTheCover();
+
+private:
+    void createPage();
+    void run(const QList<Action>& actions);
+    void deliver();
+    int rowOf(char device) const;
+    QString rowText(int row) const;
+    QStringList rowTexts() const;
+    QString countText() const { return m_page->findChild<QLabel*>(QStringLiteral("m_labelDeviceCountValue"))->text(); }
+    QPushButton* button(const char* name) const { return m_page->findChild<QPushButton*>(QLatin1String(name)); }
+    kelui::TableView* view() const { return m_page->findChild<kelui::TableView*>(QStringLiteral("m_tableViewVessa")); }
+    int storeSize() const;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DeviceDisplayPage> m_page;
+    DeviceInfoModel* m_model = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    QStringList m_selections;
+    QStringList m_openedUrls;
+};
+
+void tst_DeviceDisplayPage::initTestCase()
+{
+    // Only the reports a test asks for: no periodic rounds.
+    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
+    registerDeviceMetaTypes();
+    QVERIFY(m_folder.isValid());
+    VESSA_Test_Reset();
+    QVERIFY(Vessa::VessaHandler::Instance()->start());
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "recordUrl");
+}
+
+void tst_DeviceDisplayPage::init()
+{
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), 0, 0));
+    VESSA_Test_Reset();
+    VessaDeviceInfoManager::Instance()->clear();
+    m_openedUrls.clear();
+    createPage();
+}
+
+void tst_DeviceDisplayPage::cleanup()
+{
+    deliver();
+    m_tester.reset();
+    m_page.reset();
+    m_selections.clear();
+}
+
+void tst_DeviceDisplayPage::createPage()
+{
+    m_tester.reset();
+    m_page.reset(new DeviceDisplayPage);
+    m_model = m_page->findChild<DeviceInfoModel*>();
+    QVERIFY(m_model);
+    m_tester.reset(new QAbstractItemModelTester(m_model));
+    Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
+    connect(handler, &Vessa::VessaHandler::signalDeviceOnline, m_page.get(), &DeviceDisplayPage::onDeviceLogin);
+    connect(handler, &Vessa::VessaHandler::signalDeviceOffline, m_page.get(), &DeviceDisplayPage::onDeviceLogout);
+    connect(handler, &Vessa::VessaHandler::signalDeviceUpdate, m_page.get(), &DeviceDisplayPage::onDeviceUpdate);
+    connect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, this, [this](ModifyPage kind, const QVector<DeviceInfo>& devices) {
+        QStringList serials;
+        for (const DeviceInfo& device : devices)
+            serials.append(device[3]);
+        m_selections.append(QString::number(kind) + QLatin1Char(':') + serials.join(QLatin1Char(',')));
+    });
+}
+
+// The queued reports of the library's thread reach the page once the library is idle.
+void tst_DeviceDisplayPage::deliver()
+{
+    QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
+    QCoreApplication::processEvents();
+}
+
+void tst_DeviceDisplayPage::run(const QList<Action>& actions)
+{
+    for (const Action& action : actions) {
+        if (action.step == Step::Tick || action.step == Step::Untick) {
+            const int row = rowOf(action.device);
+            QVERIFY2(row >= 0, "a ticked device is listed");
+            m_model->item(row, m_model->getColumn(DeviceInfoModel::CheckColumn))->setCheckState(action.step == Step::Tick ? Qt::Checked : Qt::Unchecked);
+            continue;
+        }
+        const int kind = action.step == Step::Online ? 1 : action.step == Step::Update ? 2 : 3;
+        const VessaLibraryDeviceInfo record = libraryRecord(action, kind);
+        QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
+        deliver();
+    }
+}
+
+int tst_DeviceDisplayPage::rowOf(char device) const { return m_model->findRowByMac(QString::fromLatin1(macOf(device))); }
+
+// ID, serial number, address, activation, and "x" for a ticked row.
+QString tst_DeviceDisplayPage::rowText(int row) const
+{
+    const bool ticked = m_model->item(row, m_model->getColumn(DeviceInfoModel::CheckColumn))->checkState() == Qt::Checked;
+    return QStringList { m_model->text(row, DeviceInfoModel::IdColumn), m_model->text(row, DeviceInfoModel::SerialNumberColumn),
+        m_model->text(row, DeviceInfoModel::Ipv4AddressColumn), m_model->text(row, DeviceInfoModel::ActivateColumn), ticked ? QStringLiteral("x") : QString() }
+        .join(QLatin1Char(' '))
+        .trimmed();
+}
+
+QStringList tst_DeviceDisplayPage::rowTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        texts.append(rowText(row));
+    return texts;
+}
+
+int tst_DeviceDisplayPage::storeSize() const
+{
+    QVector<VessaDeviceInfo> records;
+    VessaDeviceInfoManager::Instance()->getAllDeviceInfo(records);
+    return records.size();
+}
+
+void tst_DeviceDisplayPage::reportsKeepRowsStoreAndCountInStep_data()
+{
+    QTest::addColumn<QList<Action>>("actions");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("selections");
+
+    QTest::newRow("online reports add rows in arrival order")
+        << QList<Action> { online('A'), online('B', 1) } << QStringList { "001 SN-A 192.0.2.10 Activated", "002 SN-B 192.0.2.11 Not activated" } << "2"
+        << QStringList();
+    QTest::newRow("a repeated MAC adds nothing, even with another serial number")
+        << QList<Action> { online('A'), onlineWithSerial('A', "SN-OTHER") } << QStringList { "001 SN-A 192.0.2.10 Activated" } << "1" << QStringList();
+    QTest::newRow("an update rewrites the row and keeps its tick and ID")
+        << QList<Action> { online('A'), online('B'), tick('B'), update('B', "198.51.100.7", 1) }
+        << QStringList { "001 SN-A 192.0.2.10 Activated", "002 SN-B 198.51.100.7 Not activated x" } << "2" << QStringList { "0:SN-B" };
+    QTest::newRow("an update of a device not listed adds nothing")
+        << QList<Action> { online('A'), update('B', "198.51.100.7") } << QStringList { "001 SN-A 192.0.2.10 Activated" } << "1" << QStringList();
+    QTest::newRow("offline removes the row and renumbers the rest")
+        << QList<Action> { online('A'), online('B'), online('C'), offline('A') }
+        << QStringList { "001 SN-B 192.0.2.11 Activated", "002 SN-C 192.0.2.12 Activated" } << "2" << QStringList { "0:" };
+    QTest::newRow("offline of a ticked device recomputes the selection")
+        << QList<Action> { online('A'), online('B', 1), tick('A'), tick('B'), offline('A') } << QStringList { "001 SN-B 192.0.2.11 Not activated x" } << "1"
+        << QStringList { "0:SN-A", "4:SN-A,SN-B", "2:SN-B" };
+    QTest::newRow("an online report after going offline lists the device again")
+        << QList<Action> { online('A'), online('B'), offline('A'), online('A') }
+        << QStringList { "001 SN-B 192.0.2.11 Activated", "002 SN-A 192.0.2.10 Activated" } << "2" << QStringList { "0:" };
+}
+
+void tst_DeviceDisplayPage::reportsKeepRowsStoreAndCountInStep()
+{
+    QFETCH(QList<Action>, actions);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, count);
+    QFETCH(QStringList, selections);
+
+    run(actions);
+
+    QCOMPARE(rowTexts(), rows);
+    QCOMPARE(countText(), count);
+    QCOMPARE(storeSize(), rows.size());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        VessaDeviceInfo stored;
+        QVERIFY(VessaDeviceInfoManager::Instance()->getDeviceInfo(
+            m_model->text(row, DeviceInfoModel::SerialNumberColumn), m_model->text(row, DeviceInfoModel::MacColumn), &stored));
+        QCOMPARE(QString::fromLatin1(fixedFieldBytes(stored.ipv4Address)), m_model->text(row, DeviceInfoModel::Ipv4AddressColumn));
+    }
+    QCOMPARE(m_selections, selections);
+}
+
+void tst_DeviceDisplayPage::ticksGiveSelectionKinds_data()
+{
+    QTest::addColumn<QList<Action>>("ticks");
+    QTest::addColumn<QStringList>("selections");
+    QTest::addColumn<bool>("exportEnabled");
+    QTest::addColumn<bool>("unbundEnabled");
+
+    // A and B are activated, C and D are not, E reports an activation state of 7.
+    QTest::newRow("one activated") << QList<Action> { tick('A') } << QStringList { "0:SN-A" } << true << true;
+    QTest::newRow("one not activated") << QList<Action> { tick('C') } << QStringList { "2:SN-C" } << true << false;
+    QTest::newRow("two activated") << QList<Action> { tick('A'), tick('B') } << QStringList { "0:SN-A", "1:SN-A,SN-B" } << true << false;
+    QTest::newRow("two not activated") << QList<Action> { tick('C'), tick('D') } << QStringList { "2:SN-C", "3:SN-C,SN-D" } << true << false;
+    QTest::newRow("mixed") << QList<Action> { tick('C'), tick('A') } << QStringList { "2:SN-C", "4:SN-A,SN-C" } << true << false;
+    QTest::newRow("devices in row order") << QList<Action> { tick('B'), tick('A') } << QStringList { "0:SN-B", "1:SN-A,SN-B" } << true << false;
+    QTest::newRow("back to one activated") << QList<Action> { tick('A'), tick('C'), untick('C') } << QStringList { "0:SN-A", "4:SN-A,SN-C", "0:SN-A" } << true
+                                           << true;
+    QTest::newRow("unticking the last device") << QList<Action> { tick('A'), untick('A') } << QStringList { "0:SN-A", "0:" } << false << false;
+    QTest::newRow("unknown activation state alone") << QList<Action> { tick('E') } << QStringList { "0:" } << true << false;
+    QTest::newRow("unknown activation state among others") << QList<Action> { tick('A'), tick('E') } << QStringList { "0:SN-A", "0:" } << true << false;
+}
+
+void tst_DeviceDisplayPage::ticksGiveSelectionKinds()
+{
+    QFETCH(QList<Action>, ticks);
+    QFETCH(QStringList, selections);
+    QFETCH(bool, exportEnabled);
+    QFETCH(bool, unbundEnabled);
+
+    run({ online('A'), online('B'), online('C', 1), online('D', 1), online('E', 7) });
+    QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
+    QVERIFY(!button("m_btnUnbundQubbo")->isEnabled());
+
+    run(ticks);
+
+    QCOMPARE(m_selections, selections);
+    QCOMPARE(button("m_btnExportDeviceInfo")->isEnabled(), exportEnabled);
+    QCOMPARE(button("m_btnUnbundQubbo")->isEnabled(), unbundEnabled);
+}
+
+void tst_DeviceDisplayPage::configurationHidesCloudParts_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("translator");
+    QTest::addColumn<bool>("cloudColumnsHidden");
+    QTest::addColumn<bool>("unbundHidden");
+
+    QTest::newRow("Calvex in English") << 1 << 0 << false << false;
+    QTest::newRow("Orvant-Connect in Chinese") << 0 << 1 << false << true;
+    QTest::newRow("Calvex in Chinese") << 1 << 1 << true << true;
+}
+
+void tst_DeviceDisplayPage::configurationHidesCloudParts()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, translator);
+    QFETCH(bool, cloudColumnsHidden);
+    QFETCH(bool, unbundHidden);
+
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
+    createPage();
+
+    QCOMPARE(view()->isColumnHidden(m_model->getColumn(DeviceInfoModel::CloudSupportColumn)), cloudColumnsHidden);
+    QCOMPARE(view()->isColumnHidden(m_model->getColumn(DeviceInfoModel::CloudStatusColumn)), cloudColumnsHidden);
+    QVERIFY(!view()->isColumnHidden(m_model->getColumn(DeviceInfoModel::Ipv4DhcpColumn)));
+    QCOMPARE(button("m_btnUnbundQubbo")->isHidden(), unbundHidden);
+}
+
+void tst_DeviceDisplayPage::modifyResultsRewriteSucceededRows()
+{
+    run({ online('A'), online('B'), online('C') });
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    for (char device : { 'A', 'B', 'C' }) {
+        VessaNetParam parameters;
+        QVERIFY(store->getNetParam(QString::fromLatin1(serialOf(device)), QString::fromLatin1(macOf(device)), parameters));
+        QVERIFY(setFixedFieldBytes(parameters.ipv4Address, "198.51.100." + QByteArray::number(device)));
+        QVERIFY(store->setNetParam(QString::fromLatin1(serialOf(device)), QString::fromLatin1(macOf(device)), parameters));
+    }
+    VessaDeviceInfo gone;
+    std::memset(&gone, 0, sizeof gone);
+    QVERIFY(setFixedFieldBytes(gone.serialNumber, serialOf('C')));
+    QVERIFY(setFixedFieldBytes(gone.mac, macOf('C')));
+    store->removeDeviceInfo(gone);
+
+    QVector<DeviceInfo> results(3);
+    const char devices[] = { 'A', 'B', 'C' };
+    const char* const outcomes[] = { "Succeed", "Error2024:others", "Succeed" };
+    for (int i = 0; i < 3; ++i) {
+        results[i][3] = QString::fromLatin1(serialOf(devices[i]));
+        results[i][4] = QString::fromLatin1(macOf(devices[i]));
+        results[i][5] = QLatin1String(outcomes[i]);
+    }
+    m_page->onDevicesModifyResult(results);
+
+    // Only the successful device still in the store is rewritten.
+    QCOMPARE(rowTexts(), (QStringList { "001 SN-A 198.51.100.65 Activated", "002 SN-B 192.0.2.11 Activated", "003 SN-C 192.0.2.12 Activated" }));
+    QVERIFY(m_selections.isEmpty());
+}
+
+void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection()
+{
+    run({ online('A', 1), online('B', 1), tick('A') });
+    QCOMPARE(m_selections, QStringList { "2:SN-A" });
+    QVERIFY(!button("m_btnUnbundQubbo")->isEnabled());
+    QVERIFY(VessaDeviceInfoManager::Instance()->setActivateStatus(QString::fromLatin1(serialOf('A')), QString::fromLatin1(macOf('A')), 0));
+
+    DeviceInfo result;
+    result[3] = QString::fromLatin1(serialOf('A'));
+    result[4] = QString::fromLatin1(macOf('A'));
+    result[5] = QStringLiteral("Succeed");
+    m_page->onDevicesActiveResult({ result });
+
+    QCOMPARE(rowTexts(), (QStringList { "001 SN-A 192.0.2.10 Activated x", "002 SN-B 192.0.2.11 Not activated" }));
+    QCOMPARE(m_selections, (QStringList { "2:SN-A", "0:SN-A" }));
+    QVERIFY(button("m_btnUnbundQubbo")->isEnabled());
+}
+
+void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
+{
+    QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = SN-R1\nmac = 00-00-5e-00-53-81\nipv4 = 192.0.2.81\n"
+                                   "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-82\nipv4 = 192.0.2.82\n"),
+        2);
+    deliver();
+    QCOMPARE(m_model->rowCount(), 2);
+    m_model->item(0, m_model->getColumn(DeviceInfoModel::CheckColumn))->setCheckState(Qt::Checked);
+    QVERIFY(button("m_btnExportDeviceInfo")->isEnabled());
+    VESSA_Test_ClearCalls();
+
+    button("m_btnRefreshDeviceInfo")->click();
+
+    QCOMPARE(m_model->rowCount(), 0);
+    QCOMPARE(storeSize(), 0);
+    QCOMPARE(countText(), QStringLiteral("0"));
+    QCOMPARE(m_selections, (QStringList { "2:SN-R1", "0:" }));
+    QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
+    QCOMPARE(loggedCallNames(), (QStringList { "VESSA_Clearup", "VESSA_SendInquiry" }));
+
+    deliver();
+    QCOMPARE(rowTexts(), (QStringList { "001 SN-R1 192.0.2.81 Not activated", "002 SN-R2 192.0.2.82 Not activated" }));
+    QCOMPARE(countText(), QStringLiteral("2"));
+    QCOMPARE(storeSize(), 2);
+}
+
+void tst_DeviceDisplayPage::webPageUrl_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("address and port") << "192.0.2.10"
+                                      << "8080"
+                                      << "http://192.0.2.10:8080";
+    QTest::newRow("no port means 80") << "192.0.2.10"
+                                      << "N/A"
+                                      << "http://192.0.2.10:80";
+    QTest::newRow("highest port") << "198.51.100.255"
+                                  << "65535"
+                                  << "http://198.51.100.255:65535";
+    QTest::newRow("leading zeros are decimal") << "192.000.002.010"
+                                               << "80"
+                                               << "http://192.0.2.10:80";
+    QTest::newRow("port past the range") << "192.0.2.10"
+                                         << "65536"
+                                         << "";
+    QTest::newRow("port 0") << "192.0.2.10"
+                            << "0"
+                            << "";
+    QTest::newRow("port with a sign") << "192.0.2.10"
+                                      << "+80"
+                                      << "";
+    QTest::newRow("port in hexadecimal") << "192.0.2.10"
+                                         << "0x50"
+                                         << "";
+    QTest::newRow("port with a blank") << "192.0.2.10"
+                                       << " 80"
+                                       << "";
+    QTest::newRow("empty port") << "192.0.2.10"
+                                << ""
+                                << "";
+    QTest::newRow("network address") << "192.0.2.0"
+                                     << "80"
+                                     << "";
+    QTest::newRow("part past 255") << "192.0.2.256"
+                                   << "80"
+                                   << "";
+    QTest::newRow("host name") << "example.org"
+                               << "80"
+                               << "";
+    QTest::newRow("address with a path") << "192.0.2.1/x?a"
+                                         << "80"
+                                         << "";
+    QTest::newRow("address with user information") << "a@192.0.2.1"
+                                                   << "80"
+                                                   << "";
+    QTest::newRow("empty address") << ""
+                                   << "80"
+                                   << "";
+}
+
+void tst_DeviceDisplayPage::webPageUrl()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, url);
+
+    QCOMPARE(DeviceDisplayPage::webPageUrl(address, port).toString(), url);
+}
+
+void tst_DeviceDisplayPage::doubleClickOpensTheWebPage_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<int>("httpPort");
+    QTest::addColumn<int>("logical");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("address column") << QByteArray("192.0.2.10") << 8080 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList { "http://192.0.2.10:8080" };
+    QTest::newRow("device without an HTTP port") << QByteArray("192.0.2.10") << 0 << int(DeviceInfoModel::Ipv4AddressColumn)
+                                                 << QStringList { "http://192.0.2.10:80" };
+    QTest::newRow("another column") << QByteArray("192.0.2.10") << 80 << int(DeviceInfoModel::DeviceTypeColumn) << QStringList();
+    QTest::newRow("address that is no host address") << QByteArray("192.0.2.0") << 80 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList();
+    QTest::newRow("address with a path") << QByteArray("192.0.2.1/admin") << 80 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList();
+}
+
+void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(int, httpPort);
+    QFETCH(int, logical);
+    QFETCH(QStringList, opened);
+
+    VessaLibraryDeviceInfo record = libraryRecord(online('A', 0, address), 1);
+    record.httpPort = static_cast<unsigned short>(httpPort);
+    QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
+    deliver();
+    m_page->resize(1200, 400);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+
+    const QModelIndex cell = m_model->index(0, m_model->getColumn(logical));
+    view()->scrollTo(cell);
+    const QPoint centre = view()->visualRect(cell).center();
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+
+    QCOMPARE(m_openedUrls, opened);
+}
+
+void tst_DeviceDisplayPage::hoverCursorOverTheAddressColumn()
+{
+    run({ online('A') });
+    m_page->resize(1200, 400);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+
+    auto hoverOver = [this](int logical) {
+        const QPoint centre = view()->visualRect(m_model->index(0, m_model->getColumn(logical))).center();
+        QHoverEvent move(QEvent::HoverMove, centre, centre - QPoint(1, 0));
+        QCoreApplication::sendEvent(view()->viewport(), &move);
+        return m_page->cursor().shape();
+    };
+    QCOMPARE(hoverOver(DeviceInfoModel::Ipv4AddressColumn), Qt::PointingHandCursor);
+    QCOMPARE(hoverOver(DeviceInfoModel::DeviceTypeColumn), Qt::ArrowCursor);
+    QCOMPARE(hoverOver(DeviceInfoModel::Ipv4AddressColumn), Qt::PointingHandCursor);
+}
+
+void tst_DeviceDisplayPage::firstTwoColumnsStayInFront()
+{
+    m_page->resize(1200, 400);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QHeaderView* header = view()->header();
+    const QString columnFile = m_folder.filePath(QStringLiteral("ColumnConfig.xml"));
+    const QByteArray shipped = DeviceTableTestData::readFile(columnFile);
+    const int port = m_model->getColumn(DeviceInfoModel::PortColumn);
+    auto drag = [header](int section, int to) {
+        const QPoint grip(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, grip);
+        header->moveSection(header->visualIndex(section), to);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, grip);
+    };
+
+    drag(port, 1);
+    QCOMPARE(header->visualIndex(port), port);
+    QCOMPARE(DeviceTableTestData::readFile(columnFile), shipped);
+
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QVERIFY(!header->sectionsMovable());
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+
+    drag(port, 3);
+    QVERIFY(header->sectionsMovable());
+    QCOMPARE(header->visualIndex(port), 3);
+    DeviceInfoModel nextStart;
+    QCOMPARE(nextStart.getColumn(DeviceInfoModel::PortColumn), 3);
+    QCOMPARE(nextStart.getColumn(DeviceInfoModel::IdColumn), 1);
+}
+
+void tst_DeviceDisplayPage::exportRunsUnderTheCover()
+{
+    run({ online('A'), online('B'), tick('B') });
+    QStringList events;
+    connect(m_page.get(), &DeviceDisplayPage::signalCoverMainPage, this, [&events] { events.append(QStringLiteral("cover")); });
+    connect(m_page.get(), &DeviceDisplayPage::signalDisCoverMainPage, this, [&events] { events.append(QStringLiteral("discover")); });
+    QTimer::singleShot(0, this, [&events] {
+        auto* dialog = qobject_cast<VessaTool::DevicesInfoSavePage*>(QApplication::activeModalWidget());
+        events.append(dialog ? QStringLiteral("export dialog") : QStringLiteral("no dialog"));
+        if (dialog)
+            dialog->reject();
+    });
+
+    button("m_btnExportDeviceInfo")->click();
+
+    QCOMPARE(events, (QStringList { "cover", "export dialog", "discover" }));
+}
+
+QTEST_MAIN(tst_DeviceDisplayPage)
+#include "tst_DeviceDisplayPage.moc"

@@ -1,0 +1,180 @@
+#include "PaneTesting.h"
+#include "ResultPageTesting.h"
+
+#include "DeviceModifyResultPage.h"
+
+#include "Table/TableView.h"
+#include "Table/TreeViewWithLeftPixmapDelegate.h"
+#include "Title/BaseTitle.h"
+
+#include <QAbstractItemModelTester>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using VessaTool::DeviceModifyResultPage;
+
+class tst_DeviceModifyResultPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void construction_data();
+    void construction();
+    void listsEveryDeviceWithItsMark_data();
+    void listsEveryDeviceWithItsMark();
+    void wifiSsidResult();
+
+private:
+    static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
+    static QStandardItemModel* model(const DeviceModifyResultPage& page) { return qobject_cast<QStandardItemModel*>(view(page)->model()); }
+    static QString label(const DeviceModifyResultPage& page, const char* name) { return page.findChild<QLabel*>(QLatin1String(name))->text(); }
+
+    QTemporaryDir m_folder;
+};
+
+void tst_DeviceModifyResultPage::initTestCase()
+{
+    QVERIFY(loadSkinPictures());
+    QVERIFY(m_folder.isValid());
+}
+
+void tst_DeviceModifyResultPage::init()
+{
+    QVERIFY(loadSetup(m_folder.path(), 0, 0));
+    QVERIFY(storePaneDevices());
+}
+
+void tst_DeviceModifyResultPage::construction_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QString>("cloudHeader");
+
+    QTest::newRow("Orvant-Connect") << 0 << "Enable Orvant-Connect service";
+    QTest::newRow("Calvex") << 1 << "Enable Calvex";
+    QTest::newRow("any other version type") << 2 << "Enable Calvex";
+}
+
+void tst_DeviceModifyResultPage::construction()
+{
+    QFETCH(int, versionType);
+    QFETCH(QString, cloudHeader);
+    QVERIFY(loadSetup(m_folder.path(), versionType, 0));
+
+    DeviceModifyResultPage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QCOMPARE(page.windowTitle(), QStringLiteral("Confirmation List"));
+    QCOMPARE(page.size(), QSize(1165, 500));
+    QVERIFY(page.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
+    for (const char* hidden : { "btnMin", "btnMax" })
+        QVERIFY(!page.findChild<QToolButton*>(QLatin1String(hidden))->isVisible());
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("btnConfirm"))->isVisible());
+    QVERIFY(!page.findChild<QPushButton*>(QStringLiteral("btnCancel"))->isVisible());
+
+    const QStringList headers { "ID", "Device Type", "IPv4 Address", "Serial Number", "Modification", "Export GUID", cloudHeader, "Wifi Set",
+        "Channel Password", "Reserved Email" };
+    QCOMPARE(model(page)->columnCount(), headers.size());
+    for (int column = 0; column < headers.size(); ++column) {
+        QCOMPARE(model(page)->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+        QCOMPARE(model(page)->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    QVERIFY(view(page)->alternatingRowColors());
+    QVERIFY(qobject_cast<kelui::TreeViewWithLeftPixmapDelegate*>(view(page)->itemDelegate()));
+
+    QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnConfirm")), Qt::LeftButton);
+    QCOMPARE(page.result(), int(QDialog::Accepted));
+}
+
+void tst_DeviceModifyResultPage::listsEveryDeviceWithItsMark_data()
+{
+    QTest::addColumn<QStringList>("serials");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("cloud");
+    QTest::addColumn<QString>("devicesLabel");
+    QTest::addColumn<QString>("failedLabel");
+
+    QTest::newRow("all succeeded") << QStringList { "PANE-CAM-A", "PANE-CAM-C" } << QStringList { "Succeed", "Succeed" }
+                                   << QStringList { "1|VC-2T|192.0.2.20|PANE-CAM-A|ok:", "3|VC-2T|192.0.2.22|PANE-CAM-C|ok:" } << QStringList { "OFF", "ON" }
+                                   << "Devices Number: 2"
+                                   << "Failed Number: 0";
+    QTest::newRow("mixed results") << QStringList { "PANE-CAM-A", "PANE-CAM-B", "PANE-CAM-C", "NOT-STORED" }
+                                   << QStringList { "Succeed", "Part Succeed", "Error2024:others", "Error2009:device deny" }
+                                   << QStringList { "1|VC-2T|192.0.2.20|PANE-CAM-A|ok:", "2|VC-1B|192.0.2.21|PANE-CAM-B|info:",
+                                          "3|VC-2T|192.0.2.22|PANE-CAM-C|error:Error2024:others", "|||NOT-STORED|error:Error2009:device deny" }
+                                   << QStringList { "OFF", "N/A", "ON", "N/A" } << "Devices Number: 4"
+                                   << "Failed Number: 2";
+    QTest::newRow("no devices") << QStringList() << QStringList() << QStringList() << QStringList() << "Devices Number: 0"
+                                << "Failed Number: 0";
+}
+
+void tst_DeviceModifyResultPage::listsEveryDeviceWithItsMark()
+{
+    QFETCH(QStringList, serials);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, cloud);
+    QFETCH(QString, devicesLabel);
+    QFETCH(QString, failedLabel);
+
+    QVector<DeviceInfo> devices = selectedDevices(serials);
+    for (int i = 0; i < devices.size(); ++i) {
+        devices[i][3] = serials.at(i);
+        devices[i][5] = results.at(i);
+        devices[i][6] = QStringLiteral("wifi %1").arg(i);
+        devices[i][7] = QStringLiteral("guid %1").arg(i);
+        devices[i][8] = QStringLiteral("channel %1").arg(i);
+        devices[i][9] = QStringLiteral("email %1").arg(i);
+    }
+
+    DeviceModifyResultPage page;
+    QAbstractItemModelTester tester(model(page));
+    page.setDeviceInfoList(devices);
+
+    QCOMPARE(resultRows(model(page)), rows);
+    for (int row = 0; row < devices.size(); ++row) {
+        const QStringList tail { model(page)->item(row, 5)->text(), model(page)->item(row, 6)->text(), model(page)->item(row, 7)->text(),
+            model(page)->item(row, 8)->text(), model(page)->item(row, 9)->text() };
+        QCOMPARE(tail,
+            (QStringList { QStringLiteral("guid %1").arg(row), cloud.at(row), QStringLiteral("wifi %1").arg(row), QStringLiteral("channel %1").arg(row),
+                QStringLiteral("email %1").arg(row) }));
+        for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
+            QCOMPARE(model(page)->item(row, column)->foreground().color(), QColor(0x66, 0x66, 0x66));
+    }
+    QCOMPARE(label(page, "m_labelDeviceAll"), devicesLabel);
+    QCOMPARE(label(page, "m_labelDeviceFail"), failedLabel);
+    const int widths[] = { 50, 120, 120, 175, 175, 175, 175, 175, 175, 175 };
+    for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
+        QCOMPARE(view(page)->columnWidth(column), widths[column]);
+}
+
+void tst_DeviceModifyResultPage::wifiSsidResult()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-C") });
+    devices[0][5] = QStringLiteral("Succeed");
+
+    DeviceModifyResultPage page;
+    QAbstractItemModelTester tester(model(page));
+    page.setDeviceNumberLabel(QStringLiteral("Devices:"));
+    page.setFailNumberLabel(QStringLiteral("Failed:"));
+    page.setWifiSsidResult(devices);
+
+    QCOMPARE(model(page)->rowCount(), 2);
+    QCOMPARE(model(page)->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(model(page)->item(0, 1)->text(), QStringLiteral("Succeed"));
+    QCOMPARE(model(page)->item(1, 0)->text(), QStringLiteral("3"));
+    QCOMPARE(model(page)->item(1, 1)->text(), QString());
+    QCOMPARE(resultMark(model(page)->item(0, 1)), QString());
+    QCOMPARE(model(page)->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Result"));
+    for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
+        QCOMPARE(view(page)->isColumnHidden(column), column >= 2);
+    QCOMPARE(label(page, "m_labelDeviceAll"), QStringLiteral("Devices: 2"));
+    QCOMPARE(label(page, "m_labelDeviceFail"), QStringLiteral("Failed: 1"));
+}
+
+QTEST_MAIN(tst_DeviceModifyResultPage)
+#include "tst_DeviceModifyResultPage.moc"
