@@ -2,6 +2,8 @@
 
 #include "tarvosdk/TarvoSdk.h"
 
+#include "platformcommon/StandInText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -11,14 +13,7 @@ namespace tarvo {
 
 namespace {
 
-    std::string trimmed(const std::string& text)
-    {
-        const auto first = text.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
-            return std::string();
-        const auto last = text.find_last_not_of(" \t\r");
-        return text.substr(first, last - first + 1);
-    }
+    using platformcommon::trimmed;
 
     bool toInteger(const std::string& value, long minimum, long maximum, int& out)
     {

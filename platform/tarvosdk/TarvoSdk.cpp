@@ -1,9 +1,10 @@
 #include "tarvosdk/TarvoSdk.h"
+
+#include "platformcommon/StandInText.h"
 #include "tarvosdk/TarvoTestControl.h"
 
 #include "TarvoDevices.h"
 
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,12 +26,7 @@ thread_local int lastError = TARVO_NOERROR;
 
 std::string libraryDirectory()
 {
-    Dl_info info;
-    if (dladdr(reinterpret_cast<const void*>(&libraryDirectory), &info) == 0 || !info.dli_fname)
-        return ".";
-    const std::string path = info.dli_fname;
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory));
 }
 
 class Library {

@@ -1,6 +1,8 @@
 #include "DeviceFile.h"
 
 #include <algorithm>
+#include "platformcommon/StandInText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -12,14 +14,7 @@ namespace vessa {
 
 namespace {
 
-    std::string trimmed(const std::string& text)
-    {
-        const auto first = text.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
-            return std::string();
-        const auto last = text.find_last_not_of(" \t\r");
-        return text.substr(first, last - first + 1);
-    }
+    using platformcommon::trimmed;
 
     // A key's value turned into the device, or the reason it can't be.
     using Setter = std::function<std::string(SimulatedDevice&, const std::string&)>;

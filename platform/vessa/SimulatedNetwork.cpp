@@ -1,8 +1,9 @@
 #include "SimulatedNetwork.h"
 
+#include "platformcommon/StandInText.h"
+
 #include "DeviceFile.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,12 +24,7 @@ namespace {
 
     std::string libraryDirectory()
     {
-        Dl_info info;
-        if (dladdr(reinterpret_cast<const void*>(&libraryDirectory), &info) == 0 || !info.dli_fname)
-            return ".";
-        const std::string path = info.dli_fname;
-        const auto slash = path.rfind('/');
-        return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+        return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory));
     }
 
     unsigned intervalFromEnvironment(unsigned fallback)
