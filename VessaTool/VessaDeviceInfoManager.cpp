@@ -14,11 +14,6 @@ QString latin1Field(const char (&field)[N])
     return latin1Field(field, int(N));
 }
 
-bool matches(const VessaDeviceInfo& record, const QString& serial, const QString& mac)
-{
-    return latin1Field(record.serialNumber) == serial && latin1Field(record.mac) == mac;
-}
-
 template <std::size_t To, std::size_t From>
 void copyField(char (&to)[To], const char (&from)[From])
 {
@@ -54,14 +49,23 @@ void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
     m_deviceInfos.append(record);
+    m_positionsByMac.insert(latin1Field(record.mac), m_deviceInfos.size() - 1);
 }
 
 void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(latin1Field(record.serialNumber), latin1Field(record.mac));
-    if (index >= 0)
-        m_deviceInfos.remove(index);
+    const QString mac = latin1Field(record.mac);
+    const int index = findDeviceInfo(latin1Field(record.serialNumber), mac);
+    if (index < 0)
+        return;
+    m_deviceInfos.remove(index);
+    m_positionsByMac.remove(mac, index);
+    // The records behind the removed one move up by one.
+    for (int& position : m_positionsByMac) {
+        if (position > index)
+            --position;
+    }
 }
 
 void VessaDeviceInfoManager::updateDeviceInfo(const VessaDeviceInfo& record)
@@ -161,24 +165,21 @@ int VessaDeviceInfoManager::getCloudStatus(const QString& serial, const QString&
 int VessaDeviceInfoManager::findDeviceInfo(const QString& serial, const QString& mac)
 {
     DeviceStoreLocker lock(this);
-    for (int i = 0; i < m_deviceInfos.size(); ++i) {
-        if (matches(m_deviceInfos.at(i), serial, mac))
-            return i;
+    // Several records under one MAC: the earliest with the serial number wins, as a scan in arrival order finds it.
+    int first = -1;
+    for (auto it = m_positionsByMac.constFind(mac); it != m_positionsByMac.constEnd() && it.key() == mac; ++it) {
+        const int position = it.value();
+        if ((first < 0 || position < first) && latin1Field(m_deviceInfos.at(position).serialNumber) == serial)
+            first = position;
     }
-    return -1;
+    return first;
 }
 
 void VessaDeviceInfoManager::clear()
 {
     DeviceStoreLocker lock(this);
     m_deviceInfos.clear();
+    m_positionsByMac.clear();
 }
 
-bool VessaDeviceInfoManager::contains(const QString& mac) const
-{
-    for (const VessaDeviceInfo& record : m_deviceInfos) {
-        if (latin1Field(record.mac) == mac)
-            return true;
-    }
-    return false;
-}
+bool VessaDeviceInfoManager::contains(const QString& mac) const { return m_positionsByMac.contains(mac); }

@@ -6,13 +6,15 @@
 
 #include "kolt/Kolt.h"
 
+#include <QMultiHash>
 #include <QString>
 #include <QVector>
 
 /**
  * The records of the devices currently listed, in arrival order, found by serial number and MAC.
  * One re-entrant mutex guards them; callers may hold m_mutex themselves around several calls.
- * The store does not prevent duplicates: callers check contains() first.
+ * The store does not prevent duplicates: callers check contains() first. Lookups go through an
+ * index by MAC and answer the first matching record in arrival order, as a scan would.
  */
 class VessaDeviceInfoManager : public Singleton::CSingleton<VessaDeviceInfoManager> {
     friend class Singleton::CSingleton<VessaDeviceInfoManager>;
@@ -45,6 +47,9 @@ private:
     VessaDeviceInfoManager();
 
     QVector<VessaDeviceInfo> m_deviceInfos;
+    // The position of every record in m_deviceInfos under its MAC text; no operation changes a
+    // stored record's keys, so only adding, removing and clearing touch it.
+    QMultiHash<QString, int> m_positionsByMac;
 };
 
 /** Holds the store's lock for a scope; every early return releases it. */

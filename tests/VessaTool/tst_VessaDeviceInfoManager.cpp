@@ -59,8 +59,12 @@ private Q_SLOTS:
     void netParamRoundTrip();
     void portIsZeroExtended();
     void updateAndRemoveFollowTheKeys();
+    void lookupsFollowEveryChange_data();
+    void lookupsFollowEveryChange();
 
 private:
+    void apply(const QString& operation);
+
     VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
 };
 
@@ -215,6 +219,90 @@ void tst_VessaDeviceInfoManager::updateAndRemoveFollowTheKeys()
     store->removeDeviceInfo(device("SN-A", "00-00-00-00-00-0A", ""));
     QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B")), 0);
     QVERIFY(!store->contains(QStringLiteral("00-00-00-00-00-0A")));
+}
+
+// "+", "-" and "=" add, remove and update the record "serial mac address"; "net" sets the address
+// through setNetParam; "clear" empties the store.
+void tst_VessaDeviceInfoManager::apply(const QString& operation)
+{
+    const QStringList words = operation.split(QLatin1Char(' '));
+    if (words.at(0) == QLatin1String("clear")) {
+        store->clear();
+        return;
+    }
+    const QByteArray serial = words.at(1).toLatin1();
+    const QByteArray mac = words.at(2).toLatin1();
+    const QByteArray addressText = words.value(3).toLatin1();
+    const VessaDeviceInfo record = device(serial.constData(), mac.constData(), addressText.constData());
+    if (words.at(0) == QLatin1String("+")) {
+        store->addDeviceInfo(record);
+    } else if (words.at(0) == QLatin1String("-")) {
+        store->removeDeviceInfo(record);
+    } else if (words.at(0) == QLatin1String("=")) {
+        store->updateDeviceInfo(record);
+    } else {
+        VessaNetParam param {};
+        std::strcpy(param.ipv4Address, addressText.constData());
+        QVERIFY(store->setNetParam(words.at(1), words.at(2), param));
+    }
+}
+
+void tst_VessaDeviceInfoManager::lookupsFollowEveryChange_data()
+{
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("contained");
+
+    const QString a = QStringLiteral("00-00-00-00-00-0A");
+    const QString b = QStringLiteral("00-00-00-00-00-0B");
+    const QString d = QStringLiteral("00-00-00-00-00-0D");
+    QTest::newRow("removing the first moves the second up") << QStringList { "- SN-A " + a } << "SN-B" << b << 0 << "192.0.2.2" << true;
+    QTest::newRow("a removed device is gone") << QStringList { "- SN-A " + a } << "SN-A" << a << -1 << "" << false;
+    QTest::newRow("added after a removal") << QStringList { "- SN-A " + a, "+ SN-D " + d + " 192.0.2.4" } << "SN-D" << d << 1 << "192.0.2.4" << true;
+    QTest::newRow("removal in the middle") << QStringList { "+ SN-C 00-00-00-00-00-0C 192.0.2.3", "+ SN-D " + d + " 192.0.2.4", "- SN-B " + b } << "SN-D" << d
+                                           << 2 << "192.0.2.4" << true;
+    QTest::newRow("removing the first copy leaves the second")
+        << QStringList { "+ SN-A " + a + " 192.0.2.9", "- SN-A " + a } << "SN-A" << a << 1 << "192.0.2.9" << true;
+    QTest::newRow("removing both copies") << QStringList { "+ SN-A " + a + " 192.0.2.9", "- SN-A " + a, "- SN-A " + a } << "SN-A" << a << -1 << "" << false;
+    QTest::newRow("two serial numbers under one MAC") << QStringList { "+ SN-C " + a + " 192.0.2.3" } << "SN-C" << a << 2 << "192.0.2.3" << true;
+    QTest::newRow("removing one serial number keeps the other")
+        << QStringList { "+ SN-C " + a + " 192.0.2.3", "- SN-A " + a } << "SN-C" << a << 1 << "192.0.2.3" << true;
+    QTest::newRow("removing an absent serial number under a listed MAC") << QStringList { "- SN-X " + a } << "SN-A" << a << 0 << "192.0.2.1" << true;
+    QTest::newRow("MAC compared exactly") << QStringList() << "SN-A"
+                                          << "00-00-00-00-00-0a" << -1 << "" << false;
+    QTest::newRow("an update keeps the place") << QStringList { "= SN-A " + a + " 192.0.2.50" } << "SN-A" << a << 0 << "192.0.2.50" << true;
+    QTest::newRow("new network parameters keep the place")
+        << QStringList { "net SN-B " + b + " 198.51.100.9", "- SN-A " + a } << "SN-B" << b << 0 << "198.51.100.9" << true;
+    QTest::newRow("clear") << QStringList { "clear" } << "SN-A" << a << -1 << "" << false;
+    QTest::newRow("added after clear") << QStringList { "clear", "+ SN-B " + b + " 192.0.2.7" } << "SN-B" << b << 0 << "192.0.2.7" << true;
+}
+
+void tst_VessaDeviceInfoManager::lookupsFollowEveryChange()
+{
+    QFETCH(QStringList, operations);
+    QFETCH(QString, serial);
+    QFETCH(QString, mac);
+    QFETCH(int, index);
+    QFETCH(QString, address);
+    QFETCH(bool, contained);
+
+    for (const QString& operation : operations)
+        apply(operation);
+
+    QCOMPARE(store->findDeviceInfo(serial, mac), index);
+    QCOMPARE(store->contains(mac), contained);
+    VessaDeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    QCOMPARE(store->getDeviceInfo(serial, mac, &record), index >= 0);
+    QCOMPARE(::address(record), address);
+    if (index >= 0) {
+        QVector<VessaDeviceInfo> all;
+        store->getAllDeviceInfo(all);
+        QCOMPARE(::address(all.at(index)), address);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_VessaDeviceInfoManager)

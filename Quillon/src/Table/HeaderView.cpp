@@ -35,14 +35,14 @@ void HeaderView::setModel(QAbstractItemModel* newModel)
     if (oldModel) {
         disconnect(oldModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
         disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
-        disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnUpdateCheckState);
+        disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
     }
     QHeaderView::setModel(newModel);
     if (!newModel)
         return;
     connect(newModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
     connect(newModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
-    connect(newModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnUpdateCheckState);
+    connect(newModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
 
     for (int section = 0; section < count(); ++section) {
         const QVariant width = newModel->headerData(section, orientation(), HeaderSectionWidthRole);
@@ -55,6 +55,21 @@ void HeaderView::OnDataChanged(const QModelIndex& topLeft)
 {
     if (!m_bWritingRows && topLeft.data(Qt::CheckStateRole).isValid())
         OnUpdateCheckState();
+}
+
+void HeaderView::OnRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    // Rows arrive one at a time while a list fills; recounting every row each time made filling
+    // quadratic. With nothing ticked and no ticked row among the new ones the answer stays unchecked.
+    QAbstractItemModel* const itemModel = model();
+    if (itemModel && !parent.isValid() && itemModel->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Unchecked) {
+        bool anyChecked = false;
+        for (int row = first; row <= last && !anyChecked; ++row)
+            anyChecked = itemModel->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (!anyChecked)
+            return;
+    }
+    OnUpdateCheckState();
 }
 
 void HeaderView::OnUpdateCheckState()

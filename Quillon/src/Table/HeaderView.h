@@ -54,6 +54,7 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    void OnRowsInserted(const QModelIndex& parent, int first, int last);
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
     bool IsCheckBoxRelease(const QPoint& position) const;
     void CheckAllRows(Qt::CheckState state);

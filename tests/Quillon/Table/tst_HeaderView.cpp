@@ -64,6 +64,8 @@ private Q_SLOTS:
 
     void followsRows_data();
     void followsRows();
+    void followsInsertedRows_data();
+    void followsInsertedRows();
     void emptyTableShowsUnchecked();
     void clickOnBox_data();
     void clickOnBox();
@@ -188,6 +190,37 @@ void tst_HeaderView::followsRows()
     }
     // Written with the model's signals blocked.
     QCOMPARE(headerDataChanged.count(), 0);
+}
+
+void tst_HeaderView::followsInsertedRows_data()
+{
+    QTest::addColumn<QString>("initialRows");
+    QTest::addColumn<QString>("insertedRows");
+    QTest::addColumn<Qt::CheckState>("expected");
+
+    QTest::newRow("unchecked rows into an unchecked list") << QStringLiteral("UU") << QStringLiteral("UU") << Qt::Unchecked;
+    QTest::newRow("checked row into an unchecked list") << QStringLiteral("UU") << QStringLiteral("C") << Qt::PartiallyChecked;
+    QTest::newRow("unchecked row into a checked list") << QStringLiteral("CC") << QStringLiteral("U") << Qt::PartiallyChecked;
+    QTest::newRow("checked rows into an empty list") << QString() << QStringLiteral("CC") << Qt::Checked;
+}
+
+void tst_HeaderView::followsInsertedRows()
+{
+    QFETCH(QString, initialRows);
+    QFETCH(QString, insertedRows);
+    QFETCH(Qt::CheckState, expected);
+
+    const bool allChecked = !initialRows.isEmpty() && !initialRows.contains(QLatin1Char('U'));
+    m_model->setHeaderData(0, Qt::Horizontal, allChecked ? QVariant(Qt::Checked) : QVariant(QString()), Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(initialRows);
+    m_view->setModel(m_model);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+
+    fill(insertedRows);
+
+    QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(expected));
+    QCOMPARE(changed.count(), expected == Qt::Unchecked ? 0 : 1);
 }
 
 void tst_HeaderView::emptyTableShowsUnchecked()

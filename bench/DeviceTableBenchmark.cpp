@@ -1,0 +1,457 @@
+// Ingests simulated devices through the whole discovery path into the device table, sorts them by
+// IPv4 address and exports them to CSV, and measures each step beside a bare QStandardItemModel
+// given the same texts. Prints time and memory per device; the last line is the ingest ratio of
+// the whole path over the bare model at the largest device count.
+
+#include "ConfigureManager.h"
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
+#include "DeviceListExport.h"
+#include "PublicControlFunc.h"
+#include "VessaDeviceInfo.h"
+#include "VessaDeviceInfoManager.h"
+#include "VessaHandler.h"
+
+#include "Table/TableView.h"
+
+#include "vessa/VessaTestControl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <numeric>
+
+using VessaTool::DeviceDisplayPage;
+using VessaTool::DeviceInfoModel;
+
+namespace {
+
+const int deviceCounts[] = { 1000, 5000, 10000 };
+// Each step runs this often per device count; the median is printed, which keeps a stray pause of
+// the machine out of the numbers.
+constexpr int repeats = 5;
+constexpr int discoveryTimeoutMs = 300000;
+
+enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, WholePath, SortByIpv4, CsvExport, StepCount };
+
+const char* const stepNames[StepCount] = {
+    "baseline: bare QStandardItemModel, 25 texts a row",
+    "library thread -> handler -> queued signal",
+    "store: locked contains + add",
+    "model: addDevice",
+    "model: addDevice under the page's shown table view",
+    "ingest, whole path: library -> handler -> page",
+    "sort by IPv4 (page, view and model)",
+    "CSV export of all rows",
+};
+
+struct Measurement {
+    double microsecondsPerDevice = 0;
+    double bytesPerDevice = 0;
+};
+
+QtMessageHandler forwardMessage = nullptr;
+
+// The offscreen platform's notice for every window shown says nothing about the benchmark.
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()") && forwardMessage)
+        forwardMessage(type, context, message);
+}
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "DeviceTableBenchmark: %s\n", what);
+    std::exit(1);
+}
+
+qint64 residentBytes()
+{
+    // Blocks the allocator keeps after a free would hide what a step holds, or blame it on the
+    // next step; hand them back before every reading.
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        fail("/proc/self/statm cannot be read");
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Runs @p step between two readings of the clock and of the resident memory.
+Measurement measure(int devices, const std::function<void()>& step)
+{
+    const qint64 before = residentBytes();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    const qint64 nanoseconds = timer.nsecsElapsed();
+    const qint64 after = residentBytes();
+    Measurement result;
+    result.microsecondsPerDevice = nanoseconds / 1000.0 / devices;
+    result.bytesPerDevice = double(after - before) / devices;
+    return result;
+}
+
+Measurement median(QVector<Measurement> runs)
+{
+    const int middle = runs.size() / 2;
+    Measurement result;
+    std::nth_element(runs.begin(), runs.begin() + middle, runs.end(),
+        [](const Measurement& a, const Measurement& b) { return a.microsecondsPerDevice < b.microsecondsPerDevice; });
+    result.microsecondsPerDevice = runs.at(middle).microsecondsPerDevice;
+    std::nth_element(
+        runs.begin(), runs.begin() + middle, runs.end(), [](const Measurement& a, const Measurement& b) { return a.bytesPerDevice < b.bytesPerDevice; });
+    result.bytesPerDevice = runs.at(middle).bytesPerDevice;
+    return result;
+}
+
+// Device n of a simulated network. MACs are locally administered (02-...) because the
+// documentation range holds only 256; addresses cycle through the three IPv4 documentation
+// ranges and repeat past 762 devices, which the table does not mind.
+QByteArray deviceText(int n)
+{
+    static const char* const networks[] = { "192.0.2.", "198.51.100.", "203.0.113." };
+    const QByteArray network = networks[n % 3];
+    const QByteArray host = QByteArray::number(1 + (n / 3) % 254);
+    const QByteArray mac = QByteArray::number(n, 16).rightJustified(6, '0');
+    QByteArray text;
+    text += "[device]\nserial = BENCH-VC-B120-" + QByteArray::number(n).rightJustified(8, '0');
+    text += "\nmac = 02-00-00-" + mac.mid(0, 2) + '-' + mac.mid(2, 2) + '-' + mac.mid(4, 2);
+    text += "\ntype = VC-B120-I\ntypeCode = 31\nsoftwareVersion = V5.7.3 build 230105\ndspVersion = V7.3 build 230105";
+    text += "\nstartTime = 2024-03-02 08:15:40\nchannels = " + QByteArray::number(1 + n % 16);
+    text += "\nipv4 = " + network + host + "\nmask = 255.255.255.0\ngateway = " + network + "254";
+    text += "\nipv6 = 2001:db8::" + QByteArray::number(n + 1, 16) + "\nipv6Gateway = 2001:db8::1\nipv6Prefix = 64";
+    text += "\ndevicePort = 8000\nhttpPort = " + QByteArray(n % 4 ? "80" : "0") + "\nsdkServicePort = " + QByteArray(n % 2 ? "8443" : "0");
+    text += "\ncapabilities = ipv6, ipv6-modifiable" + QByteArray(n % 2 ? ", dhcp" : "");
+    text += "\ndhcp = " + QByteArray(n % 5 ? "no" : "yes");
+    text += "\ncloudSupport = " + QByteArray(n % 3 ? "yes" : "no") + "\ncloudStatus = " + QByteArray(n % 2 ? "on" : "off");
+    text += "\nactivated = no\n";
+    return text;
+}
+
+void loadNetwork(int devices)
+{
+    QByteArray text;
+    for (int n = 0; n < devices; ++n)
+        text += deviceText(n);
+    VESSA_Test_Reset();
+    if (VESSA_Test_AddDevices(text.constData()) != devices)
+        fail("the simulated network refused the devices");
+}
+
+// Starts discovery and runs the event loop until @p loop is quit, then stops discovery again so
+// that the next start reports every device once more.
+void discover(QEventLoop& loop)
+{
+    bool timedOut = false;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    timeout.start(discoveryTimeoutMs);
+    if (!Vessa::VessaHandler::Instance()->start())
+        fail("discovery does not start");
+    loop.exec();
+    if (timedOut)
+        fail("not every device was reported in time");
+}
+
+void stopDiscovery()
+{
+    if (!Vessa::VessaHandler::Instance()->stop())
+        fail("discovery does not stop");
+}
+
+// The texts of every cell, kept in one buffer: a text list of its own would share its strings with
+// the bare model and hide their memory from the baseline.
+struct TextTable {
+    QString characters;
+    QVector<int> ends;
+};
+
+TextTable tableTexts(const QStandardItemModel& model)
+{
+    TextTable table;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QStandardItem* const item = model.item(row, column);
+            table.characters += item ? item->text() : QString();
+            table.ends.append(table.characters.size());
+        }
+    }
+    return table;
+}
+
+class Benchmark {
+public:
+    explicit Benchmark(const QString& folder)
+        : m_folder(folder)
+    {
+    }
+
+    void run(int devices);
+    Measurement result(int devices, Step step) const { return m_results.value(devices).at(step); }
+
+private:
+    QVector<VessaDeviceInfo> throughHandler(int devices, QVector<Measurement>* runs);
+    void intoStore(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void intoModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void intoModelInView(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    TextTable throughPage(int devices, QVector<Measurement>* runs);
+    void intoBareModel(const TextTable& texts, int devices, QVector<Measurement>* runs);
+
+    QString m_folder;
+    QHash<int, QVector<Measurement>> m_results;
+};
+
+void Benchmark::run(int devices)
+{
+    loadNetwork(devices);
+    QVector<Measurement> runs[StepCount];
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        const QVector<VessaDeviceInfo> records = throughHandler(devices, runs);
+        intoStore(records, runs);
+        intoModel(records, runs);
+        intoModelInView(records, runs);
+        const TextTable texts = throughPage(devices, runs);
+        intoBareModel(texts, devices, runs);
+    }
+    QVector<Measurement>& results = m_results[devices];
+    for (const QVector<Measurement>& stepRuns : runs)
+        results.append(median(stepRuns));
+}
+
+QVector<VessaDeviceInfo> Benchmark::throughHandler(int devices, QVector<Measurement>* runs)
+{
+    QVector<VessaDeviceInfo> records;
+    records.reserve(devices);
+    QEventLoop loop;
+    QObject receiver;
+    QObject::connect(Vessa::VessaHandler::Instance(), &Vessa::VessaHandler::signalDeviceOnline, &receiver, [&](const VessaDeviceInfo& record) {
+        records.append(record);
+        if (records.size() == devices)
+            loop.quit();
+    });
+    runs[LibraryToHandler].append(measure(devices, [&] { discover(loop); }));
+    stopDiscovery();
+    return records;
+}
+
+// As the page adds a reported device: the duplicate check under the store's lock, then the record.
+void Benchmark::intoStore(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    store->clear();
+    runs[Store].append(measure(records.size(), [&] {
+        for (const VessaDeviceInfo& record : records) {
+            {
+                DeviceStoreLocker locker(store);
+                if (store->contains(QString::fromLatin1(fixedFieldBytes(record.mac))))
+                    continue;
+            }
+            store->addDeviceInfo(record);
+        }
+    }));
+    QVector<VessaDeviceInfo> stored;
+    store->getAllDeviceInfo(stored);
+    if (stored.size() != records.size())
+        fail("the store does not hold every device");
+    store->clear();
+}
+
+void Benchmark::intoModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    DeviceInfoModel model;
+    runs[Model].append(measure(records.size(), [&] {
+        for (const VessaDeviceInfo& record : records)
+            model.addDevice(record);
+    }));
+    if (model.rowCount() != records.size())
+        fail("the model does not hold every device");
+}
+
+// The model under the toolkit's table view that the page shows it in, without the page: what the
+// view and its header add to every row.
+void Benchmark::intoModelInView(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    DeviceInfoModel model;
+    kelui::TableView view;
+    view.setModel(&model);
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    runs[ModelInView].append(measure(records.size(), [&] {
+        for (const VessaDeviceInfo& record : records)
+            model.addDevice(record);
+        QCoreApplication::processEvents();
+    }));
+    if (model.rowCount() != records.size())
+        fail("the model does not hold every device");
+}
+
+// The page shown as the tool shows it, fed by the handler as the main window connects them.
+TextTable Benchmark::throughPage(int devices, QVector<Measurement>* runs)
+{
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    store->clear();
+    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
+    DeviceInfoModel* const model = page->findChild<DeviceInfoModel*>();
+    if (!model)
+        fail("the page has no device model");
+    page->resize(1000, 700);
+    page->show();
+    QCoreApplication::processEvents();
+
+    Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
+    QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, page.get(), &DeviceDisplayPage::onDeviceLogin);
+    QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOffline, page.get(), &DeviceDisplayPage::onDeviceLogout);
+    QObject::connect(handler, &Vessa::VessaHandler::signalDeviceUpdate, page.get(), &DeviceDisplayPage::onDeviceUpdate);
+    QEventLoop loop;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &loop, [&] {
+        if (model->rowCount() == devices)
+            loop.quit();
+    });
+    runs[WholePath].append(measure(devices, [&] {
+        discover(loop);
+        // The view lays out and paints the rows that came last.
+        QCoreApplication::processEvents();
+    }));
+    stopDiscovery();
+    QVector<VessaDeviceInfo> stored;
+    store->getAllDeviceInfo(stored);
+    if (stored.size() != devices)
+        fail("the page did not store every device");
+
+    const int addressColumn = model->getColumn(DeviceInfoModel::Ipv4AddressColumn);
+    runs[SortByIpv4].append(measure(devices, [&] {
+        page->onSortTable(addressColumn);
+        QCoreApplication::processEvents();
+    }));
+    if (model->text(0, DeviceInfoModel::Ipv4AddressColumn) != QLatin1String("192.0.2.1")
+        || model->text(devices - 1, DeviceInfoModel::Ipv4AddressColumn).section(QLatin1Char('.'), 0, 2) != QLatin1String("203.0.113"))
+        fail("the rows are not sorted by IPv4 address");
+
+    QVector<int> rows(devices);
+    std::iota(rows.begin(), rows.end(), 0);
+    const QString path = QDir(m_folder).filePath(QStringLiteral("devices.csv"));
+    runs[CsvExport].append(measure(devices, [&] {
+        if (VessaTool::saveDeviceCsv(path, *model, VessaTool::csvColumns(*model), rows) != VessaTool::CsvSaveResult::Saved)
+            fail("the CSV export failed");
+    }));
+    QFile csv(path);
+    if (!csv.open(QIODevice::ReadOnly) || csv.readAll().count('\n') != devices + 1)
+        fail("the CSV file does not hold every device");
+    csv.close();
+    QFile::remove(path);
+
+    TextTable texts = tableTexts(*model);
+    page.reset();
+    store->clear();
+    return texts;
+}
+
+void Benchmark::intoBareModel(const TextTable& texts, int devices, QVector<Measurement>* runs)
+{
+    // The cell texts are made before the clock starts, but after the first memory reading, so the
+    // bare model's memory holds its texts as the device model's does.
+    const qint64 before = residentBytes();
+    QVector<QString> cells;
+    cells.reserve(texts.ends.size());
+    int start = 0;
+    for (int end : texts.ends) {
+        cells.append(texts.characters.mid(start, end - start));
+        start = end;
+    }
+    QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
+    Measurement result = measure(devices, [&] {
+        for (int row = 0; row < devices; ++row) {
+            QList<QStandardItem*> items;
+            items.reserve(DeviceInfoModel::ColumnCount);
+            for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+                items.append(new QStandardItem(cells.at(row * DeviceInfoModel::ColumnCount + column)));
+            model.appendRow(items);
+        }
+    });
+    cells.clear();
+    cells.squeeze();
+    result.bytesPerDevice = double(residentBytes() - before) / devices;
+    runs[Baseline].append(result);
+}
+
+void printResults(const Benchmark& benchmark)
+{
+    std::printf("%-52s", "");
+    for (int devices : deviceCounts)
+        std::printf("  %19s", qPrintable(QStringLiteral("N = %1").arg(devices)));
+    std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 runs)").arg(repeats)));
+    for (std::size_t i = 0; i < std::size(deviceCounts); ++i)
+        std::printf("  %9s %9s", "us/dev", "B/dev");
+    std::printf("  %7s\n", "growth");
+    const int smallest = deviceCounts[0];
+    const int largest = deviceCounts[std::size(deviceCounts) - 1];
+    for (int step = 0; step < StepCount; ++step) {
+        std::printf("%-52s", stepNames[step]);
+        for (int devices : deviceCounts) {
+            const Measurement result = benchmark.result(devices, Step(step));
+            std::printf("  %9.2f %9ld", result.microsecondsPerDevice, std::lround(result.bytesPerDevice));
+        }
+        std::printf("  %7.2f\n", benchmark.result(largest, Step(step)).microsecondsPerDevice / benchmark.result(smallest, Step(step)).microsecondsPerDevice);
+    }
+    const auto ratio
+        = [&](int devices) { return benchmark.result(devices, WholePath).microsecondsPerDevice / benchmark.result(devices, Baseline).microsecondsPerDevice; };
+    for (int devices : deviceCounts)
+        std::printf("ingest over baseline at N = %d: %.2f\n", devices, ratio(devices));
+    std::printf("ratio: %.2f\n", ratio(largest));
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    // Only the reports the benchmark starts: no periodic rounds of the simulated library.
+    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
+    forwardMessage = qInstallMessageHandler(dropPlatformNotices);
+    QApplication application(argc, argv);
+    registerDeviceMetaTypes();
+
+    // The page reads and may write its files in the program folder, and the library writes its log
+    // into the current folder: both are a copy in a temporary folder.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        fail("no temporary folder");
+    const QDir runFolder(QStringLiteral(BENCH_RUN_DIR));
+    for (const QString& name : { QStringLiteral("Setup.xml"), QStringLiteral("ColumnConfig.xml") }) {
+        if (!QFile::copy(runFolder.filePath(name), QDir(folder.path()).filePath(name)))
+            fail("the run folder's Setup.xml and ColumnConfig.xml cannot be copied");
+    }
+    kelui::SetTargetPath(folder.path());
+    QDir::setCurrent(folder.path());
+    if (!kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml"))))
+        fail("Setup.xml cannot be read");
+
+    std::printf("Device table benchmark: time in microseconds and resident memory growth in bytes, per device\n");
+    std::fflush(stdout);
+    Benchmark benchmark(folder.path());
+    for (int devices : deviceCounts)
+        benchmark.run(devices);
+    printResults(benchmark);
+    return 0;
+}
