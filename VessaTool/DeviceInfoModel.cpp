@@ -285,6 +285,14 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
     }
 }
 
+QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
+{
+    const QVariant value = QStandardItemModel::data(index, role);
+    if (role == Qt::ForegroundRole && !value.isValid() && index.isValid())
+        return m_texts->normal;
+    return value;
+}
+
 void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 {
     const int row = rowCount();
@@ -296,7 +304,10 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
     // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = 0; logical < ColumnCount; ++logical) {
         QStandardItem* const item = isIpSorted(logical) ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
-        item->setForeground(logical == ActivateColumn && record.notActivated ? m_texts->alert : m_texts->normal);
+        // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
+        // doubled the cost of adding a device.
+        if (logical == ActivateColumn && record.notActivated)
+            item->setForeground(m_texts->alert);
         QString text;
         if (logical == CheckColumn)
             item->setCheckable(true);

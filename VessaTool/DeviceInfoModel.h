@@ -66,6 +66,8 @@ public:
     explicit DeviceInfoModel(QObject* parent = nullptr);
     ~DeviceInfoModel() override;
 
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
     /** The model column of a logical column; -1 for an id outside 0-24. */
     int getColumn(int logical) const;
 
