@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace tarvo {
@@ -126,15 +125,13 @@ bool parseDeviceText(const std::string& text, std::vector<Device>& devices, std:
 
 bool readDeviceFile(const std::string& path, std::vector<Device>& devices, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string content;
+    if (!platformcommon::readWholeFile(path, content)) {
         error = "cannot be read";
         devices.clear();
         return false;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return parseDeviceText(content.str(), devices, error);
+    return parseDeviceText(content, devices, error);
 }
 
 }

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <unordered_map>
@@ -292,15 +291,13 @@ std::string findNameClash(const std::vector<SimulatedDevice>& existing, const st
 
 bool readDeviceFile(const std::string& path, std::vector<SimulatedDevice>& devices, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string content;
+    if (!platformcommon::readWholeFile(path, content)) {
         error = "cannot be read";
         devices.clear();
         return false;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return parseDeviceText(content.str(), devices, error);
+    return parseDeviceText(content, devices, error);
 }
 
 }

@@ -5,6 +5,8 @@
 
 #include <dlfcn.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace platformcommon {
@@ -17,6 +19,18 @@ inline std::string trimmed(const std::string& text)
         return std::string();
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+/** Reads the whole file into @p content; false when it cannot be read. */
+inline bool readWholeFile(const std::string& path, std::string& content)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    content = buffer.str();
+    return true;
 }
 
 /** The folder of the shared library that holds @p symbol, "." when it cannot be told. */
