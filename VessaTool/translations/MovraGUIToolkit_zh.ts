@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutClass</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
@@ -28,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CheckWidget</name>
+    <message>
+        <source>CheckWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelui::DialogAbout</name>
     <message>
         <source>About</source>
@@ -41,12 +63,67 @@
         <source>Version: </source>
         <translation>版本：</translation>
     </message>
+    <message>
+        <source> v2.0.0.3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>AboutClass</name>
+    <name>kelui::FilterLineEdit</name>
     <message>
-        <source>About</source>
-        <translation>关于</translation>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::LocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::RankButton</name>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::SearchLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ValidateLineEdit</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ValidateLineEditEx</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
