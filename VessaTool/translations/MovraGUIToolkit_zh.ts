@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>UiSnapshotInfoWnd</name>
+    <message>
+        <source>ChkPSWTipHide</source>
+        <translation>不再提示密码安全提醒</translation>
+    </message>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+</context>
+<context>
     <name>kelui::DialogAbout</name>
     <message>
         <source>About</source>
@@ -124,6 +135,13 @@
     <message>
         <source>Input cannot contain any of the following characters:</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelui::WarningDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

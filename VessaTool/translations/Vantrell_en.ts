@@ -15,4 +15,11 @@
         <translation>Hint</translation>
     </message>
 </context>
+<context>
+    <name>UiSnapshotInfoWnd</name>
+    <message>
+        <source>ChkPSWTipHide</source>
+        <translation>Don&apos;t show the password tip again</translation>
+    </message>
+</context>
 </TS>

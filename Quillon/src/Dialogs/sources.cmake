@@ -11,3 +11,9 @@ list(APPEND QUILLON_SOURCES
     src/Dialogs/DialogAbout.cpp
     src/Dialogs/DialogAbout.ui
 )
+
+# The message box and question, the corner notification window and the snapshot notice
+list(APPEND QUILLON_SOURCES
+    src/Dialogs/WarnDlg.h
+    src/Dialogs/WarnDlg.cpp
+)

@@ -1,0 +1,372 @@
+#include "Dialogs/WarnDlg.h"
+
+#include "InitGuiModule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <functional>
+
+using kelui::InformationDlg;
+using kelui::WarningDlg;
+
+namespace {
+
+// Runs answer on the next WarningDlg that runs modally; the static calls block until then.
+class WarningAnswerer : public QObject {
+public:
+    explicit WarningAnswerer(std::function<void(WarningDlg*)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<WarningDlg*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_poll.stop();
+            m_answer(dialog);
+        });
+        m_poll.start();
+    }
+
+private:
+    std::function<void(WarningDlg*)> m_answer;
+    QTimer m_poll;
+};
+
+InformationDlg* notificationWindow()
+{
+    const QWidgetList windows = QApplication::allWidgets();
+    for (QWidget* widget : windows) {
+        if (auto* window = qobject_cast<InformationDlg*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+template <typename T> T* part(const QWidget* window, const char* name) { return window->findChild<T*>(QLatin1String(name)); }
+
+QString pageLabel() { return part<QLabel>(notificationWindow(), "m_pLabelPage")->text(); }
+
+QString shownText() { return part<QTextBrowser>(notificationWindow(), "m_pLabelPath")->toPlainText(); }
+
+bool pageBarShown() { return part<QWidget>(notificationWindow(), "widget")->isVisible(); }
+
+// "hpnl": which of home, previous, next and last are enabled, as "1" or "0" each.
+QString enabledPageButtons()
+{
+    QString flags;
+    for (const char* name : { "pHomePageBtn", "pPreviousBtn", "pNextBtn", "pLastPageBtn" })
+        flags += part<QPushButton>(notificationWindow(), name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return flags;
+}
+
+void clickPageButton(const char* name) { QTest::mouseClick(part<QPushButton>(notificationWindow(), name), Qt::LeftButton); }
+
+QPoint awayFromCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
+
+// Records the URLs handed to the desktop instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Collects the toolkit events posted to the application.
+class ToolkitEventRecorder : public QObject {
+public:
+    QList<kelui::GUIToolkEvent::UserEventType> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::User)
+            states.append(static_cast<kelui::GUIToolkEvent*>(event)->GetStateType());
+        return false;
+    }
+};
+
+}
+
+class tst_WarnDlg : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void hideBeforeAnyNotificationDoesNothing();
+    void messageBoxShowsListOnLinesWithCloseButton();
+    void messageBoxShowsTextAsPlainText();
+    void longLineWidensBoxInsteadOfWrapping();
+    void questionAnswers_data();
+    void questionAnswers();
+    void firstNotificationIsSinglePageInCorner();
+    void secondNotificationAddsPageBehindShownOne();
+    void newPageCanBeTurnedTo();
+    void repeatedNotificationIsIgnored();
+    void pageButtonsTurnPages();
+    void linkPageEscapesPathAndOpensFolder();
+    void tipCheckBoxFollowsPageAndPostsEvent();
+    void hidesAfterDelayDroppingPages();
+    void staysWhileCursorRests();
+};
+
+void tst_WarnDlg::init()
+{
+    QCursor::setPos(awayFromCorner());
+    if (InformationDlg* window = notificationWindow()) {
+        // Drops the pages the way the close timer does.
+        QMetaObject::invokeMethod(window, "OnClose");
+        QVERIFY(!InformationDlg::IsShown());
+    }
+}
+
+void tst_WarnDlg::hideBeforeAnyNotificationDoesNothing()
+{
+    InformationDlg::HideInformation();
+    QVERIFY(!notificationWindow());
+    QVERIFY(!InformationDlg::IsShown());
+}
+
+void tst_WarnDlg::messageBoxShowsListOnLinesWithCloseButton()
+{
+    QString text;
+    bool confirmShown = true;
+    QString cancelText;
+    QString title;
+    WarningAnswerer answerer([&](WarningDlg* dialog) {
+        text = part<QLabel>(dialog, "m_pInfoLabel")->text();
+        confirmShown = part<QPushButton>(dialog, "btnConfirm")->isVisible();
+        QPushButton* cancel = part<QPushButton>(dialog, "btnCancel");
+        cancelText = cancel->text();
+        title = dialog->windowTitle();
+        QVERIFY(part<QToolButton>(dialog, "btnClose")->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    const int result
+        = WarningDlg::ShowMessageInfo(QStringLiteral("Notice"), QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }, nullptr);
+    QCOMPARE(result, 0);
+    QCOMPARE(text, QStringLiteral("one\ntwo\nthree"));
+    QVERIFY(!confirmShown);
+    QCOMPARE(cancelText, QStringLiteral("Close"));
+    QCOMPARE(title, QStringLiteral("Notice"));
+}
+
+void tst_WarnDlg::messageBoxShowsTextAsPlainText()
+{
+    const QString deviceName = QStringLiteral("<img width=65000 height=65000>");
+    QSize labelHint;
+    Qt::TextFormat format = Qt::AutoText;
+    WarningAnswerer answerer([&](WarningDlg* dialog) {
+        QLabel* label = part<QLabel>(dialog, "m_pInfoLabel");
+        format = label->textFormat();
+        labelHint = label->sizeHint();
+        dialog->reject();
+    });
+    WarningDlg::ShowMessageInfo(QStringLiteral("Notice"), deviceName, nullptr);
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(labelHint.width() < 1000);
+}
+
+void tst_WarnDlg::longLineWidensBoxInsteadOfWrapping()
+{
+    const QString line = QString(80, QLatin1Char('w'));
+    QSize size;
+    int lineWidth = 0;
+    WarningAnswerer answerer([&](WarningDlg* dialog) {
+        QLabel* label = part<QLabel>(dialog, "m_pInfoLabel");
+        lineWidth = QFontMetrics(label->font()).horizontalAdvance(line);
+        size = dialog->size();
+        dialog->reject();
+    });
+    WarningDlg::ShowMessageInfo(QStringLiteral("Notice"), line, nullptr);
+    QVERIFY2(lineWidth > 302, "the line must be longer than the smallest box");
+    QVERIFY(size.width() > lineWidth);
+    QCOMPARE(size.height(), 227);
+
+    WarningAnswerer shortAnswerer([&](WarningDlg* dialog) {
+        size = dialog->size();
+        dialog->reject();
+    });
+    WarningDlg::ShowMessageInfo(QStringLiteral("Notice"), QStringLiteral("ok"), nullptr);
+    QCOMPARE(size, QSize(302, 227));
+}
+
+void tst_WarnDlg::questionAnswers_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("confirm") << QStringLiteral("btnConfirm") << 1;
+    QTest::newRow("cancel") << QStringLiteral("btnCancel") << 0;
+    QTest::newRow("title close") << QStringLiteral("btnClose") << 0;
+}
+
+void tst_WarnDlg::questionAnswers()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(int, expected);
+    WarningAnswerer answerer([&](WarningDlg* dialog) {
+        auto* button = dialog->findChild<QAbstractButton*>(buttonName);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QCOMPARE(WarningDlg::CheckMessageInfo(QStringLiteral("Question"), QStringLiteral("Discard the changes?"), nullptr), expected);
+}
+
+void tst_WarnDlg::firstNotificationIsSinglePageInCorner()
+{
+    QWidget owner;
+    owner.show();
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"), &owner, false, false, false);
+    InformationDlg* window = notificationWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(InformationDlg::IsShown());
+    QCOMPARE(window->size(), QSize(200, 150));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect area = owner.screen()->availableGeometry();
+    QCOMPARE(window->pos(), QPoint(area.right() - 200, area.bottom() - 150));
+    QVERIFY(!pageBarShown());
+    QCOMPARE(shownText(), QStringLiteral("first"));
+    QVERIFY(!part<QWidget>(window, "m_pChkPSWTipHide")->isVisible());
+    QCOMPARE(window->GetInfoStayNum(), 0);
+}
+
+void tst_WarnDlg::secondNotificationAddsPageBehindShownOne()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"));
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"));
+    QVERIFY(pageBarShown());
+    QCOMPARE(shownText(), QStringLiteral("first"));
+    QCOMPARE(pageLabel(), QStringLiteral("1/2"));
+    QCOMPARE(enabledPageButtons(), QStringLiteral("0011"));
+}
+
+void tst_WarnDlg::newPageCanBeTurnedTo()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"));
+    QSignalSpy pageChanges(notificationWindow(), &InformationDlg::SignalPageChanged);
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"), nullptr, false, false, true);
+    QCOMPARE(pageChanges.count(), 1);
+    QCOMPARE(shownText(), QStringLiteral("second"));
+    QCOMPARE(pageLabel(), QStringLiteral("2/2"));
+    QCOMPARE(enabledPageButtons(), QStringLiteral("1100"));
+}
+
+void tst_WarnDlg::repeatedNotificationIsIgnored()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"));
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("same"));
+    QSignalSpy restarts(notificationWindow(), &InformationDlg::SignalReStartTime);
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("same"));
+    QCOMPARE(restarts.count(), 0);
+    QCOMPARE(pageLabel(), QStringLiteral("1/2"));
+
+    // The same text as a link is a new page.
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("same"), nullptr, true);
+    QCOMPARE(restarts.count(), 1);
+    QCOMPARE(pageLabel(), QStringLiteral("1/3"));
+}
+
+void tst_WarnDlg::pageButtonsTurnPages()
+{
+    for (const char* text : { "one", "two", "three" })
+        InformationDlg::ShowInformationAtScreenRightBottom(QLatin1String(text));
+    clickPageButton("pNextBtn");
+    QCOMPARE(shownText(), QStringLiteral("two"));
+    QCOMPARE(pageLabel(), QStringLiteral("2/3"));
+    QCOMPARE(enabledPageButtons(), QStringLiteral("1111"));
+    clickPageButton("pLastPageBtn");
+    QCOMPARE(shownText(), QStringLiteral("three"));
+    QCOMPARE(enabledPageButtons(), QStringLiteral("1100"));
+    clickPageButton("pPreviousBtn");
+    QCOMPARE(pageLabel(), QStringLiteral("2/3"));
+    clickPageButton("pHomePageBtn");
+    QCOMPARE(shownText(), QStringLiteral("one"));
+    QCOMPARE(pageLabel(), QStringLiteral("1/3"));
+    QCOMPARE(enabledPageButtons(), QStringLiteral("0011"));
+}
+
+void tst_WarnDlg::linkPageEscapesPathAndOpensFolder()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const QString path = QStringLiteral("/tmp/a <b>&\"c\"/shot 1.jpg");
+    InformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, true);
+    auto* browser = part<QTextBrowser>(notificationWindow(), "m_pLabelPath");
+    QCOMPARE(browser->toPlainText(), path);
+    const QString anchor = browser->document()->begin().begin().fragment().charFormat().anchorHref();
+    QCOMPARE(QUrl(anchor), QUrl::fromLocalFile(QStringLiteral("/tmp/a <b>&\"c\"")));
+
+    Q_EMIT browser->anchorClicked(QUrl(anchor));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(recorder.urls, QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/a <b>&\"c\"")) });
+}
+
+void tst_WarnDlg::tipCheckBoxFollowsPageAndPostsEvent()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("plain"));
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("with tip"), nullptr, false, true);
+    auto* check = part<QCheckBox>(notificationWindow(), "m_pChkPSWTipHide");
+    QVERIFY(!check->isVisible());
+    clickPageButton("pNextBtn");
+    QVERIFY(check->isVisible());
+
+    ToolkitEventRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    check->setChecked(true);
+    check->setChecked(false);
+    QTRY_COMPARE(recorder.states.size(), 2);
+    qApp->removeEventFilter(&recorder);
+    QCOMPARE(recorder.states.at(0), kelui::GUIToolkEvent::PSWTipHide);
+    QCOMPARE(recorder.states.at(1), kelui::GUIToolkEvent::PSWTipShow);
+}
+
+void tst_WarnDlg::hidesAfterDelayDroppingPages()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"));
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"));
+    InformationDlg* window = notificationWindow();
+    QVERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+    QVERIFY(!InformationDlg::IsShown());
+    QCOMPARE(enabledPageButtons(), QStringLiteral("0000"));
+
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("again"));
+    QCOMPARE(notificationWindow(), window);
+    QVERIFY(!pageBarShown());
+    QCOMPARE(shownText(), QStringLiteral("again"));
+}
+
+void tst_WarnDlg::staysWhileCursorRests()
+{
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("hover"));
+    InformationDlg* window = notificationWindow();
+    QSignalSpy restarts(window, &InformationDlg::SignalReStartTime);
+    QCursor::setPos(window->geometry().center());
+    // Each timeout with the cursor on the window restarts the timer instead of hiding it.
+    QTRY_VERIFY_WITH_TIMEOUT(restarts.count() >= 1, 10000);
+    QVERIFY(window->isVisible());
+    QVERIFY(InformationDlg::IsShown());
+
+    QCursor::setPos(awayFromCorner());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+    QVERIFY(!InformationDlg::IsShown());
+}
+
+QTEST_MAIN(tst_WarnDlg)
+#include "tst_WarnDlg.moc"
