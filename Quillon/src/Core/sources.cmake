@@ -26,3 +26,11 @@ list(APPEND QUILLON_SOURCES
     src/Core/Point.h
     src/Core/Point.cpp
 )
+
+# Triple DES, SHA-1 and Base64 over libcrypto
+list(APPEND QUILLON_SOURCES
+    src/Core/Crypt.h
+    src/Core/Crypt.cpp
+    src/Core/encpy.h
+    src/Core/encpy.cpp
+)

@@ -19,3 +19,11 @@ list(APPEND QUILLON_SOURCES
     src/Widgets/FullScreenWidget.h
     src/Widgets/FullScreenWidget.cpp
 )
+
+# The QR-code encoder and the widget that shows its symbol
+list(APPEND QUILLON_SOURCES
+    src/Widgets/QtQrEncode.h
+    src/Widgets/QtQrEncode.cpp
+    src/Widgets/QRWidget.h
+    src/Widgets/QRWidget.cpp
+)

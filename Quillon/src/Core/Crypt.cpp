@@ -1,0 +1,53 @@
+#include "Core/Crypt.h"
+
+#include "Core/encpy.h"
+
+#include <openssl/crypto.h>
+
+#include <string>
+
+namespace kelui {
+
+namespace {
+
+    // Holds a key's bytes and wipes them when the call is over.
+    class KeyBytes {
+    public:
+        explicit KeyBytes(const QString& key)
+        {
+            QByteArray latin1 = key.toLatin1();
+            bytes.assign(latin1.constData(), static_cast<std::string::size_type>(latin1.size()));
+            OPENSSL_cleanse(latin1.data(), static_cast<size_t>(latin1.size()));
+        }
+        ~KeyBytes()
+        {
+            if (!bytes.empty())
+                OPENSSL_cleanse(&bytes[0], bytes.size());
+        }
+        KeyBytes(const KeyBytes&) = delete;
+        KeyBytes& operator=(const KeyBytes&) = delete;
+
+        std::string bytes;
+    };
+
+    std::string toBytes(const QByteArray& data) { return std::string(data.constData(), static_cast<std::string::size_type>(data.size())); }
+
+    QByteArray fromBytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<int>(bytes.size())); }
+
+}
+
+QByteArray tripleDES_cipher(const QString& key, const QByteArray& data)
+{
+    const KeyBytes keyBytes(key);
+    return fromBytes(encpy::des3_encrypt(keyBytes.bytes, toBytes(data)));
+}
+
+QByteArray tripleDES_plain(const QString& key, const QByteArray& data)
+{
+    const KeyBytes keyBytes(key);
+    return fromBytes(encpy::des3_decrypt(keyBytes.bytes, toBytes(data)));
+}
+
+QByteArray sha1_cipher(const char* text) { return fromBytes(encpy::sha1_digest(text)); }
+
+}
