@@ -61,6 +61,20 @@
     </message>
 </context>
 <context>
+    <name>kelui::ChaseDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
     <name>kelui::DialogAbout</name>
     <message>
         <source>About</source>

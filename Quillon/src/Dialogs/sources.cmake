@@ -17,3 +17,11 @@ list(APPEND QUILLON_SOURCES
     src/Dialogs/WarnDlg.h
     src/Dialogs/WarnDlg.cpp
 )
+
+# The busy dialogs and the wait watcher that runs a job behind one
+list(APPEND QUILLON_SOURCES
+    src/Dialogs/ChaseDialog.h
+    src/Dialogs/ChaseDialog.cpp
+    src/Dialogs/WaitWatcher.h
+    src/Dialogs/WaitWatcher.cpp
+)

@@ -1,0 +1,50 @@
+#ifndef QUILLON_DIALOGS_WAITWATCHER_H
+#define QUILLON_DIALOGS_WAITWATCHER_H
+
+#include "quillon_export.h"
+
+#include "Core/UiSingleton.h"
+#include "Dialogs/ChaseDialog.h"
+
+#include <QFutureWatcher>
+#include <QString>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace kelui {
+
+/**
+ * Runs a long job on a worker thread of Qt's global pool while a modal busy dialog keeps the user
+ * waiting. Reached through UiSingleton<WaitWatcher>::Instance(); GUI thread only.
+ */
+class QUILLON_EXPORT WaitWatcher : public UiSingleton<WaitWatcher> {
+    friend class UiSingleton<WaitWatcher>;
+
+public:
+    /**
+     * Runs (object->*job)() on a worker behind a ChaseDialog with the animation and text and no
+     * cancel button, and returns only when the job has finished: a dialog the user closes early
+     * is shown again until then. The job must not touch widgets.
+     */
+    template <typename C> void RunWithWaitDialog(C* object, void (C::*job)(), QWidget* parent, const QString& moviePath, const QString& text)
+    {
+        ChaseDialog dialog(parent, moviePath, text, false);
+        QFutureWatcher<void> watcher;
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &ChaseDialog::OnStopChaseByAccept);
+        watcher.setFuture(QtConcurrent::run(object, job));
+        // The caller goes on to use what the job produced: returning while it still runs would
+        // hand over half-made data, so a dialog closed too early is run again.
+        do {
+            dialog.exec();
+        } while (!watcher.isFinished());
+    }
+
+private:
+    WaitWatcher();
+    ~WaitWatcher() override;
+};
+
+}
+
+template <> QUILLON_EXPORT kelui::WaitWatcher& kelui::UiSingleton<kelui::WaitWatcher>::Instance();
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef TESTS_QUILLON_DIALOGS_MODALANSWERER_H
+#define TESTS_QUILLON_DIALOGS_MODALANSWERER_H
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+// Runs answer each time a dialog of type T (a QDialog) runs modally and is visible; the code under test
+// blocks in exec() meanwhile. The count says how many runs were seen.
+template <typename T> class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(T*, int run)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || m_answered)
+                return;
+            m_answered = true;
+            // A dialog run again without the event loop turning in between counts as a new run.
+            QObject::connect(dialog, &QDialog::finished, &m_poll, [this] { m_answered = false; });
+            m_answer(dialog, ++runs);
+        });
+        m_poll.start();
+    }
+
+    int runs = 0;
+
+private:
+    std::function<void(T*, int)> m_answer;
+    QTimer m_poll;
+    bool m_answered = false;
+};
+
+#endif

@@ -1,0 +1,237 @@
+#include "Dialogs/ChaseDialog.h"
+
+#include "ModalAnswerer.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using kelui::BaseDialog;
+using kelui::ChaseDialog;
+using kelui::ChaseImageDialog;
+
+namespace {
+
+enum class Kind { Movie, Image };
+
+std::unique_ptr<BaseDialog> makeDialog(Kind kind, bool showCancel = false)
+{
+    if (kind == Kind::Movie)
+        return std::make_unique<ChaseDialog>(nullptr, QString(), QStringLiteral("Loading..."), showCancel);
+    return std::make_unique<ChaseImageDialog>(nullptr, QString(), QStringLiteral("Loading..."), showCancel, true);
+}
+
+// The slots share their names on both dialogs.
+void call(BaseDialog* dialog, const char* slot) { QVERIFY(QMetaObject::invokeMethod(dialog, slot)); }
+
+void setProgress(BaseDialog* dialog, int value) { QVERIFY(QMetaObject::invokeMethod(dialog, "OnSetProgressValue", Q_ARG(int, value))); }
+
+QLabel* busyLabel(BaseDialog* dialog)
+{
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->inherits("kelui::MovieLabel") || label->inherits("kelui::CircleLabel"))
+            return label;
+    }
+    return nullptr;
+}
+
+QTimer* tickTimer(BaseDialog* dialog)
+{
+    const QList<QTimer*> timers = dialog->findChildren<QTimer*>();
+    for (QTimer* timer : timers) {
+        if (timer->interval() == 500)
+            return timer;
+    }
+    return nullptr;
+}
+
+}
+
+Q_DECLARE_METATYPE(Kind)
+
+class tst_ChaseDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stopRequestsEndRun_data();
+    void stopRequestsEndRun();
+    void userCancelAndCloseReject_data();
+    void userCancelAndCloseReject();
+    void endedDialogIgnoresLaterTicks_data();
+    void endedDialogIgnoresLaterTicks();
+    void cancelButtonOnlyOnRequest_data();
+    void cancelButtonOnlyOnRequest();
+    void progressShowsPercentage_data();
+    void progressShowsPercentage();
+    void defaultsShowLoadingWithoutAnimation();
+    void imageDialogIsTranslucentWithOptionalTitle();
+};
+
+void tst_ChaseDialog::stopRequestsEndRun_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("cancels");
+    for (Kind kind : { Kind::Movie, Kind::Image }) {
+        const char* name = kind == Kind::Movie ? "movie" : "image";
+        QTest::addRow("%s: accept", name) << kind << QStringList { QStringLiteral("OnStopChaseByAccept") } << 1 << 0;
+        QTest::addRow("%s: reject", name) << kind << QStringList { QStringLiteral("OnStopChaseByReject") } << 0 << 1;
+        QTest::addRow("%s: immediately", name) << kind << QStringList { QStringLiteral("OnImmediatelyStopChase") } << 1 << 0;
+        QTest::addRow("%s: reject after accept wins", name)
+            << kind << QStringList { QStringLiteral("OnStopChaseByAccept"), QStringLiteral("OnStopChaseByReject") } << 0 << 1;
+        QTest::addRow("%s: accept after reject wins", name)
+            << kind << QStringList { QStringLiteral("OnStopChaseByReject"), QStringLiteral("OnStopChaseByAccept") } << 1 << 0;
+    }
+}
+
+void tst_ChaseDialog::stopRequestsEndRun()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, requests);
+    QFETCH(int, result);
+    QFETCH(int, cancels);
+    const auto dialog = makeDialog(kind);
+    QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
+    QVERIFY(cancelSpy.isValid());
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int) {
+        for (const QString& request : requests)
+            call(shown, request.toLatin1().constData());
+    });
+    QCOMPARE(dialog->exec(), result);
+    QCOMPARE(cancelSpy.count(), cancels);
+}
+
+void tst_ChaseDialog::userCancelAndCloseReject_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("movie: cancel") << Kind::Movie << QStringLiteral("btnCancel");
+    QTest::newRow("movie: title close") << Kind::Movie << QStringLiteral("btnClose");
+    QTest::newRow("image: cancel") << Kind::Image << QStringLiteral("btnCancel");
+    QTest::newRow("image: title close") << Kind::Image << QStringLiteral("btnClose");
+}
+
+void tst_ChaseDialog::userCancelAndCloseReject()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, button);
+    const auto dialog = makeDialog(kind, true);
+    QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int) {
+        auto* target = shown->findChild<QAbstractButton*>(button);
+        QVERIFY(target && target->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton);
+    });
+    QCOMPARE(dialog->exec(), 0);
+    QCOMPARE(cancelSpy.count(), 1);
+}
+
+void tst_ChaseDialog::endedDialogIgnoresLaterTicks_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("movie") << Kind::Movie;
+    QTest::newRow("image") << Kind::Image;
+}
+
+void tst_ChaseDialog::endedDialogIgnoresLaterTicks()
+{
+    QFETCH(Kind, kind);
+    const auto dialog = makeDialog(kind);
+    QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int) { call(shown, "OnImmediatelyStopChase"); });
+    QCOMPARE(dialog->exec(), 1);
+
+    call(dialog.get(), "OnStopChaseByReject");
+    QSignalSpy ticks(tickTimer(dialog.get()), &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 2);
+    QCOMPARE(cancelSpy.count(), 0);
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("showCancel");
+    QTest::newRow("movie without cancel") << Kind::Movie << false;
+    QTest::newRow("movie with cancel") << Kind::Movie << true;
+    QTest::newRow("image without cancel") << Kind::Image << false;
+    QTest::newRow("image with cancel") << Kind::Image << true;
+}
+
+void tst_ChaseDialog::cancelButtonOnlyOnRequest()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, showCancel);
+    const auto dialog = makeDialog(kind, showCancel);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("m_BaseDialogBottom"))->isVisible(), showCancel);
+    QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->isVisible(), showCancel);
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->isVisible());
+}
+
+void tst_ChaseDialog::progressShowsPercentage_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("movie") << Kind::Movie;
+    QTest::newRow("image") << Kind::Image;
+}
+
+void tst_ChaseDialog::progressShowsPercentage()
+{
+    QFETCH(Kind, kind);
+    const auto dialog = makeDialog(kind);
+    QLabel* label = busyLabel(dialog.get());
+    QVERIFY(label);
+    setProgress(dialog.get(), 100);
+    QCOMPARE(label->text(), QStringLiteral("100%"));
+    setProgress(dialog.get(), 0);
+    QCOMPARE(label->text(), QStringLiteral("0%"));
+    setProgress(dialog.get(), 101);
+    setProgress(dialog.get(), -1);
+    QCOMPARE(label->text(), QStringLiteral("0%"));
+}
+
+void tst_ChaseDialog::defaultsShowLoadingWithoutAnimation()
+{
+    ChaseDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Loading..."));
+    QCOMPARE(dialog.size(), QSize(280, 190));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QLabel* label = busyLabel(&dialog);
+    QVERIFY(label->movie());
+    QVERIFY(!label->movie()->isValid());
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+
+    ChaseImageDialog imageDialog;
+    QCOMPARE(imageDialog.windowTitle(), QStringLiteral("Loading..."));
+}
+
+void tst_ChaseDialog::imageDialogIsTranslucentWithOptionalTitle()
+{
+    ChaseImageDialog plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(plain.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(plain.size(), QSize(290, 200));
+    QCOMPARE(busyLabel(&plain)->size(), QSize(280, 190));
+    QVERIFY(!plain.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
+
+    ChaseImageDialog titled(nullptr, QString(), QStringLiteral("Saving"), false, true);
+    titled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titled));
+    QVERIFY(titled.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
+    QCOMPARE(titled.windowTitle(), QStringLiteral("Saving"));
+}
+
+QTEST_MAIN(tst_ChaseDialog)
+#include "tst_ChaseDialog.moc"
