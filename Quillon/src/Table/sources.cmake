@@ -25,6 +25,14 @@ list(APPEND QUILLON_SOURCES
     src/Table/MoreRightPixmapDelegate.cpp
 )
 
+# Tree item model
+list(APPEND QUILLON_SOURCES
+    src/Table/TreeViewItem.h
+    src/Table/TreeViewItem.cpp
+    src/Table/TreeViewModel.h
+    src/Table/TreeViewModel.cpp
+)
+
 # Standard items
 list(APPEND QUILLON_SOURCES
     src/Table/IpStandardItem.h
