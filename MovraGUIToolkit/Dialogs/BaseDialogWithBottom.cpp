@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-namespace MovraGUIToolkit {
-
 namespace {
 
 void renameInnerWidget(QWidget* widget, const QString& name)
@@ -20,6 +18,8 @@ void renameInnerWidget(QWidget* widget, const QString& name)
 }
 
 }
+
+namespace MovraGUIToolkit {
 
 CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
     : CBaseDialog(parent)
