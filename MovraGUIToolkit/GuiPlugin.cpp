@@ -10,8 +10,8 @@ GuiPlugin::GuiPlugin(const QString& className, const QString& extraXml)
     if (!objectName.isEmpty())
         objectName[0] = objectName.at(0).toLower();
     // The "::" stays in the default object name: uic turns it into an identifier of its own.
-    m_domXml = QLatin1String("<ui language=\"c++\"><widget class=\"") + className + QLatin1String("\" name=\"") + objectName + QLatin1String("\"/>")
-        + extraXml + QLatin1String("</ui>");
+    m_domXml = QLatin1String("<ui language=\"c++\"><widget class=\"") + className + QLatin1String("\" name=\"") + objectName + QLatin1String("\"/>") + extraXml
+        + QLatin1String("</ui>");
 }
 
 GuiPlugin::~GuiPlugin() = default;

@@ -96,7 +96,7 @@ void tst_CBaseDialog::buildsNamedTree_data()
     both("m_pDialogCloseBtn", "QToolButton", "m_pTitleWidget");
     both("m_pContentFrame", "kelui::Frame", "m_pNoBottomWidget");
     QTest::newRow("inner widget without bottom") << DialogKind::WithoutBottom << QStringLiteral("m_pNoBottomWidget") << QStringLiteral("QWidget")
-                                                << QStringLiteral("CBaseDialogClass");
+                                                 << QStringLiteral("CBaseDialogClass");
     QTest::newRow("inner widget with bottom") << DialogKind::WithBottom << QStringLiteral("m_pWithBottomWidget") << QStringLiteral("QWidget")
                                               << QStringLiteral("CBaseDialogClass");
     QTest::newRow("bottom bar") << DialogKind::WithBottom << QStringLiteral("m_pBottomFrame") << QStringLiteral("kelui::Frame")
@@ -245,8 +245,8 @@ void tst_CBaseDialog::contentWindowRefused_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("null") << QStringLiteral("null") << QStringLiteral("CBaseDialog::SetContentWnd: Attempt to insert null QWidget");
-    QTest::newRow("not a child of the content frame")
-        << QStringLiteral("other parent") << QStringLiteral("CBaseDialog::SetContentWnd: The widget is not a child of the content frame");
+    QTest::newRow("not a child of the content frame") << QStringLiteral("other parent")
+                                                      << QStringLiteral("CBaseDialog::SetContentWnd: The widget is not a child of the content frame");
     QTest::newRow("second call") << QStringLiteral("second") << QStringLiteral("CBaseDialog::SetContentWnd: The content frame already has its content");
 }
 

@@ -21,6 +21,23 @@ namespace {
 const char* const buttonClass = "MovraGUIToolkit::CPushButton";
 const char* const labelClass = "MovraGUIToolkit::CLabel";
 
+// The collection's widgets in their order, with what Qt Designer learns of each.
+void addWidgetRows()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("includeFile");
+    QTest::addColumn<QString>("interfaceClass");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("push button first") << 0 << QString::fromLatin1(buttonClass) << QStringLiteral("movraGUIToolkit::CPushButton")
+                                       << QStringLiteral("MovraGUIToolkit/Button/PushButton.h") << QStringLiteral("CPushButtonPlugin")
+                                       << QStringLiteral("PushButton");
+    QTest::newRow("label second") << 1 << QString::fromLatin1(labelClass) << QStringLiteral("movraGUIToolkit::CLabel")
+                                  << QStringLiteral("MovraGUIToolkit/Label/Label.h") << QStringLiteral("CLabelPlugin") << QStringLiteral("TextLabel");
+}
+
 QString formPath() { return qEnvironmentVariable("VESSA_SOURCE_DIR") + QStringLiteral("/tests/MovraGUIToolkit/DesignerForm.ui"); }
 
 }
@@ -58,27 +75,17 @@ void tst_MovraGuiPlugin::initTestCase()
     QCOMPARE(m_collection->customWidgets().size(), 2);
 }
 
-void tst_MovraGuiPlugin::listsButtonThenLabelInGuiControls_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("includeFile");
-    QTest::addColumn<QString>("interfaceClass");
-
-    QTest::newRow("push button first") << 0 << QString::fromLatin1(buttonClass) << QStringLiteral("MovraGUIToolkit/Button/PushButton.h")
-                                       << QStringLiteral("CPushButtonPlugin");
-    QTest::newRow("label second") << 1 << QString::fromLatin1(labelClass) << QStringLiteral("MovraGUIToolkit/Label/Label.h") << QStringLiteral("CLabelPlugin");
-}
+void tst_MovraGuiPlugin::listsButtonThenLabelInGuiControls_data() { addWidgetRows(); }
 
 void tst_MovraGuiPlugin::listsButtonThenLabelInGuiControls()
 {
     QFETCH(int, index);
-    QFETCH(QString, name);
+    QFETCH(QString, className);
     QFETCH(QString, includeFile);
     QFETCH(QString, interfaceClass);
 
     QDesignerCustomWidgetInterface* widget = widgetAt(index);
-    QCOMPARE(widget->name(), name);
+    QCOMPARE(widget->name(), className);
     QCOMPARE(widget->group(), QStringLiteral("Gui Controls"));
     QCOMPARE(widget->includeFile(), includeFile);
     QVERIFY(!widget->isContainer());
@@ -95,15 +102,7 @@ void tst_MovraGuiPlugin::listsButtonThenLabelInGuiControls()
     QCOMPARE(object->qt_metacast("GuiPlugin"), static_cast<void*>(widget));
 }
 
-void tst_MovraGuiPlugin::describesWidgetOnOneLine_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("objectName");
-
-    QTest::newRow("push button") << 0 << QString::fromLatin1(buttonClass) << QStringLiteral("movraGUIToolkit::CPushButton");
-    QTest::newRow("label") << 1 << QString::fromLatin1(labelClass) << QStringLiteral("movraGUIToolkit::CLabel");
-}
+void tst_MovraGuiPlugin::describesWidgetOnOneLine_data() { addWidgetRows(); }
 
 void tst_MovraGuiPlugin::describesWidgetOnOneLine()
 {
@@ -139,15 +138,7 @@ void tst_MovraGuiPlugin::initializedFromFirstInitialize()
     }
 }
 
-void tst_MovraGuiPlugin::createsWidgetsUnderOlderNames_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("push button") << 0 << QString::fromLatin1(buttonClass) << QStringLiteral("PushButton");
-    QTest::newRow("label") << 1 << QString::fromLatin1(labelClass) << QStringLiteral("TextLabel");
-}
+void tst_MovraGuiPlugin::createsWidgetsUnderOlderNames_data() { addWidgetRows(); }
 
 void tst_MovraGuiPlugin::createsWidgetsUnderOlderNames()
 {
