@@ -9,4 +9,5 @@ opts=(-silent -locations none -no-obsolete -no-ui-lines)
 lupdate "${opts[@]}" VessaTool -ts VessaTool/translations/vessatool_zh.ts VessaTool/translations/vessatool_en.ts
 toolkit_sources=(Quillon/src)
 [ -d MovraGUIToolkit ] && toolkit_sources+=(MovraGUIToolkit)
-lupdate "${opts[@]}" "${toolkit_sources[@]}" -ts VessaTool/translations/MovraGUIToolkit_zh.ts
+# The older toolkit includes its headers as "MovraGUIToolkit/...", from the root.
+lupdate "${opts[@]}" -I . "${toolkit_sources[@]}" -ts VessaTool/translations/MovraGUIToolkit_zh.ts
