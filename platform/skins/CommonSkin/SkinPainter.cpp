@@ -473,6 +473,69 @@ void search(QPainter& p, const QSizeF& s)
     });
 }
 
+// The drawn tab strip fills its tabs and its band with pixmap brushes tiled from the item's origin,
+// so these pictures run unchanged across: vertical gradients as wide as a few pixels.
+Painter verticalBand(const QColor& top, const QColor& bottom, const QColor& topLine = QColor(), const QColor& bottomLine = QColor())
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        QLinearGradient gradient(0, 0, 0, s.height());
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, bottom);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawRect(QRectF(QPointF(0, 0), s));
+        if (topLine.isValid()) {
+            p.setBrush(topLine);
+            p.drawRect(QRectF(0, 0, s.width(), 1));
+        }
+        if (bottomLine.isValid()) {
+            p.setBrush(bottomLine);
+            p.drawRect(QRectF(0, s.height() - 1, s.width(), 1));
+        }
+    };
+}
+
+void tabSeparator(QPainter& p, const QSizeF& s)
+{
+    QLinearGradient gradient(0, 0, 0, s.height());
+    QColor clear = Colour::border;
+    clear.setAlpha(0);
+    gradient.setColorAt(0, clear);
+    gradient.setColorAt(0.5, Colour::border);
+    gradient.setColorAt(1, clear);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRect(QRectF(0, 0, 1, s.height()));
+    QColor light = Colour::white;
+    light.setAlpha(200);
+    p.setBrush(light);
+    p.drawRect(QRectF(1, 2, 1, s.height() - 4));
+}
+
+Painter tabClose(bool hover)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 0, [=](QPainter& q) {
+            if (hover) {
+                q.setPen(Qt::NoPen);
+                q.setBrush(Colour::error);
+                q.drawEllipse(QRectF(0, 0, 1, 1));
+            }
+            cross(q, Colour::white, 0.13, 0.3);
+        });
+    };
+}
+
+// The overflow arrow's button, drawn whole at its own size (17 by 41); the glyph goes over it.
+Painter arrowButton(const QColor& fill, const QColor& edge)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        p.setPen(QPen(edge, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(0.5, 4.5, s.width() - 1, s.height() - 9), 3, 3);
+    };
+}
+
 QVector<Picture> pictures()
 {
     const QString skin = QStringLiteral("CommonSkin/VessaTool/Images/VessaTool/");
@@ -480,6 +543,8 @@ QVector<Picture> pictures()
     const QString qss = QStringLiteral("MovraDesk/Qss/Images/");
     const QString complex = QStringLiteral("kelui/complex/Images/System/Complex/");
     const QString button = QStringLiteral("button/Images/Control/Button/");
+    const QString tabBar = QStringLiteral("kelui/TabBar/Images/TabBar/");
+    const QString toolBar = QStringLiteral("kelui/ToolBar/Images/ToolBar/");
     const QSize bar(65, 6);
     const QSize small(14, 14);
     const QSize large(48, 48);
@@ -526,6 +591,18 @@ QVector<Picture> pictures()
         { button + QStringLiteral("unfold.png"), glyph, arrow(Direction::Down, Colour::glyph, 0.12, 2) },
         { button + QStringLiteral("unfold_hover.png"), glyph, arrow(Direction::Down, Colour::accent, 0.12, 2) },
         { button + QStringLiteral("unfold_sel.png"), glyph, arrow(Direction::Down, Colour::accentDark, 0.12, 2) },
+        // The drawn tab strip and the play window's tool bar, set through their style sheets.
+        { tabBar + QStringLiteral("background.png"), QSize(4, 56), verticalBand(QColor(0xF4, 0xF6, 0xF9), QColor(0xE1, 0xE6, 0xEC), QColor(), Colour::border) },
+        { tabBar + QStringLiteral("tab_sel.png"), QSize(4, 51), verticalBand(Colour::accent.lighter(112), Colour::accentDark, Colour::accent.lighter(135)) },
+        { tabBar + QStringLiteral("tab_unsel.png"), QSize(4, 51), verticalBand(QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEC, 0xF1)) },
+        { tabBar + QStringLiteral("tab_line.png"), QSize(2, 30), tabSeparator },
+        { tabBar + QStringLiteral("close.png"), QSize(12, 12), tabClose(false) },
+        { tabBar + QStringLiteral("close_hover.png"), QSize(12, 12), tabClose(true) },
+        { tabBar + QStringLiteral("arrow.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
+        { tabBar + QStringLiteral("arrow_unsel.png"), QSize(17, 41), arrowButton(Colour::white, Colour::border) },
+        { tabBar + QStringLiteral("arrow_hover.png"), QSize(17, 41), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
+        { tabBar + QStringLiteral("arrow_sel.png"), QSize(17, 41), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
+        { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::titleGlyph) },
         // Pictures the style sheets use.
         { qss + QStringLiteral("title_min.png"), title, titleMinimize(Colour::titleGlyph) },
         { qss + QStringLiteral("title_max.png"), title, titleMaximize(Colour::titleGlyph) },

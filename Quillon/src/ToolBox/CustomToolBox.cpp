@@ -1,0 +1,278 @@
+#include "ToolBox/CustomToolBox.h"
+
+#include "ToolBox/CToolBoxButton.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace kelui {
+
+class CustomToolBoxPrivate : public QObject {
+public:
+    struct Page {
+        CToolBoxButton* header = nullptr;
+        QWidget* widget = nullptr;
+        QMetaObject::Connection widgetDestroyed;
+    };
+
+    explicit CustomToolBoxPrivate(CustomToolBox* owner)
+        : q(owner)
+    {
+    }
+
+    bool validIndex(int index) const { return index >= 0 && index < pages.size(); }
+    CToolBoxButton* header(int index) const { return validIndex(index) ? pages.at(index).header : nullptr; }
+
+    int indexOfWidget(const QObject* widget) const
+    {
+        for (int index = 0; index < pages.size(); ++index) {
+            if (pages.at(index).widget == widget)
+                return index;
+        }
+        return -1;
+    }
+
+    QVBoxLayout* newLayout()
+    {
+        auto* pageLayout = new QVBoxLayout(q);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->setSpacing(0);
+        return pageLayout;
+    }
+
+    void rebuildLayout()
+    {
+        delete layout;
+        layout = newLayout();
+        for (const Page& page : qAsConst(pages)) {
+            layout->addWidget(page.header);
+            layout->addWidget(page.widget);
+        }
+    }
+
+    void refreshHeaders()
+    {
+        for (const Page& page : qAsConst(pages)) {
+            if (page.header->backgroundRole() != QPalette::Window) {
+                page.header->setBackgroundRole(QPalette::Window);
+                page.header->update();
+            }
+        }
+    }
+
+    void dropPage(int index)
+    {
+        const Page page = pages.takeAt(index);
+        layout->removeWidget(page.widget);
+        layout->removeWidget(page.header);
+        // The header may be the button whose click is being delivered right now.
+        page.header->hide();
+        page.header->deleteLater();
+    }
+
+    void OnButtonClicked(const CToolBoxButton* header)
+    {
+        for (int index = 0; index < pages.size(); ++index) {
+            if (pages.at(index).header != header)
+                continue;
+            const int position = indexOfWidget(pages.at(index).widget);
+            emit q->SignalClickedItem(position);
+            emit q->SignalClickedItem(position, header->IsSelected());
+            return;
+        }
+    }
+
+    void OnWidgetDestroyed(QObject* object)
+    {
+        const int index = indexOfWidget(object);
+        if (index >= 0)
+            dropPage(index);
+    }
+
+    CustomToolBox* q;
+    QList<Page> pages;
+    QVBoxLayout* layout = nullptr;
+};
+
+CustomToolBox::CustomToolBox(QWidget* parent)
+    : ToolBox(parent)
+    , d(new CustomToolBoxPrivate(this))
+{
+    // The pages are laid out here, not by QToolBox, which never sees them.
+    delete layout();
+    d->layout = d->newLayout();
+    setBackgroundRole(QPalette::Button);
+}
+
+CustomToolBox::~CustomToolBox()
+{
+    // The content widgets outlive the private part by a moment (they are children): their
+    // destruction must not reach it.
+    for (const CustomToolBoxPrivate::Page& page : qAsConst(d->pages))
+        disconnect(page.widgetDestroyed);
+}
+
+int CustomToolBox::AddItem(QWidget* widget, const QString& text) { return InsertItem(-1, widget, QIcon(), text); }
+
+int CustomToolBox::AddItem(QWidget* widget, const QIcon& icon, const QString& text) { return InsertItem(-1, widget, icon, text); }
+
+int CustomToolBox::InsertItem(int index, QWidget* widget, const QString& text) { return InsertItem(index, widget, QIcon(), text); }
+
+int CustomToolBox::InsertItem(int index, QWidget* widget, const QIcon& icon, const QString& text)
+{
+    // A widget can be the content of one page only: a second page on it would outlive its widget.
+    if (!widget || d->indexOfWidget(widget) >= 0)
+        return -1;
+
+    CustomToolBoxPrivate::Page page;
+    page.widget = widget;
+    page.widgetDestroyed = connect(widget, &QObject::destroyed, this, [this](QObject* object) { d->OnWidgetDestroyed(object); });
+    widget->hide();
+
+    page.header = new CToolBoxButton(this);
+    page.header->setObjectName(QStringLiteral("qmo_CustomToolBox_toolboxbutton"));
+    CToolBoxButton* header = page.header;
+    connect(header, &QAbstractButton::clicked, this, [this, header] { d->OnButtonClicked(header); });
+    header->setText(text);
+    header->setIcon(icon);
+
+    if (index < 0 || index >= d->pages.size()) {
+        index = d->pages.size();
+        d->pages.append(page);
+        d->layout->addWidget(page.header);
+        d->layout->addWidget(widget);
+    } else {
+        d->pages.insert(index, page);
+        d->rebuildLayout();
+    }
+
+    header->show();
+    d->refreshHeaders();
+    itemInserted(index);
+    return index;
+}
+
+void CustomToolBox::RemoveItem(int index)
+{
+    QWidget* widget = GetWidget(index);
+    if (!widget)
+        return;
+    disconnect(d->pages.at(index).widgetDestroyed);
+    widget->setParent(this);
+    d->dropPage(index);
+    QToolBox::itemRemoved(index);
+}
+
+int CustomToolBox::GetItemCount() const { return d->pages.size(); }
+
+void CustomToolBox::SetExpandOrCollapseIndex(int index, bool expand)
+{
+    CToolBoxButton* header = d->header(index);
+    if (!header || header->IsSelected() == expand)
+        return;
+    d->pages.at(index).widget->setVisible(expand);
+    header->SetSelected(expand);
+    d->refreshHeaders();
+    emit SignalExpandOrCollapse(index, expand);
+}
+
+void CustomToolBox::SetExpandOrCollapseWidget(QWidget* widget, bool expand)
+{
+    const int index = IndexOf(widget);
+    if (index < 0) {
+        qWarning("CCustomToolBox::SetExpandOrCollapseWidget: widget not contained in tool box");
+        return;
+    }
+    SetExpandOrCollapseIndex(index, expand);
+}
+
+bool CustomToolBox::IsExpanded(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header && header->IsSelected();
+}
+
+QWidget* CustomToolBox::GetWidget(int index) const { return d->validIndex(index) ? d->pages.at(index).widget : nullptr; }
+
+int CustomToolBox::IndexOf(QWidget* widget) const { return widget ? d->indexOfWidget(widget) : -1; }
+
+void CustomToolBox::SetItemEnabled(int index, bool enabled)
+{
+    if (!d->validIndex(index))
+        return;
+    d->pages.at(index).header->setEnabled(enabled);
+    d->pages.at(index).widget->setEnabled(enabled);
+}
+
+bool CustomToolBox::IsItemEnabled(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header && header->isEnabled();
+}
+
+void CustomToolBox::SetItemVisible(int index, bool visible)
+{
+    CToolBoxButton* header = d->header(index);
+    if (!header)
+        return;
+    header->setVisible(visible);
+    d->pages.at(index).widget->setVisible(visible && header->IsSelected());
+}
+
+bool CustomToolBox::IsItemVisible(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header && !header->isHidden();
+}
+
+void CustomToolBox::SetItemTitleVisible(int index, bool visible)
+{
+    if (CToolBoxButton* header = d->header(index))
+        header->setVisible(visible);
+}
+
+void CustomToolBox::SetItemText(int index, const QString& text)
+{
+    if (CToolBoxButton* header = d->header(index))
+        header->setText(text);
+}
+
+QString CustomToolBox::GetItemText(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header ? header->text() : QString();
+}
+
+void CustomToolBox::SetItemIcon(int index, const QIcon& icon)
+{
+    if (CToolBoxButton* header = d->header(index))
+        header->setIcon(icon);
+}
+
+QIcon CustomToolBox::GetItemIcon(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header ? header->icon() : QIcon();
+}
+
+void CustomToolBox::SetItemToolTip(int index, const QString& toolTip)
+{
+    if (CToolBoxButton* header = d->header(index))
+        header->setToolTip(toolTip);
+}
+
+QString CustomToolBox::GetItemToolTip(int index) const
+{
+    const CToolBoxButton* header = d->header(index);
+    return header ? header->toolTip() : QString();
+}
+
+void CustomToolBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange)
+        d->refreshHeaders();
+    // QToolBox's own handling walks pages it never had.
+    QFrame::changeEvent(event);
+}
+
+}
