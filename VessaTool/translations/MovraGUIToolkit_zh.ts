@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>PlayWndToolBarUi</name>
+    <message>
+        <source>Form</source>
+        <translation>工具栏</translation>
+    </message>
+</context>
+<context>
     <name>UiSnapshotInfoWnd</name>
     <message>
         <source>ChkPSWTipHide</source>
