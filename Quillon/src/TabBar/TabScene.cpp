@@ -247,22 +247,29 @@ void TabScene::LayoutItems()
     ClickItem(m_iCurrentIndex);
 }
 
-void TabScene::LayoutItemsHorizontal()
+void TabScene::LayoutItemsHorizontal() { layoutAlong(false); }
+
+void TabScene::LayoutItemsVertical() { layoutAlong(true); }
+
+void TabScene::layoutAlong(bool vertical)
 {
-    int room = int(m_rectScene.width() - reservedLength);
+    int room = int((vertical ? m_rectScene.height() : m_rectScene.width()) - reservedLength);
     if (room < 0)
         return;
     clearMenu();
     m_listShowIndex.clear();
 
+    // A column has no direction; a row follows its first view.
     const QList<QGraphicsView*> sceneViews = views();
-    const int direction = sceneViews.isEmpty() ? Qt::LeftToRight : sceneViews.first()->layoutDirection();
-    int x = direction == Qt::RightToLeft ? int(sceneRect().width() - startMargin) : startMargin;
+    const bool rightToLeft = !vertical && !sceneViews.isEmpty() && sceneViews.first()->layoutDirection() == Qt::RightToLeft;
+    int along = rightToLeft ? int(sceneRect().width() - startMargin) : startMargin;
     int shown = 0;
     for (int index = 0; index < Count(); ++index) {
         TabItem* tab = m_listTabItems.at(index);
+        const QRectF bounds = tab->boundingRect();
+        const qreal length = vertical ? bounds.height() : bounds.width();
         if (room >= 0)
-            room = int(room - tab->boundingRect().width());
+            room = int(room - length);
         if (room < 0) {
             tab->hide();
             addMenuEntry(index);
@@ -272,83 +279,40 @@ void TabScene::LayoutItemsHorizontal()
         tab->SetUnSelPixmap(m_pmUnselected);
         tab->SetClosePixmap(m_pmClose);
         tab->SetCloseHoverPixmap(m_pmCloseHover);
-        tab->SetTabLinePixmap(m_pmTabLine);
-        tab->SetTextColor(m_colorText);
-        tab->SetDirection(direction);
+        if (!vertical) {
+            tab->SetTabLinePixmap(m_pmTabLine);
+            tab->SetTextColor(m_colorText);
+            tab->SetDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        }
         tab->setZValue(0);
         tab->show();
-        const int width = int(tab->boundingRect().width());
-        if (direction == Qt::RightToLeft) {
-            x -= width;
-            tab->setPos(x, 2);
-        } else {
-            tab->setPos(x, 2);
-            x += width;
-        }
+        if (rightToLeft)
+            along = int(along - length);
+        tab->setPos(vertical ? QPointF(2, along) : QPointF(along, 2));
+        if (!rightToLeft)
+            along = int(along + length);
         m_listShowIndex.append(index);
         addMenuEntry(index);
         ++shown;
     }
     m_iShowTabNum = shown;
 
-    if (room < 0) {
-        if (direction == Qt::RightToLeft)
-            m_pArrowItem->setPos(m_rectScene.left() + arrowEndMargin, 2);
-        else
-            m_pArrowItem->setPos(m_rectScene.right() - arrowLength - arrowEndMargin, 2);
-        m_pArrowItem->show();
-        m_pArrowItem->SetArrowPixmap(m_pmArrow);
-        m_pArrowItem->SetSelPixmap(m_pmArrowSelected);
-        m_pArrowItem->SetHoverPixmap(m_pmArrowHover);
-        m_pArrowItem->SetUnSelPixmap(m_pmArrowUnselected);
-    } else {
+    if (room >= 0) {
         m_pArrowItem->hide();
-    }
-}
-
-void TabScene::LayoutItemsVertical()
-{
-    int room = int(m_rectScene.height() - reservedLength);
-    if (room < 0)
         return;
-    clearMenu();
-    m_listShowIndex.clear();
-
-    int y = startMargin;
-    int shown = 0;
-    for (int index = 0; index < Count(); ++index) {
-        TabItem* tab = m_listTabItems.at(index);
-        if (room >= 0)
-            room = int(room - tab->boundingRect().height());
-        if (room < 0) {
-            tab->hide();
-            addMenuEntry(index);
-            continue;
-        }
-        tab->SetSelPixmap(m_pmSelected);
-        tab->SetUnSelPixmap(m_pmUnselected);
-        tab->SetClosePixmap(m_pmClose);
-        tab->SetCloseHoverPixmap(m_pmCloseHover);
-        tab->setZValue(0);
-        tab->show();
-        tab->setPos(2, y);
-        y += int(tab->boundingRect().height());
-        m_listShowIndex.append(index);
-        addMenuEntry(index);
-        ++shown;
     }
-    m_iShowTabNum = shown;
-
-    if (room < 0) {
-        m_pArrowItem->setPos(2, m_rectScene.height() - arrowLength - arrowEndMargin);
-        m_pArrowItem->show();
-        m_pArrowItem->SetArrowPixmap(m_pmArrow);
-        m_pArrowItem->SetSelPixmap(m_pmArrowSelected);
-        m_pArrowItem->SetHoverPixmap(m_pmArrowHover);
-        m_pArrowItem->SetUnSelPixmap(m_pmArrowUnselected);
-    } else {
-        m_pArrowItem->hide();
-    }
+    const qreal arrowOffset = arrowLength + arrowEndMargin;
+    if (vertical)
+        m_pArrowItem->setPos(2, m_rectScene.height() - arrowOffset);
+    else if (rightToLeft)
+        m_pArrowItem->setPos(m_rectScene.left() + arrowEndMargin, 2);
+    else
+        m_pArrowItem->setPos(m_rectScene.right() - arrowOffset, 2);
+    m_pArrowItem->show();
+    m_pArrowItem->SetArrowPixmap(m_pmArrow);
+    m_pArrowItem->SetSelPixmap(m_pmArrowSelected);
+    m_pArrowItem->SetHoverPixmap(m_pmArrowHover);
+    m_pArrowItem->SetUnSelPixmap(m_pmArrowUnselected);
 }
 
 void TabScene::clearMenu()

@@ -146,6 +146,7 @@ private:
     void MoveCurItem(int delta);
     void DragDropItem();
 
+    void layoutAlong(bool vertical);
     void clearMenu();
     void addMenuEntry(int index);
     void bringForward(int index);
