@@ -31,7 +31,10 @@ list(APPEND QUILLON_SOURCES
     src/Table/TreeViewItem.cpp
     src/Table/TreeViewModel.h
     src/Table/TreeViewModel.cpp
+    src/Table/TableWidget.h
+    src/Table/TableWidget.cpp
 )
+
 
 # Standard items
 list(APPEND QUILLON_SOURCES
