@@ -108,6 +108,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::ComboBoxModel</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+</context>
+<context>
     <name>kelui::DialogAbout</name>
     <message>
         <source>About</source>

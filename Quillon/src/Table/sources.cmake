@@ -35,9 +35,28 @@ list(APPEND QUILLON_SOURCES
     src/Table/TableWidget.cpp
 )
 
+# Key mapping and stacking proxy
+list(APPEND QUILLON_SOURCES
+    src/Table/FilterKeywords.h
+    src/Table/FilterKeywords.cpp
+    src/Table/ModelKeyMapping.h
+    src/Table/ModelKeyMapping.cpp
+    src/Table/Combination_Model.h
+    src/Table/Combination_Model.cpp
+)
 
-# Standard items
+# Standard items and models
 list(APPEND QUILLON_SOURCES
     src/Table/IpStandardItem.h
     src/Table/IpStandardItem.cpp
+    src/Table/StandardItem.h
+    src/Table/StandardItem.cpp
+    src/Table/StandardItemModel.h
+    src/Table/StandardItemModel.cpp
+    src/Table/ComboBoxModel.h
+    src/Table/ComboBoxModel.cpp
+    src/Table/CombinationModel.h
+    src/Table/CombinationModel.cpp
+    src/Table/SortFilterModel.h
+    src/Table/SortFilterModel.cpp
 )

@@ -1,0 +1,521 @@
+#include "ModelText.h"
+#include "Table/Combination_Model.h"
+#include "Table/ItemDataRole.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+using kelui::Combination_Model;
+
+namespace {
+
+// Every proxy index has the parent it was asked under, and every proxy cell that maps to a source
+// cell maps back from it; returns the number of such cells (the root row's are not counted), or -1.
+int checkBothWays(const Combination_Model& proxy, const QModelIndex& parent = QModelIndex())
+{
+    int mapped = 0;
+    for (int row = 0; row < proxy.rowCount(parent); ++row) {
+        for (int column = 0; column < proxy.columnCount(parent); ++column) {
+            const QModelIndex index = proxy.index(row, column, parent);
+            if (!index.isValid() || index.parent() != parent)
+                return -1;
+            const QModelIndex source = proxy.MapToSource(index);
+            if (source.isValid() && source.model() != proxy.GetRootModel()) {
+                if (proxy.MapFromSource(source) != index)
+                    return -1;
+                ++mapped;
+            }
+        }
+        const QModelIndex first = proxy.index(row, 0, parent);
+        const int below = checkBothWays(proxy, first);
+        if (below < 0)
+            return -1;
+        mapped += below;
+    }
+    return mapped;
+}
+
+struct ProxySpies {
+    explicit ProxySpies(QAbstractItemModel* model)
+        : rowsInserted(model, &QAbstractItemModel::rowsInserted)
+        , rowsRemoved(model, &QAbstractItemModel::rowsRemoved)
+        , columnsInserted(model, &QAbstractItemModel::columnsInserted)
+        , columnsRemoved(model, &QAbstractItemModel::columnsRemoved)
+        , dataChanged(model, &QAbstractItemModel::dataChanged)
+        , reset(model, &QAbstractItemModel::modelReset)
+    {
+    }
+    int total() const
+    {
+        return rowsInserted.count() + rowsRemoved.count() + columnsInserted.count() + columnsRemoved.count() + dataChanged.count() + reset.count();
+    }
+    QSignalSpy rowsInserted;
+    QSignalSpy rowsRemoved;
+    QSignalSpy columnsInserted;
+    QSignalSpy columnsRemoved;
+    QSignalSpy dataChanged;
+    QSignalSpy reset;
+};
+
+QString range(const QSignalSpy& spy, int call = 0)
+{
+    const QList<QVariant> arguments = spy.at(call);
+    return QStringLiteral("%1..%2").arg(arguments.at(1).toInt()).arg(arguments.at(2).toInt());
+}
+
+}
+
+class tst_Combination_Model : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void stacksModelsInListOrder();
+    void insertsInFrontOfOthers();
+    void refusesBadModelsAndPositions();
+    void rootRowHoldsTheSources();
+    void rootModelCanOnlyBeSetFirst();
+    void keywordsPaintTextRed_data();
+    void keywordsPaintTextRed();
+    void keyMappingRedirectsColumns();
+    void followsRowsInsertedUnderChildlessParents();
+    void announcesRemovalBeforeTheSourceRemoves();
+    void followsDataChanges();
+    void followsANestedScript();
+    void followsSourceDeletion();
+    void sourceResetAndLayoutChangeResetTheProxy();
+    void sourceColumnChangesMoveData();
+    void columnCountChangesAreAnnounced();
+    void removingRootRowsDetachesSources();
+    void rootModelDeletionResets();
+    void clearingCutsEveryConnection();
+    void writesAndHeadersReachTheSources();
+    void removesAndDeletesModels();
+
+private:
+    Combination_Model* m_proxy = nullptr;
+    QAbstractItemModelTester* m_tester = nullptr;
+    QStandardItemModel* m_first = nullptr;
+    QStandardItemModel* m_second = nullptr;
+};
+
+void tst_Combination_Model::init()
+{
+    m_proxy = new Combination_Model;
+    m_tester = new QAbstractItemModelTester(m_proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_first = new QStandardItemModel;
+    m_second = new QStandardItemModel;
+    fillRows(*m_first, QStringLiteral("a|a1 b|b1 c|c1"));
+    fillRows(*m_second, QStringLiteral("d|d1 e|e1"));
+}
+
+void tst_Combination_Model::cleanup()
+{
+    delete m_tester;
+    delete m_proxy;
+    delete m_first;
+    delete m_second;
+}
+
+void tst_Combination_Model::stacksModelsInListOrder()
+{
+    m_proxy->SetColumnCount(2);
+    QVERIFY(m_proxy->AddModel(m_first));
+    QVERIFY(m_proxy->AddModel(m_second));
+    fillRows(*m_second, QStringLiteral("x|x1"), m_second->item(0));
+
+    QCOMPARE(m_proxy->rowCount(), 5);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b c d{x} e"));
+    QCOMPARE(rowText(*m_proxy, 3), QStringLiteral("d|d1"));
+    QCOMPARE(m_proxy->MapToSource(m_proxy->index(3, 1)), m_second->index(0, 1));
+    QCOMPARE(m_proxy->GetModelByProxyIndex(m_proxy->index(3, 0)), m_second);
+    QCOMPARE(m_proxy->GetModelByProxyIndex(m_proxy->index(0, 0, m_proxy->index(3, 0))), m_second);
+    QCOMPARE(checkBothWays(*m_proxy), 12);
+}
+
+void tst_Combination_Model::insertsInFrontOfOthers()
+{
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_first);
+    ProxySpies spies(m_proxy);
+    QVERIFY(m_proxy->InsertModel(0, m_second));
+    QCOMPARE(spies.rowsInserted.count(), 1);
+    QCOMPARE(range(spies.rowsInserted), QStringLiteral("0..1"));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("d e a b c"));
+    QCOMPARE(m_proxy->MapFromSource(m_first->index(0, 0)), m_proxy->index(2, 0));
+    QCOMPARE(m_proxy->GetModel(0), m_second);
+    QCOMPARE(checkBothWays(*m_proxy), 5);
+}
+
+void tst_Combination_Model::refusesBadModelsAndPositions()
+{
+    QVERIFY(!m_proxy->AddModel(m_first));
+    QCOMPARE(m_proxy->GetModelCount(), 0);
+
+    m_proxy->SetColumnCount(1);
+    QVERIFY(!m_proxy->AddModel(nullptr));
+    QVERIFY(!m_proxy->InsertModel(1, m_first));
+    QVERIFY(!m_proxy->InsertModel(-1, m_first));
+    QVERIFY(m_proxy->AddModel(m_first));
+    QVERIFY(!m_proxy->AddModel(m_first));
+    QVERIFY(!m_proxy->AddModel(m_proxy));
+    QVERIFY(!m_proxy->insertRows(0, 1));
+    QVERIFY(!m_proxy->removeRows(0, 1));
+    QCOMPARE(m_proxy->GetModelCount(), 1);
+    QCOMPARE(m_proxy->GetModel(1), nullptr);
+}
+
+void tst_Combination_Model::rootRowHoldsTheSources()
+{
+    QStandardItemModel root;
+    fillRows(root, QStringLiteral("root"));
+    root.setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Value") });
+    Combination_Model proxy;
+    proxy.SetRootModel(&root);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(proxy.AddModel(m_first));
+
+    QCOMPARE(proxy.rowCount(), 1);
+    QCOMPARE(rowText(proxy, 0), QStringLiteral("root|root"));
+    const QModelIndex rootRow = proxy.index(0, 0);
+    QCOMPARE(proxy.MapFromSource(QModelIndex()), rootRow);
+    QCOMPARE(proxy.MapToSource(proxy.index(0, 1)), root.index(0, 1));
+    QCOMPARE(proxy.rowCount(rootRow), 3);
+    QCOMPARE(proxy.index(2, 0, rootRow).parent(), rootRow);
+    QCOMPARE(rowText(proxy, 2, rootRow), QStringLiteral("c|c1"));
+    QCOMPARE(proxy.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+
+    ProxySpies spies(&proxy);
+    root.item(0)->setText(QStringLiteral("renamed"));
+    QCOMPARE(spies.dataChanged.count(), 1);
+    QCOMPARE(rowText(proxy, 0), QStringLiteral("renamed|renamed"));
+    QCOMPARE(checkBothWays(proxy), 6);
+}
+
+void tst_Combination_Model::rootModelCanOnlyBeSetFirst()
+{
+    QStandardItemModel root;
+    m_proxy->SetColumnCount(1);
+    m_proxy->SetRootModel(&root);
+    QVERIFY(m_proxy->GetRootModel() != &root);
+
+    QStandardItemModel otherRoot(0, 2);
+    Combination_Model other;
+    other.SetRootModel(nullptr);
+    other.SetRootModel(&otherRoot);
+    QCOMPARE(other.GetRootModel(), &otherRoot);
+    QCOMPARE(other.columnCount(), 2);
+}
+
+void tst_Combination_Model::keywordsPaintTextRed_data()
+{
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("other case") << QStringList { QStringLiteral("ab") } << "xABy" << true;
+    QTest::newRow("second keyword") << QStringList { QStringLiteral("zz"), QStringLiteral("y") } << "xABy" << true;
+    QTest::newRow("no keyword in the text") << QStringList { QStringLiteral("q") } << "xABy" << false;
+    QTest::newRow("null keyword") << QStringList { QString() } << "xABy" << false;
+    QTest::newRow("no keywords") << QStringList() << "xABy" << false;
+}
+
+void tst_Combination_Model::keywordsPaintTextRed()
+{
+    QFETCH(QStringList, keywords);
+    QFETCH(QString, text);
+    QFETCH(bool, red);
+
+    QStandardItemModel source;
+    fillRows(source, text);
+    source.item(0)->setForeground(Qt::blue);
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(&source);
+    if (!keywords.isEmpty())
+        m_proxy->GetRootModel()->setHeaderData(0, Qt::Horizontal, keywords, kelui::FilterKeywordsRole);
+
+    const QVariant foreground = m_proxy->index(0, 0).data(Qt::ForegroundRole);
+    m_proxy->RemoveModel(&source);
+    if (red)
+        QCOMPARE(foreground.value<QColor>(), QColor(220, 82, 82));
+    else
+        QCOMPARE(foreground.value<QBrush>().color(), QColor(Qt::blue));
+}
+
+void tst_Combination_Model::keyMappingRedirectsColumns()
+{
+    m_proxy->SetColumnCount(3);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddMapping(-1, Qt::DisplayRole, 1, Qt::DisplayRole);
+    QCOMPARE(rowText(*m_proxy, 1), QStringLiteral("b1|b1|b1"));
+
+    m_first->item(1, 1)->setFlags(Qt::ItemIsEnabled);
+    m_proxy->AddMapping(0, kelui::StandardItemFlagsRole, 1, kelui::StandardItemFlagsRole);
+    QCOMPARE(m_proxy->flags(m_proxy->index(1, 0)), Qt::ItemFlags(Qt::ItemIsEnabled));
+}
+
+void tst_Combination_Model::followsRowsInsertedUnderChildlessParents()
+{
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    const QModelIndex b = m_proxy->index(1, 0);
+    QCOMPARE(m_proxy->rowCount(b), 0);
+
+    ProxySpies spies(m_proxy);
+    fillRows(*m_first, QStringLiteral("b-1|x b-2|y"), m_first->item(1));
+    QCOMPARE(spies.rowsInserted.count(), 2);
+    QCOMPARE(spies.rowsInserted.at(0).at(0).toModelIndex(), b);
+    QCOMPARE(rowText(*m_proxy, 1, b), QStringLiteral("b-2|y"));
+
+    m_second->insertRow(1, { new QStandardItem(QStringLiteral("new")), new QStandardItem(QStringLiteral("n1")) });
+    QCOMPARE(range(spies.rowsInserted, 2), QStringLiteral("4..4"));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b{b-1 b-2} c d new e"));
+    QCOMPARE(checkBothWays(*m_proxy), 16);
+}
+
+void tst_Combination_Model::announcesRemovalBeforeTheSourceRemoves()
+{
+    fillRows(*m_first, QStringLiteral("x"));
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_second);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(new QStandardItemModel(m_proxy));
+    fillRows(*m_first, QStringLiteral("c-1"), m_first->item(2));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("d e a b c{c-1} x"));
+
+    int sourceRowsWhenRemoved = -1;
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, [&] { sourceRowsWhenRemoved = m_first->rowCount(); });
+    ProxySpies spies(m_proxy);
+    m_first->removeRows(1, 2);
+    QCOMPARE(spies.rowsRemoved.count(), 1);
+    QCOMPARE(range(spies.rowsRemoved), QStringLiteral("3..4"));
+    QCOMPARE(sourceRowsWhenRemoved, 4);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("d e a x"));
+    QCOMPARE(m_proxy->MapFromSource(m_first->index(1, 0)), m_proxy->index(3, 0));
+    QCOMPARE(checkBothWays(*m_proxy), 4);
+}
+
+void tst_Combination_Model::followsDataChanges()
+{
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    ProxySpies spies(m_proxy);
+    m_second->item(1, 1)->setText(QStringLiteral("changed"));
+    QCOMPARE(spies.dataChanged.count(), 1);
+    QCOMPARE(spies.dataChanged.at(0).at(0).toModelIndex(), m_proxy->index(4, 0));
+    QCOMPARE(spies.dataChanged.at(0).at(1).toModelIndex(), m_proxy->index(4, 1));
+    QCOMPARE(rowText(*m_proxy, 4), QStringLiteral("e|changed"));
+
+    QVERIFY(m_proxy->setData(m_proxy->index(0, 0), QStringLiteral("written")));
+    QCOMPARE(m_first->item(0)->text(), QStringLiteral("written"));
+    QCOMPARE(spies.dataChanged.count(), 2);
+}
+
+void tst_Combination_Model::followsANestedScript()
+{
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    fillRows(*m_first, QStringLiteral("b1|x b2|y b3|z"), m_first->item(1));
+    fillRows(*m_first, QStringLiteral("deep"), m_first->item(1)->child(1));
+    // Children with one column show nothing in the proxy's second column.
+    QCOMPARE(checkBothWays(*m_proxy), 17);
+
+    m_first->item(1)->child(1)->child(0)->setText(QStringLiteral("deeper"));
+    m_first->item(1)->removeRow(0);
+    m_first->item(1)->insertRow(2, { new QStandardItem(QStringLiteral("b4")) });
+    m_second->item(0)->appendRow(new QStandardItem(QStringLiteral("d-1")));
+    m_first->removeRow(0);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("b{b2{deeper} b3 b4} c d{d-1} e"));
+    QCOMPARE(checkBothWays(*m_proxy), 16);
+
+    m_first->removeRow(0);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("c d{d-1} e"));
+    QCOMPARE(checkBothWays(*m_proxy), 7);
+}
+
+void tst_Combination_Model::followsSourceDeletion()
+{
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    auto* third = new QStandardItemModel;
+    fillRows(*third, QStringLiteral("f"));
+    m_proxy->AddModel(third);
+
+    ProxySpies spies(m_proxy);
+    QTest::ignoreMessage(QtWarningMsg, "---CCombination_ModelPrivate::OnSourceModelDestroyed--");
+    delete m_second;
+    m_second = nullptr;
+    QCOMPARE(spies.rowsRemoved.count(), 1);
+    QCOMPARE(range(spies.rowsRemoved), QStringLiteral("3..4"));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b c f"));
+    QCOMPARE(m_proxy->GetModelCount(), 2);
+    QCOMPARE(checkBothWays(*m_proxy), 4);
+    QTest::ignoreMessage(QtWarningMsg, "---CCombination_ModelPrivate::OnSourceModelDestroyed--");
+    delete third;
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b c"));
+}
+
+void tst_Combination_Model::sourceResetAndLayoutChangeResetTheProxy()
+{
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    m_proxy->rowCount(m_proxy->index(3, 0));
+    ProxySpies spies(m_proxy);
+
+    m_first->sort(0, Qt::DescendingOrder);
+    QCOMPARE(spies.reset.count(), 1);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("c b a d e"));
+
+    m_first->clear();
+    QCOMPARE(spies.reset.count(), 2);
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("d e"));
+    fillRows(*m_first, QStringLiteral("g"));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("g d e"));
+    QCOMPARE(checkBothWays(*m_proxy), 3);
+}
+
+void tst_Combination_Model::sourceColumnChangesMoveData()
+{
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    ProxySpies spies(m_proxy);
+    m_first->insertColumn(0, { new QStandardItem(QStringLiteral("0")), new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("2")) });
+    QCOMPARE(spies.columnsInserted.count(), 0);
+    QVERIFY(spies.dataChanged.count() >= 1);
+    QCOMPARE(rowText(*m_proxy, 1), QStringLiteral("1|b"));
+
+    m_first->removeColumns(0, 2);
+    QCOMPARE(rowText(*m_proxy, 1), QStringLiteral("b1|"));
+    QCOMPARE(m_proxy->columnCount(), 2);
+    QCOMPARE(checkBothWays(*m_proxy), 3);
+}
+
+void tst_Combination_Model::columnCountChangesAreAnnounced()
+{
+    ProxySpies spies(m_proxy);
+    m_proxy->SetColumnCount(3);
+    QCOMPARE(spies.columnsInserted.count(), 1);
+    QCOMPARE(range(spies.columnsInserted), QStringLiteral("0..2"));
+    m_proxy->AddModel(m_first);
+    m_proxy->SetColumnCount(1);
+    QCOMPARE(spies.columnsRemoved.count(), 1);
+    QCOMPARE(range(spies.columnsRemoved), QStringLiteral("1..2"));
+    QCOMPARE(rowText(*m_proxy, 0), QStringLiteral("a"));
+    m_proxy->SetColumnCount(1);
+    QCOMPARE(spies.columnsInserted.count() + spies.columnsRemoved.count(), 2);
+}
+
+void tst_Combination_Model::removingRootRowsDetachesSources()
+{
+    QStandardItemModel root(0, 1);
+    fillRows(root, QStringLiteral("r1 r2"));
+    Combination_Model proxy;
+    proxy.SetRootModel(&root);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.AddModel(m_first);
+
+    ProxySpies spies(&proxy);
+    root.removeRow(0);
+    QCOMPARE(spies.rowsRemoved.count(), 0);
+    QCOMPARE(rowText(proxy, 0), QStringLiteral("r2"));
+    QCOMPARE(proxy.rowCount(proxy.index(0, 0)), 3);
+
+    root.removeRow(0);
+    QCOMPARE(spies.rowsRemoved.count(), 1);
+    QCOMPARE(proxy.rowCount(), 0);
+    QCOMPARE(proxy.GetModelCount(), 0);
+    const int before = spies.total();
+    fillRows(*m_first, QStringLiteral("late"));
+    m_first->item(0)->setText(QStringLiteral("changed"));
+    QCOMPARE(spies.total(), before);
+
+    fillRows(root, QStringLiteral("back"));
+    QCOMPARE(spies.rowsInserted.count(), 1);
+    QCOMPARE(treeText(proxy), QStringLiteral("back"));
+}
+
+void tst_Combination_Model::rootModelDeletionResets()
+{
+    auto* root = new QStandardItemModel(0, 2);
+    fillRows(*root, QStringLiteral("root"));
+    Combination_Model proxy;
+    proxy.SetRootModel(root);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.AddModel(m_first);
+    ProxySpies spies(&proxy);
+
+    QTest::ignoreMessage(QtWarningMsg, "---CCombination_ModelPrivate::OnRootModelDestroyed---");
+    delete root;
+    QCOMPARE(spies.reset.count(), 1);
+    QCOMPARE(proxy.rowCount(), 0);
+    QCOMPARE(proxy.columnCount(), 0);
+    QCOMPARE(proxy.GetModelCount(), 0);
+    QStandardItemModel late;
+    proxy.SetRootModel(&late);
+    QVERIFY(proxy.GetRootModel() != &late);
+}
+
+void tst_Combination_Model::clearingCutsEveryConnection()
+{
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_first);
+    ProxySpies spies(m_proxy);
+    QVERIFY(QMetaObject::invokeMethod(m_proxy, "OnClearMapping"));
+    QCOMPARE(spies.reset.count(), 1);
+    QCOMPARE(m_proxy->rowCount(), 0);
+
+    fillRows(*m_first, QStringLiteral("late"));
+    m_first->removeRow(0);
+    m_first->item(0)->setText(QStringLiteral("changed"));
+    m_first->sort(0);
+    QCOMPARE(spies.total(), 1);
+    QVERIFY(m_proxy->AddModel(m_first));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("c changed late"));
+}
+
+void tst_Combination_Model::writesAndHeadersReachTheSources()
+{
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    QVERIFY(m_proxy->setHeaderData(1, Qt::Horizontal, QStringLiteral("Value")));
+    QCOMPARE(m_first->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+    QCOMPARE(m_second->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+    QCOMPARE(m_proxy->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+    QVERIFY(!m_proxy->setHeaderData(5, Qt::Horizontal, QStringLiteral("none")));
+
+    QVERIFY(m_proxy->setData(m_proxy->index(4, 1), QStringLiteral("e2")));
+    QCOMPARE(m_second->item(1, 1)->text(), QStringLiteral("e2"));
+}
+
+void tst_Combination_Model::removesAndDeletesModels()
+{
+    m_proxy->SetColumnCount(1);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(m_second);
+    auto* owned = new QStandardItemModel;
+    fillRows(*owned, QStringLiteral("o"));
+    QPointer<QStandardItemModel> watch(owned);
+    m_proxy->AddModel(owned);
+
+    QVERIFY(m_proxy->RemoveModel(m_first));
+    QVERIFY(!m_proxy->RemoveModel(m_first));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("d e o"));
+    QVERIFY(m_proxy->DeleteModel(owned));
+    QVERIFY(watch.isNull());
+    QVector<QAbstractItemModel*> models { m_first };
+    m_proxy->GetAllModels(models);
+    QCOMPARE(models, QVector<QAbstractItemModel*>({ m_second }));
+    m_proxy->RemoveAllModels();
+    QCOMPARE(m_proxy->rowCount(), 0);
+    QCOMPARE(m_second->rowCount(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_Combination_Model)
+#include "tst_Combination_Model.moc"
