@@ -292,10 +292,23 @@ void Combination_Model::ConnectRoot(QAbstractItemModel* rootModel) const
     connect(rootModel, &QAbstractItemModel::rowsInserted, self, &Combination_Model::OnRootRowsInserted);
     connect(rootModel, &QAbstractItemModel::rowsAboutToBeRemoved, self, &Combination_Model::OnRootRowsAboutToBeRemoved);
     connect(rootModel, &QAbstractItemModel::rowsRemoved, self, &Combination_Model::OnRootRowsRemoved);
-    connect(rootModel, &QAbstractItemModel::columnsAboutToBeInserted, self, &Combination_Model::OnRootColumnsAboutToBeInserted);
-    connect(rootModel, &QAbstractItemModel::columnsInserted, self, &Combination_Model::OnRootColumnsInserted);
-    connect(rootModel, &QAbstractItemModel::columnsAboutToBeRemoved, self, &Combination_Model::OnRootColumnsAboutToBeRemoved);
-    connect(rootModel, &QAbstractItemModel::columnsRemoved, self, &Combination_Model::OnRootColumnsRemoved);
+    // The root's columns are the proxy's under every parent; announced at the top level, where views look.
+    connect(rootModel, &QAbstractItemModel::columnsAboutToBeInserted, self, [self](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            self->beginInsertColumns(QModelIndex(), first, last);
+    });
+    connect(rootModel, &QAbstractItemModel::columnsInserted, self, [self](const QModelIndex& parent) {
+        if (!parent.isValid())
+            self->endInsertColumns();
+    });
+    connect(rootModel, &QAbstractItemModel::columnsAboutToBeRemoved, self, [self](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            self->beginRemoveColumns(QModelIndex(), first, last);
+    });
+    connect(rootModel, &QAbstractItemModel::columnsRemoved, self, [self](const QModelIndex& parent) {
+        if (!parent.isValid())
+            self->endRemoveColumns();
+    });
     connect(rootModel, &QObject::destroyed, self, &Combination_Model::OnRootModelDestroyed);
 }
 
@@ -858,30 +871,6 @@ void Combination_Model::OnRootModelDestroyed(QObject* object)
     if (rootRowShown)
         d->ClearMapping();
     endResetModel();
-}
-
-void Combination_Model::OnRootColumnsAboutToBeInserted(const QModelIndex& parent, int first, int last)
-{
-    if (!parent.isValid())
-        beginInsertColumns(QModelIndex(), first, last);
-}
-
-void Combination_Model::OnRootColumnsInserted(const QModelIndex& parent, int, int)
-{
-    if (!parent.isValid())
-        endInsertColumns();
-}
-
-void Combination_Model::OnRootColumnsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (!parent.isValid())
-        beginRemoveColumns(QModelIndex(), first, last);
-}
-
-void Combination_Model::OnRootColumnsRemoved(const QModelIndex& parent, int, int)
-{
-    if (!parent.isValid())
-        endRemoveColumns();
 }
 
 }

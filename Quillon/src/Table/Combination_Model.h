@@ -106,10 +106,6 @@ private Q_SLOTS:
     void OnRootRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnRootRowsRemoved(const QModelIndex& parent, int first, int last);
     void OnRootModelDestroyed(QObject* object);
-    void OnRootColumnsAboutToBeInserted(const QModelIndex& parent, int first, int last);
-    void OnRootColumnsInserted(const QModelIndex& parent, int first, int last);
-    void OnRootColumnsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void OnRootColumnsRemoved(const QModelIndex& parent, int first, int last);
 
 private:
     friend class Combination_ModelPrivate;
