@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::SliderLineEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>kelui::ValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>

@@ -17,9 +17,10 @@ ColorLabel::~ColorLabel() = default;
 
 void ColorLabel::SetColor(int red, int green, int blue)
 {
-    m_iRed = red;
-    m_iGreen = green;
-    m_iBlue = blue;
+    // Clamped: a value outside 0-255 made the style sheet invalid, and its "complement" with it.
+    m_iRed = qBound(0, red, 255);
+    m_iGreen = qBound(0, green, 255);
+    m_iBlue = qBound(0, blue, 255);
     applyColorStyle();
 }
 

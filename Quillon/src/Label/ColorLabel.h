@@ -20,7 +20,7 @@ public:
     explicit ColorLabel(QWidget* parent = nullptr);
     ~ColorLabel() override;
 
-    /** Stores the colour as given (no range check) and shows it. */
+    /** Stores the colour, each value brought into 0 to 255, and shows it. */
     void SetColor(int red, int green, int blue);
     void GetColor(int& red, int& green, int& blue) const;
 

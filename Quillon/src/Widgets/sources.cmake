@@ -27,3 +27,17 @@ list(APPEND QUILLON_SOURCES
     src/Widgets/QRWidget.h
     src/Widgets/QRWidget.cpp
 )
+
+# Password strength bar and the small display widgets
+list(APPEND QUILLON_SOURCES
+    src/Widgets/PasswordStrengtrhWidget.h
+    src/Widgets/PasswordStrengtrhWidget.cpp
+    src/Widgets/WidgetComboBox.h
+    src/Widgets/WidgetComboBox.cpp
+    src/Widgets/DisplayWidget.h
+    src/Widgets/DisplayWidget.cpp
+    src/Widgets/ScrollArea.h
+    src/Widgets/ScrollArea.cpp
+    src/Widgets/MenuStyleWidget.h
+    src/Widgets/MenuStyleWidget.cpp
+)

@@ -74,7 +74,7 @@ void tst_ColorLabel::styleShowsColourFramedByInverse_data()
 
     QTest::newRow("new label is white") << false << 0 << 0 << 0 << colorStyle.arg(255).arg(255).arg(255).arg(0).arg(0).arg(0);
     QTest::newRow("red framed in cyan") << true << 255 << 0 << 0 << colorStyle.arg(255).arg(0).arg(0).arg(0).arg(255).arg(255);
-    QTest::newRow("out of range passes unchecked") << true << 300 << -1 << 128 << colorStyle.arg(300).arg(-1).arg(128).arg(-45).arg(256).arg(127);
+    QTest::newRow("out of range is clamped") << true << 300 << -1 << 128 << colorStyle.arg(255).arg(0).arg(128).arg(0).arg(255).arg(127);
 }
 
 void tst_ColorLabel::styleShowsColourFramedByInverse()
@@ -88,7 +88,7 @@ void tst_ColorLabel::styleShowsColourFramedByInverse()
     kelui::ColorLabel label;
     if (setColor) {
         label.SetColor(red, green, blue);
-        QCOMPARE(colorOf(label), QStringLiteral("%1,%2,%3").arg(red).arg(green).arg(blue));
+        QCOMPARE(colorOf(label), QStringLiteral("%1,%2,%3").arg(qBound(0, red, 255)).arg(qBound(0, green, 255)).arg(qBound(0, blue, 255)));
     }
     QCOMPARE(label.styleSheet(), expectedStyle);
 }

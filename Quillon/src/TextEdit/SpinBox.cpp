@@ -1,0 +1,12 @@
+#include "TextEdit/SpinBox.h"
+
+namespace kelui {
+
+SpinBox::SpinBox(QWidget* parent)
+    : QSpinBox(parent)
+{
+}
+
+SpinBox::~SpinBox() = default;
+
+}

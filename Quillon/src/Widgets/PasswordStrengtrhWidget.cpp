@@ -1,0 +1,146 @@
+#include "Widgets/PasswordStrengtrhWidget.h"
+
+#include <QPainter>
+
+namespace kelui {
+
+namespace {
+
+    void registerStrengthTypes()
+    {
+        // The short names as well, so that queued signals spelled with them find their types.
+        qRegisterMetaType<PasswordStrengtrhWidget::PasswordStrength>("PasswordStrengtrhWidget::PasswordStrength");
+        qRegisterMetaType<PasswordStrengtrhWidget::DisplayMode>("PasswordStrengtrhWidget::DisplayMode");
+    }
+
+}
+
+PasswordStrengtrhWidget::PasswordStrengtrhWidget(QWidget* parent)
+    : PasswordStrengtrhWidget(Qt::transparent, Qt::red, Qt::yellow, Qt::green, LowLevel, LevelColor, parent)
+{
+}
+
+PasswordStrengtrhWidget::PasswordStrengtrhWidget(
+    QColor lowLevelColor, QColor weakColor, QColor mediumColor, QColor strongColor, PasswordStrength strength, DisplayMode mode, QWidget* parent)
+    : Widget(parent)
+    , m_lowLevelColor(lowLevelColor)
+    , m_weakColor(weakColor)
+    , m_mediumColor(mediumColor)
+    , m_strongColor(strongColor)
+    , m_passwordStrength(strength)
+    , m_displayMode(mode)
+{
+    registerStrengthTypes();
+}
+
+PasswordStrengtrhWidget::~PasswordStrengtrhWidget() = default;
+
+QColor PasswordStrengtrhWidget::lowLevelColor() const { return m_lowLevelColor; }
+
+QColor PasswordStrengtrhWidget::weakColor() const { return m_weakColor; }
+
+QColor PasswordStrengtrhWidget::mediumColor() const { return m_mediumColor; }
+
+QColor PasswordStrengtrhWidget::strongColor() const { return m_strongColor; }
+
+PasswordStrengtrhWidget::PasswordStrength PasswordStrengtrhWidget::passwordStrength() const { return m_passwordStrength; }
+
+PasswordStrengtrhWidget::DisplayMode PasswordStrengtrhWidget::displayMode() const { return m_displayMode; }
+
+// The setters emit on every call, as forms bound to the signals expect, and schedule a paint so that
+// a bar fed while the user types follows at once.
+void PasswordStrengtrhWidget::setLowLevelColor(QColor color)
+{
+    m_lowLevelColor = color;
+    update();
+    Q_EMIT lowLevelColorChanged(color);
+}
+
+void PasswordStrengtrhWidget::setWeakColor(QColor color)
+{
+    m_weakColor = color;
+    update();
+    Q_EMIT weakColorChanged(color);
+}
+
+void PasswordStrengtrhWidget::setMediumColor(QColor color)
+{
+    m_mediumColor = color;
+    update();
+    Q_EMIT mediumColorChanged(color);
+}
+
+void PasswordStrengtrhWidget::setStrongColor(QColor color)
+{
+    m_strongColor = color;
+    update();
+    Q_EMIT strongColorChanged(color);
+}
+
+void PasswordStrengtrhWidget::setPasswordStrength(PasswordStrength strength)
+{
+    m_passwordStrength = strength;
+    update();
+    Q_EMIT passwordStrengthChanged(strength);
+}
+
+void PasswordStrengtrhWidget::setDisplayMode(DisplayMode mode)
+{
+    m_displayMode = mode;
+    update();
+    Q_EMIT displayModeChanged(mode);
+}
+
+void PasswordStrengtrhWidget::resizeEvent(QResizeEvent* event)
+{
+    repaint();
+    Widget::resizeEvent(event);
+}
+
+void PasswordStrengtrhWidget::paintEvent(QPaintEvent* event)
+{
+    // The style sheet first and the bar over it: two painters cannot be open on one widget at once.
+    Widget::paintEvent(event);
+
+    QPainter painter(this);
+    painter.setPen(Qt::transparent);
+    const int strength = (m_displayMode & LowLevelAsWeak) ? (m_passwordStrength & 0x110) : m_passwordStrength;
+    const bool segmentColors = (m_displayMode & SegmentColors) != 0;
+
+    const double w = width();
+    const int h = height();
+    const int leftX = 0;
+    const int middleX = int(w / 3);
+    const int rightX = int(w / 3 * 2 - 0.1);
+    const int segmentWidth = int(w / 3 + 0.5);
+
+    painter.setBrush(m_lowLevelColor);
+    painter.drawRect(0, 0, width(), h);
+    switch (strength) {
+    case Strong:
+        painter.setBrush(m_strongColor);
+        painter.drawRect(rightX, 0, segmentWidth, h);
+        if (segmentColors)
+            painter.setBrush(m_mediumColor);
+        painter.drawRect(middleX, 0, segmentWidth, h);
+        if (segmentColors)
+            painter.setBrush(m_weakColor);
+        painter.drawRect(leftX, 0, segmentWidth, h);
+        break;
+    case Medium:
+        painter.setBrush(m_mediumColor);
+        painter.drawRect(middleX, 0, segmentWidth, h);
+        if (segmentColors)
+            painter.setBrush(m_weakColor);
+        painter.drawRect(leftX, 0, segmentWidth, h);
+        break;
+    case Weak:
+        painter.setBrush(m_weakColor);
+        painter.drawRect(leftX, 0, segmentWidth, h);
+        break;
+    default:
+        break;
+    }
+}
+
+}
