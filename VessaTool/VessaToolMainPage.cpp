@@ -193,15 +193,7 @@ void VessaToolMainPage::OnBtnSystemMenu() { m_aboutMenu->popup(QCursor::pos() - 
 void VessaToolMainPage::setCover(bool on)
 {
     m_covered = on;
-    if (on) {
-        m_cover->resize(size());
-        m_cover->show();
-        m_cover->move(0, 0);
-        m_cover->raise();
-    } else {
-        m_cover->hide();
-        m_cover->lower();
-    }
+    m_cover->setCovering(on);
 }
 
 void VessaToolMainPage::enableCover() { setCover(true); }
@@ -216,11 +208,8 @@ void VessaToolMainPage::keyPressEvent(QKeyEvent* event)
 
 void VessaToolMainPage::resizeEvent(QResizeEvent* event)
 {
-    if (m_cover) {
-        m_cover->resize(size());
-        if (m_covered)
-            m_cover->move(0, 0);
-    }
+    if (m_cover)
+        m_cover->fitParent(m_covered);
     onMovePinButtion();
     QWidget::resizeEvent(event);
 }

@@ -25,15 +25,7 @@ bool MainWindow::covered() const { return m_covered; }
 
 void MainWindow::setCover(bool coverIt)
 {
-    if (coverIt) {
-        m_cover->resize(size());
-        m_cover->show();
-        m_cover->move(0, 0);
-        m_cover->raise();
-    } else {
-        m_cover->hide();
-        m_cover->lower();
-    }
+    m_cover->setCovering(coverIt);
     m_covered = coverIt;
 }
 
@@ -49,9 +41,7 @@ void MainWindow::setWindowAtrrib(bool move, bool resize)
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    m_cover->resize(event->size());
-    if (m_covered)
-        m_cover->move(0, 0);
+    m_cover->fitParent(m_covered);
     QMainWindow::resizeEvent(event);
 }
 

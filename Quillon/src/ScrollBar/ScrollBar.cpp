@@ -1,5 +1,10 @@
 #include "ScrollBar/ScrollBar.h"
 
+#include "ScrollBar/HorScrollBar.h"
+#include "ScrollBar/VerScrollBar.h"
+
+#include <QAbstractScrollArea>
+
 namespace kelui {
 
 ScrollBar::ScrollBar(QWidget* parent)
@@ -13,5 +18,11 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
 }
 
 ScrollBar::~ScrollBar() = default;
+
+void UseToolkitScrollBars(QAbstractScrollArea* area)
+{
+    area->setVerticalScrollBar(new VerScrollBar(area));
+    area->setHorizontalScrollBar(new HorScrollBar(area));
+}
 
 } // namespace kelui

@@ -5,6 +5,8 @@
 
 #include <QScrollBar>
 
+class QAbstractScrollArea;
+
 namespace kelui {
 
 /** The common base of the toolkit's scroll bars; a Qt scroll bar that style sheets can address apart. */
@@ -16,6 +18,9 @@ public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~ScrollBar() override;
 };
+
+/** Gives the area the toolkit's vertical and horizontal scroll bars with page buttons, owned by the area. */
+QUILLON_EXPORT void UseToolkitScrollBars(QAbstractScrollArea* area);
 
 } // namespace kelui
 

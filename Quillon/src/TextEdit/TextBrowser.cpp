@@ -1,15 +1,13 @@
 #include "TextEdit/TextBrowser.h"
 
-#include "ScrollBar/HorScrollBar.h"
-#include "ScrollBar/VerScrollBar.h"
+#include "ScrollBar/ScrollBar.h"
 
 namespace kelui {
 
 TextBrowser::TextBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
-    setVerticalScrollBar(new VerScrollBar(this));
-    setHorizontalScrollBar(new HorScrollBar(this));
+    UseToolkitScrollBars(this);
 }
 
 TextBrowser::~TextBrowser() = default;

@@ -2,8 +2,7 @@
 
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
-#include "ScrollBar/HorScrollBar.h"
-#include "ScrollBar/VerScrollBar.h"
+#include "ScrollBar/ScrollBar.h"
 
 #include <QTextCursor>
 
@@ -61,8 +60,7 @@ TextEdit::~TextEdit() = default;
 void TextEdit::setup()
 {
     setTabChangesFocus(true);
-    setVerticalScrollBar(new VerScrollBar(this));
-    setHorizontalScrollBar(new HorScrollBar(this));
+    UseToolkitScrollBars(this);
     m_textCodec = GetGuiTextCodec();
     m_textChangedConnection = connect(this, &QTextEdit::textChanged, this, &TextEdit::OnTextChanged);
 }

@@ -23,4 +23,24 @@ CoverWidget::~CoverWidget()
     m_layout = nullptr;
 }
 
+void CoverWidget::setCovering(bool covering)
+{
+    if (covering) {
+        fitParent(true);
+        show();
+        raise();
+    } else {
+        hide();
+        lower();
+    }
+}
+
+void CoverWidget::fitParent(bool covering)
+{
+    if (parentWidget())
+        resize(parentWidget()->size());
+    if (covering)
+        move(0, 0);
+}
+
 }

@@ -21,6 +21,11 @@ public:
     explicit CoverWidget(QWidget* parent = nullptr);
     ~CoverWidget() override;
 
+    /** Shows the cover over the whole of its parent, above every sibling; or hides it below them. */
+    void setCovering(bool covering);
+    /** Makes the cover the size of its parent again, at its top-left corner while covering. */
+    void fitParent(bool covering);
+
 private:
     QHBoxLayout* m_layout;
     QWidget* m_cover;

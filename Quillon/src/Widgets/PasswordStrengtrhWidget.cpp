@@ -49,47 +49,27 @@ PasswordStrengtrhWidget::DisplayMode PasswordStrengtrhWidget::displayMode() cons
 
 // The setters emit on every call, as forms bound to the signals expect, and schedule a paint so that
 // a bar fed while the user types follows at once.
-void PasswordStrengtrhWidget::setLowLevelColor(QColor color)
+template <typename Value, typename Signal> void PasswordStrengtrhWidget::store(Value& field, Value value, Signal changed)
 {
-    m_lowLevelColor = color;
+    field = value;
     update();
-    Q_EMIT lowLevelColorChanged(color);
+    Q_EMIT(this->*changed)(value);
 }
 
-void PasswordStrengtrhWidget::setWeakColor(QColor color)
-{
-    m_weakColor = color;
-    update();
-    Q_EMIT weakColorChanged(color);
-}
+void PasswordStrengtrhWidget::setLowLevelColor(QColor color) { store(m_lowLevelColor, color, &PasswordStrengtrhWidget::lowLevelColorChanged); }
 
-void PasswordStrengtrhWidget::setMediumColor(QColor color)
-{
-    m_mediumColor = color;
-    update();
-    Q_EMIT mediumColorChanged(color);
-}
+void PasswordStrengtrhWidget::setWeakColor(QColor color) { store(m_weakColor, color, &PasswordStrengtrhWidget::weakColorChanged); }
 
-void PasswordStrengtrhWidget::setStrongColor(QColor color)
-{
-    m_strongColor = color;
-    update();
-    Q_EMIT strongColorChanged(color);
-}
+void PasswordStrengtrhWidget::setMediumColor(QColor color) { store(m_mediumColor, color, &PasswordStrengtrhWidget::mediumColorChanged); }
+
+void PasswordStrengtrhWidget::setStrongColor(QColor color) { store(m_strongColor, color, &PasswordStrengtrhWidget::strongColorChanged); }
 
 void PasswordStrengtrhWidget::setPasswordStrength(PasswordStrength strength)
 {
-    m_passwordStrength = strength;
-    update();
-    Q_EMIT passwordStrengthChanged(strength);
+    store(m_passwordStrength, strength, &PasswordStrengtrhWidget::passwordStrengthChanged);
 }
 
-void PasswordStrengtrhWidget::setDisplayMode(DisplayMode mode)
-{
-    m_displayMode = mode;
-    update();
-    Q_EMIT displayModeChanged(mode);
-}
+void PasswordStrengtrhWidget::setDisplayMode(DisplayMode mode) { store(m_displayMode, mode, &PasswordStrengtrhWidget::displayModeChanged); }
 
 void PasswordStrengtrhWidget::resizeEvent(QResizeEvent* event)
 {

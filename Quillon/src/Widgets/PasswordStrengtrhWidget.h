@@ -76,6 +76,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    template <typename Value, typename Signal>
+    void store(Value& field, Value value, Signal changed);
+
     QColor m_lowLevelColor;
     QColor m_weakColor;
     QColor m_mediumColor;

@@ -1,15 +1,13 @@
 #include "Widgets/ScrollArea.h"
 
-#include "ScrollBar/HorScrollBar.h"
-#include "ScrollBar/VerScrollBar.h"
+#include "ScrollBar/ScrollBar.h"
 
 namespace kelui {
 
 ScrollArea::ScrollArea(QWidget* parent)
     : QScrollArea(parent)
 {
-    setVerticalScrollBar(new VerScrollBar(this));
-    setHorizontalScrollBar(new HorScrollBar(this));
+    UseToolkitScrollBars(this);
 }
 
 ScrollArea::~ScrollArea() = default;

@@ -24,8 +24,8 @@ class tst_SliderLineEdit : public QObject {
 private Q_SLOTS:
     void formIsBuiltAsNamed();
     void sliderWritesItsValueIntoTheField();
+    void typedNumbersMoveTheSlider_data();
     void typedNumbersMoveTheSlider();
-    void fieldRefusesNumbersOutsideTheRange();
     void textsAreClampedIntoTheRange_data();
     void textsAreClampedIntoTheRange();
     void rangeReachesSliderAndField();
@@ -54,30 +54,30 @@ void tst_SliderLineEdit::sliderWritesItsValueIntoTheField()
     QCOMPARE(pair.GetValue(), 70);
 }
 
-void tst_SliderLineEdit::typedNumbersMoveTheSlider()
+void tst_SliderLineEdit::typedNumbersMoveTheSlider_data()
 {
-    kelui::SliderLineEdit pair;
-    Parts parts(pair);
-    pair.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pair));
-    parts.edit->setFocus();
-    parts.edit->selectAll();
-    QTest::keyClicks(parts.edit, QStringLiteral("50"));
-    QCOMPARE(parts.slider->value(), 50);
-    QCOMPARE(parts.edit->text(), QStringLiteral("50"));
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("within the range") << QStringLiteral("50") << QStringLiteral("50");
+    // The field refuses the last key: 250 lies outside 0 to 100.
+    QTest::newRow("past the maximum") << QStringLiteral("250") << QStringLiteral("25");
 }
 
-void tst_SliderLineEdit::fieldRefusesNumbersOutsideTheRange()
+void tst_SliderLineEdit::typedNumbersMoveTheSlider()
 {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+
     kelui::SliderLineEdit pair;
     Parts parts(pair);
     pair.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pair));
     parts.edit->setFocus();
     parts.edit->selectAll();
-    QTest::keyClicks(parts.edit, QStringLiteral("250"));
-    QCOMPARE(parts.edit->text(), QStringLiteral("25"));
-    QCOMPARE(parts.slider->value(), 25);
+    QTest::keyClicks(parts.edit, keys);
+    QCOMPARE(parts.edit->text(), shown);
+    QCOMPARE(parts.slider->value(), shown.toInt());
 }
 
 void tst_SliderLineEdit::textsAreClampedIntoTheRange_data()
