@@ -3,6 +3,7 @@
 #include "CheckWidget/CheckBox.h"
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
+#include "TextEdit/TextBrowser.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
@@ -177,7 +177,7 @@ void WarningDlg::UpdateSize()
 struct InformationDlg::Form {
     QGridLayout* gridLayout_2;
     QLabel* m_pLabelPic;
-    QTextBrowser* m_pLabelPath;
+    TextBrowser* m_pLabelPath;
     CheckBox* m_pChkPSWTipHide;
     QWidget* widget;
     QGridLayout* gridLayout;
@@ -203,7 +203,7 @@ struct InformationDlg::Form {
         m_pLabelPic->setScaledContents(true);
         gridLayout_2->addWidget(m_pLabelPic, 0, 0);
 
-        m_pLabelPath = new QTextBrowser(window);
+        m_pLabelPath = new TextBrowser(window);
         m_pLabelPath->setObjectName(QStringLiteral("m_pLabelPath"));
         m_pLabelPath->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         m_pLabelPath->setMinimumSize(160, 0);
