@@ -1,0 +1,59 @@
+#ifndef QUILLON_TIMESLIDER_AXISSERIES_H
+#define QUILLON_TIMESLIDER_AXISSERIES_H
+
+#include "TimeSlider/ChartSeries.h"
+#include "TimeSlider/ChartTextCache.h"
+
+#include <QFont>
+#include <QString>
+
+namespace kelui {
+
+/**
+ * Time ticks and "hh:mm" labels. Ticks stand at each local day's wall-clock multiples of the
+ * interval (from 00:00), at the real instant of that wall time; wall times a day lacks (a
+ * daylight-saving gap) get no tick. Every m_iLabelEvery-th tick from the left edge is a labelled
+ * 2 x 7 tick, the others 1 x 5. Nothing is drawn without a positive interval or on a chart
+ * narrower than 70 pixels.
+ */
+class QUILLON_INTERNAL_EXPORT AxisSeries : public ChartSeries {
+public:
+    struct Tick {
+        double value; // on the axis
+        QString label; // the wall time, "hh:mm"
+    };
+
+    /** timeZoneOffset: the local zone offset (seconds) when the axis values were laid down. */
+    explicit AxisSeries(int timeZoneOffset);
+    ~AxisSeries() override;
+
+    void UpdateSeries() override;
+    void Paint(QPainter* painter, const ChartPaintStyle* style) override;
+    int GetSeriesType() const override;
+
+    /** 0 centres labels on their tick; 1 starts them 2 pixels right of it. */
+    void SetLabelAlign(int align) { m_iLabelAlign = align; }
+    /** Labels every n-th tick; 0 or 1 labels every tick. */
+    void SetLabelEvery(int every) { m_iLabelEvery = every; }
+    void SetTextY(int y) { m_iTextY = y; }
+    void SetTickY(int y) { m_iTickY = y; }
+
+    /**
+     * The ticks in [min, max] in ascending order. axisToUtc is added to an axis value to give
+     * seconds since the epoch. No ticks for an interval <= 0.
+     */
+    static QVector<Tick> Ticks(double min, double max, int interval, qint64 axisToUtc);
+
+private:
+    int m_iTextY = 42;
+    int m_iTickY = 42;
+    QFont m_font;
+    int m_iTimeZoneOffset = 0;
+    int m_iLabelAlign = 0;
+    int m_iLabelEvery = 1;
+    ChartTextCache m_textCache;
+};
+
+} // namespace kelui
+
+#endif

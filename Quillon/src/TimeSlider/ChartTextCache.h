@@ -1,0 +1,43 @@
+#ifndef QUILLON_TIMESLIDER_CHARTTEXTCACHE_H
+#define QUILLON_TIMESLIDER_CHARTTEXTCACHE_H
+
+#include <QFont>
+#include <QHash>
+#include <QPen>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace kelui {
+
+/**
+ * Texts laid out and drawn once into pixmaps, then copied on every redraw: row names and tick labels
+ * repeat from one redraw to the next, and laying out text costs more than all the bars of a row.
+ * Entries follow the painter's font and pen; a change of either starts the cache afresh.
+ */
+class ChartTextCache {
+public:
+    /** The size of the text laid out with flags in a box of that size, as QPainter::boundingRect gives it. */
+    QSize TextSize(QPainter* painter, const QSize& box, int flags, const QString& text);
+    /** Draws the text as QPainter::drawText(QRect(topLeft, box), flags, text) would. */
+    void Draw(QPainter* painter, const QPoint& topLeft, const QSize& box, int flags, const QString& text);
+
+private:
+    struct Entry {
+        QSize textSize;
+        QPixmap stamp;
+    };
+
+    Entry& entry(QPainter* painter, const QSize& box, int flags, const QString& text);
+
+    QFont m_font;
+    QPen m_pen;
+    qreal m_ratio = 1;
+    QHash<QString, Entry> m_entries;
+};
+
+} // namespace kelui
+
+#endif
