@@ -25,8 +25,10 @@ namespace VessaTool {
 namespace {
     constexpr int FieldWidth = 200;
     // The start-IP row and the parameter grid share their side margins and column spacing, so
-    // that the start IP lines up with the fields below it.
-    constexpr int FormSideMargin = 9;
+    // that the start IP lines up with the fields below it; the pane's password rows below use
+    // the same, so that every field of the column lines up.
+    constexpr int FormLeftMargin = 9;
+    constexpr int FormRightMargin = 7;
     constexpr int FormColumnSpacing = 9;
     constexpr int FieldHeight = 30;
     constexpr int Ipv4TextLength = 15;
@@ -182,7 +184,7 @@ void DeviceNetParaPage::setupUi()
     auto* startIpBlock = new QVBoxLayout(m_widgetStartIp);
     startIpBlock->setContentsMargins(0, 0, 0, 0);
     auto* startIpRow = new QHBoxLayout;
-    startIpRow->setContentsMargins(FormSideMargin, 0, FormSideMargin, 0);
+    startIpRow->setContentsMargins(FormLeftMargin, 0, FormRightMargin, 0);
     startIpRow->setSpacing(FormColumnSpacing);
     m_labelStartIp = new QLabel(m_widgetStartIp);
     m_labelStartIp->setObjectName(QStringLiteral("m_labelStartIp"));
@@ -213,7 +215,7 @@ void DeviceNetParaPage::setupUi()
     grid->setVerticalSpacing(8);
     grid->setHorizontalSpacing(FormColumnSpacing);
     const QMargins gridMargins = grid->contentsMargins();
-    grid->setContentsMargins(FormSideMargin, gridMargins.top(), FormSideMargin, gridMargins.bottom());
+    grid->setContentsMargins(FormLeftMargin, gridMargins.top(), FormRightMargin, gridMargins.bottom());
     std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial)
         = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"), QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"));
     std::tie(m_labelIpAddress, m_lineEditIpAddress, m_labelHintIpAddress)

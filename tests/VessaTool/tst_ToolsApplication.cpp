@@ -250,7 +250,11 @@ void tst_ToolsApplication::missingDefaultFontIsSubstituted()
     const QString named = QStringLiteral("Microsoft YaHei");
     QFont::removeSubstitutions(named);
     kel::ToolsApplication::substituteMissingFonts(installed);
-    QCOMPARE(QFont::substitutes(named), substitutes);
+    // Qt keeps substitute names in lower case.
+    QStringList expected;
+    for (const QString& substitute : substitutes)
+        expected << substitute.toLower();
+    QCOMPARE(QFont::substitutes(named), expected);
     QFont::removeSubstitutions(named);
 }
 
