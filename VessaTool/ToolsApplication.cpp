@@ -52,6 +52,9 @@ QFont applicationFont(const QString& family)
 {
     QFont font(family, 9);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    // Whole-pixel advances: the stand-in for the named font then sets the device table's
+    // serial numbers and addresses within the widths its columns were designed for.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
