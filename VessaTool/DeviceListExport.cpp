@@ -37,7 +37,8 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
                 << inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Calvex Status"));
     const QHash<QString, QString> renames { { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Serial Number")),
                                                 inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
-        { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
+        { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")),
+            inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
     return exportColumns(model, leftOut, renames);
 }
 

@@ -7,10 +7,10 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>

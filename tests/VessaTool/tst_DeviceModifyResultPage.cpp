@@ -10,9 +10,9 @@
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
-#include <QTextDocument>
 
 using VessaTool::DeviceModifyResultPage;
 
