@@ -9,7 +9,7 @@ namespace VessaTool {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcCloudSettings, "vessatool.cloud")
+    Q_LOGGING_CATEGORY(lcCloudSettings, "vessatool.cloud", QtInfoMsg)
 
     const int DefaultTransferTimeout = 30000;
 

@@ -15,7 +15,7 @@ namespace VessaTool {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcDeviceTable, "vessatool.devicetable")
+    Q_LOGGING_CATEGORY(lcDeviceTable, "vessatool.devicetable", QtInfoMsg)
 
     // The MAC a row was indexed under, kept on its MAC cell so the index entry can always be found again.
     constexpr int MacKeyRole = Qt::UserRole + 1;

@@ -28,15 +28,17 @@ bool exportHidesCloudColumns()
 
 QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
 {
-    // The export page's texts: its translations name the columns in the file.
-    auto translate = [](const char* text) { return QCoreApplication::translate("VessaTool::DevicesInfoSavePage", text); };
+    // The export page's texts: its translations name the columns in the file. (A helper named
+    // "translate" would hide these texts from lupdate.)
+    auto inPageContext = [](const char* text) { return QCoreApplication::translate("VessaTool::DevicesInfoSavePage", text); };
     QStringList leftOut;
     if (exportHidesCloudColumns())
-        leftOut << translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Support Calvex"))
-                << translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Calvex Status"));
-    const QHash<QString, QString> renames { { translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Serial Number")),
-                                                translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
-        { translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")), translate(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
+        leftOut << inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Support Calvex"))
+                << inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Calvex Status"));
+    const QHash<QString, QString> renames { { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Serial Number")),
+                                                inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
+        { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")),
+            inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
     return exportColumns(model, leftOut, renames);
 }
 

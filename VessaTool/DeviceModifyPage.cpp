@@ -33,7 +33,7 @@
 namespace VessaTool {
 
 namespace {
-    Q_LOGGING_CATEGORY(lcModifyPane, "vessatool.modifypane")
+    Q_LOGGING_CATEGORY(lcModifyPane, "vessatool.modifypane", QtInfoMsg)
 
     constexpr int PaneWidth = 410;
     constexpr int PasswordLength = 16;

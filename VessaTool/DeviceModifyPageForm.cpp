@@ -4,16 +4,20 @@
 #include "ComboBox/ComboBox.h"
 #include "LineEdit/MultiStateLineEdit.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <tuple>
 
 namespace VessaTool {
@@ -27,6 +31,78 @@ namespace {
     };
 
     QSpacerItem* expandingSpacer() { return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+
+    // Takes height only when there is height to spare.
+    QSpacerItem* collapsingSpacer() { return new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+
+    // Keeps the pane's column as short as what it shows, so that the administrator password sits
+    // right under the network form's "Security Verification" header whatever the form hides:
+    // - the stack is as tall as its current page (a stack is as tall as its tallest page, here the
+    //   activation notice, which left a band under the shorter form);
+    // - the fixed gap between the activation and modification frames is there only while the
+    //   activation frame shows (the two never show together, so alone it was a band too).
+    class ColumnFitter : public QObject {
+    public:
+        ColumnFitter(QStackedWidget* stack, QWidget* activeFrame, QSpacerItem* frameGap, QLayout* column)
+            : QObject(stack)
+            , m_stack(stack)
+            , m_activeFrame(activeFrame)
+            , m_frameGap(frameGap)
+            , m_frameGapHeight(frameGap->sizeHint().height())
+            , m_column(column)
+        {
+            stack->installEventFilter(this);
+            activeFrame->installEventFilter(this);
+            connect(stack, &QStackedWidget::currentChanged, this, &ColumnFitter::fitStack);
+            fitFrameGap();
+        }
+
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_activeFrame && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+                fitFrameGap();
+            } else if (watched == m_stack && event->type() == QEvent::ChildAdded) {
+                // A page added behind the current one must not make the stack taller.
+                auto* page = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                if (page && m_stack->currentWidget())
+                    ignoreSize(page);
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        void fitStack()
+        {
+            for (int index = 0; index < m_stack->count(); ++index) {
+                QWidget* page = m_stack->widget(index);
+                if (index == m_stack->currentIndex())
+                    page->setSizePolicy(m_policies.take(page).value_or(page->sizePolicy()));
+                else
+                    ignoreSize(page);
+            }
+            m_stack->updateGeometry();
+        }
+
+        void ignoreSize(QWidget* page)
+        {
+            if (!m_policies.contains(page))
+                m_policies.insert(page, page->sizePolicy());
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+
+        void fitFrameGap()
+        {
+            m_frameGap->changeSize(20, m_activeFrame->isHidden() ? 0 : m_frameGapHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            m_column->invalidate();
+        }
+
+        QStackedWidget* m_stack;
+        QWidget* m_activeFrame;
+        QSpacerItem* m_frameGap;
+        int m_frameGapHeight;
+        QLayout* m_column;
+        QHash<QWidget*, std::optional<QSizePolicy>> m_policies;
+    };
 
     template <typename Widget> Widget* named(Widget* widget, const char* name)
     {
@@ -101,6 +177,8 @@ void DeviceModifyPageForm::setupUi(QWidget* pane)
     paneGrid->setContentsMargins(0, 0, 0, 0);
     m_widgetModifyPage = named(new QWidget(pane), "m_widgetModifyPage");
     m_widgetModifyPage->setMinimumSize(0, 0);
+    // The column takes the height it needs; the pane's spacer below it takes the rest.
+    m_widgetModifyPage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     paneGrid->addWidget(m_widgetModifyPage, 0, 0);
     paneGrid->addItem(expandingSpacer(), 1, 0);
 
@@ -112,14 +190,16 @@ void DeviceModifyPageForm::setupUi(QWidget* pane)
     m_stackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_stackedWidget->setMinimumHeight(220);
     modifyGrid->addWidget(m_stackedWidget, 0, 0);
-    modifyGrid->addItem(expandingSpacer(), 1, 0);
+    modifyGrid->addItem(collapsingSpacer(), 1, 0);
     setupActiveFrame(m_widgetModifyPage);
     modifyGrid->addWidget(m_frameActive, 2, 0);
-    modifyGrid->addItem(expandingSpacer(), 3, 0);
-    modifyGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed), 4, 0);
-    modifyGrid->addItem(expandingSpacer(), 5, 0);
+    modifyGrid->addItem(collapsingSpacer(), 3, 0);
+    auto* frameGap = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    modifyGrid->addItem(frameGap, 4, 0);
+    modifyGrid->addItem(collapsingSpacer(), 5, 0);
     setupModifyFrame(m_widgetModifyPage);
     modifyGrid->addWidget(m_frameModifyPara, 6, 0);
+    new ColumnFitter(m_stackedWidget, m_frameActive, frameGap, modifyGrid);
 
     QWidget::setTabOrder(m_lineEditNewPassword, m_lineEditConfirmPassword);
     QWidget::setTabOrder(m_lineEditConfirmPassword, m_btnModify);
@@ -177,6 +257,8 @@ void DeviceModifyPageForm::setupActiveFrame(QWidget* pane)
     configureGrid->addLayout(passwordGrid, 0, 0);
 
     auto* choiceGrid = named(new QGridLayout, "gridLayout_4");
+    // Without its own spacing the grid takes its parent's, none, and "Area/Country:" runs into its box.
+    choiceGrid->setHorizontalSpacing(9);
     choiceGrid->addItem(expandingSpacer(), 0, 0);
     label = named(new QLabel(parent), "label");
     label->setFixedWidth(120);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QStandardItemModel>
+#include <QTextDocument>
 
 namespace VessaTool {
 
@@ -27,6 +28,9 @@ namespace {
     {
         auto* item = new QStandardItem(text);
         item->setForeground(QBrush(QColor(0x66, 0x66, 0x66)));
+        // Failure texts outgrow their column: the tip shows them whole. Device texts are plain text.
+        if (!text.isEmpty())
+            item->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
         return item;
     }
 
@@ -34,11 +38,11 @@ namespace {
     {
         switch (VessaDeviceInfoManager::Instance()->getCloudStatus(device[3], device[4])) {
         case 1:
-            return QStringLiteral("ON");
+            return FormText::tr("ON");
         case 2:
-            return QStringLiteral("OFF");
+            return FormText::tr("OFF");
         default:
-            return QStringLiteral("N/A");
+            return FormText::tr("N/A");
         }
     }
 }

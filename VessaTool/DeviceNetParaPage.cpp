@@ -24,6 +24,12 @@ namespace VessaTool {
 
 namespace {
     constexpr int FieldWidth = 200;
+    // The start-IP row and the parameter grid share their side margins and column spacing, so
+    // that the start IP lines up with the fields below it; the pane's password rows below use
+    // the same, so that every field of the column lines up.
+    constexpr int FormLeftMargin = 9;
+    constexpr int FormRightMargin = 7;
+    constexpr int FormColumnSpacing = 9;
     constexpr int FieldHeight = 30;
     constexpr int Ipv4TextLength = 15;
     constexpr int Ipv6TextLength = 64;
@@ -178,7 +184,8 @@ void DeviceNetParaPage::setupUi()
     auto* startIpBlock = new QVBoxLayout(m_widgetStartIp);
     startIpBlock->setContentsMargins(0, 0, 0, 0);
     auto* startIpRow = new QHBoxLayout;
-    startIpRow->setSpacing(9);
+    startIpRow->setContentsMargins(FormLeftMargin, 0, FormRightMargin, 0);
+    startIpRow->setSpacing(FormColumnSpacing);
     m_labelStartIp = new QLabel(m_widgetStartIp);
     m_labelStartIp->setObjectName(QStringLiteral("m_labelStartIp"));
     m_labelStartIp->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
@@ -206,6 +213,9 @@ void DeviceNetParaPage::setupUi()
     auto* grid = new QGridLayout(m_WidgetItems);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(FormColumnSpacing);
+    const QMargins gridMargins = grid->contentsMargins();
+    grid->setContentsMargins(FormLeftMargin, gridMargins.top(), FormRightMargin, gridMargins.bottom());
     std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial)
         = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"), QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"));
     std::tie(m_labelIpAddress, m_lineEditIpAddress, m_labelHintIpAddress)
@@ -341,6 +351,8 @@ void DeviceNetParaPage::clearDeviceInfo()
     m_checkBoxDHCP->setEnabled(false);
     m_checkBoxConnect->setChecked(false);
     m_checkBoxConnect->setEnabled(false);
+    // The empty form keeps every row, so that it does not change shape before a device is chosen.
+    setServicePortRowVisible(true);
     clearHintInfo();
 }
 
@@ -405,10 +417,7 @@ void DeviceNetParaPage::setDeviceInfo(const QString& serial, const QString& mac,
 
     const unsigned servicePort = unsigned(record.sdkServicePort);
     const bool offerServicePort = servicePort >= FirstServicePort;
-    // The hint label comes back with the field, so that a failed check can mark it.
-    m_labelServicePort->setVisible(offerServicePort);
-    m_lineEditServicePort->setVisible(offerServicePort);
-    m_labelHintServicePort->setVisible(offerServicePort);
+    setServicePortRowVisible(offerServicePort);
     if (offerServicePort)
         m_lineEditServicePort->setText(QString::number(servicePort));
 }
@@ -450,8 +459,16 @@ void DeviceNetParaPage::setBatchDeviceInfo(const QVector<DeviceInfo>& devices)
 
     m_checkBoxBatchDHCP->setChecked(false);
     m_lineEditStartIp->setFocus();
-    m_labelServicePort->hide();
-    m_lineEditServicePort->hide();
+    setServicePortRowVisible(false);
+}
+
+void DeviceNetParaPage::setServicePortRowVisible(bool visible)
+{
+    // The hint label goes and comes with the field: left behind, its fixed height keeps the row
+    // open as a gap, and a failed check could not mark a field that came back without it.
+    m_labelServicePort->setVisible(visible);
+    m_lineEditServicePort->setVisible(visible);
+    m_labelHintServicePort->setVisible(visible);
 }
 
 void DeviceNetParaPage::setOrvantConnectInfo(int support, int status, int codeState)

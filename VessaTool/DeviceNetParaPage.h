@@ -102,6 +102,7 @@ private:
     std::tuple<QLabel*, kelui::MultiStateLineEdit*, QLabel*> addGridRow(
         QGridLayout* grid, int row, const QString& labelName, const QString& editName, const QString& hintName);
     void setSerialAndIpRowsVisible(bool visible);
+    void setServicePortRowVisible(bool visible);
     std::array<Field, 11> fields() const;
     void retranslateUi();
     void setCloudBoxState(Qt::CheckState state);

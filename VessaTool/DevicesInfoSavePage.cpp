@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTextDocument>
 
 namespace VessaTool {
 
@@ -63,6 +64,11 @@ DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel* model, QWidget* par
     setCenterWidget(form);
 
     m_lineEditFilename->setMaxLength(32);
+    // The folder field is narrow: it shows the end of a long folder, where the text cursor
+    // stays, and its tip the whole folder.
+    connect(m_lineEditFilepath, &QLineEdit::textChanged, this, [this](const QString& folder) {
+        m_lineEditFilepath->setToolTip(folder.isEmpty() ? QString() : Qt::convertFromPlainText(folder, Qt::WhiteSpaceNoWrap));
+    });
     m_lineEditFilepath->setText(rememberedFolder());
     setTitle(tr("Export"));
     resize(510, 362);

@@ -16,7 +16,7 @@ namespace VessaTool {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcCloudForm, "vessatool.cloud")
+    Q_LOGGING_CATEGORY(lcCloudForm, "vessatool.cloud", QtInfoMsg)
 
     // The form's texts share the context of its generated part.
     class FormText {

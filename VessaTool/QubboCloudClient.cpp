@@ -15,7 +15,7 @@ namespace VessaTool {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcCloud, "vessatool.cloud")
+    Q_LOGGING_CATEGORY(lcCloud, "vessatool.cloud", QtInfoMsg)
 
     QSslConfiguration tlsConfiguration(const QString& caFile)
     {

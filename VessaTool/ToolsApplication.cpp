@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -24,7 +25,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcApplication, "vessatool.application")
+Q_LOGGING_CATEGORY(lcApplication, "vessatool.application", QtInfoMsg)
 
 constexpr int minimumScreenWidth = 1024;
 constexpr int minimumScreenHeight = 768;
@@ -45,10 +46,15 @@ kel::ToolsApplication::NoticeHandler answeringHandler(void (QDialog::*answer)())
     };
 }
 
+QString defaultFamily() { return QStringLiteral("Microsoft YaHei"); }
+
 QFont applicationFont(const QString& family)
 {
     QFont font(family, 9);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    // Whole-pixel advances: the stand-in for the named font then sets the device table's
+    // serial numbers and addresses within the widths its columns were designed for.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -115,7 +121,28 @@ bool ToolsApplication::init()
 
 void ToolsApplication::loadConfigure() { ConfigureManager::Instance().load(kelui::GetTargetPathFile(QStringLiteral("Setup.xml"))); }
 
-void ToolsApplication::setDefaultFont() { setFont(applicationFont(QStringLiteral("Microsoft YaHei"))); }
+void ToolsApplication::setDefaultFont()
+{
+    substituteMissingFonts(QFontDatabase().families());
+    setFont(applicationFont(defaultFamily()));
+}
+
+void ToolsApplication::substituteMissingFonts(const QStringList& installedFamilies)
+{
+    if (installedFamilies.contains(defaultFamily(), Qt::CaseInsensitive))
+        return;
+    // Left to fontconfig, the family falls back to a Latin font far wider than the one the
+    // column widths and forms were laid out for, and Chinese to whatever font has the glyphs.
+    static const QStringList standIns { QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+        QStringLiteral("Droid Sans Fallback") };
+    QStringList installedStandIns;
+    for (const QString& standIn : standIns) {
+        if (installedFamilies.contains(standIn, Qt::CaseInsensitive))
+            installedStandIns << standIn;
+    }
+    if (!installedStandIns.isEmpty())
+        QFont::insertSubstitutions(defaultFamily(), installedStandIns);
+}
 
 void ToolsApplication::loadSkin()
 {
@@ -133,7 +160,7 @@ void ToolsApplication::loadStyle()
     if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
         setStyle(style);
     else
-        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+        qCDebug(lcApplication, "[ToolsApplication::loadStyle]The CommonStyle does not exist.");
 
     const QString toolkitFolder = QStringLiteral(":/MovraDesk/Qss/Qss/MovraGUIToolkit/");
     QStringList toolkitSheets = QDir(toolkitFolder).entryList(QDir::Files, QDir::NoSort);

@@ -5,6 +5,7 @@
 #include "QtSingleApplication.h"
 
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -45,7 +46,7 @@ public:
 
     /** Reads "Setup.xml" beside the program. */
     void loadConfigure();
-    /** "Microsoft YaHei" 9 pt, antialiased. */
+    /** "Microsoft YaHei" 9 pt, antialiased; see substituteMissingFonts() for machines without it. */
     void setDefaultFont();
     /** Loads the configured skin plug-in ("CommonSkin" by default) from "plugins/skins/". */
     void loadSkin();
@@ -66,6 +67,14 @@ public:
      * another, reaches y = 768 with its bottom edge (geometries in desktop coordinates).
      */
     static bool screensReachMinimumSize(const QVector<QRect>& screenGeometries);
+
+    /**
+     * Where "Microsoft YaHei" is not among the installed families, puts the first installed of
+     * the CJK sans fonts closest to it in metrics ("WenQuanYi Micro Hei" first) in its place with
+     * QFont::insertSubstitutions, so that Chinese shows real glyphs and Latin texts fit widths
+     * designed for it. Nothing changes when it is installed or no stand-in is.
+     */
+    static void substituteMissingFonts(const QStringList& installedFamilies);
 
     /** Replaces how notices are run; an empty handler runs them for the user again. */
     static void setNoticeHandler(NoticeHandler handler);

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery")
+Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery", QtInfoMsg)
 
 namespace Vessa {
 

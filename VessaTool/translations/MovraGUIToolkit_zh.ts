@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished" />
+        <translation>按钮</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>文本标签</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
     <name>CheckWidget</name>
     <message>
         <source>CheckWidget</source>
-        <translation type="unfinished" />
+        <translation>复选控件</translation>
     </message>
 </context>
 <context>
@@ -130,51 +130,51 @@
     </message>
     <message>
         <source> v2.0.0.3</source>
-        <translation type="unfinished" />
+        <translation> v2.0.0.3</translation>
     </message>
 </context>
 <context>
     <name>kelui::FilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished" />
+        <translation>清除文本</translation>
     </message>
 </context>
 <context>
     <name>kelui::LocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished" />
+        <translation>多个关键字请用空格分隔。</translation>
     </message>
 </context>
 <context>
     <name>kelui::RankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished" />
+        <translation>低</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished" />
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished" />
+        <translation>高</translation>
     </message>
 </context>
 <context>
     <name>kelui::SearchLineEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished" />
+        <translation>搜索...</translation>
     </message>
 </context>
 <context>
@@ -188,14 +188,14 @@
     <name>kelui::ValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished" />
+        <translation>输入不能包含以下字符：</translation>
     </message>
 </context>
 <context>
     <name>kelui::ValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished" />
+        <translation>输入不能包含以下字符：</translation>
     </message>
 </context>
 <context>

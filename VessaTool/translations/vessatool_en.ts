@@ -5,700 +5,713 @@
     <name>AboutDialog</name>
     <message>
         <source>VESSA</source>
-        <translation type="unfinished"></translation>
+        <translation>VESSA</translation>
     </message>
     <message>
         <source>v3.0.0.50build</source>
-        <translation type="unfinished"></translation>
+        <translation>v3.0.0.50build</translation>
     </message>
     <message>
         <source>User Help</source>
-        <translation type="unfinished"></translation>
+        <translation>User Help</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished">Hint</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>No user manual found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No user manual found.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActivePage</name>
     <message>
         <source>Device active</source>
-        <translation type="unfinished"></translation>
+        <translation>Device active</translation>
     </message>
     <message>
         <source>Batch devices active</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch devices active</translation>
     </message>
     <message>
         <source>Device not activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not activated</translation>
     </message>
     <message>
         <source>The network parameters can be modified after the device is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>The network parameters can be modified after the device is activated</translation>
     </message>
     <message>
         <source>Active now</source>
-        <translation type="unfinished"></translation>
+        <translation>Active now</translation>
     </message>
     <message>
         <source>Batch devices network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch devices network parameters</translation>
     </message>
     <message>
         <source>Sorry,the devices you have chosen has not activated devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the devices you have chosen has not activated devices</translation>
     </message>
     <message>
         <source>Note: please activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: please activate </translation>
     </message>
     <message>
         <source>the device</source>
-        <translation type="unfinished"></translation>
+        <translation>the device</translation>
     </message>
     <message>
         <source>to perform other operations</source>
-        <translation type="unfinished"></translation>
+        <translation> to perform other operations</translation>
     </message>
     <message>
         <source>please choose devices have the same port and password to operate</source>
-        <translation type="unfinished"></translation>
+        <translation>please choose devices have the same port and password to operate</translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyPage</name>
     <message>
         <source>Error%1:device deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1: device deny</translation>
     </message>
     <message>
         <source>Device deny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device deny.</translation>
     </message>
     <message>
         <source>Error%1:time out</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1: time out</translation>
     </message>
     <message>
         <source>Time out.</source>
-        <translation type="unfinished">Time out.</translation>
+        <translation>Time out.</translation>
     </message>
     <message>
         <source>Locked,lock time:%1minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked, lock time: %1 minutes</translation>
     </message>
     <message>
         <source>Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked.</translation>
     </message>
     <message>
         <source>Error password, retry times:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error password, retry times:%1</translation>
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation type="unfinished">Error%1:others</translation>
+        <translation>Error %1: others</translation>
     </message>
     <message>
         <source>Enable Calvex service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Calvex service</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Orvant-Connect service</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>NorthAmerica</source>
-        <translation type="unfinished"></translation>
+        <translation>NorthAmerica</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>World</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Weak</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong</translation>
     </message>
     <message>
         <source>Sorry, please select the equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, please select the equipment.</translation>
     </message>
     <message>
         <source>Sorry, please enter the administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, please enter the administrator password.</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password is too long for the device.</translation>
     </message>
     <message>
         <source>The password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password can not be empty.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
     </message>
     <message>
         <source>The password can not contain userName.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password can not contain userName.</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a device.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password you typed do not match.</translation>
     </message>
     <message>
         <source>Modify network parameters succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify network parameters succeed.</translation>
     </message>
     <message>
         <source>Setting network parameters succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting network parameters succeeded.</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed</translation>
     </message>
     <message>
         <source>Orvant-Connect service enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect service enabled.</translation>
     </message>
     <message>
         <source>Enabling Orvant-Connect service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabling Orvant-Connect service Failed.</translation>
     </message>
     <message>
         <source>Orvant-Connect service disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect service disabled.</translation>
     </message>
     <message>
         <source>Disabling Orvant-Connect service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabling Orvant-Connect service Failed.</translation>
     </message>
     <message>
         <source>Calvex service enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex service enabled.</translation>
     </message>
     <message>
         <source>Enabling Calvex service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabling Calvex service Failed.</translation>
     </message>
     <message>
         <source>Calvex service disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex service disabled.</translation>
     </message>
     <message>
         <source>Disabling Calvex service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabling Calvex service Failed.</translation>
     </message>
     <message>
         <source>The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its network or broadcast address.</source>
-        <translation type="unfinished"></translation>
+        <translation>The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its network or broadcast address.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>New Password:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm Password:</translation>
     </message>
     <message>
         <source>Channel Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Password:</translation>
     </message>
     <message>
         <source>Set IPC Channel Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Set IPC Channel Password</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Area/Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Area/Country:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>set wifi sid</source>
-        <translation type="unfinished"></translation>
+        <translation>set wifi sid</translation>
     </message>
     <message>
         <source>ssid:</source>
-        <translation type="unfinished"></translation>
+        <translation>ssid:</translation>
     </message>
     <message>
         <source>password:</source>
-        <translation type="unfinished"></translation>
+        <translation>password:</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>back</translation>
     </message>
     <message>
         <source>cofigure</source>
-        <translation type="unfinished"></translation>
+        <translation>cofigure</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>check</translation>
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin Password:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget Password</translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyResultPage</name>
     <message>
         <source>Devices Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices Number:</translation>
     </message>
     <message>
         <source>Failed Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed Number:</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Type</translation>
     </message>
     <message>
         <source>IPv4 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 Address</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <source>Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Export GUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Export GUID</translation>
     </message>
     <message>
         <source>Enable Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Calvex</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Orvant-Connect service</translation>
     </message>
     <message>
         <source>Wifi Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi Set</translation>
     </message>
     <message>
         <source>Channel Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Password</translation>
     </message>
     <message>
         <source>Reserved Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved Email</translation>
     </message>
     <message>
         <source>Confirmation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation List</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed</translation>
     </message>
     <message>
         <source>Part Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Part Succeed</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>
     <name>DeviceNetParaPage</name>
     <message>
         <source>Enable Calvex service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Calvex service</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Orvant-Connect service</translation>
     </message>
     <message>
         <source>Enable DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable DHCP</translation>
     </message>
     <message>
         <source>StartIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>StartIp:</translation>
     </message>
     <message>
         <source>Please set the start Ip address,then add one</source>
-        <translation type="unfinished"></translation>
+        <translation>Please set the start Ip address, then add one</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Serial:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Service Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Port:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet Mask:</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway:</translation>
     </message>
     <message>
         <source>IPv6 Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Address:</translation>
     </message>
     <message>
         <source>IPv6 Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Gateway:</translation>
     </message>
     <message>
         <source>IPv6 Prefix Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Prefix Length:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Http Port:</translation>
     </message>
     <message>
         <source>Security Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Verification</translation>
     </message>
     <message>
         <source>Modify Network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify Network parameters</translation>
     </message>
     <message>
         <source>Batch Modify Network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch Modify Network parameters</translation>
     </message>
     <message>
         <source>Please input IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input IP Address.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address not correct.</translation>
     </message>
     <message>
         <source>Subnet mask can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask can not be empty.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet Mask not correct.</translation>
     </message>
     <message>
         <source>Gateway can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway can not be empty</translation>
     </message>
     <message>
         <source>Gateway not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway not correct.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device port ranges from 2000 to 65535.</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Http port ranges from 1 to 65535.</translation>
     </message>
     <message>
         <source>SDK Service Port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK Service Port ranges from 2000 to 65535.</translation>
     </message>
     <message>
         <source>IPv6 Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Address not correct.</translation>
     </message>
     <message>
         <source>IPv6 gateway not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 gateway not correct.</translation>
     </message>
     <message>
         <source>IPv6 prefix length ranges from 0 to 127.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 prefix length ranges from 0 to 127.</translation>
     </message>
 </context>
 <context>
     <name>DevicesInfoSavePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>File path:</source>
-        <translation type="unfinished"></translation>
+        <translation>File path:</translation>
     </message>
 </context>
 <context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification Code</translation>
     </message>
     <message>
         <source>6 to 12 letters or numbers,case sensitive.You are recommended to use a combination of no less than 8 letters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>6 to 12 letters or numbers, case sensitive. You are recommended to use a combination of no less than 8 letters or numbers.</translation>
     </message>
     <message>
         <source>Confirm Verification Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm Verification Code</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the </source>
-        <translation type="unfinished"></translation>
+        <translation>The Calvex service will require internet access. Please read the </translation>
     </message>
     <message>
         <source>The Orvant-connect service will require internet access.Please read the </source>
-        <translation type="unfinished"></translation>
+        <translation>The Orvant-connect service will require internet access. Please read the </translation>
     </message>
     <message>
         <source>&quot;Terms of Service&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Terms of Service&quot;</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>&quot;Privacy Policy&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Privacy Policy&quot;</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation> before enabling the service.</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>To enable Calvex service,you need to create a verification code or edit the default verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>To enable Calvex service, you need to create a verification code or edit the default verification code.</translation>
     </message>
     <message>
         <source>To enable Orvant-connect service,you need to create a verification code or edit the default verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>To enable Orvant-connect service, you need to create a verification code or edit the default verification code.</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Calvex service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
         <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Orvant-connect service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the verification code.</translation>
     </message>
     <message>
         <source>Please input the confirm verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the confirm verification code.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password you typed do not match.</translation>
     </message>
     <message>
         <source>Invalid verification code.</source>
-        <translation type="unfinished">Invalid verification code.</translation>
+        <translation>Invalid verification code.</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>sure</translation>
     </message>
 </context>
 <context>
     <name>UnbundQubboDialog</name>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>User name:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Verification Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification Code:</translation>
     </message>
     <message>
         <source>Change One</source>
-        <translation type="unfinished"></translation>
+        <translation>Change One</translation>
     </message>
     <message>
         <source>Unbind Orvant-Connect Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbind Orvant-Connect Account</translation>
     </message>
     <message>
         <source>Unbind Calvex Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbind Calvex Account</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>User name cannot be empty.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password cannot be empty.</translation>
     </message>
     <message>
         <source>Verify code cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify code cannot be empty.</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect username or password.</translation>
     </message>
     <message>
         <source>Connect the device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect the device failed.</translation>
     </message>
     <message>
         <source>The user is not administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user is not administrator.</translation>
     </message>
     <message>
         <source>Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Success.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter error.</translation>
     </message>
     <message>
         <source>Verification code is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification code is invalid.</translation>
     </message>
     <message>
         <source>Verification code error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification code error.</translation>
     </message>
     <message>
         <source>Server internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server internal error.</translation>
     </message>
     <message>
         <source>Device unbind with IP exceeds limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device unbind with IP exceeds limit.</translation>
     </message>
     <message>
         <source>The device unbinds the external network IP does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device unbinds the external network IP does not match.</translation>
     </message>
     <message>
         <source>The device unbinding parameters do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device unbinding parameters do not match.</translation>
     </message>
     <message>
         <source>Unbundling of equipment cannot cross areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbundling of equipment cannot cross areas.</translation>
     </message>
     <message>
         <source>The device is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not online.</translation>
     </message>
     <message>
         <source>The device is not bound.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not bound.</translation>
     </message>
     <message>
         <source>Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed.</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the remote server timed out.</translation>
     </message>
     <message>
         <source>Error code: %1
 Connect network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error code: %1
+Connect network error.</translation>
     </message>
 </context>
 <context>
@@ -768,242 +781,266 @@ Connect network error.</source>
     <name>VessaTool::DeviceDisplayPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Total number of online devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total number of online devices:</translation>
     </message>
     <message>
         <source>Unbund</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbund</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::DeviceInfoModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Type</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>IPv4 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 Address</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Enhanced SDK Service Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced SDK Service Port</translation>
     </message>
     <message>
         <source>Soft Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft Vision</translation>
     </message>
     <message>
         <source>IPv4 GateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 GateWay</translation>
     </message>
     <message>
         <source>HttpPort</source>
-        <translation type="unfinished"></translation>
+        <translation>HttpPort</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <source>IPv4 Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 Mask</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Channel NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel NO</translation>
     </message>
     <message>
         <source>DSP Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>DSP Vision</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Time</translation>
     </message>
     <message>
         <source>IPv6 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Address</translation>
     </message>
     <message>
         <source>IPv6 GateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 GateWay</translation>
     </message>
     <message>
         <source>IPv6 Prefix Length</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 Prefix Length</translation>
     </message>
     <message>
         <source>Is Support IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>Is Support IPv6</translation>
     </message>
     <message>
         <source>Is Support Mod IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>Is Support Mod IPv6</translation>
     </message>
     <message>
         <source>Is Support DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Is Support DHCP</translation>
     </message>
     <message>
         <source>IPv4 DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 DHCP</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Activated</translation>
     </message>
     <message>
         <source>Not activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Not activated</translation>
     </message>
     <message>
         <source>Support Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Support Calvex</translation>
     </message>
     <message>
         <source>Support Orvant-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Support Orvant-Connect</translation>
     </message>
     <message>
         <source>Calvex Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex Status</translation>
     </message>
     <message>
         <source>Orvant-Connect Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect Status</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::DevicesInfoSavePage</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Please input file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input file name.</translation>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input file path.</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving failed.</translation>
     </message>
     <message>
         <source>The file name has been used, please change it</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name has been used, please change it</translation>
     </message>
     <message>
         <source>Saving succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving succeed.</translation>
+    </message>
+    <message>
+        <source>Support Calvex</source>
+        <translation>Support Calvex</translation>
+    </message>
+    <message>
+        <source>Calvex Status</source>
+        <translation>Calvex Status</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Device Serial Number</source>
+        <translation>Device Serial Number</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Support Calvex</translation>
     </message>
     <message>
         <source>Calvex Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex Status</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <source>Device Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Serial Number</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::VessaToolMainPage</name>
     <message>
         <source>VESSA Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>VESSA Tool</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished">Hint</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialization failed.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Exit the VESSA software?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the VESSA software?</translation>
     </message>
 </context>
 <context>
     <name>WarningDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1018,22 +1055,22 @@ Connect network error.</source>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+        <translation>Display resolution less than 1024*768, are you sure to start the program?</translation>
     </message>
 </context>
 <context>
     <name>kelui::TimeUnitButton</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>

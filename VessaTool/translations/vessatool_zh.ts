@@ -28,677 +28,690 @@
     <name>DeviceActivePage</name>
     <message>
         <source>Device active</source>
-        <translation type="unfinished"></translation>
+        <translation>设备激活</translation>
     </message>
     <message>
         <source>Batch devices active</source>
-        <translation type="unfinished"></translation>
+        <translation>批量激活设备</translation>
     </message>
     <message>
         <source>Device not activated</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未激活</translation>
     </message>
     <message>
         <source>The network parameters can be modified after the device is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>设备激活后才能修改网络参数</translation>
     </message>
     <message>
         <source>Active now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即激活</translation>
     </message>
     <message>
         <source>Batch devices network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>批量设备网络参数</translation>
     </message>
     <message>
         <source>Sorry,the devices you have chosen has not activated devices</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，所选设备中含有未激活的设备</translation>
     </message>
     <message>
         <source>Note: please activate</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：请先激活</translation>
     </message>
     <message>
         <source>the device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>to perform other operations</source>
-        <translation type="unfinished"></translation>
+        <translation>，再进行其他操作</translation>
     </message>
     <message>
         <source>please choose devices have the same port and password to operate</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择端口和密码相同的设备进行操作</translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyPage</name>
     <message>
         <source>Error%1:device deny</source>
-        <translation type="unfinished"></translation>
+        <translation>错误%1：设备拒绝</translation>
     </message>
     <message>
         <source>Device deny.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备拒绝。</translation>
     </message>
     <message>
         <source>Error%1:time out</source>
-        <translation type="unfinished"></translation>
+        <translation>错误%1：超时</translation>
     </message>
     <message>
         <source>Time out.</source>
-        <translation type="unfinished">超时。</translation>
+        <translation>超时。</translation>
     </message>
     <message>
         <source>Locked,lock time:%1minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定，锁定时间：%1 分钟</translation>
     </message>
     <message>
         <source>Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定。</translation>
     </message>
     <message>
         <source>Error password, retry times:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误，剩余尝试次数：%1</translation>
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation type="unfinished">错误%1：其他</translation>
+        <translation>错误%1：其他</translation>
     </message>
     <message>
         <source>Enable Calvex service</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Calvex 服务</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Orvant-Connect 服务</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>中国</translation>
     </message>
     <message>
         <source>NorthAmerica</source>
-        <translation type="unfinished"></translation>
+        <translation>北美</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>全球</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>弱</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>强</translation>
     </message>
     <message>
         <source>Sorry, please select the equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，请选择设备。</translation>
     </message>
     <message>
         <source>Sorry, please enter the administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，请输入管理员密码。</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码超出设备允许的长度。</translation>
     </message>
     <message>
         <source>The password can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空。</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码长度为 8 到 16 位，可由数字、小写字母、大写字母和特殊字符组合而成，且至少包含其中两种。</translation>
     </message>
     <message>
         <source>The password can not contain userName.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能包含用户名。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备。</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致。</translation>
     </message>
     <message>
         <source>Modify network parameters succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改网络参数成功。</translation>
     </message>
     <message>
         <source>Setting network parameters succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网络参数成功。</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Orvant-Connect service enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect 服务已启用。</translation>
     </message>
     <message>
         <source>Enabling Orvant-Connect service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Orvant-Connect 服务失败。</translation>
     </message>
     <message>
         <source>Orvant-Connect service disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect 服务已禁用。</translation>
     </message>
     <message>
         <source>Disabling Orvant-Connect service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用 Orvant-Connect 服务失败。</translation>
     </message>
     <message>
         <source>Calvex service enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 服务已启用。</translation>
     </message>
     <message>
         <source>Enabling Calvex service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Calvex 服务失败。</translation>
     </message>
     <message>
         <source>Calvex service disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 服务已禁用。</translation>
     </message>
     <message>
         <source>Disabling Calvex service Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用 Calvex 服务失败。</translation>
     </message>
     <message>
         <source>The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its network or broadcast address.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从该起始 IP 为 %1 台设备分配连续地址：地址不能超过 .255，不能超出其子网，也不能是网络地址或广播地址。</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码：</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码：</translation>
     </message>
     <message>
         <source>Channel Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道密码：</translation>
     </message>
     <message>
         <source>Set IPC Channel Password</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 IPC 通道密码</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Area/Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>地区/国家：</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>激活</translation>
     </message>
     <message>
         <source>set wifi sid</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 Wi-Fi 名称</translation>
     </message>
     <message>
         <source>ssid:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID：</translation>
     </message>
     <message>
         <source>password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>cofigure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>检测</translation>
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员密码：</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码</translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyResultPage</name>
     <message>
         <source>Devices Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数量：</translation>
     </message>
     <message>
         <source>Failed Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>失败数量：</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IPv4 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 地址</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>修改结果</translation>
     </message>
     <message>
         <source>Export GUID</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 GUID</translation>
     </message>
     <message>
         <source>Enable Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Calvex</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Orvant-Connect 服务</translation>
     </message>
     <message>
         <source>Wifi Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 设置</translation>
     </message>
     <message>
         <source>Channel Password</source>
-        <translation type="unfinished"></translation>
+        <translation>通道密码</translation>
     </message>
     <message>
         <source>Reserved Email</source>
-        <translation type="unfinished"></translation>
+        <translation>预留邮箱</translation>
     </message>
     <message>
         <source>Confirmation List</source>
-        <translation type="unfinished"></translation>
+        <translation>确认列表</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Part Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>部分成功</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>DeviceNetParaPage</name>
     <message>
         <source>Enable Calvex service</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Calvex 服务</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Orvant-Connect 服务</translation>
     </message>
     <message>
         <source>Enable DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 DHCP</translation>
     </message>
     <message>
         <source>StartIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始 IP：</translation>
     </message>
     <message>
         <source>Please set the start Ip address,then add one</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置起始 IP 地址，之后的设备依次加一</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号：</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址：</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Service Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务端口：</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码：</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>网关：</translation>
     </message>
     <message>
         <source>IPv6 Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 地址：</translation>
     </message>
     <message>
         <source>IPv6 Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 网关：</translation>
     </message>
     <message>
         <source>IPv6 Prefix Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 前缀长度：</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口：</translation>
     </message>
     <message>
         <source>Security Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>安全验证</translation>
     </message>
     <message>
         <source>Modify Network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>修改网络参数</translation>
     </message>
     <message>
         <source>Batch Modify Network parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>批量修改网络参数</translation>
     </message>
     <message>
         <source>Please input IP Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 IP 地址。</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址不正确。</translation>
     </message>
     <message>
         <source>Subnet mask can not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码不能为空。</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码不正确。</translation>
     </message>
     <message>
         <source>Gateway can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>网关不能为空</translation>
     </message>
     <message>
         <source>Gateway not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>网关不正确。</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备端口范围为 2000 到 65535。</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口范围为 1 到 65535。</translation>
     </message>
     <message>
         <source>SDK Service Port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 服务端口范围为 2000 到 65535。</translation>
     </message>
     <message>
         <source>IPv6 Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 地址不正确。</translation>
     </message>
     <message>
         <source>IPv6 gateway not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 网关不正确。</translation>
     </message>
     <message>
         <source>IPv6 prefix length ranges from 0 to 127.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 前缀长度范围为 0 到 127。</translation>
     </message>
 </context>
 <context>
     <name>DevicesInfoSavePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>File path:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径：</translation>
     </message>
 </context>
 <context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码</translation>
     </message>
     <message>
         <source>6 to 12 letters or numbers,case sensitive.You are recommended to use a combination of no less than 8 letters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>6 到 12 位字母或数字，区分大小写。建议使用不少于 8 位的字母与数字组合。</translation>
     </message>
     <message>
         <source>Confirm Verification Code</source>
-        <translation type="unfinished"></translation>
+        <translation>确认验证码</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the </source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 服务需要访问互联网。启用服务前，请阅读</translation>
     </message>
     <message>
         <source>The Orvant-connect service will require internet access.Please read the </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读</translation>
     </message>
     <message>
         <source>&quot;Terms of Service&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>《服务条款》</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>和</translation>
     </message>
     <message>
         <source>&quot;Privacy Policy&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>《隐私政策》</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>To enable Calvex service,you need to create a verification code or edit the default verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Calvex 服务前，需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
         <source>To enable Orvant-connect service,you need to create a verification code or edit the default verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Orvant-Connect 服务前，需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
         <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入验证码。</translation>
     </message>
     <message>
         <source>Please input the confirm verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入确认验证码。</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的验证码不一致。</translation>
     </message>
     <message>
         <source>Invalid verification code.</source>
-        <translation type="unfinished">验证码无效。</translation>
+        <translation>验证码无效。</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>UnbundQubboDialog</name>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Verification Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码：</translation>
     </message>
     <message>
         <source>Change One</source>
-        <translation type="unfinished"></translation>
+        <translation>换一张</translation>
     </message>
     <message>
         <source>Unbind Orvant-Connect Account</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑 Orvant-Connect 账号</translation>
     </message>
     <message>
         <source>Unbind Calvex Account</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑 Calvex 账号</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空。</translation>
     </message>
     <message>
         <source>Verify code cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码不能为空。</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误。</translation>
     </message>
     <message>
         <source>Connect the device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接设备失败。</translation>
     </message>
     <message>
         <source>The user is not administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户不是管理员。</translation>
     </message>
     <message>
         <source>Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>成功。</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数错误。</translation>
     </message>
     <message>
         <source>Verification code is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码已失效。</translation>
     </message>
     <message>
         <source>Verification code error.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码错误。</translation>
     </message>
     <message>
         <source>Server internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器内部错误。</translation>
     </message>
     <message>
         <source>Device unbind with IP exceeds limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>该 IP 解绑设备的次数已超出限制。</translation>
     </message>
     <message>
         <source>The device unbinds the external network IP does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑设备的外网 IP 不匹配。</translation>
     </message>
     <message>
         <source>The device unbinding parameters do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备解绑参数不匹配。</translation>
     </message>
     <message>
         <source>Unbundling of equipment cannot cross areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备解绑不能跨区域。</translation>
     </message>
     <message>
         <source>The device is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不在线。</translation>
     </message>
     <message>
         <source>The device is not bound.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未绑定。</translation>
     </message>
     <message>
         <source>Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败。</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接远程服务器超时。</translation>
     </message>
     <message>
         <source>Error code: %1
 Connect network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误码：%1
+网络连接错误。</translation>
     </message>
 </context>
 <context>
@@ -784,196 +797,220 @@ Connect network error.</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::DeviceInfoModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>激活状态</translation>
     </message>
     <message>
         <source>IPv4 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 地址</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Enhanced SDK Service Port</source>
-        <translation type="unfinished"></translation>
+        <translation>增强 SDK 服务端口</translation>
     </message>
     <message>
         <source>Soft Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本</translation>
     </message>
     <message>
         <source>IPv4 GateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 网关</translation>
     </message>
     <message>
         <source>HttpPort</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>IPv4 Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 子网掩码</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC 地址</translation>
     </message>
     <message>
         <source>Channel NO</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数</translation>
     </message>
     <message>
         <source>DSP Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>DSP 版本</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时间</translation>
     </message>
     <message>
         <source>IPv6 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 地址</translation>
     </message>
     <message>
         <source>IPv6 GateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 网关</translation>
     </message>
     <message>
         <source>IPv6 Prefix Length</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 前缀长度</translation>
     </message>
     <message>
         <source>Is Support IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 IPv6</translation>
     </message>
     <message>
         <source>Is Support Mod IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>支持修改 IPv6</translation>
     </message>
     <message>
         <source>Is Support DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 DHCP</translation>
     </message>
     <message>
         <source>IPv4 DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 DHCP</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活</translation>
     </message>
     <message>
         <source>Not activated</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活</translation>
     </message>
     <message>
         <source>Support Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 Calvex</translation>
     </message>
     <message>
         <source>Support Orvant-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 Orvant-Connect</translation>
     </message>
     <message>
         <source>Calvex Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 状态</translation>
     </message>
     <message>
         <source>Orvant-Connect Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvant-Connect 状态</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::DevicesInfoSavePage</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Please input file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件名。</translation>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件路径。</translation>
     </message>
     <message>
         <source>Saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败。</translation>
     </message>
     <message>
         <source>The file name has been used, please change it</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名已被使用，请更换</translation>
     </message>
     <message>
         <source>Saving succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功。</translation>
+    </message>
+    <message>
+        <source>Support Calvex</source>
+        <translation>支持 Calvex</translation>
+    </message>
+    <message>
+        <source>Calvex Status</source>
+        <translation>Calvex 状态</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Device Serial Number</source>
+        <translation>设备序列号</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 Calvex</translation>
     </message>
     <message>
         <source>Calvex Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Calvex 状态</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Device Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1040,7 @@ Connect network error.</source>
     <name>WarningDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -1025,15 +1062,15 @@ Connect network error.</source>
     <name>kelui::TimeUnitButton</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
 </context>
 <context>

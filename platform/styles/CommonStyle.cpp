@@ -35,6 +35,14 @@ void CommonStyle::polish(QPalette& palette)
     applySkinColours(palette);
 }
 
+int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // Item views put this plus one pixel on each side of a cell's text.
+    if (metric == PM_FocusFrameHMargin)
+        return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 QStyle* CommonStylePlugin::create(const QString& key)
 {
     if (key.compare(QLatin1String("CommonStyle"), Qt::CaseInsensitive) == 0)

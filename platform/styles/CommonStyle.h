@@ -4,7 +4,11 @@
 #include <QProxyStyle>
 #include <QStylePlugin>
 
-/** Fusion in the skin's colours: the palette's highlight and links take the skin's accent. */
+/**
+ * Fusion in the skin's colours: the palette's highlight and links take the skin's accent. Item
+ * views keep 1 pixel, not 3, between a cell's edge and its text, so that the device table's
+ * serial numbers and addresses fit the widths its columns were designed with.
+ */
 class CommonStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -14,6 +18,7 @@ public:
     QPalette standardPalette() const override;
     void polish(QPalette& palette) override;
     using QProxyStyle::polish;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
 };
 
 class CommonStylePlugin : public QStylePlugin {

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void paneWidth();
+    void passwordSitsUnderTheFormWhateverItHides_data();
+    void passwordSitsUnderTheFormWhateverItHides();
     void followsTheSelection_data();
     void followsTheSelection();
     void oneActivatedDeviceFillsTheForm();
@@ -186,6 +188,35 @@ void tst_DeviceModifyPage::paneWidth()
     QCOMPARE(pane.width(), 410);
     QCOMPARE(pane.minimumWidth(), 410);
     QCOMPARE(pane.maximumWidth(), 410);
+}
+
+void tst_DeviceModifyPage::passwordSitsUnderTheFormWhateverItHides_data()
+{
+    QTest::addColumn<QStringList>("serials");
+    QTest::newRow("no selection") << QStringList();
+    QTest::newRow("one activated") << QStringList { "PANE-CAM-A" };
+    // The batch form hides the serial, IP and service-port rows.
+    QTest::newRow("several activated") << QStringList { "PANE-CAM-A", "PANE-CAM-D" };
+}
+
+void tst_DeviceModifyPage::passwordSitsUnderTheFormWhateverItHides()
+{
+    QFETCH(QStringList, serials);
+    // As tall as the pane stands in the main window.
+    DeviceModifyPage pane;
+    pane.resize(pane.width(), 900);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    // The notice page, taller than the form, was shown once: it must not leave its height behind.
+    select(pane, { QStringLiteral("PANE-NEW-G") });
+    select(pane, serials);
+
+    const auto* header = pane.findChild<QLabel*>(QStringLiteral("m_labelSecurity"));
+    const auto* password = pane.findChild<QWidget*>(QStringLiteral("m_lineEditAdminPassword"));
+    QTRY_VERIFY(password->isVisible());
+    const int headerBottom = header->mapTo(&pane, QPoint(0, header->height())).y();
+    const int gap = password->mapTo(&pane, QPoint(0, 0)).y() - headerBottom;
+    QVERIFY2(gap >= 0 && gap < password->height(), qPrintable(QString::number(gap)));
 }
 
 void tst_DeviceModifyPage::followsTheSelection_data()

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void listsEveryDeviceWithItsMark_data();
     void listsEveryDeviceWithItsMark();
     void wifiSsidResult();
+    void failureTextIsWholeInItsToolTip();
 
 private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
@@ -150,6 +152,21 @@ void tst_DeviceModifyResultPage::listsEveryDeviceWithItsMark()
     const int widths[] = { 50, 120, 120, 175, 175, 175, 175, 175, 175, 175 };
     for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
         QCOMPARE(view(page)->columnWidth(column), widths[column]);
+}
+
+void tst_DeviceModifyResultPage::failureTextIsWholeInItsToolTip()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A") });
+    const QString failure = QStringLiteral("Error2024:the device <b>refused</b> the address 192.0.2.20 because it is already used elsewhere");
+    devices[0][5] = failure;
+
+    DeviceModifyResultPage page;
+    page.setDeviceInfoList(devices);
+
+    const QString tip = model(page)->item(0, DeviceModifyResultPage::ModificationColumn)->toolTip();
+    QTextDocument shown;
+    shown.setHtml(tip);
+    QCOMPARE(shown.toPlainText(), failure);
 }
 
 void tst_DeviceModifyResultPage::wifiSsidResult()

@@ -76,6 +76,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void clearsWithoutDevice();
+    void emptyFormKeepsTheServicePortRow();
+    void hiddenServicePortRowLeavesNoGap();
+    void startIpLinesUpWithTheFields();
     void fillsFromTheStore();
     void fieldsFollowTheDevice_data();
     void fieldsFollowTheDevice();
@@ -126,6 +129,55 @@ void tst_DeviceNetParaPage::clearsWithoutDevice()
         QVERIFY(!box(form, name)->isChecked());
         QVERIFY(!box(form, name)->isEnabled());
     }
+}
+
+void tst_DeviceNetParaPage::emptyFormKeepsTheServicePortRow()
+{
+    DeviceNetParaPage form;
+    // This device offers no service port, so its row was hidden before the form was emptied.
+    fillSingle(form, QStringLiteral("PANE-CAM-B"));
+    QVERIFY(!form.findChild<QWidget*>(QStringLiteral("m_lineEditServicePort"))->isVisibleTo(&form));
+    form.setDeviceInfo(QString(), QString(), false, 1);
+
+    for (const char* name : { "m_labelServicePort", "m_lineEditServicePort", "m_labelHintServicePort" })
+        QVERIFY2(form.findChild<QWidget*>(QLatin1String(name))->isVisibleTo(&form), name);
+    QCOMPARE(text(form, "m_lineEditServicePort"), QString());
+}
+
+void tst_DeviceNetParaPage::hiddenServicePortRowLeavesNoGap()
+{
+    DeviceNetParaPage form;
+    form.setFixedWidth(410);
+    fillSingle(form, QStringLiteral("PANE-CAM-A"));
+    form.enableAllItems();
+    form.initBatchModify();
+    form.setBatchDeviceInfo(selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-C") }));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const auto top = [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name))->geometry().top(); };
+    QCOMPARE(top("m_lineEditSubnetMask") - top("m_lineEditPort"), top("m_lineEditGateway") - top("m_lineEditSubnetMask"));
+}
+
+void tst_DeviceNetParaPage::startIpLinesUpWithTheFields()
+{
+    // As wide as the pane makes it.
+    DeviceNetParaPage form;
+    form.setFixedWidth(410);
+    form.initBatchModify();
+    form.setBatchDeviceInfo(selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-C") }));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const auto inForm = [&form](const char* name) {
+        const QWidget* widget = form.findChild<QWidget*>(QLatin1String(name));
+        return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    };
+    QCOMPARE(inForm("m_lineEditStartIp").left(), inForm("m_lineEditPort").left());
+    QCOMPARE(inForm("m_lineEditStartIp").width(), inForm("m_lineEditPort").width());
+    QCOMPARE(inForm("m_labelHintStartIp").left(), inForm("m_labelHintPort").left());
+    QVERIFY(inForm("m_labelHintStartIp").right() < form.width());
+    QCOMPARE(inForm("m_labelStartIp").right(), inForm("m_labelPort").right());
 }
 
 void tst_DeviceNetParaPage::fillsFromTheStore()

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 using VessaTool::DeviceInfoModel;
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void pressClearsMark();
     void deviceLeavingWhileOpenIsLeftOut();
     void folderChooser();
+    void longFolderShowsItsEnd();
     void fileNameIsLimited();
     void excelRefusalsAndFailure();
 
@@ -220,6 +222,23 @@ void tst_DevicesInfoSavePage::folderChooser()
     QCOMPARE(field(next, "m_lineEditFilepath")->text(), chosen);
     QTest::mouseClick(next.findChild<kelui::FilePathButton*>(QStringLiteral("m_btnFilepath")), Qt::LeftButton);
     QCOMPARE(offered, chosen);
+}
+
+void tst_DevicesInfoSavePage::longFolderShowsItsEnd()
+{
+    const QString chosen = dir.filePath(QStringLiteral("site survey <2026>/building C/second floor/cameras"));
+    kelui::FilePathButton::SetChooser([&](kelui::FilePathButton::PathKind, QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+    DevicesInfoSavePage page(model);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(page.findChild<kelui::FilePathButton*>(QStringLiteral("m_btnFilepath")), Qt::LeftButton);
+
+    kelui::MultiStateLineEdit* folder = field(page, "m_lineEditFilepath");
+    QCOMPARE(folder->text(), chosen + QLatin1Char('/'));
+    QCOMPARE(folder->cursorPosition(), folder->text().size());
+    QTextDocument tip;
+    tip.setHtml(folder->toolTip());
+    QCOMPARE(tip.toPlainText(), folder->text());
 }
 
 void tst_DevicesInfoSavePage::fileNameIsLimited()

@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -85,6 +89,9 @@ private Q_SLOTS:
     void exceptionInDeliveryIsLoggedAndUnhandled();
     void screenSizeRule_data();
     void screenSizeRule();
+    void missingDefaultFontIsSubstituted_data();
+    void missingDefaultFontIsSubstituted();
+    void defaultFontRendersWithTheInstalledStandIn();
 
     // In this order: the process has no style and no skin resources until these tests load them.
     void missingStyleKeepsTheCurrentOne();
@@ -104,6 +111,8 @@ private:
 
 void tst_ToolsApplication::initTestCase()
 {
+    // Some lines under test are debug lines, which stay off unless asked.
+    QLoggingCategory::setFilterRules(QStringLiteral("quillon.core.debug=true\nvessatool.application.debug=true"));
     QVERIFY(m_runFolder.isValid());
     QVERIFY(copyRunFolder(m_runFolder.path(), QStringLiteral("plugins")));
     // Entries that are no skin: a text file and a plug-in of another kind.
@@ -218,6 +227,48 @@ void tst_ToolsApplication::screenSizeRule()
     QFETCH(Rects, screens);
     QFETCH(bool, enough);
     QCOMPARE(kel::ToolsApplication::screensReachMinimumSize(screens), enough);
+}
+
+void tst_ToolsApplication::missingDefaultFontIsSubstituted_data()
+{
+    const QString named = QStringLiteral("Microsoft YaHei");
+    const QString wenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
+    const QString noto = QStringLiteral("Noto Sans CJK SC");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("substitutes");
+    QTest::newRow("missingWithStandIn") << QStringList { QStringLiteral("DejaVu Sans"), wenQuanYi } << QStringList { wenQuanYi };
+    QTest::newRow("closestStandInFirst") << QStringList { noto, wenQuanYi } << QStringList { wenQuanYi, noto };
+    QTest::newRow("standInInAnotherCase") << QStringList { QStringLiteral("wenquanyi micro hei") } << QStringList { wenQuanYi };
+    QTest::newRow("namedFontInstalled") << QStringList { named, wenQuanYi } << QStringList();
+    QTest::newRow("noStandInInstalled") << QStringList { QStringLiteral("DejaVu Sans") } << QStringList();
+}
+
+void tst_ToolsApplication::missingDefaultFontIsSubstituted()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, substitutes);
+    const QString named = QStringLiteral("Microsoft YaHei");
+    QFont::removeSubstitutions(named);
+    kel::ToolsApplication::substituteMissingFonts(installed);
+    // Qt keeps substitute names in lower case.
+    QStringList expected;
+    for (const QString& substitute : substitutes)
+        expected << substitute.toLower();
+    QCOMPARE(QFont::substitutes(named), expected);
+    QFont::removeSubstitutions(named);
+}
+
+void tst_ToolsApplication::defaultFontRendersWithTheInstalledStandIn()
+{
+    const QString standIn = QStringLiteral("WenQuanYi Micro Hei");
+    if (QFontDatabase().families().contains(QStringLiteral("Microsoft YaHei")) || !QFontDatabase().families().contains(standIn))
+        QSKIP("needs WenQuanYi Micro Hei installed and Microsoft YaHei missing, as on the Debian set-up");
+    const QFont before = QApplication::font();
+    app()->setDefaultFont();
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), standIn);
+    QVERIFY(QFontMetrics(QApplication::font()).inFontUcs4(0x4E2D));
+    QApplication::setFont(before);
 }
 
 void tst_ToolsApplication::missingStyleKeepsTheCurrentOne()

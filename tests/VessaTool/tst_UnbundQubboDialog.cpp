@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSettings>
@@ -85,6 +86,8 @@ class UnbundQubboDialogTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // The cloud's debug lines are under test; they stay off unless asked.
+        QLoggingCategory::setFilterRules(QStringLiteral("vessatool.cloud.debug=true"));
         QVERIFY(QSslSocket::supportsSsl());
         QVERIFY(m_folder.isValid());
         const QString failure = makeTestCertificates(m_folder.path());

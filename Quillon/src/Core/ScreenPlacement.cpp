@@ -88,4 +88,15 @@ QPoint screenCenterPosition(const QRect& screen, const QSize& size)
     return screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
 
+QPoint centredOverPosition(const QRect& owner, const QSize& size, const ScreenRects& screens)
+{
+    QPoint position = owner.topLeft() + QPoint((owner.width() - size.width()) / 2, (owner.height() - size.height()) / 2);
+    if (screens.isEmpty())
+        return position;
+    const QRect available = screens.at(screenIndexAt(owner.center(), screens)).availableGeometry;
+    position.setX(std::max(std::min(position.x(), available.x() + available.width() - size.width()), available.x()));
+    position.setY(std::max(std::min(position.y(), available.y() + available.height() - size.height()), available.y()));
+    return position;
+}
+
 }

@@ -51,6 +51,14 @@ QUILLON_EXPORT QRect borderAvailableGeometry(const QRect& border, const QSize& p
 /** The top-left position that centres a window of the given size on the screen, origin included. */
 QUILLON_EXPORT QPoint screenCenterPosition(const QRect& screen, const QSize& size);
 
+/**
+ * The top-left position that centres a window of the given size over the owner window's frame,
+ * pulled back inside the available geometry of the screen holding the owner's centre where it
+ * would pass an edge (the left and top edges win for a window larger than the screen). Without
+ * screens the centred position as it is.
+ */
+QUILLON_EXPORT QPoint centredOverPosition(const QRect& owner, const QSize& size, const ScreenRects& screens);
+
 }
 
 #endif

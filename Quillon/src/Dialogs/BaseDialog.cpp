@@ -1,10 +1,13 @@
 #include "Dialogs/BaseDialog.h"
 
+#include "Core/ScreenPlacement.h"
 #include "Layout/LayoutFunction.h"
 #include "Title/BaseTitle.h"
 #include "Widgets/Widget.h"
 
 #include "ui_BaseDialog.h"
+
+#include <QApplication>
 
 namespace kelui {
 
@@ -47,6 +50,19 @@ BaseDialog::BaseDialog(QWidget* parent)
 }
 
 BaseDialog::~BaseDialog() { delete m_ui; }
+
+void BaseDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !parentWidget() && !testAttribute(Qt::WA_Moved)) {
+        const QWidget* owner = QApplication::activeWindow();
+        if (owner && owner != this && owner->isVisible()) {
+            // Moving marks the dialog as placed, so QDialog keeps it there.
+            const QSize size = testAttribute(Qt::WA_Resized) ? frameSize() : sizeHint().expandedTo(minimumSize());
+            move(centredOverPosition(owner->frameGeometry(), size, currentScreenRects()));
+        }
+    }
+    QDialog::setVisible(visible);
+}
 
 void BaseDialog::setConfirmButtonVisible(bool visible)
 {

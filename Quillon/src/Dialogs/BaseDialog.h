@@ -31,6 +31,9 @@ class BaseTitle;
  *
  * Content comes either from getSetupUiWidget(), a widget for a generated form to build in, or
  * from setCenterWidget(); either replaces the placeholder for good.
+ *
+ * A dialog without a parent that nobody moved opens centred over the active window, where Qt
+ * would put it in the middle of the screen, away from the window it belongs to.
  */
 class QUILLON_EXPORT BaseDialog : public QDialog {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
         QWidget* parent = nullptr);
     explicit BaseDialog(QWidget* parent);
     ~BaseDialog() override;
+
+    void setVisible(bool visible) override;
 
     /** Shows and enables, or hides and disables, the button. */
     void setConfirmButtonVisible(bool visible);

@@ -1,5 +1,7 @@
 #include "ShareTools/ShareTools.h"
 
+#include "Core/CoreLogging.h"
+
 #include <QBoxLayout>
 #include <QFile>
 #include <QListWidget>
@@ -53,7 +55,7 @@ MessgaeDebugger& MessgaeDebugger::operator<<(const QString& message)
     return *this;
 }
 
-void MessgaeDebugger::debugMessageRealize(const QString& message) { qDebug("%s", qUtf8Printable(message)); }
+void MessgaeDebugger::debugMessageRealize(const QString& message) { qCDebug(lcQuillonCore, "%s", qUtf8Printable(message)); }
 
 ShareLayoutClearner clearLayout() { return {}; }
 

@@ -333,7 +333,7 @@ Painter sortIndicator(Direction direction)
         inUnitBox(p, s, 0, [=](QPainter& q) {
             q.setPen(Qt::NoPen);
             q.setBrush(Colour::glyph);
-            q.drawPolygon(chevron(direction, 0.5, 0.3));
+            q.drawPolygon(chevron(direction, 0.5, 0.38));
         });
     };
 }
@@ -563,8 +563,9 @@ QVector<Picture> pictures()
         { skin + QStringLiteral("Dialog/icon_floder_open.png"), QSize(18, 18), folder(Colour::glyph) },
         { skin + QStringLiteral("Dialog/icon_floder_open_hover.png"), QSize(18, 18), folder(Colour::accent) },
         { skin + QStringLiteral("Dialog/icon_floder_open_dis.png"), QSize(18, 18), folder(Colour::glyphDisabled) },
-        { skin + QStringLiteral("ParamModify/icon_abnormal.png"), QSize(64, 64), warningTriangle(Colour::warn) },
-        { skin + QStringLiteral("ParamModify/icon_not_activated.png"), QSize(64, 64), deviceNotActivated },
+        // At the size the activation notice shows them: its fast scaling would blur anything else.
+        { skin + QStringLiteral("ParamModify/icon_abnormal.png"), QSize(100, 100), warningTriangle(Colour::warn) },
+        { skin + QStringLiteral("ParamModify/icon_not_activated.png"), QSize(100, 100), deviceNotActivated },
         { skin + QStringLiteral("SystemInfo/logo_large.png"), QSize(128, 128), logo },
         { skin + QStringLiteral("TipDialog/icon_alert_error_large.png"), large, alertCircle(Alert::Error) },
         { skin + QStringLiteral("TipDialog/icon_alert_info_large.png"), large, alertCircle(Alert::Info) },
@@ -632,8 +633,8 @@ QVector<Picture> pictures()
         { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
-        { qss + QStringLiteral("sort_up.png"), QSize(8, 8), sortIndicator(Direction::Up) },
-        { qss + QStringLiteral("sort_down.png"), QSize(8, 8), sortIndicator(Direction::Down) },
+        { qss + QStringLiteral("sort_up.png"), QSize(12, 12), sortIndicator(Direction::Up) },
+        { qss + QStringLiteral("sort_down.png"), QSize(12, 12), sortIndicator(Direction::Down) },
         { qss + QStringLiteral("search.png"), glyph, search },
     };
     return list;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,9 +13,11 @@ class tst_FileAndDir : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void readAllGivesLatin1TextUpToZero_data();
     void readAllGivesLatin1TextUpToZero();
     void readAllOfMissingFileIsEmptyAndLogged();
+    void debugLinesAreOffByDefault();
     void readAllJoinsNamesInOrder_data();
     void readAllJoinsNamesInOrder();
     void mkDirCreatesOneLevelForItsOwner();
@@ -24,6 +27,11 @@ private Q_SLOTS:
 private:
     static void writeFile(const QString& path, const QByteArray& bytes);
 };
+
+// The lines under test are debug lines, which the toolkit keeps off unless asked.
+const QString debugOn = QStringLiteral("quillon.core.debug=true");
+
+void tst_FileAndDir::initTestCase() { QLoggingCategory::setFilterRules(debugOn); }
 
 void tst_FileAndDir::writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -58,6 +66,19 @@ void tst_FileAndDir::readAllOfMissingFileIsEmptyAndLogged()
     QTemporaryDir dir;
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Unable to open .*missing\\.qss: ")));
     QCOMPARE(kelui::File::ReadAll(dir.filePath(QStringLiteral("missing.qss"))), QString());
+}
+
+void tst_FileAndDir::debugLinesAreOffByDefault()
+{
+    static QStringList written;
+    written.clear();
+    QLoggingCategory::setFilterRules(QString());
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { written << line; });
+    QTemporaryDir dir;
+    kelui::File::ReadAll(dir.filePath(QStringLiteral("missing.qss")));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(debugOn);
+    QCOMPARE(written, QStringList());
 }
 
 void tst_FileAndDir::readAllJoinsNamesInOrder_data()

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void borderAvailableGeometry();
     void screenCenterPosition_data();
     void screenCenterPosition();
+    void centredOverPosition_data();
+    void centredOverPosition();
 };
 
 void tst_ScreenPlacement::availablePoint_data()
@@ -133,6 +135,31 @@ void tst_ScreenPlacement::screenCenterPosition()
     QFETCH(QPoint, expected);
 
     QCOMPARE(kelui::screenCenterPosition(screen, size), expected);
+}
+
+void tst_ScreenPlacement::centredOverPosition_data()
+{
+    QTest::addColumn<ScreenRects>("screens");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("over the owner") << oneScreen << QRect(100, 50, 833, 583) << QSize(511, 363) << QPoint(261, 160);
+    QTest::newRow("owner at the left edge, kept on the screen") << oneScreen << QRect(-600, 100, 800, 600) << QSize(500, 300) << QPoint(0, 250);
+    QTest::newRow("owner low on the screen, kept above the task bar") << oneScreen << QRect(100, 800, 800, 400) << QSize(400, 300) << QPoint(300, 740);
+    QTest::newRow("owner on the second screen") << twoScreens << QRect(2000, 100, 800, 600) << QSize(400, 300) << QPoint(2200, 250);
+    QTest::newRow("dialog larger than the screen") << oneScreen << QRect(0, 0, 800, 600) << QSize(3000, 2000) << QPoint(0, 0);
+    QTest::newRow("no screens") << ScreenRects() << QRect(-400, 0, 400, 300) << QSize(200, 100) << QPoint(-300, 100);
+}
+
+void tst_ScreenPlacement::centredOverPosition()
+{
+    QFETCH(ScreenRects, screens);
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+
+    QCOMPARE(kelui::centredOverPosition(owner, size, screens), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenPlacement)

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void minButtonMinimizes();
     void titleButtonsForwarded();
     void titleDragMovesDialog();
+    void parentlessDialogOpensOverActiveWindow();
+    void movedDialogKeepsItsPosition();
     void setTitleReachesTitleAndWindow();
     void defaultTextTemplates_data();
     void defaultTextTemplates();
@@ -342,6 +344,36 @@ void tst_BaseDialog::titleDragMovesDialog()
     QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(175, 40));
 
     QCOMPARE(dialog.pos(), start + QPoint(25, 30));
+}
+
+void tst_BaseDialog::parentlessDialogOpensOverActiveWindow()
+{
+    // The offscreen screen is 800 x 600: owner and dialog both fit well inside it.
+    QWidget owner;
+    owner.setGeometry(20, 30, 500, 400);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    BaseDialog dialog;
+    dialog.setFixedSize(300, 200);
+    QVERIFY(showDialog(dialog));
+    QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+}
+
+void tst_BaseDialog::movedDialogKeepsItsPosition()
+{
+    QWidget owner;
+    owner.setGeometry(20, 30, 500, 400);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    BaseDialog dialog;
+    dialog.setFixedSize(300, 200);
+    dialog.move(400, 10);
+    QVERIFY(showDialog(dialog));
+    QCOMPARE(dialog.pos(), QPoint(400, 10));
 }
 
 void tst_BaseDialog::setTitleReachesTitleAndWindow()

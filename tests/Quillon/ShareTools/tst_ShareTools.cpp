@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ class tst_ShareTools : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void clearLayoutKeepsWidgets();
     void clearLayoutDeletesNestedLayout();
@@ -34,6 +36,9 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
+
+// The debugger's lines are debug lines, which the toolkit keeps off unless asked.
+void tst_ShareTools::initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("quillon.core.debug=true")); }
 
 void tst_ShareTools::init() { QVERIFY(m_dir.isValid()); }
 
