@@ -46,11 +46,7 @@ MultiTimeSlider::MultiTimeSlider(QWidget* parent)
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &MultiTimeSlider::OnScrollBarValueChanged);
     connect(m_pFilterPopup, &TimeSliderFilterPopup::SignalFilter, this, &MultiTimeSlider::OnFilterTriggered);
     MultiChartView* view = multiView(m_pChartView);
-    connect(view, &ChartView::SignalMoveLeft, this, &TimeSlider::MoveLeft);
-    connect(view, &ChartView::SignalMoveRight, this, &TimeSlider::MoveRight);
-    connect(view, &ChartView::SignalDelayRelease, this, &TimeSlider::OnSlotReleaseMove);
-    connect(view, &ChartView::SignalZoomOut, this, &TimeSlider::OnSlotZoomOut);
-    connect(view, &ChartView::SignalZoomIn, this, &TimeSlider::OnSlotZoomIn);
+    connectViewControls();
     connect(view, &MultiChartView::SignalFilterBtnClicked, this, &MultiTimeSlider::OnPopupFilterMenu);
     connect(view, &ChartView::SignalCalendarBtnClicked, this, &MultiTimeSlider::SignalPopupCalendar);
     connect(view, &ChartView::SignalCalendarDateChanged, this, &MultiTimeSlider::SignalCalendarDateChanged);
@@ -211,20 +207,12 @@ void MultiTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& segme
     const QVector<TimeRectSeries*> rows = records();
     if (row < 0 || row >= rows.size())
         return;
-    const qint64 rangeBegin = m_dtBegin.toSecsSinceEpoch();
-    const qint64 rangeEnd = m_dtEnd.toSecsSinceEpoch();
     const int top = m_iTop + row * m_iRowHeight + m_iBarOffset;
     for (const struTimeSliderData::TimeSegmentParam& segment : qAsConst(segments)) {
-        if (!segment.dtBegin.isValid() || !segment.dtStop.isValid() || segment.dtBegin > segment.dtStop)
-            continue;
-        const qint64 begin = segment.dtBegin.toSecsSinceEpoch();
-        const qint64 end = segment.dtStop.toSecsSinceEpoch();
-        // A segment covering the whole range is drawn too: a day-long recording used to show as none.
-        if (end < rangeBegin || begin > rangeEnd)
-            continue;
-        const qint64 from = m_tmMin + 43200 + (qMax(begin, rangeBegin) - rangeBegin);
-        const qint64 to = from + (qMin(end, rangeEnd) - qMax(begin, rangeBegin));
-        rows.at(row)->AddSegment(from, to, top, top + m_iRowHeight, segment.brush, segment.iLevel);
+        qint64 from = 0;
+        qint64 to = 0;
+        if (recordingSpan(segment.dtBegin, segment.dtStop, from, to))
+            rows.at(row)->AddSegment(from, to, top, top + m_iRowHeight, segment.brush, segment.iLevel);
     }
     RepaintTimeSlider();
 }
@@ -500,12 +488,6 @@ int MultiTimeSlider::rowAt(int y) const
 }
 
 QRect MultiTimeSlider::axisBand() const { return QRect(0, 0, m_pChartView->GetChartRect().width(), m_iTop); }
-
-void MultiTimeSlider::clearMouseText()
-{
-    if (ChartSeries* mouseText = m_pChartView->FindSeries(ChartSeriesTypeMouseText))
-        mouseText->Clear();
-}
 
 void MultiTimeSlider::mousePressEvent(QMouseEvent* event)
 {

@@ -94,7 +94,6 @@ private:
     QRect axisBand() const;
     void layRows();
     void updateScrollBar();
-    void clearMouseText();
 
     TimeSliderFilterPopup* m_pFilterPopup = nullptr;
     ScrollBar* m_pScrollBar = nullptr;

@@ -35,11 +35,7 @@ SingleTimeSlider::SingleTimeSlider(QWidget* parent)
     grid->setSpacing(0);
     grid->addWidget(m_pChartView, 0, 0);
     m_pChartView->installEventFilter(this);
-    connect(m_pChartView, &ChartView::SignalMoveLeft, this, &TimeSlider::MoveLeft);
-    connect(m_pChartView, &ChartView::SignalMoveRight, this, &TimeSlider::MoveRight);
-    connect(m_pChartView, &ChartView::SignalDelayRelease, this, &TimeSlider::OnSlotReleaseMove);
-    connect(m_pChartView, &ChartView::SignalZoomOut, this, &TimeSlider::OnSlotZoomOut);
-    connect(m_pChartView, &ChartView::SignalZoomIn, this, &TimeSlider::OnSlotZoomIn);
+    connectViewControls();
     m_pChartView->XAxis().SetRange(0, 86400);
     m_pChartView->YAxis().SetReversed(false);
     m_pChartView->YAxis().SetScaled(false);
@@ -63,19 +59,12 @@ SingleTimeSlider::~SingleTimeSlider() = default;
 bool SingleTimeSlider::addSegment(const QDateTime& begin, const QDateTime& stop, const QBrush& brush, int level)
 {
     Q_ASSERT_X(begin <= stop, "SingleTimeSlider::AddTime", "dtBegin <= dtStop");
-    if (!begin.isValid() || !stop.isValid() || begin > stop)
-        return false;
     auto* records = static_cast<TimeRectSeries*>(m_pChartView->FindSeries(ChartSeriesTypeTimeRect));
-    const qint64 rangeBegin = m_dtBegin.toSecsSinceEpoch();
-    const qint64 rangeEnd = m_dtEnd.toSecsSinceEpoch();
-    const qint64 from = begin.toSecsSinceEpoch();
-    const qint64 to = stop.toSecsSinceEpoch();
-    // A segment covering the whole range is drawn too: a day-long recording used to show as none.
-    if (!records || to < rangeBegin || from > rangeEnd)
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!records || !recordingSpan(begin, stop, from, to))
         return false;
-    const qint64 x1 = m_tmMin + 43200 + (qMax(from, rangeBegin) - rangeBegin);
-    const qint64 x2 = x1 + (qMin(to, rangeEnd) - qMax(from, rangeBegin));
-    records->AddSegment(x1, x2, barTop, barBottom, brush, level);
+    records->AddSegment(from, to, barTop, barBottom, brush, level);
     return true;
 }
 
@@ -122,12 +111,6 @@ void SingleTimeSlider::Reset()
 void SingleTimeSlider::LoadTagSeries() { }
 
 bool SingleTimeSlider::viewHasOpenHand() const { return m_pChartView->testAttribute(Qt::WA_SetCursor) && m_pChartView->cursor().shape() == Qt::OpenHandCursor; }
-
-void SingleTimeSlider::clearMouseText()
-{
-    if (ChartSeries* mouseText = m_pChartView->FindSeries(ChartSeriesTypeMouseText))
-        mouseText->Clear();
-}
 
 bool SingleTimeSlider::eventFilter(QObject* watched, QEvent* event)
 {

@@ -44,7 +44,6 @@ protected:
 
 private:
     bool addSegment(const QDateTime& begin, const QDateTime& stop, const QBrush& brush, int level);
-    void clearMouseText();
     bool viewHasOpenHand() const;
 
     QBasicTimer m_timerLeave;

@@ -258,6 +258,37 @@ void TimeSlider::dragTo(int x)
     showCentreTime();
 }
 
+void TimeSlider::connectViewControls()
+{
+    connect(m_pChartView, &ChartView::SignalMoveLeft, this, &TimeSlider::MoveLeft);
+    connect(m_pChartView, &ChartView::SignalMoveRight, this, &TimeSlider::MoveRight);
+    connect(m_pChartView, &ChartView::SignalDelayRelease, this, &TimeSlider::OnSlotReleaseMove);
+    connect(m_pChartView, &ChartView::SignalZoomOut, this, &TimeSlider::OnSlotZoomOut);
+    connect(m_pChartView, &ChartView::SignalZoomIn, this, &TimeSlider::OnSlotZoomIn);
+}
+
+void TimeSlider::clearMouseText()
+{
+    if (ChartSeries* mouseText = m_pChartView->FindSeries(ChartSeriesTypeMouseText))
+        mouseText->Clear();
+}
+
+bool TimeSlider::recordingSpan(const QDateTime& begin, const QDateTime& stop, qint64& from, qint64& to) const
+{
+    if (!begin.isValid() || !stop.isValid() || begin > stop)
+        return false;
+    const qint64 rangeBegin = m_dtBegin.toSecsSinceEpoch();
+    const qint64 rangeEnd = m_dtEnd.toSecsSinceEpoch();
+    const qint64 first = begin.toSecsSinceEpoch();
+    const qint64 last = stop.toSecsSinceEpoch();
+    // A recording covering the whole range is kept: a day-long recording used to show as none.
+    if (last < rangeBegin || first > rangeEnd)
+        return false;
+    from = m_tmMin + halfDay + (qMax(first, rangeBegin) - rangeBegin);
+    to = from + (qMin(last, rangeEnd) - qMax(first, rangeBegin));
+    return true;
+}
+
 void TimeSlider::RepaintTimeSlider() { QCoreApplication::postEvent(m_pChartView, new QEvent(QEvent::User)); }
 
 void TimeSlider::Clear()

@@ -111,6 +111,14 @@ protected:
     void dragTo(int x);
     /** Shows the view's centre on the calendar button. */
     void showCentreTime();
+    /** Connects the view's step, release and zoom signals to the slots of the same purpose. */
+    void connectViewControls();
+    void clearMouseText();
+    /**
+     * The axis span of a recording clipped to the range; false for one wholly outside it (one covering
+     * the whole range is kept) or one ending before it begins.
+     */
+    bool recordingSpan(const QDateTime& begin, const QDateTime& stop, qint64& from, qint64& to) const;
 
     ChartView* m_pChartView = nullptr;
     bool m_bMoving = false;
