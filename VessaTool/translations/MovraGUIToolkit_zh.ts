@@ -185,6 +185,44 @@
     </message>
 </context>
 <context>
+    <name>kelui::TagEditDialog</name>
+    <message>
+        <source>Edit Tag</source>
+        <translation>编辑标签</translation>
+    </message>
+    <message>
+        <source>Tag Time:</source>
+        <translation>标签时间：</translation>
+    </message>
+    <message>
+        <source>Tag Name:</source>
+        <translation>标签名称：</translation>
+    </message>
+    <message>
+        <source>Tag name cannot be empty.</source>
+        <translation>标签名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The tag name holds characters that cannot be saved.</source>
+        <translation>标签名称含有无法保存的字符。</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::TimeSliderFilterPopup</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>kelui::ValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>

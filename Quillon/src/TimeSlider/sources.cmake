@@ -35,3 +35,17 @@ list(APPEND QUILLON_SOURCES
     src/TimeSlider/SingleChartView.h
     src/TimeSlider/SingleChartView.cpp
 )
+
+# The playback time sliders, their level filter and the tag dialog
+list(APPEND QUILLON_SOURCES
+    src/TimeSlider/TimeSlider.h
+    src/TimeSlider/TimeSlider.cpp
+    src/TimeSlider/TimeSliderFilterPopup.h
+    src/TimeSlider/TimeSliderFilterPopup.cpp
+    src/TimeSlider/MultiTimeSlider.h
+    src/TimeSlider/MultiTimeSlider.cpp
+    src/TimeSlider/SingleTimeSlider.h
+    src/TimeSlider/SingleTimeSlider.cpp
+    src/TimeSlider/TagEditDialog.h
+    src/TimeSlider/TagEditDialog.cpp
+)
