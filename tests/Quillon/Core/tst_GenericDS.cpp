@@ -48,6 +48,7 @@ private Q_SLOTS:
     void declaredUtf8StaysUtf8();
     void documentWithoutDeclarationIsWrittenAsUtf8();
     void specialCharactersRoundTrip();
+    void blankValuesRoundTrip();
 
     void missingChildGivesNullHandle();
     void childByNameSearchesDescendants();
@@ -142,6 +143,27 @@ void tst_GenericDS::specialCharactersRoundTrip()
     QVERIFY(loaded.loadXML(path("special.xml")));
     QCOMPARE(loaded.GetAttribute("text"), text);
     QCOMPARE(loaded.GetChild(0).GetValue(), text);
+}
+
+void tst_GenericDS::blankValuesRoundTrip()
+{
+    // Blanks between elements are layout; blanks that are an element's whole content are its value.
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<Sp> </Sp>\n<Tab>\t\t</Tab>\n<Empty/>\n</Root>\n";
+    QVERIFY(writeAll(path("blanks.xml"), content));
+
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("blanks.xml")));
+    QCOMPARE(store.GetChildrenCount(), 3);
+    QCOMPARE(store.GetChild(0).GetValue(), QStringLiteral(" "));
+    QCOMPARE(store.GetChild(1).GetValue(), QStringLiteral("\t\t"));
+    QVERIFY(store.SaveXML(path("blanks-again.xml")));
+    QCOMPARE(readAll(path("blanks-again.xml")), content);
+
+    kelui::GenericDS fromString;
+    QVERIFY(fromString.loadXmlString("<Root> <Sp> </Sp> </Root>"));
+    QCOMPARE(fromString.GetChild(0).GetValue(), QStringLiteral(" "));
+    QString rootValue;
+    QVERIFY(!fromString.GetValue(rootValue));
 }
 
 void tst_GenericDS::missingChildGivesNullHandle()
