@@ -357,14 +357,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Succeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Part Succeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -700,6 +692,14 @@
 Connect network error.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The user name contains characters the device cannot accept.</source>
+        <translation>The user name contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot accept.</source>
+        <translation>The password contains characters the device cannot accept.</translation>
+    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>
@@ -784,14 +784,6 @@ Connect network error.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Succeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
