@@ -1,6 +1,7 @@
 // The device table page, fed by the simulated discovery library through the real handler.
 
 #include "DeviceTableTestData.h"
+#include "OneMessageTranslator.h"
 #include "VessaCallLog.h"
 
 #include "DeviceDisplayPage.h"
@@ -17,7 +18,6 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -28,20 +28,6 @@ using VessaTool::DeviceDisplayPage;
 using VessaTool::DeviceInfoModel;
 
 namespace {
-
-// Translates the table's "N/A" only, as a catalogue may when the classes' texts differ.
-class NotAvailableTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, "VessaTool::DeviceInfoModel") == 0 && qstrcmp(source, "N/A") == 0)
-            return QStringLiteral("n. v.");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 enum class Step { Online, Update, Offline, Tick, Untick };
 
@@ -506,7 +492,7 @@ void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
     QFETCH(QStringList, opened);
 
     // The table's own translation of "N/A", which no other class shares.
-    NotAvailableTranslator translator;
+    OneMessageTranslator translator("VessaTool::DeviceInfoModel", "N/A", QStringLiteral("n. v."));
     if (translated) {
         QVERIFY(QCoreApplication::installTranslator(&translator));
         createPage();

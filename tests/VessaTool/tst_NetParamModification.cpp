@@ -3,6 +3,7 @@
 
 #include "CodeDialogAnswerer.h"
 #include "DeviceTableTestData.h"
+#include "OneMessageTranslator.h"
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 #include "VessaCallLog.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCodec>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -117,20 +117,6 @@ void forceNextResult(const QString& forced)
     const QStringList parts = forced.split(QLatin1Char('|'));
     VESSA_Test_ForceNextResult(parts.at(0).toLatin1().constData(), parts.at(1).toLatin1().constData(), parts.at(2).toInt(), parts.at(3).toInt());
 }
-
-// Translates the pane's "Succeed" only, as a catalogue may when the classes' texts differ.
-class SucceedTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, "DeviceModifyPage") == 0 && qstrcmp(source, "Succeed") == 0)
-            return QStringLiteral("Erfolg");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Reads the batch result page once it runs modally, then confirms it.
 class ResultPageReader : public QObject {
@@ -586,7 +572,7 @@ void tst_NetParamModification::tableShowsTheNewAddresses()
 {
     QFETCH(bool, translated);
 
-    SucceedTranslator translator;
+    OneMessageTranslator translator("DeviceModifyPage", "Succeed", QStringLiteral("Erfolg"));
     if (translated)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), 0, 0));
