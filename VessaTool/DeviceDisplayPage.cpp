@@ -52,19 +52,6 @@ namespace {
         }
     }
 
-    // Plain decimal digits only: toUInt() would also take blanks, a sign and a "0x" prefix.
-    int portNumber(const QString& text)
-    {
-        if (text.isEmpty() || text.size() > 5)
-            return 0;
-        for (const QChar character : text) {
-            if (character < QLatin1Char('0') || character > QLatin1Char('9'))
-                return 0;
-        }
-        const int port = text.toInt();
-        return port <= 65535 ? port : 0;
-    }
-
 }
 
 DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
@@ -132,10 +119,10 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
 
 DeviceDisplayPage::~DeviceDisplayPage() = default;
 
-QUrl DeviceDisplayPage::webPageUrl(const QString& address, const QString& port)
+QUrl DeviceDisplayPage::webPageUrl(const QString& address, int httpPort)
 {
-    const int portValue = port == tr("N/A") ? defaultHttpPort : portNumber(port);
-    if (!ParseIp4(address) || portValue == 0)
+    const int portValue = httpPort == 0 ? defaultHttpPort : httpPort;
+    if (!ParseIp4(address) || portValue < 1 || portValue > 65535)
         return QUrl();
     // Written from its numbers: a leading zero must not turn into an octal part in the browser.
     const QStringList parts = address.split(QLatin1Char('.'));
@@ -201,7 +188,13 @@ void DeviceDisplayPage::onTableviewRowChanged(const QItemSelection& selected, co
     Q_UNUSED(deselected)
 }
 
-void DeviceDisplayPage::onDevicesModifyResult(const QVector<DeviceInfo>& devices) { rewriteSucceededRows(devices); }
+// The selection is read again as well: the pane and the unbind dialog act on the ticked devices'
+// records, which now hold the new addresses and ports.
+void DeviceDisplayPage::onDevicesModifyResult(const QVector<DeviceInfo>& devices)
+{
+    rewriteSucceededRows(devices);
+    recomputeSelection();
+}
 
 void DeviceDisplayPage::onDevicesActiveResult(const QVector<DeviceInfo>& devices)
 {
@@ -229,7 +222,13 @@ void DeviceDisplayPage::onDoubleClickAction(const QModelIndex& index)
 {
     if (!index.isValid() || index.column() != m_model->getColumn(DeviceInfoModel::Ipv4AddressColumn))
         return;
-    const QUrl url = webPageUrl(m_model->text(index.row(), DeviceInfoModel::Ipv4AddressColumn), m_model->text(index.row(), DeviceInfoModel::HttpPortColumn));
+    // The port from the record, not the cell: the cell's "N/A" is a translated text.
+    const int row = index.row();
+    VessaDeviceInfo record {};
+    if (!VessaDeviceInfoManager::Instance()->getDeviceInfo(
+            m_model->text(row, DeviceInfoModel::SerialNumberColumn), m_model->text(row, DeviceInfoModel::MacColumn), &record))
+        return;
+    const QUrl url = webPageUrl(m_model->text(row, DeviceInfoModel::Ipv4AddressColumn), record.httpPort);
     if (url.isValid())
         QDesktopServices::openUrl(url);
 }
@@ -350,10 +349,9 @@ void DeviceDisplayPage::updateDeviceCount() { m_ui->m_labelDeviceCountValue->set
 
 void DeviceDisplayPage::rewriteSucceededRows(const QVector<DeviceInfo>& devices)
 {
-    const QString succeeded = tr("Succeed");
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
     for (const DeviceInfo& device : devices) {
-        if (device[5] != succeeded)
+        if (device.result != DeviceInfo::Result::Succeeded)
             continue;
         VessaDeviceInfo record;
         std::memset(&record, 0, sizeof record);

@@ -46,10 +46,10 @@ public:
 
     /**
      * The device's web page: http at the address on the port. The address must pass ParseIp4()
-     * and the port must be 1 to 65535 in plain digits; a port that is the translated "N/A" means
-     * port 80. Anything else gives an empty URL.
+     * and the port must be 1 to 65535; port 0 (the device reports none) means port 80. Anything
+     * else gives an empty URL.
      */
-    static QUrl webPageUrl(const QString& address, const QString& port);
+    static QUrl webPageUrl(const QString& address, int httpPort);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

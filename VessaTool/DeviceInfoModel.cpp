@@ -54,9 +54,11 @@ namespace {
         return QString::fromLatin1(fixedFieldBytes(field));
     }
 
-    bool isIpSorted(int logical)
+    // The gateway only when the device reports it; otherwise its cell is a plain one.
+    bool isIpSorted(int logical, const VessaDeviceInfo& record)
     {
-        return logical == DeviceInfoModel::Ipv4AddressColumn || logical == DeviceInfoModel::Ipv4GatewayColumn || logical == DeviceInfoModel::Ipv4MaskColumn;
+        return logical == DeviceInfoModel::Ipv4AddressColumn || logical == DeviceInfoModel::Ipv4MaskColumn
+            || (logical == DeviceInfoModel::Ipv4GatewayColumn && record.detailsPresent == 1);
     }
 
     QString idText(int row) { return QString::asprintf("%03d", row + 1); }
@@ -303,7 +305,7 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 
     // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = 0; logical < ColumnCount; ++logical) {
-        QStandardItem* const item = isIpSorted(logical) ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
+        QStandardItem* const item = isIpSorted(logical, record) ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
         // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
         // doubled the cost of adding a device.
         if (logical == ActivateColumn && record.notActivated)

@@ -739,7 +739,7 @@ bool DeviceModifyPage::modifyFirstDevice()
         showNetParamError(Vessa::VessaHandler::Instance()->getLastError(), out);
         return false;
     }
-    device[5] = FormText::tr("Succeed");
+    device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
     return true;
 }
 
@@ -853,22 +853,24 @@ void DeviceModifyPage::batchModifyNetParam()
         }
         char out[OutputAreaSize];
         if (sendNetParam(device, param, out)) {
-            device[5] = FormText::tr("Succeed");
+            device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
             if (!address.isEmpty())
                 device[2] = QString::fromLatin1(address);
         } else {
-            device[5] = netParamErrorText(Vessa::VessaHandler::Instance()->getLastError(), out, ErrorStyle::BatchCell);
+            device.setResult(DeviceInfo::Result::Failed, netParamErrorText(Vessa::VessaHandler::Instance()->getLastError(), out, ErrorStyle::BatchCell));
         }
     }
+    // Kept before the signal: the table answers it with a fresh selection, without the results.
+    const QVector<DeviceInfo> results = m_selectedDevices;
     emitModifyResult();
-    showBatchResult(dhcp);
+    showBatchResult(results, dhcp);
 }
 
-void DeviceModifyPage::showBatchResult(bool dhcp)
+void DeviceModifyPage::showBatchResult(const QVector<DeviceInfo>& results, bool dhcp)
 {
     DeviceModifyResultPage page;
     page.SetFixedSize(700, 500);
-    page.setDeviceInfoList(m_selectedDevices);
+    page.setDeviceInfoList(results);
     for (int column : { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn })
         page.hideColumn(column);
     if (dhcp)

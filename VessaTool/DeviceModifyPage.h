@@ -107,7 +107,7 @@ private:
     static QString getOrvantConnectResultText(int versionType, int state, bool succeeded);
     void showNetParamError(int code, const char* out);
     void emitModifyResult();
-    void showBatchResult(bool dhcp);
+    void showBatchResult(const QVector<DeviceInfo>& results, bool dhcp);
     void activateSelectedDevices();
     void openPasswordRecovery();
     void configureWifiNetwork();

@@ -87,10 +87,10 @@ void DeviceModifyResultPage::setDeviceInfoList(const QVector<DeviceInfo>& device
         for (int text : { 0, 1, 2, 3, 5, 7 })
             row.append(cell(device[text]));
         QStandardItem* result = row.at(ModificationColumn);
-        if (device[5] == FormText::tr("Succeed")) {
+        if (device.result == DeviceInfo::Result::Succeeded) {
             result->setIcon(QIcon(IconFolder + QStringLiteral("icon_alert_ok.png")));
             result->setText(QString());
-        } else if (device[5] == FormText::tr("Part Succeed")) {
+        } else if (device.result == DeviceInfo::Result::PartlySucceeded) {
             result->setIcon(QIcon(IconFolder + QStringLiteral("icon_alert_info.png")));
             result->setText(QString());
         } else {
@@ -108,7 +108,7 @@ void DeviceModifyResultPage::setWifiSsidResult(const QVector<DeviceInfo>& device
     int failures = 0;
     for (const DeviceInfo& device : devices) {
         m_model->appendRow({ cell(device[0]), cell(device[5]) });
-        if (device[5] != FormText::tr("Succeed"))
+        if (device.result != DeviceInfo::Result::Succeeded)
             ++failures;
     }
     setHeaderText(1, FormText::tr("Result"));

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace VessaTool {
 
 namespace {
@@ -449,6 +451,8 @@ void DeviceNetParaPage::setBatchDeviceInfo(const QVector<DeviceInfo>& devices)
     for (kelui::MultiStateLineEdit* edit : { m_lineEditStartIp, m_lineEditPort, m_lineEditSubnetMask, m_lineEditGateway, m_lineEditIPV6Address,
              m_lineEditIPV6Gateway, m_lineEditIPV6SubnetMaskLen, m_lineEditHttpPort })
         edit->clear();
+    m_batchAddressEditable = addressEditable;
+    m_batchGatewayEditable = gatewayEditable;
     m_lineEditStartIp->setEnabled(addressEditable);
     m_lineEditSubnetMask->setEnabled(addressEditable);
     m_lineEditPort->setEnabled(samePort);
@@ -669,10 +673,12 @@ void DeviceNetParaPage::applyDhcp()
 
 void DeviceNetParaPage::setBatchStaticItemsEnabled(bool enabled)
 {
-    for (kelui::MultiStateLineEdit* edit : { m_lineEditStartIp, m_lineEditSubnetMask, m_lineEditGateway }) {
+    const std::pair<kelui::MultiStateLineEdit*, bool> fields[]
+        = { { m_lineEditStartIp, m_batchAddressEditable }, { m_lineEditSubnetMask, m_batchAddressEditable }, { m_lineEditGateway, m_batchGatewayEditable } };
+    for (const auto& field : fields) {
         if (!enabled)
-            edit->clear();
-        edit->setEnabled(enabled);
+            field.first->clear();
+        field.first->setEnabled(enabled && field.second);
     }
 }
 

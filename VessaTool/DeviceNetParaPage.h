@@ -75,7 +75,7 @@ public:
     void getBatchNetParam(QString& startIp, QString& mask, QString& gateway, int& port, int& httpPort) const;
 
     void applyDhcp();
-    /** False empties and disables start address, mask and gateway; true enables them. */
+    /** False empties and disables start address, mask and gateway; true enables those the batch's devices allow (setBatchDeviceInfo()). */
     void setBatchStaticItemsEnabled(bool enabled);
     int isBatchDhcpUnchecked() const;
     int isDhcpUnchecked() const;
@@ -172,6 +172,9 @@ private:
     int m_orvantConnectStatus;
     int m_orvantConnectSupport;
     QString m_verifyCode;
+    // What the batch's devices allow: turning batch DHCP off gives back these fields only.
+    bool m_batchAddressEditable = false;
+    bool m_batchGatewayEditable = false;
 };
 
 }

@@ -12,11 +12,13 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextDocument>
 #include <QTextCodec>
 #include <QTimer>
 #include <QToolTip>
@@ -58,7 +60,15 @@ QFont applicationFont(const QString& family)
     return font;
 }
 
+// A label that shows its text as markup shows the tip the same way.
+bool showsMarkup(QObject* receiver, const QString& text)
+{
+    const auto* label = qobject_cast<const QLabel*>(receiver);
+    return label && (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
+}
+
 // Widgets with a tool tip show their own text as the tip, except edits, whose text is input.
+// Other texts, such as a device's entry in a combo box, show as the characters they are.
 bool showOwnTextAsToolTip(QObject* receiver, QEvent* event)
 {
     if (receiver->property("toolTip").isNull() || receiver->inherits("QLineEdit"))
@@ -66,7 +76,8 @@ bool showOwnTextAsToolTip(QObject* receiver, QEvent* event)
     for (const char* name : { "text", "currentText" }) {
         const QVariant text = receiver->property(name);
         if (!text.isNull()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text.toString());
+            const QString tip = text.toString();
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), showsMarkup(receiver, tip) ? tip : kelui::PlainTextForDisplay(tip));
             return true;
         }
     }

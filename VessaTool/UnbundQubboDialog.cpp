@@ -147,6 +147,18 @@ bool UnbundQubboDialog::checkInput()
         showMessage(VessaTool::WarningDialog::Error, tr("Password cannot be empty."), m_ui->passwordEdit, m_ui->hintPasswordLabel);
         return false;
     }
+    // The device takes Latin-1 only; anything else would arrive as "?" and count as a wrong
+    // attempt toward a lock.
+    if (!isLatin1Text(m_ui->usernameEdit->text())) {
+        showMessage(VessaTool::WarningDialog::Error, tr("The user name contains characters the device cannot accept."), m_ui->usernameEdit,
+            m_ui->hintUsernameLabel);
+        return false;
+    }
+    if (!isLatin1Text(m_ui->passwordEdit->text())) {
+        showMessage(VessaTool::WarningDialog::Error, tr("The password contains characters the device cannot accept."), m_ui->passwordEdit,
+            m_ui->hintPasswordLabel);
+        return false;
+    }
     if (m_ui->verifyCodeEdit->text().isEmpty()) {
         showMessage(VessaTool::WarningDialog::Error, tr("Verify code cannot be empty."));
         return false;

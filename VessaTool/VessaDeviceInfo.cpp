@@ -2,6 +2,7 @@
 
 #include "vessa/VessaSdk.h"
 
+#include <algorithm>
 #include <cstring>
 
 static_assert(sizeof(VessaLibraryDeviceInfo) >= 560, "library record reaches offset 559");
@@ -38,6 +39,11 @@ bool setFixedFieldBytes(char* field, int width, const QByteArray& bytes)
     std::memset(field, 0, size_t(width));
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
     return true;
+}
+
+bool isLatin1Text(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.unicode() <= 0xff; });
 }
 
 void registerDeviceMetaTypes()

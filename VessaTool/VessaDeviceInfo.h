@@ -118,10 +118,23 @@ static_assert(offsetof(VessaNetParam, sdkServicePort) == 312, "service port para
  * Ten texts describing one selected device: 0 row ID, 1 device type, 2 IPv4 address, 3 serial
  * number, 4 MAC, 5 modification or activation result, 6 Wi-Fi result, 7 GUID-export status,
  * 8 channel-password result, 9 reserved-e-mail status. A default one holds ten empty strings.
+ *
+ * Text 5 is translated; what it says is kept beside it as @c result, which is what code compares
+ * (the text's translation depends on the class that wrote it).
  */
 struct DeviceInfo {
+    enum class Result { None, Succeeded, PartlySucceeded, Failed };
+
     static constexpr int Count = 10;
     QString texts[Count];
+    Result result = Result::None;
+
+    /** Sets text 5 and the result it reports. */
+    void setResult(Result state, const QString& text)
+    {
+        result = state;
+        texts[5] = text;
+    }
 
     QString& operator[](int index) { return texts[index]; }
     const QString& operator[](int index) const { return texts[index]; }
@@ -160,6 +173,9 @@ bool setFixedFieldBytes(char (&field)[N], const QByteArray& bytes)
 {
     return setFixedFieldBytes(field, int(N), bytes);
 }
+
+/** True when toLatin1() keeps every character: a text for a Latin-1 field must not turn into "?". */
+bool isLatin1Text(const QString& text);
 
 /** Registers "VessaDeviceInfo" and "DeviceInfo" with the meta-type system; safe to call again. */
 void registerDeviceMetaTypes();

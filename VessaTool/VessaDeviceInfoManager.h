@@ -53,6 +53,13 @@ private:
 };
 
 /** Holds the store's lock for a scope; every early return releases it. */
+/** Bit 0, 1, 2, 5 or 6 of a byte (a record's capability and state bytes), as 0 or 1. */
+constexpr int getBit0(unsigned char byte) { return byte & 0x01; }
+constexpr int getBit1(unsigned char byte) { return (byte >> 1) & 0x01; }
+constexpr int getBit2(unsigned char byte) { return (byte >> 2) & 0x01; }
+constexpr int getBit5(unsigned char byte) { return (byte >> 5) & 0x01; }
+constexpr int getBit6(unsigned char byte) { return (byte >> 6) & 0x01; }
+
 class DeviceStoreLocker {
 public:
     explicit DeviceStoreLocker(VessaDeviceInfoManager* store);

@@ -62,14 +62,6 @@ private:
     bool m_fits = true;
 };
 
-bool isLatin1(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > 0xff)
-            return false;
-    }
-    return true;
-}
 }
 
 VessaHandler::VessaHandler()
@@ -247,7 +239,7 @@ bool VessaHandler::setWifiRegion(const char* deviceId, unsigned char region, con
 
 bool VessaHandler::setChannelDefaultPassword(const char* deviceId, const QString& first, const QString& second)
 {
-    if (!isLatin1(first) || !isLatin1(second))
+    if (!isLatin1Text(first) || !isLatin1Text(second))
         return refuse();
     CommandRecord record(160);
     record.putText(0, 16, first.toLatin1());

@@ -121,6 +121,8 @@ void WarningDialog::setupUi()
     m_labelWarnText->setObjectName(QStringLiteral("m_labelWarnText"));
     m_labelWarnText->setMinimumHeight(60);
     m_labelWarnText->setWordWrap(true);
+    // Messages may carry text from devices or the network: never markup.
+    m_labelWarnText->setTextFormat(Qt::PlainText);
     textLayout->addWidget(m_labelWarnText);
     messageRow->addLayout(textLayout);
     verticalLayout2->addLayout(messageRow);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
@@ -154,6 +155,8 @@ QString GetFileSize(unsigned long long size, const QString& unit, int precision)
     const double value = std::max(smallest, static_cast<double>(size) / static_cast<double>(chosen->bytes));
     return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', precision), chosen->name);
 }
+
+QString PlainTextForDisplay(const QString& text) { return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text; }
 
 QString GetEventName(QEvent::Type type)
 {
@@ -352,7 +355,17 @@ void CopyModelData(
     if (!targetItem)
         targetItem = targetModel->invisibleRootItem();
 
-    // Counted once: copying a model into itself must not walk the rows it is adding.
+    // A target inside the source subtree would copy its own copies without end. (parent() of a
+    // top-level item is null, not the invisible root.)
+    if (sourceModel == targetModel) {
+        if (sourceItem == sourceModel->invisibleRootItem())
+            return;
+        for (const QStandardItem* ancestor = targetItem; ancestor; ancestor = ancestor->parent()) {
+            if (ancestor == sourceItem)
+                return;
+        }
+    }
+
     const int sourceRows = sourceItem->rowCount();
     const int sourceColumns = sourceItem->columnCount();
     for (int i = 0; i < sourceRows; ++i) {

@@ -82,6 +82,14 @@ QUILLON_EXPORT QString ReplaceString(QString text, int position, int count, cons
  */
 QUILLON_EXPORT QString GetFileSize(unsigned long long size, const QString& unit, int precision);
 
+/**
+ * Text from a device, a file or the network, made safe for a place where Qt guesses rich text
+ * (a tool tip, a label in auto format): unchanged when Qt would show it as plain text anyway,
+ * else escaped so that it shows as the same characters, blanks and line breaks kept. A text such
+ * as "<img width=65000 height=65000>" would otherwise be laid out as a picture.
+ */
+QUILLON_EXPORT QString PlainTextForDisplay(const QString& text);
+
 /** The name of common event types ("MouseButtonPress"), else the type's number in decimal. */
 QUILLON_EXPORT QString GetEventName(QEvent::Type type);
 
@@ -102,8 +110,8 @@ QUILLON_EXPORT QByteArray ConvertFromUnicode(const QString& text, QTextCodec* te
  */
 QUILLON_EXPORT bool ParseMonthValid(int month, int day);
 
-/** The local time's current offset from UTC in seconds, east positive. Library-internal. */
-int GetTimeZoneOffset();
+/** The local time's current offset from UTC in seconds, east positive. */
+QUILLON_EXPORT int GetTimeZoneOffset();
 
 /** The offset from UTC in seconds, east positive, that the moment has in its own time zone. */
 QUILLON_EXPORT int timeZoneOffsetAt(const QDateTime& moment);
@@ -168,7 +176,8 @@ QUILLON_EXPORT int GetCheckCount(QAbstractItemModel* model, const QModelIndex& p
 
 /**
  * Copies the rows under sourceParent, with their subtrees, under targetParent: appended, or
- * from row on in source order. Null models are refused.
+ * from row on in source order. Null models are refused, and so is a target inside the source
+ * subtree (the source parent itself or below it), which would copy its own copies without end.
  */
 QUILLON_EXPORT void CopyModelData(QStandardItemModel* sourceModel, const QModelIndex& sourceParent, QStandardItemModel* targetModel,
     const QModelIndex& targetParent, unsigned int row = UINT_MAX);
@@ -187,12 +196,14 @@ QUILLON_EXPORT bool ParseIp4Detach0(const QString& text);
 QUILLON_EXPORT bool IsAvailableIpv4(const QString& text);
 
 /**
- * True for an IPv6 address in its textual forms, with at most one "::", optionally with a dotted
- * IPv4 tail (judged by ParseIp4()) and a "%" scope suffix, which is not examined.
+ * True exactly for the texts that inet_pton(AF_INET6) accepts: eight groups of one to four
+ * hexadecimal digits, or fewer with one "::" standing for at least one group, the last two
+ * groups optionally written as a dotted IPv4 tail without leading zeros (which ParseIp4() must
+ * also accept). A "%" scope suffix may follow; it must not be empty and is not examined further.
  */
 QUILLON_EXPORT bool ParseIpv6(const QString& text);
 
-/** ParseIpv6() with another judge of the IPv4 tail, for callers whose IPv4 rules differ. */
+/** ParseIpv6() with another judge of the IPv4 tail, for callers whose IPv4 rules differ; the tail must pass both. */
 QUILLON_EXPORT bool ParseIpv6(const QString& text, bool (*parseIpv4Tail)(const QString&));
 
 /** True for a contiguous IPv4 subnet mask from 0.0.0.0 to 255.255.255.252, without leading zeros. */

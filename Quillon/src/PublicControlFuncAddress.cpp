@@ -2,6 +2,8 @@
 
 #include <QRegExp>
 
+#include <algorithm>
+
 namespace kelui {
 
 namespace {
@@ -39,6 +41,22 @@ namespace {
 
     bool isHexGroup(const QString& part) { return isAsciiNumber(part, 4, 16); }
 
+    bool isAsciiHexDigit(QChar character)
+    {
+        const ushort code = character.unicode();
+        return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'f') || (code >= 'A' && code <= 'F');
+    }
+
+    // Four decimal numbers up to 255 without leading zeros, as inet_pton() reads an IPv4 tail.
+    bool isStrictDottedQuad(const QString& text)
+    {
+        uint octets[4];
+        if (!parseOctets(text, octets))
+            return false;
+        const QStringList parts = text.split(QLatin1Char('.'));
+        return std::none_of(parts.cbegin(), parts.cend(), [](const QString& part) { return part.size() > 1 && part.startsWith(QLatin1Char('0')); });
+    }
+
     QRegExp forbiddenCharacters(const QString& characters)
     {
         QStringList alternatives;
@@ -75,57 +93,67 @@ bool ParseIpv6(const QString& text, bool (*parseIpv4Tail)(const QString&))
     if (!parseIpv4Tail)
         return false;
 
-    QString address = text;
-    const int scope = address.lastIndexOf(QLatin1Char('%'));
-    if (scope >= 0)
-        address.truncate(scope);
-
-    const QStringList parts = address.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    const int partCount = parts.size();
-    if (partCount < 3 || partCount > 8)
-        return false;
-
-    // Overlapping occurrences count: ":::" holds two, and is refused with them.
-    const int doubleColons = address.count(QStringLiteral("::"));
-    if (partCount == 8 && doubleColons > 1)
-        return false;
-    if (doubleColons != 1 && partCount < 8 && !(partCount == 7 && address.contains(QLatin1Char('.'))))
-        return false;
-
-    // Walk from the end so that the IPv4 tail, which takes two groups, is known before "::"
-    // claims the groups that are left.
-    int budget = 16;
-    int omittedGroups = 9 - partCount;
-    for (int i = partCount - 1; i >= 0; --i) {
-        if (budget <= 0)
+    // A scope may follow the last "%", but it must name something.
+    QStringRef address(&text);
+    const int scope = text.lastIndexOf(QLatin1Char('%'));
+    if (scope >= 0) {
+        if (scope == text.size() - 1)
             return false;
-        const QString& part = parts.at(i);
-        if (!part.isEmpty()) {
-            if (isHexGroup(part)) {
-                budget -= 2;
-            } else if (i == partCount - 1 && parseIpv4Tail(part)) {
-                budget -= 4;
-                --omittedGroups;
-            } else {
-                return false;
-            }
-        } else if (i == partCount - 1) {
-            if (!parts.at(i - 1).isEmpty())
-                return false;
-            budget -= 2;
-        } else if (i == 0) {
-            if (!parts.at(1).isEmpty())
-                return false;
-            budget -= 2;
-        } else {
-            for (int group = 0; group < omittedGroups; ++group) {
-                if (budget <= 0)
-                    return false;
-                budget -= 2;
-            }
-        }
+        address = text.leftRef(scope);
     }
-    return true;
+
+    // The rules of inet_pton(AF_INET6): one to four hexadecimal digits a group, eight groups, or
+    // fewer with one "::" standing for at least one group; a dotted IPv4 tail takes two groups.
+    const int size = address.size();
+    int position = 0;
+    if (size == 0)
+        return false;
+    if (address.at(0) == QLatin1Char(':')) {
+        if (size < 2 || address.at(1) != QLatin1Char(':'))
+            return false;
+        position = 1;
+    }
+    int groups = 0;
+    int digits = 0;
+    int tokenStart = position;
+    bool compressed = false;
+    while (position < size) {
+        const QChar character = address.at(position++);
+        if (isAsciiHexDigit(character)) {
+            if (++digits > 4)
+                return false;
+            continue;
+        }
+        if (character == QLatin1Char(':')) {
+            tokenStart = position;
+            if (digits == 0) {
+                if (compressed)
+                    return false;
+                compressed = true;
+                continue;
+            }
+            if (position == size || groups == 8)
+                return false;
+            ++groups;
+            digits = 0;
+            continue;
+        }
+        if (character == QLatin1Char('.') && groups <= 6) {
+            const QString tail = address.mid(tokenStart).toString();
+            if (!isStrictDottedQuad(tail) || !parseIpv4Tail(tail))
+                return false;
+            groups += 2;
+            digits = 0;
+            break;
+        }
+        return false;
+    }
+    if (digits > 0) {
+        if (groups == 8)
+            return false;
+        ++groups;
+    }
+    return compressed ? groups < 8 : groups == 8;
 }
 
 bool IsNetMask(const QString& text)

@@ -357,14 +357,6 @@
         <translation>Confirmation List</translation>
     </message>
     <message>
-        <source>Succeed</source>
-        <translation>Succeed</translation>
-    </message>
-    <message>
-        <source>Part Succeed</source>
-        <translation>Part Succeed</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>Result</translation>
     </message>
@@ -542,16 +534,16 @@
         <translation>The Orvant-connect service will require internet access. Please read the </translation>
     </message>
     <message>
-        <source>&quot;Terms of Service&quot;</source>
-        <translation>&quot;Terms of Service&quot;</translation>
+        <source>"Terms of Service"</source>
+        <translation>"Terms of Service"</translation>
     </message>
     <message>
         <source>and</source>
         <translation> and </translation>
     </message>
     <message>
-        <source>&quot;Privacy Policy&quot;</source>
-        <translation>&quot;Privacy Policy&quot;</translation>
+        <source>"Privacy Policy"</source>
+        <translation>"Privacy Policy"</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
@@ -570,12 +562,12 @@
         <translation>To enable Orvant-connect service, you need to create a verification code or edit the default verification code.</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation>The Calvex service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
+        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <translation>The Calvex service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation>The Orvant-connect service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
+        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <translation>The Orvant-connect service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
@@ -713,6 +705,14 @@ Connect network error.</source>
         <translation>Error code: %1
 Connect network error.</translation>
     </message>
+    <message>
+        <source>The user name contains characters the device cannot accept.</source>
+        <translation>The user name contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot accept.</source>
+        <translation>The password contains characters the device cannot accept.</translation>
+    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>
@@ -798,14 +798,6 @@ Connect network error.</translation>
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>N/A</translation>
-    </message>
-    <message>
-        <source>Succeed</source>
-        <translation>Succeed</translation>
     </message>
 </context>
 <context>

@@ -357,14 +357,6 @@
         <translation>确认列表</translation>
     </message>
     <message>
-        <source>Succeed</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Part Succeed</source>
-        <translation>部分成功</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>结果</translation>
     </message>
@@ -542,7 +534,7 @@
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读</translation>
     </message>
     <message>
-        <source>&quot;Terms of Service&quot;</source>
+        <source>"Terms of Service"</source>
         <translation>《服务条款》</translation>
     </message>
     <message>
@@ -550,7 +542,7 @@
         <translation>和</translation>
     </message>
     <message>
-        <source>&quot;Privacy Policy&quot;</source>
+        <source>"Privacy Policy"</source>
         <translation>《隐私政策》</translation>
     </message>
     <message>
@@ -570,11 +562,11 @@
         <translation>启用 Orvant-Connect 服务前，需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
         <translation>Calvex 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
@@ -713,6 +705,14 @@ Connect network error.</source>
         <translation>错误码：%1
 网络连接错误。</translation>
     </message>
+    <message>
+        <source>The user name contains characters the device cannot accept.</source>
+        <translation>用户名包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot accept.</source>
+        <translation>密码包含设备无法接受的字符。</translation>
+    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>
@@ -798,14 +798,6 @@ Connect network error.</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Succeed</source>
-        <translation>成功</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "AddressCheck.h"
 
+#include <QHostAddress>
 #include <QTest>
+
+#include <arpa/inet.h>
 
 class tst_AddressCheck : public QObject {
     Q_OBJECT
@@ -107,6 +110,12 @@ void tst_AddressCheck::parseIpv6_data()
     addRow("blank before other address", " ::1", false);
     addRow("blank in a group", "fe80:: 1", false);
     addRow("hexadecimal prefix", "fe80::0x1", false);
+    addRow("double colon for the first group", "::1:2:3:4:5:6:7", true);
+    addRow("double colon for the last group", "1:2:3:4:5:6:7::", true);
+    addRow("six groups, double colon and IPv4 tail", "1:2:3:4:5:6::1.2.3.4", false);
+    addRow("two double colons and IPv4 tail", "1:2::5::12:1.2.3.4", false);
+    addRow("IPv4 tail with padding", "::ffff:192.168.001.5", false);
+    addRow("empty scope", "fe80::1%", false);
 }
 
 void tst_AddressCheck::parseIpv6()
@@ -114,6 +123,15 @@ void tst_AddressCheck::parseIpv6()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QCOMPARE(VessaTool::ParseIpv6(text), accepted);
+    if (!accepted)
+        return;
+    // What the form accepts is sent as Qt reads it: Qt must read it as inet_pton() does.
+    const QString address = text.trimmed().section(QLatin1Char('%'), 0, 0);
+    in6_addr expected {};
+    QCOMPARE(inet_pton(AF_INET6, address.toLatin1().constData(), &expected), 1);
+    const QHostAddress parsed(address);
+    QCOMPARE(parsed.protocol(), QAbstractSocket::IPv6Protocol);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(parsed.toIPv6Address().c), 16), QByteArray(reinterpret_cast<const char*>(expected.s6_addr), 16));
 }
 
 void tst_AddressCheck::isValidIpv4_data()

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using VessaTool::CFileDialog;
@@ -15,18 +19,34 @@ namespace {
 
 enum class Function { OpenFile, SaveFile, Folder, OpenFiles };
 
-// Answers the next modal dialog once it runs.
-void answerNextDialog(std::function<void(QWidget*)> answer)
+// Answers the next modal dialog once it runs and is ready for the answer.
+void answerNextDialog(std::function<bool(QWidget*)> ready, std::function<void(QWidget*)> answer)
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && ready(dialog)) {
             poll->deleteLater();
             poll->stop();
             answer(dialog);
         }
     });
     poll->start(10);
+}
+
+// The chooser has listed its folder: it shows every entry of the names. It reads folders on a
+// thread of its own; a typed name it has not listed yet is not selected.
+bool listsEntries(QWidget* dialog, const QStringList& names)
+{
+    auto* chooser = dialog->findChild<QFileDialog*>();
+    auto* view = chooser ? chooser->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    if (!view)
+        return true;
+    const QModelIndex root = view->rootIndex();
+    QStringList shown;
+    for (int row = 0; row < view->model()->rowCount(root); ++row)
+        shown.append(view->model()->index(row, 0, root).data(QFileSystemModel::FileNameRole).toString());
+    return std::all_of(names.cbegin(), names.cend(), [&shown](const QString& name) { return shown.contains(name); });
 }
 
 }
@@ -129,8 +149,14 @@ void tst_CFileDialog::functionsAnswerTheChoice()
     };
     Seen seen;
     bool answered = false;
+    QStringList names;
+    for (const QString& path : chosen) {
+        if (QFileInfo::exists(path))
+            names.append(QFileInfo(path).fileName());
+    }
     // Only records here: a failed check inside would leave the dialog running.
-    answerNextDialog([&](QWidget* dialog) {
+    const auto ready = [&names](QWidget* dialog) { return QApplication::activeWindow() == dialog && listsEntries(dialog, names); };
+    answerNextDialog(ready, [&](QWidget* dialog) {
         answered = true;
         auto* chooser = dialog->findChild<QFileDialog*>();
         seen.framed = qobject_cast<CFileDialog*>(dialog) && chooser;
@@ -148,14 +174,12 @@ void tst_CFileDialog::functionsAnswerTheChoice()
             return;
         }
         chooser->selectNameFilter(QStringLiteral("Text (*.txt)"));
-        if (chosen.count() == 1) {
-            chooser->selectFile(chosen.first());
-        } else {
-            QStringList quoted;
-            for (const QString& file : chosen)
-                quoted.append(QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"'));
-            chooser->selectFile(quoted.join(QLatin1Char(' ')));
-        }
+        // Typed into the focused name field, as a user does: selectFile() leaves a focused field
+        // alone, and whether it has the focus yet depended on timing.
+        QStringList typed;
+        for (const QString& file : chosen)
+            typed.append(chosen.count() == 1 ? QFileInfo(file).fileName() : QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"'));
+        chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed.join(QLatin1Char(' ')));
         QMetaObject::invokeMethod(chooser, "accept");
         if (dialog->isVisible())
             dialog->close();

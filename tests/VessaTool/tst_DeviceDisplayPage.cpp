@@ -1,6 +1,7 @@
 // The device table page, fed by the simulated discovery library through the real handler.
 
 #include "DeviceTableTestData.h"
+#include "OneMessageTranslator.h"
 #include "VessaCallLog.h"
 
 #include "DeviceDisplayPage.h"
@@ -354,7 +355,7 @@ void tst_DeviceDisplayPage::configurationHidesCloudParts()
 
 void tst_DeviceDisplayPage::modifyResultsRewriteSucceededRows()
 {
-    run({ online('A'), online('B'), online('C') });
+    run({ online('A'), online('B'), online('C'), tick('A') });
     VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
     for (char device : { 'A', 'B', 'C' }) {
         VessaNetParam parameters;
@@ -370,17 +371,26 @@ void tst_DeviceDisplayPage::modifyResultsRewriteSucceededRows()
 
     QVector<DeviceInfo> results(3);
     const char devices[] = { 'A', 'B', 'C' };
-    const char* const outcomes[] = { "Succeed", "Error2024:others", "Succeed" };
+    // The text of a success is whatever its writer's translation made of it.
+    const DeviceInfo::Result outcomes[] = { DeviceInfo::Result::Succeeded, DeviceInfo::Result::Failed, DeviceInfo::Result::Succeeded };
     for (int i = 0; i < 3; ++i) {
         results[i][3] = QString::fromLatin1(serialOf(devices[i]));
         results[i][4] = QString::fromLatin1(macOf(devices[i]));
-        results[i][5] = QLatin1String(outcomes[i]);
+        results[i].setResult(outcomes[i], i == 1 ? QStringLiteral("Error2024:others") : QStringLiteral("Erfolg"));
     }
+    QSignalSpy selections(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange);
+    QVERIFY(selections.isValid());
     m_page->onDevicesModifyResult(results);
 
     // Only the successful device still in the store is rewritten.
-    QCOMPARE(rowTexts(), (QStringList { "001 SN-A 198.51.100.65 Activated", "002 SN-B 192.0.2.11 Activated", "003 SN-C 192.0.2.12 Activated" }));
-    QVERIFY(m_selections.isEmpty());
+    QCOMPARE(rowTexts(), (QStringList { "001 SN-A 198.51.100.65 Activated x", "002 SN-B 192.0.2.11 Activated", "003 SN-C 192.0.2.12 Activated" }));
+    // The ticked device reaches the pane again, with its new address.
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(m_selections, (QStringList { "0:SN-A", "0:SN-A" }));
+    const QVector<DeviceInfo> selected = selections.at(0).at(1).value<QVector<DeviceInfo>>();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.at(0)[2], QStringLiteral("198.51.100.65"));
+    QVERIFY(button("m_btnUnbundQubbo")->isEnabled());
 }
 
 void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection()
@@ -393,7 +403,7 @@ void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection()
     DeviceInfo result;
     result[3] = QString::fromLatin1(serialOf('A'));
     result[4] = QString::fromLatin1(macOf('A'));
-    result[5] = QStringLiteral("Succeed");
+    result.setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     m_page->onDevicesActiveResult({ result });
 
     QCOMPARE(rowTexts(), (QStringList { "001 SN-A 192.0.2.10 Activated x", "002 SN-B 192.0.2.11 Not activated" }));
@@ -430,63 +440,27 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
 void tst_DeviceDisplayPage::webPageUrl_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("port");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("address and port") << "192.0.2.10"
-                                      << "8080"
-                                      << "http://192.0.2.10:8080";
-    QTest::newRow("no port means 80") << "192.0.2.10"
-                                      << "N/A"
-                                      << "http://192.0.2.10:80";
-    QTest::newRow("highest port") << "198.51.100.255"
-                                  << "65535"
-                                  << "http://198.51.100.255:65535";
-    QTest::newRow("leading zeros are decimal") << "192.000.002.010"
-                                               << "80"
-                                               << "http://192.0.2.10:80";
-    QTest::newRow("port past the range") << "192.0.2.10"
-                                         << "65536"
-                                         << "";
-    QTest::newRow("port 0") << "192.0.2.10"
-                            << "0"
-                            << "";
-    QTest::newRow("port with a sign") << "192.0.2.10"
-                                      << "+80"
-                                      << "";
-    QTest::newRow("port in hexadecimal") << "192.0.2.10"
-                                         << "0x50"
-                                         << "";
-    QTest::newRow("port with a blank") << "192.0.2.10"
-                                       << " 80"
-                                       << "";
-    QTest::newRow("empty port") << "192.0.2.10"
-                                << ""
-                                << "";
-    QTest::newRow("network address") << "192.0.2.0"
-                                     << "80"
-                                     << "";
-    QTest::newRow("part past 255") << "192.0.2.256"
-                                   << "80"
-                                   << "";
-    QTest::newRow("host name") << "example.org"
-                               << "80"
-                               << "";
-    QTest::newRow("address with a path") << "192.0.2.1/x?a"
-                                         << "80"
-                                         << "";
-    QTest::newRow("address with user information") << "a@192.0.2.1"
-                                                   << "80"
-                                                   << "";
-    QTest::newRow("empty address") << ""
-                                   << "80"
-                                   << "";
+    QTest::newRow("address and port") << "192.0.2.10" << 8080 << "http://192.0.2.10:8080";
+    QTest::newRow("no port means 80") << "192.0.2.10" << 0 << "http://192.0.2.10:80";
+    QTest::newRow("highest port") << "198.51.100.255" << 65535 << "http://198.51.100.255:65535";
+    QTest::newRow("leading zeros are decimal") << "192.000.002.010" << 80 << "http://192.0.2.10:80";
+    QTest::newRow("port past the range") << "192.0.2.10" << 65536 << "";
+    QTest::newRow("negative port") << "192.0.2.10" << -1 << "";
+    QTest::newRow("network address") << "192.0.2.0" << 80 << "";
+    QTest::newRow("part past 255") << "192.0.2.256" << 80 << "";
+    QTest::newRow("host name") << "example.org" << 80 << "";
+    QTest::newRow("address with a path") << "192.0.2.1/x?a" << 80 << "";
+    QTest::newRow("address with user information") << "a@192.0.2.1" << 80 << "";
+    QTest::newRow("empty address") << "" << 80 << "";
 }
 
 void tst_DeviceDisplayPage::webPageUrl()
 {
     QFETCH(QString, address);
-    QFETCH(QString, port);
+    QFETCH(int, port);
     QFETCH(QString, url);
 
     QCOMPARE(DeviceDisplayPage::webPageUrl(address, port).toString(), url);
@@ -497,14 +471,16 @@ void tst_DeviceDisplayPage::doubleClickOpensTheWebPage_data()
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<int>("httpPort");
     QTest::addColumn<int>("logical");
+    QTest::addColumn<bool>("translated");
     QTest::addColumn<QStringList>("opened");
 
-    QTest::newRow("address column") << QByteArray("192.0.2.10") << 8080 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList { "http://192.0.2.10:8080" };
-    QTest::newRow("device without an HTTP port") << QByteArray("192.0.2.10") << 0 << int(DeviceInfoModel::Ipv4AddressColumn)
-                                                 << QStringList { "http://192.0.2.10:80" };
-    QTest::newRow("another column") << QByteArray("192.0.2.10") << 80 << int(DeviceInfoModel::DeviceTypeColumn) << QStringList();
-    QTest::newRow("address that is no host address") << QByteArray("192.0.2.0") << 80 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList();
-    QTest::newRow("address with a path") << QByteArray("192.0.2.1/admin") << 80 << int(DeviceInfoModel::Ipv4AddressColumn) << QStringList();
+    const int address = DeviceInfoModel::Ipv4AddressColumn;
+    QTest::newRow("address column") << QByteArray("192.0.2.10") << 8080 << address << false << QStringList { "http://192.0.2.10:8080" };
+    QTest::newRow("device without an HTTP port") << QByteArray("192.0.2.10") << 0 << address << false << QStringList { "http://192.0.2.10:80" };
+    QTest::newRow("device without an HTTP port, translated") << QByteArray("192.0.2.10") << 0 << address << true << QStringList { "http://192.0.2.10:80" };
+    QTest::newRow("another column") << QByteArray("192.0.2.10") << 80 << int(DeviceInfoModel::DeviceTypeColumn) << false << QStringList();
+    QTest::newRow("address that is no host address") << QByteArray("192.0.2.0") << 80 << address << false << QStringList();
+    QTest::newRow("address with a path") << QByteArray("192.0.2.1/admin") << 80 << address << false << QStringList();
 }
 
 void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
@@ -512,8 +488,15 @@ void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
     QFETCH(QByteArray, address);
     QFETCH(int, httpPort);
     QFETCH(int, logical);
+    QFETCH(bool, translated);
     QFETCH(QStringList, opened);
 
+    // The table's own translation of "N/A", which no other class shares.
+    OneMessageTranslator translator("VessaTool::DeviceInfoModel", "N/A", QStringLiteral("n. v."));
+    if (translated) {
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        createPage();
+    }
     VessaLibraryDeviceInfo record = libraryRecord(online('A', 0, address), 1);
     record.httpPort = static_cast<unsigned short>(httpPort);
     QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
@@ -529,6 +512,8 @@ void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 
     QCOMPARE(m_openedUrls, opened);
+    if (translated)
+        QCOMPARE(m_model->text(0, DeviceInfoModel::HttpPortColumn), QStringLiteral("n. v."));
 }
 
 void tst_DeviceDisplayPage::hoverCursorOverTheAddressColumn()

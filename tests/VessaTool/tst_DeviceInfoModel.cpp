@@ -75,6 +75,8 @@ private Q_SLOTS:
     void updateKeepsTickAndId();
     void addressColumnsSortNumerically_data();
     void addressColumnsSortNumerically();
+    void gatewayCellSortsAsAddressOnlyWhenReported_data();
+    void gatewayCellSortsAsAddressOnlyWhenReported();
     void columnOrderFile_data();
     void columnOrderFile();
     void movedColumnIsSavedForNextStart();
@@ -342,6 +344,30 @@ void tst_DeviceInfoModel::addressColumnsSortNumerically()
     for (int row = 0; row < model.rowCount(); ++row)
         sorted.append(model.text(row, logical));
     QCOMPARE(sorted, QStringList({ QStringLiteral("9.1.1.1"), QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.12"), QStringLiteral("192.0.2.5") }));
+}
+
+void tst_DeviceInfoModel::gatewayCellSortsAsAddressOnlyWhenReported_data()
+{
+    QTest::addColumn<int>("detailsPresent");
+    QTest::addColumn<bool>("addressItem");
+    QTest::newRow("reported") << 1 << true;
+    QTest::newRow("not reported") << 0 << false;
+    QTest::newRow("unknown value") << 2 << false;
+}
+
+void tst_DeviceInfoModel::gatewayCellSortsAsAddressOnlyWhenReported()
+{
+    QFETCH(int, detailsPresent);
+    QFETCH(bool, addressItem);
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    VessaDeviceInfo record = numberedDevice(1);
+    record.detailsPresent = static_cast<unsigned char>(detailsPresent);
+    model.addDevice(record);
+
+    QCOMPARE(dynamic_cast<kelui::IpStandardItem*>(model.item(0, model.getColumn(DeviceInfoModel::Ipv4GatewayColumn))) != nullptr, addressItem);
+    QVERIFY(dynamic_cast<kelui::IpStandardItem*>(model.item(0, model.getColumn(DeviceInfoModel::Ipv4AddressColumn))));
+    QVERIFY(dynamic_cast<kelui::IpStandardItem*>(model.item(0, model.getColumn(DeviceInfoModel::Ipv4MaskColumn))));
 }
 
 void tst_DeviceInfoModel::columnOrderFile_data()

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void selectionNeverOpensTheCodeDialog();
     void coverReachesTheMainWindow();
     void dhcpBoxRefillsFromTheStore();
+    void batchDhcpBoxEmptiesTheAddresses_data();
     void batchDhcpBoxEmptiesTheAddresses();
     void wifiNetworkPageAndBack();
     void cloudHiddenBuildHidesTheCloudBoxes();
@@ -467,6 +468,10 @@ void tst_DeviceModifyPage::fieldChecks_data()
     modify("IPv6 address longer than its field", { "m_lineEditIPV6Address=2001:db8::1%abcdefghijklmnopqrstuvwxyzabcdefghijklmnop" },
         "IPv6 Address not correct.", "m_lineEditIPV6Address");
     modify("IPv6 unspecified address", { "m_lineEditIPV6Address=::" }, "", "");
+    modify("IPv6 double colon for the last group", { "m_lineEditIPV6Address=2001:db8:1:2:3:4:5::" }, "", "");
+    modify("IPv6 six groups, double colon and IPv4 tail", { "m_lineEditIPV6Address=1:2:3:4:5:6::1.2.3.4" }, "IPv6 Address not correct.",
+        "m_lineEditIPV6Address");
+    modify("IPv6 gateway with an empty scope", { "m_lineEditIPV6Gateway=fe80::1%" }, "IPv6 gateway not correct.", "m_lineEditIPV6Gateway");
     modify("IPv6 gateway malformed", { "m_lineEditIPV6Gateway=2001:db8:::1:" }, "IPv6 gateway not correct.", "m_lineEditIPV6Gateway");
     modify("IPv6 prefix empty", { "m_lineEditIPV6SubnetMaskLen=" }, "IPv6 prefix length ranges from 0 to 127.", "m_lineEditIPV6SubnetMaskLen");
     modify("HTTP port 0", { "m_lineEditHttpPort=0" }, "Http port ranges from 1 to 65535.", "m_lineEditHttpPort");
@@ -815,22 +820,39 @@ void tst_DeviceModifyPage::dhcpBoxRefillsFromTheStore()
     QCOMPARE(child<QLineEdit>(pane, "m_lineEditPort")->text(), QStringLiteral("8000"));
 }
 
+void tst_DeviceModifyPage::batchDhcpBoxEmptiesTheAddresses_data()
+{
+    QTest::addColumn<QStringList>("serials");
+    QTest::addColumn<QStringList>("restored");
+
+    QTest::newRow("alike cameras") << QStringList { "PANE-CAM-A", "PANE-CAM-D" }
+                                   << QStringList { "m_lineEditStartIp", "m_lineEditSubnetMask", "m_lineEditGateway" };
+    QTest::newRow("recorder family only") << QStringList { "PANE-NVR-E", "PANE-NVR-F" } << QStringList();
+    QTest::newRow("no device reports its gateway") << QStringList { "PANE-NVR-E", "PANE-CAM-B" }
+                                                   << QStringList { "m_lineEditStartIp", "m_lineEditSubnetMask" };
+}
+
 void tst_DeviceModifyPage::batchDhcpBoxEmptiesTheAddresses()
 {
+    QFETCH(QStringList, serials);
+    QFETCH(QStringList, restored);
+
     DeviceModifyPage pane;
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    select(pane, { QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
-    type(&pane, QStringLiteral("m_lineEditStartIp=192.0.2.100"));
+    select(pane, serials);
+    if (restored.contains(QStringLiteral("m_lineEditStartIp")))
+        type(&pane, QStringLiteral("m_lineEditStartIp=192.0.2.100"));
 
     type(&pane, QStringLiteral("m_checkBoxBatchDHCP"));
     for (const char* name : { "m_lineEditStartIp", "m_lineEditSubnetMask", "m_lineEditGateway" }) {
         QVERIFY2(!child(pane, name)->isEnabled(), name);
         QCOMPARE(child<QLineEdit>(pane, name)->text(), QString());
     }
+    // Off again: only what the devices allow comes back.
     type(&pane, QStringLiteral("m_checkBoxBatchDHCP"));
     for (const char* name : { "m_lineEditStartIp", "m_lineEditSubnetMask", "m_lineEditGateway" })
-        QVERIFY2(child(pane, name)->isEnabled(), name);
+        QCOMPARE(child(pane, name)->isEnabled(), restored.contains(QLatin1String(name)));
 }
 
 void tst_DeviceModifyPage::wifiNetworkPageAndBack()

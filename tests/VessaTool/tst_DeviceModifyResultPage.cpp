@@ -126,7 +126,11 @@ void tst_DeviceModifyResultPage::listsEveryDeviceWithItsMark()
     QVector<DeviceInfo> devices = selectedDevices(serials);
     for (int i = 0; i < devices.size(); ++i) {
         devices[i][3] = serials.at(i);
-        devices[i][5] = results.at(i);
+        const QString& text = results.at(i);
+        devices[i].setResult(text == QLatin1String("Succeed")    ? DeviceInfo::Result::Succeeded
+                : text == QLatin1String("Part Succeed") ? DeviceInfo::Result::PartlySucceeded
+                                                         : DeviceInfo::Result::Failed,
+            text);
         devices[i][6] = QStringLiteral("wifi %1").arg(i);
         devices[i][7] = QStringLiteral("guid %1").arg(i);
         devices[i][8] = QStringLiteral("channel %1").arg(i);
@@ -172,7 +176,7 @@ void tst_DeviceModifyResultPage::failureTextIsWholeInItsToolTip()
 void tst_DeviceModifyResultPage::wifiSsidResult()
 {
     QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-C") });
-    devices[0][5] = QStringLiteral("Succeed");
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
 
     DeviceModifyResultPage page;
     QAbstractItemModelTester tester(model(page));

@@ -3,6 +3,7 @@
 
 #include "CodeDialogAnswerer.h"
 #include "DeviceTableTestData.h"
+#include "OneMessageTranslator.h"
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 #include "VessaCallLog.h"
@@ -171,6 +172,7 @@ private Q_SLOTS:
     void modifiesABatch();
     void refusesAddressesOutsideTheSubnet_data();
     void refusesAddressesOutsideTheSubnet();
+    void tableShowsTheNewAddresses_data();
     void tableShowsTheNewAddresses();
 
 private:
@@ -298,6 +300,11 @@ void tst_NetParamModification::modifiesOneDevice_data()
         << Password << ""
         << "" << QStringList { modifyA } << "192.0.2.50|255.255.255.0|192.0.2.1|2001:db8::50|2001:db8::1|8100|64|0|8080|8443"
         << QStringList { succeeded, modified } << "192.0.2.50" << 2;
+    QTest::newRow("a double colon for the last group is sent as typed")
+        << "PANE-CAM-A" << 0 << QStringList { "m_lineEditIPV6Address=2001:db8:1:2:3:4:5::", "m_lineEditIPV6Gateway=::2001:db8:1:2:3:4:1" } << Password
+        << ""
+        << "" << QStringList { modifyA } << "192.0.2.20|255.255.255.0|192.0.2.1|2001:db8:1:2:3:4:5:0|0:2001:db8:1:2:3:4:1|8000|64|0|80|8443"
+        << QStringList { succeeded, modified } << "192.0.2.20" << 2;
     QTest::newRow("a device without HTTP port gets 80 and no service port")
         << "PANE-CAM-B" << 0 << QStringList() << Password << ""
         << "" << QStringList { "VESSA_ModifyDeviceNetParam_V40 00-00-5e-00-53-a2 Passw0rd1" } << "192.0.2.21|255.255.255.0|192.0.2.1|||8000|0|0|80|0"
@@ -553,8 +560,21 @@ void tst_NetParamModification::refusesAddressesOutsideTheSubnet()
         QCOMPARE(libraryAddress(serials.at(i)), addresses.at(i));
 }
 
+void tst_NetParamModification::tableShowsTheNewAddresses_data()
+{
+    QTest::addColumn<bool>("translated");
+
+    QTest::newRow("untranslated") << false;
+    QTest::newRow("success translated by the pane only") << true;
+}
+
 void tst_NetParamModification::tableShowsTheNewAddresses()
 {
+    QFETCH(bool, translated);
+
+    OneMessageTranslator translator("DeviceModifyPage", "Succeed", QStringLiteral("Erfolg"));
+    if (translated)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
     QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), 0, 0));
     VESSA_Test_Reset();
     VessaDeviceInfoManager::Instance()->clear();
@@ -595,6 +615,8 @@ void tst_NetParamModification::tableShowsTheNewAddresses()
             model->text(rowD, VessaTool::DeviceInfoModel::Ipv4AddressColumn) };
     };
     QCOMPARE(shownAddresses(), (QStringList { "192.0.2.120", "192.0.2.121" }));
+    QCOMPARE(reader.labels, (QStringList { "Devices Number: 2", "Failed Number: 0" }));
+    QCOMPARE(reader.rows.filter(QStringLiteral("|ok:")).size(), 2);
     deliver();
     m_updated.sort();
     QCOMPARE(m_updated, (QStringList { "PANE-CAM-A", "PANE-CAM-D" }));

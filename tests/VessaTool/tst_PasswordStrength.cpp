@@ -31,6 +31,19 @@ void tst_PasswordStrength::levels_data()
     QTest::newRow("equal to the user name") << QByteArray("Operator1!") << QByteArray("Operator1!") << 0;
     QTest::newRow("the user name read backwards") << QByteArray("Operator1!") << QByteArray("!1rotarepO") << 0;
     QTest::newRow("sixteen bytes have no upper limit here") << QByteArray("admin") << QByteArray("Abcdefgh12345678xyz") << 3;
+
+    // The edges of each class: the first and last member pair with the rest to a weak password,
+    // their neighbours outside the class count as others (medium).
+    const struct {
+        const char* rest;
+        char edges[4];
+    } boundaries[] = { { "aaaaaaa", { '0', '9', '/', ':' } }, { "1111111", { 'a', 'z', '`', '{' } }, { "1111111", { 'A', 'Z', '@', '[' } } };
+    for (const auto& boundary : boundaries) {
+        for (int i = 0; i < 4; ++i) {
+            const char edge = boundary.edges[i];
+            QTest::addRow("'%c' after %s", edge, boundary.rest) << QByteArray("admin") << QByteArray(boundary.rest) + edge << (i < 2 ? 1 : 2);
+        }
+    }
 }
 
 void tst_PasswordStrength::levels()

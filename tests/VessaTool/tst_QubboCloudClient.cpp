@@ -73,6 +73,29 @@ private Q_SLOTS:
         QCOMPARE(settings.brandSite(1), QUrl(QStringLiteral("https://www.calvex.com")));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
         QCOMPARE(CloudSettings::load().baseUrl(), QUrl(QStringLiteral("https://www.qubbo.com")));
+        QCOMPARE(CloudSettings::load().transferTimeout(), 30000);
+    }
+
+    void transferTimeOutMustBePositive_data()
+    {
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("one millisecond") << QVariant(1) << 1;
+        QTest::newRow("zero gives the default") << QVariant(0) << 30000;
+        QTest::newRow("negative gives the default") << QVariant(-5) << 30000;
+        QTest::newRow("no number gives the default") << QVariant(QStringLiteral("soon")) << 30000;
+    }
+
+    void transferTimeOutMustBePositive()
+    {
+        QFETCH(QVariant, written);
+        QFETCH(int, timeout);
+        {
+            QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
+            file.setValue(QStringLiteral("TransferTimeout"), written);
+        }
+        QCOMPARE(CloudSettings::load().transferTimeout(), timeout);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
     }
 
     void refusesBaseAddressThatIsNotHttps_data()

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <memory>
@@ -137,6 +138,9 @@ void tst_ToolsApplication::toolTipShowsTheWidgetsOwnText_data()
     QTest::newRow("lineEditKeepsItsToolTip") << QStringLiteral("edit") << QStringLiteral("IPv4 address") << QStringLiteral("IPv4 address");
     QTest::newRow("widgetWithoutTextKeepsItsToolTip") << QStringLiteral("plain") << QStringLiteral("Pane") << QStringLiteral("Pane");
     QTest::newRow("buttonWithoutToolTipShowsNone") << QStringLiteral("button") << QString() << QString();
+    // Shown as a reader sees it: an entry from a device is characters, a label's own markup is markup.
+    QTest::newRow("markupEntryShowsAsCharacters") << QStringLiteral("markup combo") << QStringLiteral("Pick one") << QStringLiteral("<b>Cam</b>");
+    QTest::newRow("richLabelShowsItsMarkup") << QStringLiteral("rich label") << QStringLiteral("Notice") << QStringLiteral("Note");
 }
 
 void tst_ToolsApplication::toolTipShowsTheWidgetsOwnText()
@@ -154,6 +158,12 @@ void tst_ToolsApplication::toolTipShowsTheWidgetsOwnText()
         auto* combo = new QComboBox;
         combo->addItems({ QStringLiteral("Chinese"), QStringLiteral("English") });
         widget.reset(combo);
+    } else if (kind == QLatin1String("markup combo")) {
+        auto* combo = new QComboBox;
+        combo->addItem(QStringLiteral("<b>Cam</b>"));
+        widget.reset(combo);
+    } else if (kind == QLatin1String("rich label")) {
+        widget.reset(new QLabel(QStringLiteral("<b>Note</b>")));
     } else if (kind == QLatin1String("edit")) {
         widget.reset(new QLineEdit(QStringLiteral("192.0.2.1")));
     } else {
@@ -171,7 +181,13 @@ void tst_ToolsApplication::toolTipShowsTheWidgetsOwnText()
         QVERIFY(!QToolTip::isVisible());
     } else {
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), shown);
+        QString seen = QToolTip::text();
+        if (Qt::mightBeRichText(seen)) {
+            QTextDocument document;
+            document.setHtml(seen);
+            seen = document.toPlainText();
+        }
+        QCOMPARE(seen, shown);
     }
 }
 

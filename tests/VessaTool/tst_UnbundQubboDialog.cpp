@@ -285,6 +285,11 @@ private Q_SLOTS:
                                         << QStringLiteral("passwordEdit");
         QTest::newRow("code empty") << QStringLiteral("admin") << QStringLiteral("Right#Pass1") << QString() << QStringLiteral("Verify code cannot be empty.")
                                     << QString();
+        // Latin-1 letters pass; the euro sign would reach the device as "?".
+        QTest::newRow("password outside Latin-1") << QStringLiteral("admin") << QStringLiteral("R\u00e9ght#Pass\u20ac") << QStringLiteral("1234")
+                                                  << QStringLiteral("The password contains characters the device cannot accept.") << QStringLiteral("passwordEdit");
+        QTest::newRow("user name outside Latin-1") << QStringLiteral("\u7ba1\u7406") << QStringLiteral("Right#Pass1") << QStringLiteral("1234")
+                                                   << QStringLiteral("The user name contains characters the device cannot accept.") << QStringLiteral("usernameEdit");
     }
 
     void checksInputInOrder()
@@ -426,11 +431,18 @@ private:
         TARVO_Test_ClearCalls();
     }
 
+    // Key by key, as a keyboard of any layout delivers the characters (keyClicks() knows ASCII only).
+    static void type(QWidget* edit, const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
     void confirm(UnbundQubboDialog& dialog, const QString& user, const QString& password, const QString& code)
     {
-        QTest::keyClicks(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("usernameEdit")), user);
-        QTest::keyClicks(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("passwordEdit")), password);
-        QTest::keyClicks(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("verifyCodeEdit")), code);
+        type(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("usernameEdit")), user);
+        type(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("passwordEdit")), password);
+        type(dialog.findChild<kelui::MultiStateLineEdit*>(QStringLiteral("verifyCodeEdit")), code);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnConfirm")), Qt::LeftButton);
     }
 

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void netParamRoundTrip();
     void portIsZeroExtended();
     void updateAndRemoveFollowTheKeys();
+    void bitHelpers_data();
+    void bitHelpers();
     void lookupsFollowEveryChange_data();
     void lookupsFollowEveryChange();
 
@@ -303,6 +305,29 @@ void tst_VessaDeviceInfoManager::lookupsFollowEveryChange()
         store->getAllDeviceInfo(all);
         QCOMPARE(::address(all.at(index)), address);
     }
+}
+
+void tst_VessaDeviceInfoManager::bitHelpers_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QList<int>>("bits");
+
+    // Bits 0, 1, 2, 5 and 6, in that order.
+    QTest::newRow("none") << 0x00 << QList<int> { 0, 0, 0, 0, 0 };
+    QTest::newRow("all") << 0xff << QList<int> { 1, 1, 1, 1, 1 };
+    QTest::newRow("only the bits asked for") << 0x67 << QList<int> { 1, 1, 1, 1, 1 };
+    QTest::newRow("only the others") << 0x98 << QList<int> { 0, 0, 0, 0, 0 };
+    QTest::newRow("bit 1 alone") << 0x02 << QList<int> { 0, 1, 0, 0, 0 };
+    QTest::newRow("bit 5 alone") << 0x20 << QList<int> { 0, 0, 0, 1, 0 };
+    QTest::newRow("bit 6 alone") << 0x40 << QList<int> { 0, 0, 0, 0, 1 };
+}
+
+void tst_VessaDeviceInfoManager::bitHelpers()
+{
+    QFETCH(int, byte);
+    QFETCH(QList<int>, bits);
+    const auto value = static_cast<unsigned char>(byte);
+    QCOMPARE((QList<int> { getBit0(value), getBit1(value), getBit2(value), getBit5(value), getBit6(value) }), bits);
 }
 
 QTEST_GUILESS_MAIN(tst_VessaDeviceInfoManager)

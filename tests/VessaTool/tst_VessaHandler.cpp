@@ -385,7 +385,14 @@ void tst_VessaHandler::textTooLongForItsFieldIsRefused_data()
         << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectEnable(id, 1, longPassword, out); });
     QTest::newRow("verification code of 13")
         << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QString(13, QLatin1Char('C')), QStringLiteral("pw"), out); });
+    QTest::newRow("verification-code password")
+        << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), longPassword, out); });
     QTest::newRow("region password") << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiRegion(id, 1, longPassword, out); });
+    QTest::newRow("enhancement password") << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiEnhancement(id, true, longPassword, out); });
+    QTest::newRow("channel second text of 145")
+        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("a"), QString(145, QLatin1Char('b'))); });
+    QTest::newRow("channel second text outside Latin-1")
+        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("a"), QStringLiteral("pass\u20ac")); });
     QTest::newRow("channel first text of 17")
         << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QString(17, QLatin1Char('a')), QStringLiteral("b")); });
     QTest::newRow("channel text outside Latin-1")

@@ -197,7 +197,7 @@ void tst_VessaToolMainPage::discoveryFillsTheTableAndTheTableFeedsThePane()
     DeviceInfo result;
     result[3] = QStringLiteral("SN-M2");
     result[4] = QStringLiteral("00-00-5e-00-53-92");
-    result[5] = QStringLiteral("Succeed");
+    result.setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     Q_EMIT pane()->signalActiveResult({ result });
     QCOMPARE(model()->text(notActivated, DeviceInfoModel::ActivateColumn), QStringLiteral("Activated"));
     QCOMPARE(forms->currentIndex(), 0);

@@ -51,10 +51,8 @@ class tst_VessaToolProcess : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
-    void startsWithItsSkin_data();
-    void startsWithItsSkin();
-    void secondStartIsRefused();
-    void mainWindowListsTheSampleDevices();
+    void missingSkinStillStarts();
+    void shippedRunFolderListsDevicesAndRefusesSecondStart();
 
 private:
     void startFirst(const QByteArray& skinLine);
@@ -65,6 +63,11 @@ private:
     QProcess m_first;
     QByteArray m_firstErrors;
 };
+
+// Each start of the program costs seconds of CPU, many more on a loaded machine: the checks share
+// as few starts as they can, and the time-outs are bounds for a machine under heavy load, not
+// expectations.
+constexpr int StartTimeout = 60000;
 
 void tst_VessaToolProcess::initTestCase()
 {
@@ -77,9 +80,9 @@ void tst_VessaToolProcess::cleanup()
 {
     if (m_first.state() != QProcess::NotRunning) {
         m_first.terminate();
-        if (!m_first.waitForFinished(10000))
+        if (!m_first.waitForFinished(StartTimeout))
             m_first.kill();
-        m_first.waitForFinished(10000);
+        m_first.waitForFinished(StartTimeout);
     }
     m_firstErrors.clear();
     m_first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -88,30 +91,20 @@ void tst_VessaToolProcess::cleanup()
 void tst_VessaToolProcess::startFirst(const QByteArray& skinLine)
 {
     m_first.start(program(), QStringList());
-    QVERIFY(m_first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains(skinLine), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), 20000);
+    QVERIFY(m_first.waitForStarted(StartTimeout));
+    // The log line first: waiting for it costs nothing, while each look at the window tree starts a process.
+    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains(skinLine), StartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), StartTimeout);
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 
-void tst_VessaToolProcess::startsWithItsSkin_data()
+void tst_VessaToolProcess::missingSkinStillStarts()
 {
-    QTest::addColumn<QByteArray>("skinKey");
-    QTest::addColumn<QByteArray>("logged");
-    QTest::newRow("shippedConfiguration") << QByteArray("CommonSkin") << skinLoaded;
-    QTest::newRow("skinNoPluginLists") << QByteArray("Missing") << QByteArray("[Tool]LoadSkin = Missing failed");
-}
-
-void tst_VessaToolProcess::startsWithItsSkin()
-{
-    QFETCH(QByteArray, skinKey);
-    QFETCH(QByteArray, logged);
     QFile setup(m_runFolder.filePath(QStringLiteral("Setup.xml")));
     QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>" + skinKey
-        + "</Value>\n</Skin>\n</Setup>\n");
+    setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>Missing</Value>\n</Skin>\n</Setup>\n");
     setup.close();
-    startFirst(logged);
+    startFirst(QByteArray("[Tool]LoadSkin = Missing failed"));
 }
 
 void tst_VessaToolProcess::restoreShippedSetup()
@@ -120,24 +113,7 @@ void tst_VessaToolProcess::restoreShippedSetup()
     QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("VESSA_RUN_DIR")) + QStringLiteral("/Setup.xml"), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
 }
 
-void tst_VessaToolProcess::secondStartIsRefused()
-{
-    restoreShippedSetup();
-    startFirst(skinLoaded);
-
-    QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VESSA_ANSWER_NOTICES"), QStringLiteral("reject"));
-    second.setProcessEnvironment(environment);
-    second.start(program(), QStringList());
-    QVERIFY(second.waitForFinished(30000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 255);
-    QVERIFY(second.readAllStandardError().contains(skinLoaded));
-    QCOMPARE(m_first.state(), QProcess::Running);
-}
-
-void tst_VessaToolProcess::mainWindowListsTheSampleDevices()
+void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
 {
     restoreShippedSetup();
     const int samples = sampleDeviceCount(m_runFolder.path());
@@ -148,8 +124,18 @@ void tst_VessaToolProcess::mainWindowListsTheSampleDevices()
 
     startFirst(skinLoaded);
 
-    QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, StartTimeout);
     QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));
+
+    QProcess second;
+    QProcessEnvironment answering = QProcessEnvironment::systemEnvironment();
+    answering.insert(QStringLiteral("VESSA_ANSWER_NOTICES"), QStringLiteral("reject"));
+    second.setProcessEnvironment(answering);
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(StartTimeout));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 255);
+    QVERIFY(second.readAllStandardError().contains(skinLoaded));
     QCOMPARE(m_first.state(), QProcess::Running);
 }
 

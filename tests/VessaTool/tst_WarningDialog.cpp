@@ -112,6 +112,8 @@ void tst_WarningDialog::kindChoosesTheIcon()
     if (icon)
         QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
     QCOMPARE(text->text(), QStringLiteral("Saved."));
+    // Messages may carry device texts: markup in them is shown, never rendered.
+    QCOMPARE(text->textFormat(), Qt::PlainText);
     QCOMPARE(toast.size(), QSize(310, 120));
     QVERIFY(toast.windowFlags() & Qt::FramelessWindowHint);
 }

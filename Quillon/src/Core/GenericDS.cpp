@@ -231,6 +231,59 @@ namespace {
         QString m_text;
     };
 
+    void collectElements(const QDomNode& parent, QVector<QDomElement>& elements)
+    {
+        for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            elements.append(child);
+            collectElements(child, elements);
+        }
+    }
+
+    // QDom drops text made only of blanks even where it is an element's whole content, so that
+    // <Sp> </Sp> would come back as <Sp/>. Such a value is put back from a second reading of the
+    // same input; blanks between elements stay dropped.
+    void restoreBlankValues(QDomDocument& document, QXmlStreamReader& reader)
+    {
+        QVector<QDomElement> elements;
+        collectElements(document, elements);
+        struct OpenElement {
+            int index;
+            bool holdsElements;
+            bool holdsOtherText;
+            QString blanks;
+        };
+        QVector<OpenElement> open;
+        int next = 0;
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (!open.isEmpty())
+                    open.last().holdsElements = true;
+                open.append({ next++, false, false, QString() });
+                break;
+            case QXmlStreamReader::Characters:
+                if (open.isEmpty())
+                    break;
+                if (!reader.isCDATA() && reader.text().trimmed().isEmpty())
+                    open.last().blanks += reader.text();
+                else
+                    open.last().holdsOtherText = true;
+                break;
+            case QXmlStreamReader::EndElement: {
+                const OpenElement element = open.takeLast();
+                if (element.holdsElements || element.holdsOtherText || element.blanks.isEmpty() || element.index >= elements.size())
+                    break;
+                QDomElement target = elements.at(element.index);
+                if (!target.hasChildNodes())
+                    target.appendChild(document.createTextNode(element.blanks));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
 }
 
 GenericDS::GenericDS()
@@ -263,12 +316,16 @@ bool GenericDS::loadXML(const QString& path)
 
     // Through a stream reader: QDom's own parser reads a character reference outside the Basic
     // Multilingual Plane as the wrong character.
-    QXmlStreamReader reader(&file);
+    const QByteArray content = file.readAll();
+    QXmlStreamReader reader(content);
     QDomDocument document;
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&reader, false, &message, &line, &column)) {
+    if (document.setContent(&reader, false, &message, &line, &column)) {
+        QXmlStreamReader again(content);
+        restoreBlankValues(document, again);
+    } else {
         qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), line, column, qUtf8Printable(message));
         document = QDomDocument();
     }
@@ -283,6 +340,8 @@ bool GenericDS::loadXmlString(const QString& xml)
     QDomDocument document;
     if (!document.setContent(&reader, true))
         return false;
+    QXmlStreamReader again(xml);
+    restoreBlankValues(document, again);
     *m_document = document;
     *m_element = document.documentElement();
     return true;

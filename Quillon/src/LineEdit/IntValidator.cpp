@@ -1,5 +1,7 @@
 #include "LineEdit/IntValidator.h"
 
+#include <algorithm>
+
 namespace kelui {
 
 IntValidator::IntValidator(QObject* parent)
@@ -14,7 +16,8 @@ IntValidator::IntValidator(int bottom, int top, QObject* parent)
 
 QValidator::State IntValidator::validate(QString& input, int&) const
 {
-    if (input.contains(QLatin1Char(' ')))
+    // Every kind of blank: toInt() would quietly skip a tab or a line break at either end.
+    if (std::any_of(input.cbegin(), input.cend(), [](QChar character) { return character.isSpace(); }))
         return Invalid;
     if (input.isEmpty())
         return Intermediate;

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFile>
 #include <QListWidget>
+#include <QSaveFile>
 #include <QStyle>
 #include <QTextCodec>
 #include <QtDebug>
@@ -119,25 +120,21 @@ QByteArray getFileContent(const QString& path)
 
 bool saveFileContent(const QString& path, const QByteArray& data)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Not Exists !"));
         return false;
     }
-    if (!file.open(QIODevice::ReadWrite)) {
+    // Written beside the file and swapped in whole: emptying the file first would lose the old
+    // content to any write that fails half way.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
         return false;
     }
-    if (!file.resize(0)) {
-        reportFileError(QStringLiteral("ERROR, Clear "), path, QStringLiteral(" Failure !"));
-        return false;
-    }
-    // Flushed here, so that a full disk is reported rather than lost when the file closes.
-    if (file.write(data) < data.size() || !file.flush()) {
+    if (file.write(data) < data.size() || !file.commit()) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Write Failure !"));
         return false;
     }
-    file.close();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Table/AbstractItemViewDelegate.h"
 
+#include "PublicControlFunc.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -39,7 +41,8 @@ bool AbstractItemViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* v
     for (const int role : { int(Qt::ToolTipRole), int(Qt::DisplayRole) }) {
         const QVariant text = index.data(role);
         if (text.canConvert<QString>()) {
-            QToolTip::showText(event->globalPos(), text.toString(), view, option.rect);
+            // Cell texts come from devices and files: never let Qt take them for markup.
+            QToolTip::showText(event->globalPos(), PlainTextForDisplay(text.toString()), view, option.rect);
             return true;
         }
     }

@@ -72,6 +72,8 @@ IpStandardItem& IpStandardItem::operator=(const IpStandardItem& other)
 
 IpStandardItem::~IpStandardItem() = default;
 
+QStandardItem* IpStandardItem::clone() const { return new IpStandardItem(*this); }
+
 bool IpStandardItem::operator<(const QStandardItem& other) const { return addressKey(text()) < addressKey(other.text()); }
 
 }

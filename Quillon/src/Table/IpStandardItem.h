@@ -25,6 +25,8 @@ public:
     IpStandardItem& operator=(const IpStandardItem& other);
     ~IpStandardItem() override;
 
+    /** A copy that still sorts as an address (the base class's clone would sort as text). */
+    QStandardItem* clone() const override;
     bool operator<(const QStandardItem& other) const override;
 };
 

@@ -4,6 +4,7 @@
 #include "Core/PairData.h"
 #include "LineEdit/LineEdit.h"
 #include "LineEdit/RegExpValidator.h"
+#include "PublicControlFunc.h"
 #include "Table/AbstractItemView.h"
 #include "Table/ItemPixmapLayout.h"
 
@@ -341,7 +342,7 @@ bool TableDelegate::ShowPixmapToolTip(
         if (!toolTip.canConvert<QString>())
             continue;
         const QRect area(pixmapRect.left(), option.rect.top(), option.rect.right() - pixmapRect.left(), option.rect.height());
-        QToolTip::showText(event->globalPos(), toolTip.toString(), view, area);
+        QToolTip::showText(event->globalPos(), PlainTextForDisplay(toolTip.toString()), view, area);
         return true;
     }
     return false;

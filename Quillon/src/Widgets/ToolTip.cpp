@@ -142,12 +142,18 @@ ToolLabel::~ToolLabel()
     }
 }
 
+int ToolLabel::lifetimeFor(int baseMilliseconds, int textLength) { return baseMilliseconds + 40 * qMax(0, textLength - 100); }
+
 void ToolLabel::RestartExpireTimer()
 {
-    const int lifetime = m_kind.lifetime + 40 * qMax(0, text().length() - 100);
-    m_expireTimer.start(lifetime, this);
+    m_lifetime = lifetimeFor(m_kind.lifetime, text().length());
+    m_expireTimer.start(m_lifetime, this);
     m_hideTimer.stop();
 }
+
+int ToolLabel::lifetime() const { return m_lifetime; }
+
+bool ToolLabel::isHidePending() const { return m_hideTimer.isActive(); }
 
 void ToolLabel::ReuseTip(const QString& text)
 {

@@ -83,8 +83,14 @@ public:
     /** The one tip label, null when there is none. */
     static ToolLabel* instance;
 
+    /** A tip's lifetime: the base, and 40 ms more for each character past the hundredth. */
+    static int lifetimeFor(int baseMilliseconds, int textLength);
     /** Restarts the lifetime for the current text and cancels a delayed hide. */
     void RestartExpireTimer();
+    /** The lifetime, in milliseconds, that the shown text was given. */
+    int lifetime() const;
+    /** True while a delayed hide (hideTip()) is pending. */
+    bool isHidePending() const;
     /** Shows text, resized to fit, with a new lifetime. */
     void ReuseTip(const QString& text);
     /** Hides the label after 300 ms, unless a delayed hide is already running. */
@@ -129,6 +135,7 @@ private:
 
     QBasicTimer m_hideTimer;
     QBasicTimer m_expireTimer;
+    int m_lifetime = 0;
     bool m_fading = false;
     QPointer<QWidget> m_pWidget;
     QRect m_rect;

@@ -1,6 +1,9 @@
 #include "PublicControlFunc.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <arpa/inet.h>
 
 class tst_AddressParsing : public QObject {
     Q_OBJECT
@@ -14,6 +17,7 @@ private Q_SLOTS:
     void isAvailableIpv4();
     void parseIpv6_data();
     void parseIpv6();
+    void parseIpv6AgreesWithInetPton();
     void isNetMask_data();
     void isNetMask();
     void isMulticast_data();
@@ -43,6 +47,12 @@ void addCheckColumns()
 }
 
 void addRow(const char* name, const QString& text, bool accepted) { QTest::newRow(name) << text << accepted; }
+
+bool inetPtonAccepts(const QString& text)
+{
+    in6_addr address {};
+    return inet_pton(AF_INET6, text.toUtf8().constData(), &address) == 1;
+}
 
 // Malformed numbers that Qt's own conversion would let through as valid parts.
 void addLenientNumberRows(const QString& head, const QString& overlongZeroRun)
@@ -133,7 +143,18 @@ void tst_AddressParsing::parseIpv6_data()
     addRow("two double colons", "1::2::3", false);
     addRow("three colons", "1:::2", false);
     addRow("group above ffff", "12345::1", false);
-    addRow("nine parts", "1:2:3:4:5:6:7::", false);
+    addRow("double colon for the last group", "1:2:3:4:5:6:7::", true);
+    addRow("double colon for the first group", "::1:2:3:4:5:6:7", true);
+    addRow("double colon for no group", "1:2:3:4::5:6:7:8", false);
+    addRow("nine groups", "1:2:3:4:5:6:7:8:9", false);
+    addRow("six groups, double colon and IPv4 tail", "1:2:3:4:5:6::1.2.3.4", false);
+    addRow("five groups, double colon and IPv4 tail", "1:2:3:4:5::1.2.3.4", true);
+    addRow("two double colons and IPv4 tail", "1:2::5::12:1.2.3.4", false);
+    addRow("IPv4 tail with a leading zero", "::ffff:1.2.3.04", false);
+    addRow("IPv4 tail with a trailing dot", "::ffff:1.2.3.4.", false);
+    addRow("empty scope", "fe80::1%", false);
+    addRow("scope alone", "%eth0", false);
+    addRow("scope after a scope sign", "fe80::1%%", false);
     addRow("no room for IPv4 tail", "1:2:3:4:5:6:7:1.2.3.4", false);
     addRow("IPv4 tail not last", "::1.2.3.4:1", false);
     addRow("malformed IPv4 tail", "::ffff:1.2.3", false);
@@ -149,6 +170,43 @@ void tst_AddressParsing::parseIpv6()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QCOMPARE(kelui::ParseIpv6(text), accepted);
+    if (!text.contains(QLatin1Char('%')))
+        QCOMPARE(inetPtonAccepts(text), accepted);
+}
+
+void tst_AddressParsing::parseIpv6AgreesWithInetPton()
+{
+    // Texts near the valid forms: groups of 0 to 5 digits, one to three colons between them, a
+    // tail with dots now and then. A fixed seed, so a failure can be run again.
+    QRandomGenerator random(20261218);
+    const QString digits = QStringLiteral("0123456789abcdefABCDEF");
+    const QStringList separators { QStringLiteral(":"), QStringLiteral(":"), QStringLiteral(":"), QStringLiteral("::"), QStringLiteral(":::") };
+    int accepted = 0;
+    for (int round = 0; round < 100000; ++round) {
+        QString text;
+        if (random.bounded(4) == 0)
+            text += QStringLiteral("::");
+        const int groups = random.bounded(11);
+        for (int group = 0; group < groups; ++group) {
+            if (group > 0)
+                text += separators.at(random.bounded(separators.size()));
+            const int length = random.bounded(6);
+            for (int i = 0; i < length; ++i)
+                text += digits.at(random.bounded(digits.size()));
+        }
+        if (random.bounded(3) == 0) {
+            text += QLatin1Char(':');
+            for (int octet = 0; octet < 3 + random.bounded(3); ++octet)
+                text += (octet ? QStringLiteral(".") : QString()) + QString::number(random.bounded(300)).left(1 + random.bounded(3));
+        }
+        if (random.bounded(4) == 0)
+            text += QStringLiteral("::");
+        const bool expected = inetPtonAccepts(text);
+        accepted += expected;
+        QVERIFY2(kelui::ParseIpv6(text) == expected, qPrintable(text));
+    }
+    // The sample must hold both answers in number, or it tests little.
+    QVERIFY2(accepted > 5000 && accepted < 95000, qPrintable(QString::number(accepted)));
 }
 
 void tst_AddressParsing::isNetMask_data()

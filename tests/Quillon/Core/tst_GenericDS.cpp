@@ -44,10 +44,12 @@ private Q_SLOTS:
     void initTestCase();
 
     void createdRootIsWrittenInGb2312Layout();
+    void textBeyondGb2312RoundTripsAsReferences_data();
     void textBeyondGb2312RoundTripsAsReferences();
     void declaredUtf8StaysUtf8();
     void documentWithoutDeclarationIsWrittenAsUtf8();
     void specialCharactersRoundTrip();
+    void blankValuesRoundTrip();
 
     void missingChildGivesNullHandle();
     void childByNameSearchesDescendants();
@@ -86,24 +88,37 @@ void tst_GenericDS::createdRootIsWrittenInGb2312Layout()
                    "</Root>\n"));
 }
 
+void tst_GenericDS::textBeyondGb2312RoundTripsAsReferences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("reference");
+
+    const QString chinese = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 ");
+    QTest::newRow("emoji") << chineseAndEmoji << QByteArray("&#x1f600;");
+    QTest::newRow("letter outside GB2312") << chinese + QStringLiteral("\u00df") << QByteArray("&#xdf;");
+}
+
 void tst_GenericDS::textBeyondGb2312RoundTripsAsReferences()
 {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, reference);
+
     kelui::GenericDS store;
     store.CreateASRoot("Root");
     kelui::GenericDS value = store.CreateChild("Value");
-    value.SetValue(chineseAndEmoji);
-    value.SetAttribute("name", chineseAndEmoji);
+    value.SetValue(text);
+    value.SetAttribute("name", text);
     QVERIFY(store.SaveXML(path("gb2312.xml")));
 
     const QByteArray bytes = readAll(path("gb2312.xml"));
     const QByteArray gbk = QTextCodec::codecForName("GB2312")->fromUnicode(QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 "));
-    QVERIFY2(bytes.contains("<Value name=\"" + gbk + "&#x1f600;\">" + gbk + "&#x1f600;</Value>"), bytes.constData());
+    QVERIFY2(bytes.contains("<Value name=\"" + gbk + reference + "\">" + gbk + reference + "</Value>"), bytes.constData());
     QVERIFY(!bytes.contains('?' + QByteArray("</Value>")));
 
     kelui::GenericDS loaded;
     QVERIFY(loaded.loadXML(path("gb2312.xml")));
-    QCOMPARE(loaded.GetChild(0).GetValue(), chineseAndEmoji);
-    QCOMPARE(loaded.GetChild(0).GetAttribute("name"), chineseAndEmoji);
+    QCOMPARE(loaded.GetChild(0).GetValue(), text);
+    QCOMPARE(loaded.GetChild(0).GetAttribute("name"), text);
 
     QVERIFY(loaded.SaveXML(path("gb2312-again.xml")));
     QCOMPARE(readAll(path("gb2312-again.xml")), bytes);
@@ -142,6 +157,27 @@ void tst_GenericDS::specialCharactersRoundTrip()
     QVERIFY(loaded.loadXML(path("special.xml")));
     QCOMPARE(loaded.GetAttribute("text"), text);
     QCOMPARE(loaded.GetChild(0).GetValue(), text);
+}
+
+void tst_GenericDS::blankValuesRoundTrip()
+{
+    // Blanks between elements are layout; blanks that are an element's whole content are its value.
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<Sp> </Sp>\n<Tab>\t\t</Tab>\n<Empty/>\n</Root>\n";
+    QVERIFY(writeAll(path("blanks.xml"), content));
+
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("blanks.xml")));
+    QCOMPARE(store.GetChildrenCount(), 3);
+    QCOMPARE(store.GetChild(0).GetValue(), QStringLiteral(" "));
+    QCOMPARE(store.GetChild(1).GetValue(), QStringLiteral("\t\t"));
+    QVERIFY(store.SaveXML(path("blanks-again.xml")));
+    QCOMPARE(readAll(path("blanks-again.xml")), content);
+
+    kelui::GenericDS fromString;
+    QVERIFY(fromString.loadXmlString("<Root> <Sp> </Sp> </Root>"));
+    QCOMPARE(fromString.GetChild(0).GetValue(), QStringLiteral(" "));
+    QString rootValue;
+    QVERIFY(!fromString.GetValue(rootValue));
 }
 
 void tst_GenericDS::missingChildGivesNullHandle()

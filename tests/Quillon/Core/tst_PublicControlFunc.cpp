@@ -38,6 +38,7 @@ private Q_SLOTS:
     void splitTypes();
     void timeZoneOffsetIsTheMomentsOwn_data();
     void timeZoneOffsetIsTheMomentsOwn();
+    void currentTimeZoneOffsetIsTheLocalOne();
 
     void independentWindow_data();
     void independentWindow();
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void checkCount();
     void copyModelData_data();
     void copyModelData();
+    void copyModelDataWithinOneModel_data();
+    void copyModelDataWithinOneModel();
 
     void missingPixmapIsNotCached();
     void roundedRegions_data();
@@ -234,6 +237,14 @@ void tst_PublicControlFunc::timeZoneOffsetIsTheMomentsOwn()
     QCOMPARE(kelui::timeZoneOffsetAt(moment), offset);
 }
 
+void tst_PublicControlFunc::currentTimeZoneOffsetIsTheLocalOne()
+{
+    const int before = QDateTime::currentDateTime().offsetFromUtc();
+    const int offset = kelui::GetTimeZoneOffset();
+    // Read twice around the call: a daylight-saving change may fall between the reads.
+    QVERIFY2(offset == before || offset == QDateTime::currentDateTime().offsetFromUtc(), qPrintable(QString::number(offset)));
+}
+
 void tst_PublicControlFunc::independentWindow_data()
 {
     QTest::addColumn<QString>("start");
@@ -368,6 +379,60 @@ void tst_PublicControlFunc::copyModelData()
     QCOMPARE(copied->child(0, 0)->text(), QString("s0.0"));
     QCOMPARE(copied->child(0, 1)->text(), QString("s0.0 detail"));
     QCOMPARE(source.item(0)->rowCount(), 1);
+}
+
+namespace {
+
+    // "text(child, child...)" for every row under the item, depth first.
+    QString treeText(const QStandardItem* item)
+    {
+        QStringList rows;
+        for (int row = 0; row < item->rowCount(); ++row) {
+            const QStandardItem* child = item->child(row);
+            rows.append(child->hasChildren() ? child->text() + "(" + treeText(child) + ")" : child->text());
+        }
+        return rows.join(", ");
+    }
+
+}
+
+void tst_PublicControlFunc::copyModelDataWithinOneModel_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("tree");
+
+    const QString unchanged = "a(a0(a00)), b";
+    QTest::newRow("whole model into its own top level") << QString() << QString() << unchanged;
+    QTest::newRow("whole model into one of its rows") << QString() << "a0" << unchanged;
+    QTest::newRow("row into itself") << "a" << "a" << unchanged;
+    QTest::newRow("row into its own child") << "a" << "a0" << unchanged;
+    QTest::newRow("row into its grandchild") << "a" << "a00" << unchanged;
+    QTest::newRow("row into a sibling") << "a" << "b" << "a(a0(a00)), b(a0(a00))";
+    QTest::newRow("child into its ancestor's top level") << "a0" << QString() << "a(a0(a00)), b, a00";
+}
+
+void tst_PublicControlFunc::copyModelDataWithinOneModel()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, tree);
+
+    QStandardItemModel model;
+    QAbstractItemModelTester tester(&model);
+    auto* a = new QStandardItem("a");
+    auto* a0 = new QStandardItem("a0");
+    a0->appendRow(new QStandardItem("a00"));
+    a->appendRow(a0);
+    model.appendRow(a);
+    model.appendRow(new QStandardItem("b"));
+    const auto indexOf = [&model](const QString& text) {
+        return text.isNull() ? QModelIndex() : model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+
+    kelui::CopyModelData(&model, indexOf(source), &model, indexOf(target));
+
+    QCOMPARE(treeText(model.invisibleRootItem()), tree);
 }
 
 void tst_PublicControlFunc::missingPixmapIsNotCached()

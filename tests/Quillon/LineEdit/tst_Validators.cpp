@@ -143,6 +143,10 @@ void tst_Validators::intValidator_data()
     QTest::newRow("port: lone minus") << 0 << 65535 << QStringLiteral("-") << QValidator::Invalid;
     QTest::newRow("port: blank inside") << 0 << 65535 << QStringLiteral("80 80") << QValidator::Invalid;
     QTest::newRow("port: leading blank") << 0 << 65535 << QStringLiteral(" 80") << QValidator::Invalid;
+    QTest::newRow("port: trailing tab") << 0 << 65535 << QStringLiteral("5\t") << QValidator::Invalid;
+    QTest::newRow("port: leading tab") << 0 << 65535 << QStringLiteral("\t5") << QValidator::Invalid;
+    QTest::newRow("port: trailing line break") << 0 << 65535 << QStringLiteral("5\n") << QValidator::Invalid;
+    QTest::newRow("port: no-break space") << 0 << 65535 << QStringLiteral("5\u00a0") << QValidator::Invalid;
     QTest::newRow("port: letters") << 0 << 65535 << QStringLiteral("8o") << QValidator::Invalid;
     QTest::newRow("signed: lone minus") << -10 << 10 << QStringLiteral("-") << QValidator::Intermediate;
     QTest::newRow("signed: bottom") << -10 << 10 << QStringLiteral("-10") << QValidator::Acceptable;

@@ -1,5 +1,6 @@
 #include "ShareTools/ShareTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class tst_ShareTools : public QObject {
     Q_OBJECT
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void missingFileGivesNull();
     void saveReplacesContent();
     void saveNeverCreatesFile();
+    void failedSaveKeepsOldContent();
     void rectInWithTolerance_data();
     void rectInWithTolerance();
     void systemCodecRoundTrip();
@@ -214,6 +219,36 @@ void tst_ShareTools::saveNeverCreatesFile()
     QVERIFY(!ShareTools::saveFileContent(path, QByteArray("data")));
 
     QVERIFY(!QFile::exists(path));
+}
+
+void tst_ShareTools::failedSaveKeepsOldContent()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kept.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("old content"));
+    file.close();
+
+    // A file-size limit below the new content makes the write fail part way, as a full disk would.
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
+    QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
+    QTest::ignoreMessage(QtDebugMsg, " Write Failure !");
+    const bool saved64k = ShareTools::saveFileContent(path, QByteArray(64 * 1024, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!saved64k);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old content"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.bin") });
 }
 
 void tst_ShareTools::rectInWithTolerance_data()

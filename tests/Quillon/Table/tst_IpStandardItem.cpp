@@ -4,6 +4,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <memory>
+
 using kelui::IpStandardItem;
 
 class tst_IpStandardItem : public QObject {
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void ordersNumerically_data();
     void ordersNumerically();
     void sortsModelColumn();
+    void cloneSortsAsAddress();
 };
 
 void tst_IpStandardItem::ordersNumerically_data()
@@ -63,6 +66,18 @@ void tst_IpStandardItem::sortsModelColumn()
         sorted << model.item(row)->text();
     QCOMPARE(sorted,
         QStringList({ QString(), QStringLiteral("9.1.1.1"), QStringLiteral("10.0.0.1"), QStringLiteral("192.168.1.9"), QStringLiteral("192.168.1.10") }));
+}
+
+void tst_IpStandardItem::cloneSortsAsAddress()
+{
+    IpStandardItem original(QStringLiteral("9.1.1.1"));
+    original.setData(42, Qt::UserRole);
+    const std::unique_ptr<QStandardItem> copy(original.clone());
+
+    QCOMPARE(copy->text(), original.text());
+    QCOMPARE(copy->data(Qt::UserRole), QVariant(42));
+    QVERIFY(*copy < IpStandardItem(QStringLiteral("10.0.0.1")));
+    QVERIFY(!(IpStandardItem(QStringLiteral("10.0.0.1")) < *copy));
 }
 
 QTEST_GUILESS_MAIN(tst_IpStandardItem)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -23,6 +24,16 @@ using Roles = QMap<int, QVariant>;
 Q_DECLARE_METATYPE(Roles)
 
 namespace {
+
+// What a reader sees of a tool tip: rich text as rendered, plain text as it is.
+QString shownText(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
 
 QPixmap solidPixmap(int width, const QColor& color = Qt::red)
 {
@@ -554,6 +565,13 @@ void tst_TableDelegate::showsPixmapToolTips_data()
     QTest::newRow("pixmap without tool tip shows the cell's") << withTips << 10 << false << QStringLiteral("Gate camera");
     QTest::newRow("beside the pixmaps shows the cell's") << withTips << 120 << false << QStringLiteral("Gate camera");
     QTest::newRow("without any tool tip shows the text") << withoutCellTip << 10 << false << QStringLiteral("camera 1");
+    // Device texts that look like markup show as the characters they are.
+    const Roles markupTips = { { kelui::ItemPixmap1Role, solidPixmap(16) }, { kelui::ItemPixmap1ToolTipRole, QStringLiteral("<b>Delete</b>") },
+        { Qt::ToolTipRole, QStringLiteral("<img src=\"/etc/hostname\">") } };
+    const Roles markupText = { { Qt::DisplayRole, QStringLiteral("<b>V5.5.0</b>  build") } };
+    QTest::newRow("markup in a pixmap's tool tip") << markupTips << 10 << false << QStringLiteral("<b>Delete</b>");
+    QTest::newRow("markup in the cell's tool tip") << markupTips << 120 << false << QStringLiteral("<img src=\"/etc/hostname\">");
+    QTest::newRow("markup in the cell's text") << markupText << 10 << false << QStringLiteral("<b>V5.5.0</b>  build");
 }
 
 void tst_TableDelegate::showsPixmapToolTips()
@@ -573,7 +591,7 @@ void tst_TableDelegate::showsPixmapToolTips()
     QHelpEvent help(QEvent::ToolTip, position, m_view->viewport()->mapToGlobal(position));
     QCoreApplication::sendEvent(m_view->viewport(), &help);
 
-    QCOMPARE(QToolTip::text(), expected);
+    QCOMPARE(shownText(QToolTip::text()), expected);
     QToolTip::hideText();
 }
 

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+
 using kelui::CToolLabelForStatus;
 using kelui::ToolLabel;
 using kelui::ToolTip;
@@ -91,13 +93,19 @@ void tst_ToolTip::emptyTextHidesAfterDelay()
     ToolTip::ShowText(QPoint(100, 100), QStringLiteral("Address in use"));
     QPointer<ToolLabel> label = ToolLabel::instance;
 
+    // The one real-time check of the tips' timers: the clock starts before the call it measures.
+    QElapsedTimer clock;
+    clock.start();
     if (hideText)
         ToolTip::HideText();
     else
         ToolTip::ShowText(QPoint(100, 100), QString());
 
     QVERIFY(ToolTip::IsVisible());
+    QVERIFY(label->isHidePending());
     QTRY_VERIFY(!ToolTip::IsVisible());
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 300 * 95 / 100, qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY(!label);
 }
 
@@ -124,32 +132,51 @@ void tst_ToolTip::unchangedTipKeepsLifetime()
     QCOMPARE(ToolLabel::instance, label);
     QCOMPARE(ToolTip::Text(), secondText);
 
-    QTest::qWait(600); // twice the hide delay
-    QCOMPARE(ToolTip::IsVisible(), visibleLater);
+    QCOMPARE(label->isHidePending(), !visibleLater);
+    if (!visibleLater)
+        QTRY_VERIFY(!ToolTip::IsVisible());
 }
 
 void tst_ToolTip::lifetimeGrowsWithLength_data()
 {
+    QTest::addColumn<int>("base");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("lifetime");
 
-    QTest::newRow("100 characters") << 100 << 8000;
-    QTest::newRow("150 characters") << 150 << 10000;
+    const int ordinary = 8000;
+    const int status = 31536000;
+    QTest::newRow("empty") << ordinary << 0 << 8000;
+    QTest::newRow("100 characters") << ordinary << 100 << 8000;
+    QTest::newRow("101 characters") << ordinary << 101 << 8040;
+    QTest::newRow("150 characters") << ordinary << 150 << 10000;
+    QTest::newRow("status tip of 100 characters") << status << 100 << 31536000;
+    QTest::newRow("status tip of 150 characters") << status << 150 << 31538000;
 }
 
 void tst_ToolTip::lifetimeGrowsWithLength()
 {
+    QFETCH(int, base);
     QFETCH(int, length);
     QFETCH(int, lifetime);
 
-    QElapsedTimer shown;
-    ToolTip::ShowText(QPoint(100, 100), QString(length, QLatin1Char('x')));
-    shown.start();
+    QCOMPARE(ToolLabel::lifetimeFor(base, length), lifetime);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!ToolTip::IsVisible(), lifetime + 2000);
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(shown.elapsed() >= lifetime * 95 / 100, qPrintable(QString::number(shown.elapsed())));
-    QVERIFY2(shown.elapsed() < lifetime + 1000, qPrintable(QString::number(shown.elapsed())));
+    // A shown tip is given the lifetime of its kind and text.
+    if (length == 0)
+        return;
+    const QString text(length, QLatin1Char('x'));
+    const bool status = base != 8000;
+    if (status)
+        ToolTipForStatus::ShowText(QPoint(100, 100), text);
+    else
+        ToolTip::ShowText(QPoint(100, 100), text);
+    const QWidgetList widgets = QApplication::allWidgets();
+    const auto shown = std::find_if(widgets.cbegin(), widgets.cend(), [status, &text](QWidget* widget) {
+        auto* label = qobject_cast<ToolLabel*>(widget);
+        return label && label->isVisible() && label->text() == text && bool(qobject_cast<CToolLabelForStatus*>(label)) == status;
+    });
+    QVERIFY(shown != widgets.cend());
+    QCOMPARE(static_cast<ToolLabel*>(*shown)->lifetime(), lifetime);
 }
 
 void tst_ToolTip::placesTipInsideScreen_data()
@@ -240,8 +267,10 @@ void tst_ToolTip::applicationEventsHideTip()
     }
 
     QCOMPARE(!ToolTip::IsVisible(), hiddenAtOnce);
-    QTest::qWait(600); // twice the hide delay
-    QCOMPARE(!ToolTip::IsVisible(), hiddenLater);
+    if (!hiddenAtOnce)
+        QCOMPARE(ToolLabel::instance->isHidePending(), hiddenLater);
+    if (hiddenLater)
+        QTRY_VERIFY(!ToolTip::IsVisible());
 }
 
 void tst_ToolTip::hidingAtOnceKeepsLabelUntilNextTip()
@@ -285,8 +314,9 @@ void tst_ToolTip::mouseMoveOutsideRectHides()
     QCoreApplication::sendEvent(label, &move);
 
     QVERIFY(ToolTip::IsVisible());
-    QTest::qWait(600); // twice the hide delay
-    QCOMPARE(ToolTip::IsVisible(), visibleLater);
+    QCOMPARE(label->isHidePending(), !visibleLater);
+    if (!visibleLater)
+        QTRY_VERIFY(!ToolTip::IsVisible());
 }
 
 void tst_ToolTip::refusesNullWidgetWhileRectSet()
