@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::PictureFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+</context>
+<context>
     <name>kelui::PieChartView</name>
     <message>
         <source>Hide Value</source>

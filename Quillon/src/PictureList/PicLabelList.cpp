@@ -82,13 +82,7 @@ PicLabelList::PicLabelList(uint picWidth, uint picHeight, QWidget* parent)
     m_uPicHeight = picHeight;
 }
 
-PicLabelList::~PicLabelList()
-{
-    for (const tagPicInfo& record : qAsConst(m_listPicInfo)) {
-        if (m_pModelPicData)
-            delete m_pModelPicData->GetItem(record.uLsh);
-    }
-}
+PicLabelList::~PicLabelList() { qDeleteAll(m_mapOwnedItems); }
 
 void PicLabelList::SetPictureSize(uint width, uint height)
 {
@@ -134,19 +128,48 @@ uint PicLabelList::AppendRecord(tagPicInfo record, int index)
 {
     record.uLsh = ++m_uLastLsh;
     m_listPicInfo.insert(index, record);
-    // The list made the item for its picture and frees it with the picture.
-    if (m_pModelPicData)
-        m_pModelPicData->AddItem(record.uLsh, new DataItem);
+    // The list made the item for its picture and frees it with the picture (or itself), never through the model.
+    if (m_pModelPicData) {
+        auto* item = new DataItem;
+        m_mapOwnedItems.insert(record.uLsh, item);
+        m_pModelPicData->AddItem(record.uLsh, item);
+    }
     return record.uLsh;
 }
 
 void PicLabelList::ForgetRecord(int index)
 {
     const uint serial = m_listPicInfo.takeAt(index).uLsh;
-    if (m_pModelPicData) {
-        delete m_pModelPicData->GetItem(serial);
+    if (m_pModelPicData)
         m_pModelPicData->DelItem(serial);
-    }
+    delete m_mapOwnedItems.take(serial);
+    PictureRemoved(serial);
+}
+
+void PicLabelList::PictureRemoved(uint) { }
+
+int PicLabelList::PageSpacing() const { return m_iGap; }
+
+uint PicLabelList::PictureWidth() const { return m_uPicWidth; }
+
+uint PicLabelList::PictureHeight() const { return m_uPicHeight; }
+
+PicBaseLabel* PicLabelList::MakePageLabel(const tagPicInfo& record)
+{
+    auto* label = m_bOwnMargins ? new PicLabel(m_iMarginLeft, m_iMarginTop, m_iMarginRight, m_iMarginBottom, this) : new PicLabel(this);
+    label->SetSelColor(m_colorBoxSel);
+    if (!m_pixmapLabelBackground.isNull())
+        label->SetBackgroundPixmap(m_pixmapLabelBackground);
+    connect(label, &PicLabel::SignalPicLabelClicked, this, &PicLabelList::SignalLabelClicked);
+    connect(label, &PicLabel::SignalDoubleClicked, this, &PicLabelList::SignalLabelDbClicked);
+    connect(label, &PicLabel::SignalPicCheckStateChanged, this, &PicLabelList::SignalPicCheckStateChanged);
+    if (record.bIsPixmap)
+        label->PutPicture(record.uLsh, record.pixmap);
+    else
+        label->PutPicture(record.uLsh, record.strPicturePath);
+    label->SetTips(record.strTips);
+    label->SetText(record.strText);
+    return label;
 }
 
 QList<unsigned int> PicLabelList::AddPics(const QList<QString>& listPicturePath)
@@ -365,31 +388,18 @@ bool PicLabelList::ShowPage(uint page)
     m_uCurPage = page;
     const tagPicGroupInfo& info = m_listPages.at(int(page) - 1);
     m_pGrid = new QGridLayout(this);
-    m_pGrid->setSpacing(m_iGap);
+    m_pGrid->setSpacing(PageSpacing());
     const int columns = qMax(1, info.iColumnCount);
     for (int i = 0; i < info.listPicLsh.size(); ++i) {
         const int index = IsContain(info.listPicLsh.at(i));
         if (index < 0)
             continue;
-        const tagPicInfo& record = m_listPicInfo.at(index);
-        auto* label = m_bOwnMargins ? new PicLabel(m_iMarginLeft, m_iMarginTop, m_iMarginRight, m_iMarginBottom, this) : new PicLabel(this);
-        label->SetSelColor(m_colorBoxSel);
-        if (!m_pixmapLabelBackground.isNull())
-            label->SetBackgroundPixmap(m_pixmapLabelBackground);
-        connect(label, &PicLabel::SignalPicLabelClicked, this, &PicLabelList::SignalLabelClicked);
-        connect(label, &PicLabel::SignalDoubleClicked, this, &PicLabelList::SignalLabelDbClicked);
-        connect(label, &PicLabel::SignalPicCheckStateChanged, this, &PicLabelList::SignalPicCheckStateChanged);
+        PicBaseLabel* label = MakePageLabel(m_listPicInfo.at(index));
         m_pListPic << label;
-        if (record.bIsPixmap)
-            label->PutPicture(record.uLsh, record.pixmap);
-        else
-            label->PutPicture(record.uLsh, record.strPicturePath);
         label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
         const int row = i / columns;
         const int column = i % columns;
         m_pGrid->addWidget(label, row, column, Qt::AlignLeft | Qt::AlignTop);
-        label->SetTips(record.strTips);
-        label->SetText(record.strText);
         label->show();
         if (column == columns - 1 || i == info.listPicLsh.size() - 1)
             m_pGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, column + 1);

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QMap>
 
 class QGridLayout;
 
@@ -115,6 +116,16 @@ Q_SIGNALS:
     void SignalPicCheckStateChanged();
 
 protected:
+    /** Makes the label of a picture on the shown page, a child of the list; ShowPage() sizes and places it. */
+    virtual PicBaseLabel* MakePageLabel(const tagPicInfo& record);
+    /** Space between the labels of a shown page. */
+    virtual int PageSpacing() const;
+    /** Called after a picture's record is gone. */
+    virtual void PictureRemoved(uint uLsh);
+
+    uint PictureWidth() const;
+    uint PictureHeight() const;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -152,6 +163,7 @@ private:
     QPoint m_ptBandEnd;
     QGridLayout* m_pGrid = nullptr;
     PicDataModel* m_pModelPicData = nullptr;
+    QMap<uint, DataItem*> m_mapOwnedItems;
     PicBaseLabel* m_pPressedLabel = nullptr;
     QColor m_colorBoxSel = Qt::yellow;
     QPixmap m_pixmapLabelBackground;

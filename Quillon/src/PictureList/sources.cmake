@@ -15,3 +15,9 @@ list(APPEND QUILLON_SOURCES
     src/PictureList/PicLabelList.h
     src/PictureList/PicLabelList.cpp
 )
+
+# Picture frame list
+list(APPEND QUILLON_SOURCES
+    src/PictureList/PicFrameList.h
+    src/PictureList/PicFrameList.cpp
+)
