@@ -152,6 +152,65 @@
     </message>
 </context>
 <context>
+    <name>kelui::MultiPageTreeView</name>
+    <message>
+        <source>Total</source>
+        <translation>总数</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页码</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::PageInfo</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::PagerCtrl</name>
+    <message>
+        <source>Page</source>
+        <translation>页码</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>跳转</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::PictureFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>相框</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::PieChartView</name>
+    <message>
+        <source>Hide Value</source>
+        <translation>隐藏数值</translation>
+    </message>
+    <message>
+        <source>Show Value</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Hide Percent</source>
+        <translation>隐藏百分比</translation>
+    </message>
+    <message>
+        <source>Show Percent</source>
+        <translation>显示百分比</translation>
+    </message>
+</context>
+<context>
     <name>kelui::RankButton</name>
     <message>
         <source>Low</source>

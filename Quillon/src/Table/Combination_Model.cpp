@@ -617,17 +617,9 @@ void Combination_Model::OnSourceReset()
         d->EndReset();
 }
 
-void Combination_Model::OnSourceLayoutAboutToBeChanged()
-{
-    if (d->SenderModel())
-        d->BeginReset();
-}
+void Combination_Model::OnSourceLayoutAboutToBeChanged() { OnSourceAboutToBeReset(); }
 
-void Combination_Model::OnSourceLayoutChanged()
-{
-    if (d->SenderModel())
-        d->EndReset();
-}
+void Combination_Model::OnSourceLayoutChanged() { OnSourceReset(); }
 
 void Combination_Model::OnSourceModelDestroyed(QObject* object)
 {

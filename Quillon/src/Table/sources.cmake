@@ -60,3 +60,15 @@ list(APPEND QUILLON_SOURCES
     src/Table/SortFilterModel.h
     src/Table/SortFilterModel.cpp
 )
+
+# Paging, list widgets and the pie chart
+list(APPEND QUILLON_SOURCES
+    src/Table/PagerCtrl.h
+    src/Table/PagerCtrl.cpp
+    src/Table/MultiPageTreeView.h
+    src/Table/MultiPageTreeView.cpp
+    src/Table/ListWidget.h
+    src/Table/ListWidget.cpp
+    src/Table/PieChartView.h
+    src/Table/PieChartView.cpp
+)

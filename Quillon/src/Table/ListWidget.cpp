@@ -1,0 +1,212 @@
+#include "Table/ListWidget.h"
+
+#include "ScrollBar/HorScrollBar.h"
+#include "ScrollBar/VerScrollBar.h"
+
+namespace kelui {
+
+namespace {
+
+    quintptr keyOf(const QObject* object) { return reinterpret_cast<quintptr>(object); }
+
+}
+
+ListWidget::ListWidget(QWidget* parent)
+    : QListWidget(parent)
+{
+    setHorizontalScrollBar(new HorScrollBar);
+    setVerticalScrollBar(new VerScrollBar);
+    ensurePolished();
+}
+
+ListWidget::~ListWidget() = default;
+
+CellListWidget::CellListWidget(QWidget* parent)
+    : ListWidget(parent)
+{
+    connect(this, &QListWidget::itemPressed, this, &CellListWidget::onItemPressed);
+    connect(this, &QListWidget::itemClicked, this, &CellListWidget::onItemClicked);
+    connect(this, &QListWidget::itemDoubleClicked, this, &CellListWidget::onItemDoubleClicked);
+    connect(this, &QListWidget::itemActivated, this, &CellListWidget::onItemActivated);
+    connect(this, &QListWidget::itemEntered, this, &CellListWidget::onItemEntered);
+    connect(this, &QListWidget::itemChanged, this, &CellListWidget::onItemChanged);
+    connect(this, &QListWidget::currentItemChanged, this, &CellListWidget::onCurrentItemChanged);
+}
+
+CellListWidget::~CellListWidget()
+{
+    for (const Cell& cell : qAsConst(m_mapCells))
+        disconnect(cell.widget, nullptr, this, nullptr);
+}
+
+void CellListWidget::RecordCell(QWidget* cell, QListWidgetItem* item)
+{
+    m_mapCells.insert(keyOf(cell), Cell { cell, item });
+    setItemWidget(item, cell);
+    // A cell deleted by its owner takes its row with it.
+    connect(cell, &QObject::destroyed, this, &CellListWidget::OnCellDestroyed);
+}
+
+void CellListWidget::ForgetCell(QWidget* cell)
+{
+    disconnect(cell, nullptr, this, nullptr);
+    m_mapCells.remove(keyOf(cell));
+}
+
+void CellListWidget::OnCellDestroyed(QObject* object)
+{
+    const auto found = m_mapCells.find(keyOf(object));
+    if (found == m_mapCells.end())
+        return;
+    QListWidgetItem* item = found->item;
+    m_mapCells.erase(found);
+    delete takeItem(row(item));
+    Q_EMIT countChanged(count());
+}
+
+QWidget* CellListWidget::CellOf(QListWidgetItem* item) const { return item ? itemWidget(item) : nullptr; }
+
+bool CellListWidget::addCell(QWidget* cell, QSize sizeHint)
+{
+    if (!cell || contains(cell))
+        return false;
+    auto* item = new QListWidgetItem(this);
+    item->setSizeHint(sizeHint);
+    RecordCell(cell, item);
+    Q_EMIT countChanged(count());
+    return true;
+}
+
+void CellListWidget::addCells(const QVector<QWidget*>& cells, QSize sizeHint) { addCells(cells.toList(), sizeHint); }
+
+void CellListWidget::addCells(const QList<QWidget*>& cells, QSize sizeHint)
+{
+    if (cells.isEmpty())
+        return;
+    const bool blocked = blockSignals(true);
+    for (QWidget* cell : cells)
+        addCell(cell, sizeHint);
+    blockSignals(blocked);
+    Q_EMIT countChanged(count());
+}
+
+void CellListWidget::insertCell(int row, QWidget* cell, QSize sizeHint)
+{
+    if (!cell || contains(cell))
+        return;
+    auto* item = new QListWidgetItem;
+    item->setSizeHint(sizeHint);
+    insertItem(row, item);
+    RecordCell(cell, item);
+    Q_EMIT countChanged(count());
+}
+
+void CellListWidget::removeCell(QWidget* cell)
+{
+    if (!contains(cell))
+        return;
+    QListWidgetItem* item = m_mapCells.value(keyOf(cell)).item;
+    ForgetCell(cell);
+    removeItemWidget(item);
+    delete takeItem(row(item));
+    cell->deleteLater();
+    doItemsLayout();
+    Q_EMIT countChanged(count());
+}
+
+void CellListWidget::removeCell(int row)
+{
+    QListWidgetItem* item = this->item(row);
+    if (!item)
+        return;
+    QWidget* cell = itemWidget(item);
+    if (cell) {
+        ForgetCell(cell);
+        cell->deleteLater();
+    }
+    delete item;
+    Q_EMIT countChanged(count());
+}
+
+void CellListWidget::clearCell()
+{
+    if (m_mapCells.isEmpty())
+        return;
+    while (count() > 0) {
+        if (QWidget* cell = itemWidget(item(0))) {
+            ForgetCell(cell);
+            cell->deleteLater();
+        }
+        delete takeItem(0);
+    }
+    for (const Cell& cell : qAsConst(m_mapCells))
+        ForgetCell(cell.widget);
+    m_mapCells.clear();
+    Q_EMIT countChanged(count());
+}
+
+QWidget* CellListWidget::currentCell() const
+{
+    if (m_mapCells.isEmpty())
+        return nullptr;
+    return CellOf(currentItem());
+}
+
+void CellListWidget::setCurrentCell(QWidget* cell)
+{
+    if (contains(cell))
+        setCurrentItem(m_mapCells.value(keyOf(cell)).item);
+}
+
+QWidget* CellListWidget::cellAt(const QPoint& pos) const { return CellOf(itemAt(pos)); }
+
+QWidget* CellListWidget::cellAt(int x, int y) const { return cellAt(QPoint(x, y)); }
+
+void CellListWidget::setSizeHint(QWidget* cell, QSize sizeHint)
+{
+    if (contains(cell))
+        m_mapCells.value(keyOf(cell)).item->setSizeHint(sizeHint);
+}
+
+void CellListWidget::setSizeHint(QSize sizeHint)
+{
+    for (const Cell& cell : qAsConst(m_mapCells))
+        cell.item->setSizeHint(sizeHint);
+}
+
+QList<QWidget*> CellListWidget::cellList() const
+{
+    QList<QWidget*> cells;
+    for (const Cell& cell : m_mapCells)
+        cells << cell.widget;
+    return cells;
+}
+
+bool CellListWidget::contains(QWidget* cell) const { return cell && m_mapCells.contains(keyOf(cell)); }
+
+int CellListWidget::indexOfCell(QWidget* cell) const
+{
+    if (!cell)
+        return -1;
+    for (int row = 0; row < count(); ++row) {
+        if (itemWidget(item(row)) == cell)
+            return row;
+    }
+    return -1;
+}
+
+void CellListWidget::onItemPressed(QListWidgetItem* item) { Q_EMIT cellPressed(CellOf(item)); }
+
+void CellListWidget::onItemClicked(QListWidgetItem* item) { Q_EMIT cellClicked(CellOf(item)); }
+
+void CellListWidget::onItemDoubleClicked(QListWidgetItem* item) { Q_EMIT cellDoubleClicked(CellOf(item)); }
+
+void CellListWidget::onItemActivated(QListWidgetItem* item) { Q_EMIT cellActivated(CellOf(item)); }
+
+void CellListWidget::onItemEntered(QListWidgetItem* item) { Q_EMIT cellEntered(CellOf(item)); }
+
+void CellListWidget::onItemChanged(QListWidgetItem* item) { Q_EMIT cellChanged(CellOf(item)); }
+
+void CellListWidget::onCurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous) { Q_EMIT currentCellChanged(CellOf(current), CellOf(previous)); }
+
+}

@@ -1,0 +1,160 @@
+#include "PictureList/PicLabel.h"
+
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+using kelui::EditablePicLabel;
+using kelui::PicLabel;
+
+class tst_PicLabel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void animationFrames_data();
+    void animationFrames();
+    void takesPicturesThatExist();
+    void pictureRectFollowsTheCaption();
+    void captionReplacesTipsAsPlainText();
+    void checkBoxReportsItsState();
+    void pressesReachTheParent();
+    void drawsStrokesWithTheLeftButton();
+    void drawsTheSelectionFrame();
+};
+
+void tst_PicLabel::animationFrames_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("1") << 1 << 7;
+    QTest::newRow("3") << 3 << 5;
+    QTest::newRow("8") << 8 << 8;
+    QTest::newRow("9") << 9 << 7;
+    QTest::newRow("-1") << -1 << 9;
+}
+
+void tst_PicLabel::animationFrames()
+{
+    QFETCH(int, state);
+    QTEST(kelui::PicBaseLabel::AnimationFrame(state), "frame");
+}
+
+void tst_PicLabel::takesPicturesThatExist()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("red.png"));
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(path));
+
+    PicLabel label;
+    label.PutPicture(3, path);
+    QCOMPARE(label.GetLsh(), 3u);
+    QCOMPARE(label.GetPicturePath(), path);
+    QCOMPARE(label.GetPixmap().size(), QSize(8, 6));
+
+    label.PutPicture(4, dir.filePath(QStringLiteral("missing.png")));
+    QCOMPARE(label.GetLsh(), 4u);
+    QCOMPARE(label.GetPicturePath(), path);
+    QCOMPARE(label.GetPixmap().size(), QSize(8, 6));
+
+    QPixmap blue(20, 10);
+    blue.fill(Qt::blue);
+    label.PutPicture(5, blue);
+    QCOMPARE(label.size(), QSize(20, 10));
+}
+
+void tst_PicLabel::pictureRectFollowsTheCaption()
+{
+    PicLabel label(4, 3, 2, 1);
+    label.resize(100, 80);
+    QCOMPARE(label.PictureRect(), QRect(4, 3, 94, 76));
+    label.SetText(QStringLiteral("Gate"));
+    QCOMPARE(label.PictureRect(), QRect((100 - 55) / 2, 5, 55, 55));
+}
+
+void tst_PicLabel::captionReplacesTipsAsPlainText()
+{
+    PicLabel label;
+    label.SetTips(QStringLiteral("tip"));
+    QCOMPARE(label.toolTip(), Qt::convertFromPlainText(QStringLiteral("tip"), Qt::WhiteSpaceNormal));
+    const QString markup = QStringLiteral("<img width=65000 height=65000>");
+    label.SetText(markup);
+    QTextDocument shown;
+    shown.setHtml(label.toolTip());
+    QCOMPARE(shown.toPlainText(), markup);
+    label.SetTips(QStringLiteral("other"));
+    label.SetText(markup);
+    QCOMPARE(label.toolTip(), Qt::convertFromPlainText(QStringLiteral("other"), Qt::WhiteSpaceNormal));
+}
+
+void tst_PicLabel::checkBoxReportsItsState()
+{
+    PicLabel label;
+    QSignalSpy changed(&label, &PicLabel::SignalPicCheckStateChanged);
+    QVERIFY(!label.GetCheckBoxVisible());
+    label.SetCheckBoxVisible(true);
+    QVERIFY(label.GetCheckBoxVisible());
+    label.SetChckBoxState(true);
+    QVERIFY(label.GetChckBoxState());
+    QCOMPARE(changed.count(), 1);
+    kelui::PicBaseLabel base;
+    base.SetChckBoxState(true);
+    QVERIFY(!base.GetChckBoxState());
+}
+
+void tst_PicLabel::pressesReachTheParent()
+{
+    struct Parent : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } parent;
+    parent.resize(200, 200);
+    auto* label = new PicLabel(&parent);
+    label->setGeometry(10, 10, 100, 80);
+    label->PutPicture(7, QString());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy clicked(label, &PicLabel::SignalPicLabelClicked);
+    QSignalSpy doubled(label, &PicLabel::SignalDoubleClicked);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(parent.presses, 1);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(doubled.count(), 1);
+    QCOMPARE(doubled.at(0).at(0).toUInt(), 7u);
+}
+
+void tst_PicLabel::drawsStrokesWithTheLeftButton()
+{
+    EditablePicLabel label;
+    label.resize(100, 100);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&label, QPoint(20, 20));
+    QTest::mouseMove(&label, QPoint(30, 25));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(30, 25));
+    QTest::mousePress(&label, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(&label, Qt::RightButton, {}, QPoint(50, 50));
+    const QList<QPolygon> strokes = label.GetStrokes();
+    QCOMPARE(strokes.size(), 2);
+    QCOMPARE(strokes.first().first(), QPoint(10, 10));
+    QVERIFY(strokes.last().isEmpty());
+}
+
+void tst_PicLabel::drawsTheSelectionFrame()
+{
+    PicLabel label;
+    label.resize(60, 40);
+    label.PutPicture(1, QPixmap());
+    QVERIFY(label.grab().toImage().pixelColor(0, 20) != QColor(255, 255, 0));
+    label.SetSelected(true);
+    QCOMPARE(label.grab().toImage().pixelColor(0, 20), QColor(255, 255, 0));
+    label.SetSelColor(Qt::blue);
+    QCOMPARE(label.grab().toImage().pixelColor(0, 20), QColor(Qt::blue));
+}
+
+QTEST_MAIN(tst_PicLabel)
+#include "tst_PicLabel.moc"

@@ -1,0 +1,194 @@
+#include "ScrollBar/HorScrollBar.h"
+#include "ScrollBar/VerScrollBar.h"
+#include "Table/ListWidget.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using kelui::CellListWidget;
+
+namespace {
+
+QLabel* cell(const QString& text) { return new QLabel(text); }
+
+QStringList rowTexts(const CellListWidget& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row) {
+        const auto* label = qobject_cast<QLabel*>(list.itemWidget(list.item(row)));
+        texts << (label ? label->text() : QStringLiteral("-"));
+    }
+    return texts;
+}
+
+const QSize rowSize(120, 24);
+
+}
+
+class tst_ListWidget : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void usesTheToolkitsScrollBars();
+    void addsEachWidgetOnce();
+    void addCellsAnnouncesOnce();
+    void insertsAtARowAndRefusesDuplicates();
+    void removesCells();
+    void ignoresWhatIsNotACell();
+    void clearsOnlyWithCells();
+    void forgetsCellsDeletedElsewhere();
+    void passesItemSignalsOnWithTheCell();
+};
+
+void tst_ListWidget::usesTheToolkitsScrollBars()
+{
+    kelui::ListWidget list;
+    QVERIFY(qobject_cast<kelui::HorScrollBar*>(list.horizontalScrollBar()));
+    QVERIFY(qobject_cast<kelui::VerScrollBar*>(list.verticalScrollBar()));
+}
+
+void tst_ListWidget::addsEachWidgetOnce()
+{
+    CellListWidget list;
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    QLabel* a = cell(QStringLiteral("a"));
+    QVERIFY(list.addCell(a, rowSize));
+    QVERIFY(!list.addCell(a, rowSize));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(counts.count(), 1);
+    QVERIFY(list.contains(a));
+    QCOMPARE(list.item(0)->sizeHint(), rowSize);
+    QCOMPARE(list.item(0)->text(), QString());
+}
+
+void tst_ListWidget::addCellsAnnouncesOnce()
+{
+    CellListWidget list;
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    QLabel* a = cell(QStringLiteral("a"));
+    list.addCells(QList<QWidget*> { a, cell(QStringLiteral("b")), a, cell(QStringLiteral("c")) }, rowSize);
+    QCOMPARE(counts.count(), 1);
+    QCOMPARE(counts.at(0).at(0).toInt(), 3);
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
+    list.addCells(QVector<QWidget*>(), rowSize);
+    QCOMPARE(counts.count(), 1);
+}
+
+void tst_ListWidget::insertsAtARowAndRefusesDuplicates()
+{
+    CellListWidget list;
+    QLabel* a = cell(QStringLiteral("a"));
+    list.addCells(QVector<QWidget*> { a, cell(QStringLiteral("b")) }, rowSize);
+    QLabel* w = cell(QStringLiteral("w"));
+    list.insertCell(0, w, rowSize);
+    QCOMPARE(list.indexOfCell(w), 0);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    list.insertCell(2, a, rowSize);
+    QCOMPARE(counts.count(), 0);
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("b") }));
+}
+
+void tst_ListWidget::removesCells()
+{
+    CellListWidget list;
+    QPointer<QLabel> a = cell(QStringLiteral("a"));
+    QPointer<QLabel> b = cell(QStringLiteral("b"));
+    list.addCells(QList<QWidget*> { a, b, cell(QStringLiteral("c")) }, rowSize);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+
+    list.removeCell(a);
+    QCOMPARE(counts.last().at(0).toInt(), 2);
+    QVERIFY(!list.contains(a));
+    QTRY_VERIFY(a.isNull());
+
+    list.removeCell(0);
+    QCOMPARE(counts.last().at(0).toInt(), 1);
+    QVERIFY(!list.contains(b));
+    QTRY_VERIFY(b.isNull());
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("c") }));
+}
+
+void tst_ListWidget::ignoresWhatIsNotACell()
+{
+    CellListWidget list;
+    list.addCells(QList<QWidget*> { cell(QStringLiteral("a")), cell(QStringLiteral("b")), cell(QStringLiteral("c")) }, rowSize);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    QLabel stranger;
+    list.removeCell(5);
+    list.removeCell(-1);
+    list.removeCell(&stranger);
+    list.setCurrentCell(&stranger);
+    list.setSizeHint(&stranger, QSize(1, 1));
+    QCOMPARE(counts.count(), 0);
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.indexOfCell(&stranger), -1);
+    QCOMPARE(list.currentCell(), nullptr);
+}
+
+void tst_ListWidget::clearsOnlyWithCells()
+{
+    CellListWidget list;
+    list.addItem(QStringLiteral("plain"));
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    list.clearCell();
+    QCOMPARE(counts.count(), 0);
+    QCOMPARE(list.count(), 1);
+
+    QPointer<QLabel> a = cell(QStringLiteral("a"));
+    list.addCell(a, rowSize);
+    counts.clear();
+    list.clearCell();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(counts.count(), 1);
+    QCOMPARE(counts.at(0).at(0).toInt(), 0);
+    QVERIFY(list.cellList().isEmpty());
+    QTRY_VERIFY(a.isNull());
+}
+
+void tst_ListWidget::forgetsCellsDeletedElsewhere()
+{
+    CellListWidget list;
+    QLabel* a = cell(QStringLiteral("a"));
+    QLabel* b = cell(QStringLiteral("b"));
+    list.addCells(QList<QWidget*> { a, b }, rowSize);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    delete a;
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(counts.last().at(0).toInt(), 1);
+    QCOMPARE(list.cellList(), QList<QWidget*>({ b }));
+    QLabel* again = cell(QStringLiteral("again"));
+    QVERIFY(list.addCell(again, rowSize));
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("b"), QStringLiteral("again") }));
+}
+
+void tst_ListWidget::passesItemSignalsOnWithTheCell()
+{
+    CellListWidget list;
+    QLabel* a = cell(QStringLiteral("a"));
+    QLabel* b = cell(QStringLiteral("b"));
+    list.addCells(QList<QWidget*> { a, b }, rowSize);
+    list.resize(200, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QSignalSpy pressed(&list, &CellListWidget::cellPressed);
+    QSignalSpy clicked(&list, &CellListWidget::cellClicked);
+    QSignalSpy current(&list, &CellListWidget::currentCellChanged);
+    const QPoint centre = list.visualItemRect(list.item(1)).center();
+    QCOMPARE(list.cellAt(centre), b);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<QWidget*>(), b);
+    QCOMPARE(clicked.at(0).at(0).value<QWidget*>(), b);
+    QCOMPARE(list.currentCell(), b);
+
+    current.clear();
+    list.setCurrentCell(a);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.at(0).at(0).value<QWidget*>(), a);
+    QCOMPARE(current.at(0).at(1).value<QWidget*>(), b);
+}
+
+QTEST_MAIN(tst_ListWidget)
+#include "tst_ListWidget.moc"

@@ -1,0 +1,233 @@
+#include "Table/MultiPageTreeView.h"
+#include "Table/PagerCtrl.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QtTest>
+
+using kelui::MultiPageTreeView;
+
+namespace {
+
+constexpr int tagRole = Qt::UserRole + 1;
+
+void fillNumbered(QStandardItemModel& model, int rows, int first = 0)
+{
+    for (int row = first; row < first + rows; ++row)
+        model.appendRow(new QStandardItem(QStringLiteral("row %1").arg(row, 4, 10, QLatin1Char('0'))));
+}
+
+QString label(const MultiPageTreeView& view, const char* name) { return view.findChild<QLabel*>(QLatin1String(name))->text(); }
+
+// Gives the tree view room for exactly rows rows and lets the view page.
+void fitRows(MultiPageTreeView& view, int rows)
+{
+    QTreeView* tree = view.GetTreeView();
+    const int rowHeight = tree->sizeHintForRow(0);
+    QVERIFY(rowHeight > 0);
+    const int height = tree->header()->height() + rows * rowHeight + rowHeight / 2;
+    tree->setFixedHeight(height);
+    QTRY_COMPARE(tree->height(), height);
+    view.resize(view.width() + 1, view.height() + 1);
+}
+
+// The first column of the rows the tree view shows.
+QStringList shownRows(const MultiPageTreeView& view)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = view.GetTreeView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString();
+    return rows;
+}
+
+}
+
+class tst_MultiPageTreeView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pageTags_data();
+    void pageTags();
+    void tagsRowsByPage();
+    void goesToPagesThroughThePager();
+    void clampsTheCurrentPageWhenPagesGo();
+    void tagsMatchWhole();
+    void sortsOnHeaderClicksOnce();
+    void pagesNewRows();
+    void pagesFromAnEmptyCurrentPage();
+
+private:
+    QStandardItemModel* m_model = nullptr;
+    QAbstractItemModelTester* m_tester = nullptr;
+    MultiPageTreeView* m_view = nullptr;
+};
+
+void tst_MultiPageTreeView::init()
+{
+    m_model = new QStandardItemModel;
+    m_tester = new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_view = new MultiPageTreeView;
+    m_view->resize(700, 400);
+}
+
+void tst_MultiPageTreeView::cleanup()
+{
+    delete m_view;
+    delete m_tester;
+    delete m_model;
+}
+
+void tst_MultiPageTreeView::pageTags_data()
+{
+    QTest::addColumn<uint>("page");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("one digit") << 1u << "Page001";
+    QTest::newRow("two digits") << 12u << "Page012";
+    QTest::newRow("four digits") << 1000u << "Page1000";
+}
+
+void tst_MultiPageTreeView::pageTags()
+{
+    QFETCH(uint, page);
+    QTEST(kelui::PageTag(page), "tag");
+}
+
+void tst_MultiPageTreeView::tagsRowsByPage()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    QCOMPARE(label(*m_view, "m_pLabelTotalItem"), QStringLiteral("25"));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+
+    QCOMPARE(m_view->GetPageCount(), 3u);
+    QCOMPARE(m_model->index(0, 0).data(tagRole).toString(), QStringLiteral("Page001"));
+    QCOMPARE(m_model->index(9, 0).data(tagRole).toString(), QStringLiteral("Page001"));
+    QCOMPARE(m_model->index(10, 0).data(tagRole).toString(), QStringLiteral("Page002"));
+    QCOMPARE(m_model->index(24, 0).data(tagRole).toString(), QStringLiteral("Page003"));
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("1/3"));
+    QCOMPARE(shownRows(*m_view).size(), 10);
+    QCOMPARE(m_view->findChild<kelui::PagerCtrl*>()->GetPageCount(), 3u);
+}
+
+void tst_MultiPageTreeView::goesToPagesThroughThePager()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+
+    auto* pager = m_view->findChild<kelui::PagerCtrl*>();
+    pager->ShowSelectedPage(2);
+    QCOMPARE(m_view->GetCurrentPage(), 2u);
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0010"));
+    QCOMPARE(shownRows(*m_view).last(), QStringLiteral("row 0019"));
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("2/3"));
+    pager->ShowSelectedPage(3);
+    QCOMPARE(shownRows(*m_view).size(), 5);
+}
+
+void tst_MultiPageTreeView::clampsTheCurrentPageWhenPagesGo()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+    m_view->findChild<kelui::PagerCtrl*>()->ShowSelectedPage(2);
+
+    fitRows(*m_view, 30);
+    QCOMPARE(m_view->GetPageCount(), 1u);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("1/1"));
+    QCOMPARE(m_model->index(24, 0).data(tagRole).toString(), QStringLiteral("Page001"));
+    QCOMPARE(shownRows(*m_view).size(), 25);
+}
+
+void tst_MultiPageTreeView::tagsMatchWhole()
+{
+    fillNumbered(*m_model, 1005);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 1);
+    QCOMPARE(m_view->GetPageCount(), 1005u);
+
+    m_view->OnGotoPage(100);
+    QCOMPARE(shownRows(*m_view), QStringList({ QStringLiteral("row 0099") }));
+}
+
+void tst_MultiPageTreeView::sortsOnHeaderClicksOnce()
+{
+    fillNumbered(*m_model, 12);
+    m_view->SetSortingEnabled(true, Qt::DisplayRole);
+    m_view->SetSortingEnabled(true, Qt::DisplayRole);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 5);
+
+    QSignalSpy clicked(m_view, &MultiPageTreeView::SignalTableHeaderClicked);
+    QHeaderView* header = m_view->GetTreeView()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 0);
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    const QString first = m_model->index(0, 0).data().toString();
+    QCOMPARE(first, order == Qt::AscendingOrder ? QStringLiteral("row 0000") : QStringLiteral("row 0011"));
+    QCOMPARE(m_model->index(0, 0).data(tagRole).toString(), QStringLiteral("Page001"));
+    QCOMPARE(m_model->index(11, 0).data(tagRole).toString(), QStringLiteral("Page003"));
+    QCOMPARE(shownRows(*m_view).first(), first);
+}
+
+void tst_MultiPageTreeView::pagesNewRows()
+{
+    fillNumbered(*m_model, 8);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 5);
+    QCOMPARE(m_view->GetPageCount(), 2u);
+
+    fillNumbered(*m_model, 4, 8);
+    QTRY_COMPARE(m_view->GetPageCount(), 3u);
+    QCOMPARE(m_model->index(11, 0).data(tagRole).toString(), QStringLiteral("Page003"));
+    QCOMPARE(label(*m_view, "m_pLabelTotalItem"), QStringLiteral("12"));
+
+    m_view->OnGotoPage(3);
+    m_model->removeRows(5, 7);
+    QTRY_COMPARE(m_view->GetPageCount(), 1u);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    QCOMPARE(shownRows(*m_view).size(), 5);
+}
+
+void tst_MultiPageTreeView::pagesFromAnEmptyCurrentPage()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+    m_view->OnGotoPage(3);
+
+    // The current page shows no row, so it has no row to measure.
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->setData(m_model->index(row, 0), QStringLiteral("Page999"), tagRole);
+    m_view->resize(m_view->width() + 1, m_view->height());
+    QCOMPARE(m_model->index(9, 0).data(tagRole).toString(), QStringLiteral("Page001"));
+    QCOMPARE(m_model->index(10, 0).data(tagRole).toString(), QStringLiteral("Page002"));
+    QCOMPARE(m_view->GetPageCount(), 3u);
+    QCOMPARE(shownRows(*m_view).size(), 5);
+}
+
+QTEST_MAIN(tst_MultiPageTreeView)
+#include "tst_MultiPageTreeView.moc"

@@ -1,0 +1,208 @@
+#include "Table/PieChartView.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QtTest>
+
+using kelui::PieChartView;
+
+using Values = QVector<double>;
+
+class tst_PieChartView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void slices();
+    void hitTests_data();
+    void hitTests();
+    void viewHitsItsCells();
+    void contextMenuTogglesLabels();
+    void keepsFollowingCellsWhenRowsGo();
+    void selectsSlicesUnderABand();
+    void looksFinished();
+};
+
+namespace {
+
+// Three cells of one column with values, colours and row headers.
+void fillChart(QStandardItemModel& model)
+{
+    const QStringList names { QStringLiteral("Online"), QStringLiteral("Offline"), QStringLiteral("Unknown") };
+    const QStringList colours { QStringLiteral("#3c8dbc"), QStringLiteral("red"), QStringLiteral("#00a65a") };
+    const QList<double> values { 1, 1, 2 };
+    for (int row = 0; row < 3; ++row) {
+        auto* item = new QStandardItem;
+        item->setData(values.at(row), Qt::DisplayRole);
+        item->setData(colours.at(row), Qt::UserRole + 1);
+        model.appendRow(item);
+        model.setHeaderData(row, Qt::Vertical, names.at(row));
+    }
+}
+
+QList<QModelIndex> column(const QAbstractItemModel& model)
+{
+    QList<QModelIndex> indexes;
+    for (int row = 0; row < model.rowCount(); ++row)
+        indexes << model.index(row, 0);
+    return indexes;
+}
+
+// Charts the three cells in a view whose pie is 200 pixels wide, and shows it.
+void showChart(QStandardItemModel& model, PieChartView& view)
+{
+    fillChart(model);
+    view.setModel(&model);
+    view.resize(600, 220);
+    view.reDrawChart(column(model), true);
+    view.show();
+}
+
+// Chooses the menu action whose text is given, once the context menu is open.
+void chooseFromMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+}
+
+}
+
+void tst_PieChartView::slices()
+{
+    const QVector<kelui::PieSlice> three = kelui::PieSlices({ 1, 1, 2 });
+    QCOMPARE(three.size(), 3);
+    QCOMPARE(three.at(1).start, 90.0);
+    QCOMPARE(three.at(2).span, 180.0);
+    const QVector<kelui::PieSlice> withEmpty = kelui::PieSlices({ 0, -3, 5 });
+    QCOMPARE(withEmpty.at(0).span, 0.0);
+    QCOMPARE(withEmpty.at(1).span, 0.0);
+    QCOMPARE(withEmpty.at(2).span, 360.0);
+}
+
+void tst_PieChartView::hitTests_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("slice");
+
+    // Total size 220, pie size 200: the centre is (110, 110), the radius 100.
+    const Values values { 1, 1, 2 };
+    QTest::newRow("east edge") << values << QPoint(210, 110) << 0;
+    QTest::newRow("centre") << values << QPoint(110, 110) << -1;
+    QTest::newRow("beyond the radius") << values << QPoint(215, 110) << -1;
+    QTest::newRow("north") << values << QPoint(110, 10) << 1;
+    QTest::newRow("west") << values << QPoint(10, 110) << 2;
+    QTest::newRow("south") << values << QPoint(110, 210) << 2;
+    QTest::newRow("north-east") << values << QPoint(150, 70) << 0;
+    QTest::newRow("right of the square") << values << QPoint(220, 110) << -1;
+    QTest::newRow("nothing charted") << Values() << QPoint(150, 70) << -1;
+    QTest::newRow("empty slices skipped") << Values { 0, 3 } << QPoint(150, 70) << 1;
+}
+
+void tst_PieChartView::hitTests()
+{
+    QFETCH(Values, values);
+    QFETCH(QPoint, point);
+    QTEST(kelui::PieSliceAt(values, 220, 200, point), "slice");
+}
+
+void tst_PieChartView::viewHitsItsCells()
+{
+    QStandardItemModel model;
+    QAbstractItemModelTester tester(&model);
+    PieChartView view;
+    showChart(model, view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.indexAt(QPoint(150, 70)), model.index(0, 0));
+    QCOMPARE(view.indexAt(QPoint(10, 110)), model.index(2, 0));
+    QVERIFY(!view.indexAt(QPoint(110, 110)).isValid());
+    QCOMPARE(view.visualRect(model.index(1, 0)), view.viewport()->rect());
+
+    view.reDrawChart({}, true);
+    QVERIFY(!view.indexAt(QPoint(150, 70)).isValid());
+    QVERIFY(view.visualRect(model.index(1, 0)).isEmpty());
+}
+
+void tst_PieChartView::contextMenuTogglesLabels()
+{
+    QStandardItemModel model;
+    PieChartView view;
+    showChart(model, view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    chooseFromMenu(QStringLiteral("Show Value"));
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QVERIFY(view.IsShowingValues());
+    QVERIFY(!view.IsShowingPercents());
+
+    chooseFromMenu(QStringLiteral("Hide Value"));
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QVERIFY(!view.IsShowingValues());
+
+    chooseFromMenu(QStringLiteral("Show Percent"));
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QVERIFY(view.IsShowingPercents());
+}
+
+void tst_PieChartView::keepsFollowingCellsWhenRowsGo()
+{
+    QStandardItemModel model;
+    PieChartView view;
+    showChart(model, view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    model.removeRow(0);
+    // The remaining cells, 1 and 2, now share the pie: the first takes 0 to 120 degrees.
+    QCOMPARE(view.indexAt(QPoint(150, 70)), model.index(0, 0));
+    QCOMPARE(view.indexAt(QPoint(10, 110)), model.index(1, 0));
+    model.insertRow(0, new QStandardItem(QStringLiteral("5")));
+    QCOMPARE(view.indexAt(QPoint(150, 70)), model.index(1, 0));
+}
+
+void tst_PieChartView::selectsSlicesUnderABand()
+{
+    QStandardItemModel model;
+    PieChartView view;
+    showChart(model, view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(150, 70));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(150, 70));
+    QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList({ model.index(0, 0) }));
+
+    view.setCurrentIndex(model.index(0, 0));
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.currentIndex(), model.index(1, 0));
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.currentIndex(), model.index(2, 0));
+}
+
+void tst_PieChartView::looksFinished()
+{
+    QStandardItemModel model;
+    PieChartView view;
+    showChart(model, view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.viewport()->grab().toImage();
+    // Inside the first slice the slice colour shows, and the legend's first swatch too.
+    QCOMPARE(image.pixelColor(170, 60), QColor(QStringLiteral("#3c8dbc")));
+    QCOMPARE(image.pixelColor(10 + 200 + 100 + 10, 10 + 20 + 10), QColor(QStringLiteral("#3c8dbc")));
+}
+
+QTEST_MAIN(tst_PieChartView)
+#include "tst_PieChartView.moc"
