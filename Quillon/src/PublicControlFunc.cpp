@@ -156,7 +156,12 @@ QString GetFileSize(unsigned long long size, const QString& unit, int precision)
     return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', precision), chosen->name);
 }
 
-QString PlainTextForDisplay(const QString& text) { return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text; }
+// Not Qt::convertFromPlainText(): its paragraph still breaks lines inside words (after a "/"),
+// where the plain text would not.
+QString PlainTextForDisplay(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>") : text;
+}
 
 QString GetEventName(QEvent::Type type)
 {

@@ -1,6 +1,7 @@
 #include "PublicControlFunc.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void timeZoneOffsetIsTheMomentsOwn_data();
     void timeZoneOffsetIsTheMomentsOwn();
     void currentTimeZoneOffsetIsTheLocalOne();
+    void plainTextForDisplay_data();
+    void plainTextForDisplay();
 
     void independentWindow_data();
     void independentWindow();
@@ -243,6 +247,36 @@ void tst_PublicControlFunc::currentTimeZoneOffsetIsTheLocalOne()
     const int offset = kelui::GetTimeZoneOffset();
     // Read twice around the call: a daylight-saving change may fall between the reads.
     QVERIFY2(offset == before || offset == QDateTime::currentDateTime().offsetFromUtc(), qPrintable(QString::number(offset)));
+}
+
+void tst_PublicControlFunc::plainTextForDisplay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unchanged");
+
+    QTest::newRow("plain text") << "Gate camera 1" << true;
+    QTest::newRow("a lone angle bracket") << "a < b" << true;
+    QTest::newRow("markup") << "<b>V5.5.0</b>" << false;
+    QTest::newRow("a picture of 65000 pixels") << "<img width=65000 height=65000>" << false;
+    QTest::newRow("blanks and a line break") << "<i>a</i>  b\nc & d" << false;
+}
+
+void tst_PublicControlFunc::plainTextForDisplay()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unchanged);
+
+    const QString shown = kelui::PlainTextForDisplay(text);
+    QCOMPARE(shown == text, unchanged);
+    if (unchanged)
+        return;
+    // Read as Qt reads a tool tip: the same characters, and no line broken where the text has none.
+    QVERIFY(Qt::mightBeRichText(shown));
+    QTextDocument document;
+    document.setHtml(shown);
+    QCOMPARE(document.toPlainText(), text);
+    document.setTextWidth(10);
+    QCOMPARE(document.documentLayout()->documentSize().height(), QTextDocument(text).documentLayout()->documentSize().height());
 }
 
 void tst_PublicControlFunc::independentWindow_data()
