@@ -152,6 +152,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
     <name>kelui::RankButton</name>
     <message>
         <source>Low</source>
