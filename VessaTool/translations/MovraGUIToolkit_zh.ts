@@ -152,6 +152,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::PathComboBox</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>选择目录</translation>
+    </message>
+</context>
+<context>
     <name>kelui::Progress</name>
     <message>
         <source>Progress</source>
