@@ -199,6 +199,21 @@
     </message>
 </context>
 <context>
+    <name>kelui::SnapShotDialog</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *jpeg *.bmp)</translation>
+    </message>
+</context>
+<context>
     <name>kelui::TagEditDialog</name>
     <message>
         <source>Edit Tag</source>
