@@ -185,6 +185,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::PathComboBox</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>选择目录</translation>
+    </message>
+</context>
+<context>
     <name>kelui::PictureFrame</name>
     <message>
         <source>Frame</source>
@@ -208,6 +215,13 @@
     <message>
         <source>Show Percent</source>
         <translation>显示百分比</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
@@ -241,6 +255,21 @@
     <message>
         <source>Form</source>
         <translation>表单</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::SnapShotDialog</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

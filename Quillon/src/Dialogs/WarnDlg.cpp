@@ -1,6 +1,7 @@
 #include "Dialogs/WarnDlg.h"
 
 #include "CheckWidget/CheckBox.h"
+#include "Dialogs/SnapShotDialog.h"
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 #include "TextEdit/TextBrowser.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,6 +59,18 @@ namespace {
         }
         const QRect area = screen->availableGeometry();
         window->move(area.right() - window->width(), area.bottom() - window->height());
+    }
+
+    QPointer<SnapshotInfoWnd>& snapshotWindow()
+    {
+        static QPointer<SnapshotInfoWnd> window;
+        return window;
+    }
+
+    QPointer<SnapShotDialog>& snapshotDialog()
+    {
+        static QPointer<SnapShotDialog> dialog;
+        return dialog;
     }
 
     QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
@@ -440,6 +455,58 @@ void InformationDlg::OnPSWTipHideChkClicked()
 {
     const auto state = m_ui->m_pChkPSWTipHide->isChecked() ? GUIToolkEvent::PSWTipHide : GUIToolkEvent::PSWTipShow;
     QCoreApplication::postEvent(QCoreApplication::instance(), new GUIToolkEvent(state));
+}
+
+// SnapshotInfoWnd
+
+SnapshotInfoWnd::SnapshotInfoWnd(QWidget* parent)
+    : InformationDlg(parent)
+{
+    SetPixLabelVisible(true);
+    SetTextLabelOpenExternalLinks(true);
+    SetPageChangeVisible(false);
+}
+
+SnapshotInfoWnd::~SnapshotInfoWnd() = default;
+
+void SnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& strFilePath, QWidget* pParent)
+{
+    Q_ASSERT_X(!strFilePath.isEmpty(), "SnapshotInfoWnd::ShowInformationAtScreenRightBottom", "!strFilePath.isEmpty()");
+    Q_ASSERT_X(pParent, "SnapshotInfoWnd::ShowInformationAtScreenRightBottom", "pParent");
+    if (strFilePath.isEmpty() || !pParent)
+        return;
+    QPointer<SnapshotInfoWnd>& window = snapshotWindow();
+    QWidget* parent = notificationParent(pParent);
+    if (window) {
+        window->setParent(parent, notificationFlags());
+    } else {
+        window = new SnapshotInfoWnd(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    moveToScreenCorner(window, pParent);
+    window->SetFilePath(strFilePath);
+    window->show();
+    window->ReStartTime();
+}
+
+void SnapshotInfoWnd::SetFilePath(const QString& path)
+{
+    m_strFilePath = path;
+    const int width = m_ui->m_pLabelPath->contentsRect().width() - 8;
+    const QString shown = QFontMetrics(font()).elidedText(path, Qt::ElideRight, width, Qt::TextShowMnemonic);
+    m_ui->m_pLabelPath->setHtml(folderLink(path, shown, QStringLiteral("color: rgb(255, 255, 255);")));
+    m_ui->m_pLabelPic->setPixmap(QFileInfo::exists(path) ? QPixmap(path) : QPixmap(QStringLiteral(":images/Import/importStream.png")));
+}
+
+void SnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPointer<SnapShotDialog>& dialog = snapshotDialog();
+    if (!dialog)
+        dialog = new SnapShotDialog(parentWidget());
+    dialog->SetSnapFile(m_strFilePath);
+    dialog->show();
+    hide();
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 }

@@ -126,6 +126,30 @@ private:
     void ShowTipCheckFor(const QString& text);
 };
 
+/**
+ * The notice of a saved snapshot picture in the bottom-right corner: the picture (or the import
+ * image while the file is missing) and a link to its folder. A double click opens the snapshot
+ * dialog on the file. One notice in the process; it is deleted when closed.
+ */
+class QUILLON_EXPORT SnapshotInfoWnd : public InformationDlg {
+    Q_OBJECT
+
+public:
+    ~SnapshotInfoWnd() override;
+
+    /** Shows the notice for the file over pParent's window; an empty path or a null parent is refused. */
+    static void ShowInformationAtScreenRightBottom(const QString& strFilePath, QWidget* pParent);
+
+protected:
+    void SetFilePath(const QString& path);
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    explicit SnapshotInfoWnd(QWidget* parent = nullptr);
+
+    QString m_strFilePath;
+};
+
 }
 
 #endif

@@ -16,6 +16,8 @@ list(APPEND QUILLON_SOURCES
 list(APPEND QUILLON_SOURCES
     src/Dialogs/WarnDlg.h
     src/Dialogs/WarnDlg.cpp
+    src/Dialogs/SnapShotDialog.h
+    src/Dialogs/SnapShotDialog.cpp
 )
 
 # The busy dialogs and the wait watcher that runs a job behind one

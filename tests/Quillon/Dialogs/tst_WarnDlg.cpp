@@ -1,6 +1,9 @@
 #include "Dialogs/WarnDlg.h"
 
+#include "ComboBox/PathComboBox.h"
+#include "Dialogs/SnapShotDialog.h"
 #include "InitGuiModule.h"
+#include "ModalAnswerer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -24,28 +28,6 @@ using kelui::InformationDlg;
 using kelui::WarningDlg;
 
 namespace {
-
-// Runs answer on the next WarningDlg that runs modally; the static calls block until then.
-class WarningAnswerer : public QObject {
-public:
-    explicit WarningAnswerer(std::function<void(WarningDlg*)> answer)
-        : m_answer(std::move(answer))
-    {
-        m_poll.setInterval(10);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<WarningDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            m_poll.stop();
-            m_answer(dialog);
-        });
-        m_poll.start();
-    }
-
-private:
-    std::function<void(WarningDlg*)> m_answer;
-    QTimer m_poll;
-};
 
 InformationDlg* notificationWindow()
 {
@@ -123,6 +105,8 @@ private Q_SLOTS:
     void tipCheckBoxFollowsPageAndPostsEvent();
     void hidesAfterDelayDroppingPages();
     void staysWhileCursorRests();
+    void snapshotNoticeLinksFolderAndOpensDialog_data();
+    void snapshotNoticeLinksFolderAndOpensDialog();
 };
 
 void tst_WarnDlg::init()
@@ -148,7 +132,7 @@ void tst_WarnDlg::messageBoxShowsListOnLinesWithCloseButton()
     bool confirmShown = true;
     QString cancelText;
     QString title;
-    WarningAnswerer answerer([&](WarningDlg* dialog) {
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
         text = part<QLabel>(dialog, "m_pInfoLabel")->text();
         confirmShown = part<QPushButton>(dialog, "btnConfirm")->isVisible();
         QPushButton* cancel = part<QPushButton>(dialog, "btnCancel");
@@ -171,7 +155,7 @@ void tst_WarnDlg::messageBoxShowsTextAsPlainText()
     const QString deviceName = QStringLiteral("<img width=65000 height=65000>");
     QSize labelHint;
     Qt::TextFormat format = Qt::AutoText;
-    WarningAnswerer answerer([&](WarningDlg* dialog) {
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
         QLabel* label = part<QLabel>(dialog, "m_pInfoLabel");
         format = label->textFormat();
         labelHint = label->sizeHint();
@@ -187,7 +171,7 @@ void tst_WarnDlg::longLineWidensBoxInsteadOfWrapping()
     const QString line = QString(80, QLatin1Char('w'));
     QSize size;
     int lineWidth = 0;
-    WarningAnswerer answerer([&](WarningDlg* dialog) {
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
         QLabel* label = part<QLabel>(dialog, "m_pInfoLabel");
         lineWidth = QFontMetrics(label->font()).horizontalAdvance(line);
         size = dialog->size();
@@ -198,7 +182,7 @@ void tst_WarnDlg::longLineWidensBoxInsteadOfWrapping()
     QVERIFY(size.width() > lineWidth);
     QCOMPARE(size.height(), 227);
 
-    WarningAnswerer shortAnswerer([&](WarningDlg* dialog) {
+    ModalAnswerer<WarningDlg> shortAnswerer([&](WarningDlg* dialog, int) {
         size = dialog->size();
         dialog->reject();
     });
@@ -219,7 +203,7 @@ void tst_WarnDlg::questionAnswers()
 {
     QFETCH(QString, buttonName);
     QFETCH(int, expected);
-    WarningAnswerer answerer([&](WarningDlg* dialog) {
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
         auto* button = dialog->findChild<QAbstractButton*>(buttonName);
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -366,6 +350,60 @@ void tst_WarnDlg::staysWhileCursorRests()
     QCursor::setPos(awayFromCorner());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
     QVERIFY(!InformationDlg::IsShown());
+}
+
+void tst_WarnDlg::snapshotNoticeLinksFolderAndOpensDialog_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved picture") << true;
+    QTest::newRow("file not yet on disk") << false;
+}
+
+void tst_WarnDlg::snapshotNoticeLinksFolderAndOpensDialog()
+{
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shots & <b>")));
+    const QString folder = dir.filePath(QStringLiteral("shots & <b>"));
+    const QString path = folder + QStringLiteral("/camera 1.png");
+    if (saved) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(path));
+    }
+    QWidget owner;
+    owner.show();
+    kelui::SnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, &owner);
+    kelui::SnapshotInfoWnd* notice = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* candidate = qobject_cast<kelui::SnapshotInfoWnd*>(widget))
+            notice = candidate;
+    }
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!part<QWidget>(notice, "widget")->isVisible());
+    const QPixmap picture = part<QLabel>(notice, "m_pLabelPic")->pixmap(Qt::ReturnByValue);
+    if (saved)
+        QCOMPARE(picture.size(), QSize(64, 48));
+    auto* browser = part<QTextBrowser>(notice, "m_pLabelPath");
+    QCOMPARE(browser->maximumHeight(), 25);
+    const QTextCharFormat link = browser->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(QUrl(link.anchorHref()), QUrl::fromLocalFile(folder));
+    const QString shown = browser->toPlainText();
+    QVERIFY2(shown == path || (shown.endsWith(QChar(0x2026)) && path.startsWith(shown.chopped(1))), qPrintable(shown));
+
+    QTest::mouseDClick(notice, Qt::LeftButton);
+    QVERIFY(!notice->isVisible());
+    kelui::SnapShotDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<kelui::SnapShotDialog*>(widget))
+            dialog = candidate;
+    }
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<kelui::PathComboBox*>()->currentText(), path);
+    dialog->hide();
 }
 
 QTEST_MAIN(tst_WarnDlg)

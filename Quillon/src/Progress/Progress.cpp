@@ -1,0 +1,76 @@
+#include "Progress/Progress.h"
+
+#include "Progress/ProgressBar.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace Ui {
+
+class ProgressUi {
+public:
+    QLabel* pProgressLabel;
+    kelui::ProgressBar* pProgressBar;
+
+    void setupUi(QWidget* form)
+    {
+        if (form->objectName().isEmpty())
+            form->setObjectName(QStringLiteral("ProgressUi"));
+        form->resize(350, 96);
+        form->setWindowTitle(QStringLiteral("Form"));
+        pProgressLabel = new QLabel(form);
+        pProgressLabel->setObjectName(QStringLiteral("pProgressLabel"));
+        pProgressLabel->setGeometry(20, 25, 181, 16);
+        pProgressBar = new kelui::ProgressBar(form);
+        pProgressBar->setObjectName(QStringLiteral("pProgressBar"));
+        pProgressBar->setGeometry(10, 50, 331, 23);
+        pProgressBar->setValue(0);
+        pProgressBar->setTextVisible(false);
+        QMetaObject::connectSlotsByName(form);
+    }
+};
+
+}
+
+namespace kelui {
+
+Progress::Progress(QWidget* parent)
+    : BaseDialog(parent)
+    , m_ui(new ::Ui::ProgressUi)
+    , m_fPercent(0)
+    , m_accepted(false)
+{
+    m_ui->setupUi(getSetupUiWidget());
+    setTitle(tr("Progress"));
+    setConfirmButtonVisible(false);
+    SetFixedSize(374, 184);
+    connect(this, &QDialog::rejected, this, &Progress::SignalCancel);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &Progress::OnUpdateBar);
+    timer->start(100);
+}
+
+Progress::~Progress() = default;
+
+void Progress::SetProgressText(const QString& text) { m_ui->pProgressLabel->setText(text); }
+
+void Progress::OnUpdateBar()
+{
+    ProgressBar* bar = m_ui->pProgressBar;
+    const int value = std::min(static_cast<int>(m_fPercent * 100), bar->maximum());
+    bar->setValue(value);
+    // Once: the timer keeps running, and every later tick would accept the finished dialog again.
+    if (value == bar->maximum() && !m_accepted) {
+        m_accepted = true;
+        accept();
+    }
+}
+
+void Progress::OnProgressChanged(float fPercent)
+{
+    Q_ASSERT_X(fPercent >= 0 && fPercent <= 1, "Progress::OnProgressChanged", "fPercent >= 0 && fPercent <= 1");
+    m_fPercent = fPercent;
+    OnUpdateBar();
+}
+
+}

@@ -1,0 +1,12 @@
+#include "Progress/ProgressBar.h"
+
+namespace kelui {
+
+ProgressBar::ProgressBar(QWidget* parent)
+    : QProgressBar(parent)
+{
+}
+
+ProgressBar::~ProgressBar() = default;
+
+}

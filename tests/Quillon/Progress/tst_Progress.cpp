@@ -1,0 +1,120 @@
+#include "Progress/Progress.h"
+#include "Progress/ProgressBar.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using kelui::Progress;
+using kelui::ProgressBar;
+
+namespace {
+
+void feed(Progress& dialog, float fraction) { QVERIFY(QMetaObject::invokeMethod(&dialog, "OnProgressChanged", Q_ARG(float, fraction))); }
+
+ProgressBar* barOf(const Progress& dialog) { return dialog.findChild<ProgressBar*>(QStringLiteral("pProgressBar")); }
+
+bool showDialog(Progress& dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+}
+
+class tst_Progress : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsFixedForm();
+    void barFollowsFraction_data();
+    void barFollowsFraction();
+    void fullBarAcceptsOnce();
+    void userStopEmitsCancelOnce_data();
+    void userStopEmitsCancelOnce();
+};
+
+void tst_Progress::buildsFixedForm()
+{
+    Progress dialog(nullptr);
+    QVERIFY(showDialog(dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Progress"));
+    QCOMPARE(dialog.size(), QSize(374, 184));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("ProgressUi")));
+    QVERIFY(!dialog.findChild<QAbstractButton*>(QStringLiteral("btnConfirm"))->isVisible());
+    ProgressBar* bar = barOf(dialog);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!bar->isTextVisible());
+    dialog.SetProgressText(QStringLiteral("Copying"));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pProgressLabel"))->text(), QStringLiteral("Copying"));
+}
+
+void tst_Progress::barFollowsFraction_data()
+{
+    QTest::addColumn<float>("fraction");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("half") << 0.5f << 50 << true;
+    QTest::newRow("almost") << 0.999f << 99 << true;
+    QTest::newRow("full") << 1.0f << 100 << false;
+    QTest::newRow("beyond full") << 1.5f << 100 << false;
+    QTest::newRow("negative: bar keeps its value") << -0.5f << 0 << true;
+}
+
+void tst_Progress::barFollowsFraction()
+{
+    QFETCH(float, fraction);
+    QFETCH(int, value);
+    QFETCH(bool, open);
+    Progress dialog(nullptr);
+    QVERIFY(showDialog(dialog));
+    feed(dialog, fraction);
+    QCOMPARE(barOf(dialog)->value(), value);
+    QCOMPARE(dialog.isVisible(), open);
+    QCOMPARE(dialog.result(), open ? 0 : int(QDialog::Accepted));
+}
+
+void tst_Progress::fullBarAcceptsOnce()
+{
+    Progress dialog(nullptr);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QVERIFY(showDialog(dialog));
+    feed(dialog, 1.0f);
+    QCOMPARE(accepted.count(), 1);
+    // The bar's own timer goes on ticking over the full bar.
+    QTimer* timer = nullptr;
+    const QList<QTimer*> timers = dialog.findChildren<QTimer*>();
+    for (QTimer* candidate : timers) {
+        if (candidate->interval() == 100)
+            timer = candidate;
+    }
+    QVERIFY(timer && timer->isActive());
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 2);
+    feed(dialog, 1.0f);
+    QCOMPARE(accepted.count(), 1);
+}
+
+void tst_Progress::userStopEmitsCancelOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("cancel") << QStringLiteral("btnCancel");
+    QTest::newRow("title close") << QStringLiteral("btnClose");
+}
+
+void tst_Progress::userStopEmitsCancelOnce()
+{
+    QFETCH(QString, button);
+    Progress dialog(nullptr);
+    QSignalSpy cancels(&dialog, &Progress::SignalCancel);
+    QVERIFY(showDialog(dialog));
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>(button), Qt::LeftButton);
+    QCOMPARE(cancels.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(tst_Progress)
+#include "tst_Progress.moc"
