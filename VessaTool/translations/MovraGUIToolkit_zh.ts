@@ -296,6 +296,13 @@
     </message>
 </context>
 <context>
+    <name>kelui::VolumeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>kelui::WarningDlg</name>
     <message>
         <source>Close</source>
