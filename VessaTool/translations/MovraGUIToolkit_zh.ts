@@ -218,6 +218,41 @@
     </message>
 </context>
 <context>
+    <name>kelui::PrintCaptureDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Print Capture</source>
+        <translation>打印抓图</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Capture Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>监控点名称</translation>
+    </message>
+    <message>
+        <source>Description Information</source>
+        <translation>描述信息</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>图片预览</translation>
+    </message>
+</context>
+<context>
     <name>kelui::Progress</name>
     <message>
         <source>Progress</source>
@@ -322,6 +357,13 @@
     <message>
         <source>Input cannot contain any of the following characters:</source>
         <translation>输入不能包含以下字符：</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::VolumeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,27 @@ Painter tabClose(bool hover)
     };
 }
 
+// A speaker, with sound waves when opened and a cross when closed.
+Painter speaker(bool opened, const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 2, [=](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(colour);
+            q.drawPolygon(polygon({ { 0.05, 0.36 }, { 0.25, 0.36 }, { 0.5, 0.12 }, { 0.5, 0.88 }, { 0.25, 0.64 }, { 0.05, 0.64 } }));
+            q.setBrush(Qt::NoBrush);
+            q.setPen(roundPen(colour, 0.08));
+            if (opened) {
+                q.drawArc(QRectF(0.45, 0.3, 0.25, 0.4), -50 * 16, 100 * 16);
+                q.drawArc(QRectF(0.45, 0.15, 0.45, 0.7), -50 * 16, 100 * 16);
+            } else {
+                q.drawLine(QPointF(0.64, 0.36), QPointF(0.92, 0.64));
+                q.drawLine(QPointF(0.92, 0.36), QPointF(0.64, 0.64));
+            }
+        });
+    };
+}
+
 // The overflow arrow's button, drawn whole at its own size (17 by 41); the glyph goes over it.
 Painter arrowButton(const QColor& fill, const QColor& edge)
 {
@@ -604,6 +625,9 @@ QVector<Picture> pictures()
         { tabBar + QStringLiteral("arrow_hover.png"), QSize(17, 41), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
         { tabBar + QStringLiteral("arrow_sel.png"), QSize(17, 41), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
         { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::titleGlyph) },
+        // The volume control's button and the sound button in its pop-up.
+        { QStringLiteral("kelui/Volume/Images/Volume/sound_open.png"), QSize(22, 22), speaker(true, Colour::accent) },
+        { QStringLiteral("kelui/Volume/Images/Volume/sound_close.png"), QSize(22, 22), speaker(false, Colour::glyph) },
         // Pictures the style sheets use.
         { qss + QStringLiteral("title_min.png"), title, titleMinimize(Colour::titleGlyph) },
         { qss + QStringLiteral("title_max.png"), title, titleMaximize(Colour::titleGlyph) },
