@@ -102,6 +102,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     m_centerWidget->setObjectName(QStringLiteral("ResetPasswordDialog_centerWidget"));
     m_ui->setupUi(m_centerWidget);
     setCenterWidget(m_centerWidget);
+    // A stacked page passes no height-for-width down, so the wrapped first step gets its room here.
+    m_ui->m_labelStep1->setMinimumHeight(qMax(m_ui->m_labelStep1->minimumHeight(), 5 * m_ui->m_labelStep1->fontMetrics().lineSpacing()));
     showPasswordStrength(passwordPage(KeyMode).bars, PasswordStrengthDisplay::None, QString());
     setTitle(tr("Reset Password"));
     SetFixedSize(DialogWidth, DialogHeight);
