@@ -521,11 +521,7 @@ QList<int> ResetPasswordDialog::setQuestionNumbers() const
 
 void ResetPasswordDialog::resetQuestionPage()
 {
-    const std::pair<kelui::MultiStateLineEdit*, QLabel*> answers[] = {
-        { m_ui->m_lineEditAnswer1, m_ui->m_labelHintAnswer1 },
-        { m_ui->m_lineEditAnswer2, m_ui->m_labelHintAnswer2 },
-        { m_ui->m_lineEditAnswer3, m_ui->m_labelHintAnswer3 },
-    };
+    const AnswerInputs answers = answerInputs();
     for (const auto& answer : answers) {
         answer.first->clear();
         clearMark(answer.first, answer.second);
@@ -559,11 +555,7 @@ void ResetPasswordDialog::putAnswer(VessaResetPasswordInput& request, int number
 
 void ResetPasswordDialog::resetByQuestions()
 {
-    const std::pair<kelui::MultiStateLineEdit*, QLabel*> answers[] = {
-        { m_ui->m_lineEditAnswer1, m_ui->m_labelHintAnswer1 },
-        { m_ui->m_lineEditAnswer2, m_ui->m_labelHintAnswer2 },
-        { m_ui->m_lineEditAnswer3, m_ui->m_labelHintAnswer3 },
-    };
+    const AnswerInputs answers = answerInputs();
     for (const auto& answer : answers) {
         if (answer.first->text().isEmpty()) {
             refuse(tr("Answer cannot be empty."), answer.first, answer.second);
@@ -584,6 +576,12 @@ void ResetPasswordDialog::resetByQuestions()
     for (int i = 0; i < 3; ++i)
         putAnswer(request, combos[i]->currentData().toInt(), kelui::ConvertFromUnicode(answers[i].first->text()));
     sendResetRequest(request);
+}
+
+ResetPasswordDialog::AnswerInputs ResetPasswordDialog::answerInputs() const
+{
+    return { { { m_ui->m_lineEditAnswer1, m_ui->m_labelHintAnswer1 }, { m_ui->m_lineEditAnswer2, m_ui->m_labelHintAnswer2 },
+        { m_ui->m_lineEditAnswer3, m_ui->m_labelHintAnswer3 } } };
 }
 
 ResetPasswordDialog::PasswordPage ResetPasswordDialog::passwordPage(Mode mode) const

@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -68,6 +70,7 @@ public Q_SLOTS:
 
 private:
     struct PasswordPage;
+    using AnswerInputs = std::array<std::pair<kelui::MultiStateLineEdit*, QLabel*>, 3>;
 
     // Key and GUID ways.
     void resetKeyPage();
@@ -86,6 +89,7 @@ private:
     QList<int> setQuestionNumbers() const;
     static void putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer);
     void resetByQuestions();
+    AnswerInputs answerInputs() const;
 
     // Rules, strength and results.
     PasswordPage passwordPage(Mode mode) const;
