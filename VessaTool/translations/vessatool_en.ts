@@ -587,6 +587,129 @@
     </message>
 </context>
 <context>
+    <name>ResetPasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation>Security Mode:</translation>
+    </message>
+    <message>
+        <source>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</source>
+        <translation>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Second step, import the key information from the manufacturer;</source>
+        <translation>Second step, import the key information from the manufacturer;</translation>
+    </message>
+    <message>
+        <source>ManualInput</source>
+        <translation>ManualInput</translation>
+    </message>
+    <message>
+        <source>AutoInput</source>
+        <translation>AutoInput</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Reset IPC</source>
+        <translation>Reset IPC</translation>
+    </message>
+    <message>
+        <source>Import GUID File:</source>
+        <translation>Import GUID File:</translation>
+    </message>
+    <message>
+        <source>Security Question 1:</source>
+        <translation>Security Question 1:</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>Answer 1:</translation>
+    </message>
+    <message>
+        <source>Security Question 2:</source>
+        <translation>Security Question 2:</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>Answer 2:</translation>
+    </message>
+    <message>
+        <source>Security Question 3:</source>
+        <translation>Security Question 3:</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>Answer 3:</translation>
+    </message>
+    <message>
+        <source>1.  Export the QR code, and send it to</source>
+        <translation>1.  Export the QR code, and send it to</translation>
+    </message>
+    <message>
+        <source>as attachment.</source>
+        <translation>as attachment.</translation>
+    </message>
+    <message>
+        <source>2.  You will receive a verification code within 5 Min in</source>
+        <translation>2.  You will receive a verification code within 5 Min in</translation>
+    </message>
+    <message>
+        <source>your reserved e-mail : </source>
+        <translation>your reserved e-mail : </translation>
+    </message>
+    <message>
+        <source>after the request is sent. </source>
+        <translation>after the request is sent. </translation>
+    </message>
+    <message>
+        <source>3.  Enter verification code into the following text field.</source>
+        <translation>3.  Enter verification code into the following text field.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Export XML</source>
+        <translation>Export XML</translation>
+    </message>
+    <message>
+        <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
+        <translation>No reserved e-mail address exists. You cannot use this way for verification.</translation>
+    </message>
+</context>
+<context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
@@ -1003,6 +1126,209 @@ Connect network error.</translation>
     <message>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::ResetPasswordDialog</name>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>Key authentication</source>
+        <translation>Key authentication</translation>
+    </message>
+    <message>
+        <source>guid</source>
+        <translation>guid</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>Get questions failed.</source>
+        <translation>Get questions failed.</translation>
+    </message>
+    <message>
+        <source>Please set questions first.</source>
+        <translation>Please set questions first.</translation>
+    </message>
+    <message>
+        <source>Get key error.</source>
+        <translation>Get key error.</translation>
+    </message>
+    <message>
+        <source>Create device key file error.</source>
+        <translation>Create device key file error.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>Generate QR code error.</source>
+        <translation>Generate QR code error.</translation>
+    </message>
+    <message>
+        <source>Please input the secret key.</source>
+        <translation>Please input the secret key.</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>Open file failed.</translation>
+    </message>
+    <message>
+        <source>The secret key is too long for the device.</source>
+        <translation>The secret key is too long for the device.</translation>
+    </message>
+    <message>
+        <source>Please import file.</source>
+        <translation>Please import file.</translation>
+    </message>
+    <message>
+        <source>You father's name.</source>
+        <translation>You father's name.</translation>
+    </message>
+    <message>
+        <source>You mother's name.</source>
+        <translation>You mother's name.</translation>
+    </message>
+    <message>
+        <source>Your senior class teacher's name.</source>
+        <translation>Your senior class teacher's name.</translation>
+    </message>
+    <message>
+        <source>You junior class teacher's name.</source>
+        <translation>You junior class teacher's name.</translation>
+    </message>
+    <message>
+        <source>The name of the roommate you most familiar with.</source>
+        <translation>The name of the roommate you most familiar with.</translation>
+    </message>
+    <message>
+        <source>Who influences your most.</source>
+        <translation>Who influences your most.</translation>
+    </message>
+    <message>
+        <source>Your favorite celebrity.</source>
+        <translation>Your favorite celebrity.</translation>
+    </message>
+    <message>
+        <source>Your favorite automobile brand.</source>
+        <translation>Your favorite automobile brand.</translation>
+    </message>
+    <message>
+        <source>Your favorite game.</source>
+        <translation>Your favorite game.</translation>
+    </message>
+    <message>
+        <source>Your favorite book.</source>
+        <translation>Your favorite book.</translation>
+    </message>
+    <message>
+        <source>Your favorite color.</source>
+        <translation>Your favorite color.</translation>
+    </message>
+    <message>
+        <source>Your favorite movie.</source>
+        <translation>Your favorite movie.</translation>
+    </message>
+    <message>
+        <source>Your favorite flower.</source>
+        <translation>Your favorite flower.</translation>
+    </message>
+    <message>
+        <source>The brand of your first mobile phone.</source>
+        <translation>The brand of your first mobile phone.</translation>
+    </message>
+    <message>
+        <source>The destination of your first flight.</source>
+        <translation>The destination of your first flight.</translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty.</source>
+        <translation>Answer cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The answer is too long for the device.</source>
+        <translation>The answer is too long for the device.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>The password can not be empty.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The password can not contain userName.</source>
+        <translation>The password can not contain userName.</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
+        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</source>
+        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</translation>
+    </message>
+    <message>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
+    </message>
+    <message>
+        <source>The password is too long for the device.</source>
+        <translation>The password is too long for the device.</translation>
+    </message>
+    <message>
+        <source>Reset password Succeed.</source>
+        <translation>Reset password Succeed.</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device deny.</source>
+        <translation>Reset password failed,device deny.</translation>
+    </message>
+    <message>
+        <source>Reset password failed,time out.</source>
+        <translation>Reset password failed,time out.</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device locked.</source>
+        <translation>Reset password failed,device locked.</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device locked,lock time:%1minutes</source>
+        <translation>Reset password failed,device locked,lock time:%1minutes</translation>
+    </message>
+    <message>
+        <source>Reset password failed,invalid guid, retry times:%1</source>
+        <translation>Reset password failed,invalid guid, retry times:%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,answer error,retry times:%1</source>
+        <translation>Reset password failed,answer error,retry times:%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,invalid verification code, retry times:%1</source>
+        <translation>Reset password failed,invalid verification code, retry times:%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,error id:%1</source>
+        <translation>Reset password failed,error id:%1</translation>
     </message>
 </context>
 <context>

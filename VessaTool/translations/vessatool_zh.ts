@@ -587,6 +587,129 @@
     </message>
 </context>
 <context>
+    <name>ResetPasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation>安全模式：</translation>
+    </message>
+    <message>
+        <source>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</source>
+        <translation>第一步，请使用二维码或直接导出密钥申请文件，联系并发送给软件厂商以获取密钥；</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Second step, import the key information from the manufacturer;</source>
+        <translation>第二步，导入厂商提供的密钥信息；</translation>
+    </message>
+    <message>
+        <source>ManualInput</source>
+        <translation>手动输入</translation>
+    </message>
+    <message>
+        <source>AutoInput</source>
+        <translation>导入文件</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>Reset IPC</source>
+        <translation>同时重置IPC</translation>
+    </message>
+    <message>
+        <source>Import GUID File:</source>
+        <translation>导入GUID文件：</translation>
+    </message>
+    <message>
+        <source>Security Question 1:</source>
+        <translation>安全问题1：</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>答案1：</translation>
+    </message>
+    <message>
+        <source>Security Question 2:</source>
+        <translation>安全问题2：</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>答案2：</translation>
+    </message>
+    <message>
+        <source>Security Question 3:</source>
+        <translation>安全问题3：</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>答案3：</translation>
+    </message>
+    <message>
+        <source>1.  Export the QR code, and send it to</source>
+        <translation>1.  导出二维码，并作为附件发送至</translation>
+    </message>
+    <message>
+        <source>as attachment.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>2.  You will receive a verification code within 5 Min in</source>
+        <translation>2.  发送请求后，您将在5分钟内于</translation>
+    </message>
+    <message>
+        <source>your reserved e-mail : </source>
+        <translation>您的预留邮箱：</translation>
+    </message>
+    <message>
+        <source>after the request is sent. </source>
+        <translation>收到验证码。</translation>
+    </message>
+    <message>
+        <source>3.  Enter verification code into the following text field.</source>
+        <translation>3.  在下面的输入框中输入验证码。</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Export XML</source>
+        <translation>导出XML</translation>
+    </message>
+    <message>
+        <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
+        <translation>设备未设置预留邮箱，无法使用此方式验证。</translation>
+    </message>
+</context>
+<context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
@@ -1003,6 +1126,209 @@ Connect network error.</source>
     <message>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::ResetPasswordDialog</name>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Key authentication</source>
+        <translation>密钥验证</translation>
+    </message>
+    <message>
+        <source>guid</source>
+        <translation>GUID文件</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>安全问题</translation>
+    </message>
+    <message>
+        <source>Get questions failed.</source>
+        <translation>获取安全问题失败。</translation>
+    </message>
+    <message>
+        <source>Please set questions first.</source>
+        <translation>请先设置安全问题。</translation>
+    </message>
+    <message>
+        <source>Get key error.</source>
+        <translation>获取密钥失败。</translation>
+    </message>
+    <message>
+        <source>Create device key file error.</source>
+        <translation>创建设备密钥文件失败。</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>导出成功。</translation>
+    </message>
+    <message>
+        <source>Generate QR code error.</source>
+        <translation>生成二维码失败。</translation>
+    </message>
+    <message>
+        <source>Please input the secret key.</source>
+        <translation>请输入密钥。</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>The secret key is too long for the device.</source>
+        <translation>密钥过长，设备无法接收。</translation>
+    </message>
+    <message>
+        <source>Please import file.</source>
+        <translation>请导入文件。</translation>
+    </message>
+    <message>
+        <source>You father's name.</source>
+        <translation>您父亲的姓名。</translation>
+    </message>
+    <message>
+        <source>You mother's name.</source>
+        <translation>您母亲的姓名。</translation>
+    </message>
+    <message>
+        <source>Your senior class teacher's name.</source>
+        <translation>您高中班主任的姓名。</translation>
+    </message>
+    <message>
+        <source>You junior class teacher's name.</source>
+        <translation>您初中班主任的姓名。</translation>
+    </message>
+    <message>
+        <source>The name of the roommate you most familiar with.</source>
+        <translation>您最熟悉的室友的姓名。</translation>
+    </message>
+    <message>
+        <source>Who influences your most.</source>
+        <translation>对您影响最大的人。</translation>
+    </message>
+    <message>
+        <source>Your favorite celebrity.</source>
+        <translation>您最喜欢的名人。</translation>
+    </message>
+    <message>
+        <source>Your favorite automobile brand.</source>
+        <translation>您最喜欢的汽车品牌。</translation>
+    </message>
+    <message>
+        <source>Your favorite game.</source>
+        <translation>您最喜欢的游戏。</translation>
+    </message>
+    <message>
+        <source>Your favorite book.</source>
+        <translation>您最喜欢的书。</translation>
+    </message>
+    <message>
+        <source>Your favorite color.</source>
+        <translation>您最喜欢的颜色。</translation>
+    </message>
+    <message>
+        <source>Your favorite movie.</source>
+        <translation>您最喜欢的电影。</translation>
+    </message>
+    <message>
+        <source>Your favorite flower.</source>
+        <translation>您最喜欢的花。</translation>
+    </message>
+    <message>
+        <source>The brand of your first mobile phone.</source>
+        <translation>您第一部手机的品牌。</translation>
+    </message>
+    <message>
+        <source>The destination of your first flight.</source>
+        <translation>您第一次乘飞机的目的地。</translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty.</source>
+        <translation>答案不能为空。</translation>
+    </message>
+    <message>
+        <source>The answer is too long for the device.</source>
+        <translation>答案过长，设备无法接收。</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>The password can not contain userName.</source>
+        <translation>密码不能包含用户名。</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
+        <translation>密码长度为8-16位，可使用数字、小写字母、大写字母和特殊字符组合，至少包含其中两种。</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</source>
+        <translation>密码长度为8-16位，可使用数字、小写字母、大写字母和特殊字符组合，至少包含其中三种。</translation>
+    </message>
+    <message>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8到16位，至少包含以下类型中的两种：数字、大写字母、小写字母、特殊字符（!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
+    </message>
+    <message>
+        <source>The password is too long for the device.</source>
+        <translation>密码过长，设备无法接收。</translation>
+    </message>
+    <message>
+        <source>Reset password Succeed.</source>
+        <translation>重置密码成功。</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device deny.</source>
+        <translation>重置密码失败，设备拒绝。</translation>
+    </message>
+    <message>
+        <source>Reset password failed,time out.</source>
+        <translation>重置密码失败，超时。</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device locked.</source>
+        <translation>重置密码失败，设备已锁定。</translation>
+    </message>
+    <message>
+        <source>Reset password failed,device locked,lock time:%1minutes</source>
+        <translation>重置密码失败，设备已锁定，锁定时间：%1分钟</translation>
+    </message>
+    <message>
+        <source>Reset password failed,invalid guid, retry times:%1</source>
+        <translation>重置密码失败，GUID无效，剩余尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,answer error,retry times:%1</source>
+        <translation>重置密码失败，答案错误，剩余尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,invalid verification code, retry times:%1</source>
+        <translation>重置密码失败，验证码无效，剩余尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Reset password failed,error id:%1</source>
+        <translation>重置密码失败，错误码：%1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,84 @@
+#include "RecoveryFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace VessaTool {
+
+namespace {
+
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+    bool isPlainFileNameCharacter(QChar character)
+    {
+        const ushort code = character.unicode();
+        return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') || code == '.' || code == '_' || code == '-';
+    }
+
+    // Created with its final permissions in one step, so the secret is never readable by others.
+    bool createNewOwnerOnly(QFile& file)
+    {
+#ifdef Q_OS_UNIX
+        const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return false;
+        if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
+            return false;
+        }
+        return true;
+#else
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(OwnerOnly);
+#endif
+    }
+
+}
+
+QString recoveryExportFileName(const QString& directory, const QString& serialNumber, const QDateTime& time, const QString& extension)
+{
+    QString name = serialNumber;
+    for (QChar& character : name) {
+        if (!isPlainFileNameCharacter(character))
+            character = QLatin1Char('_');
+    }
+    QString path = directory;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + name + QLatin1Char('-') + time.toString(QStringLiteral("yyyyMMddHHmm")) + extension;
+}
+
+bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!createNewOwnerOnly(file))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written)
+        file.remove();
+    return written;
+}
+
+QString privateWorkFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/work");
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerOnly | QFile::ExeOwner))
+        return QString();
+    // A folder that another user could enter is no place for a secret.
+    const QFileInfo info(folder);
+    if (info.isSymLink()
+        || info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther))
+        return QString();
+    return folder;
+}
+
+QString recoveryStartFolder() { return QDir::homePath(); }
+
+}

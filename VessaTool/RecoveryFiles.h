@@ -1,0 +1,35 @@
+#ifndef VESSATOOL_RECOVERYFILES_H
+#define VESSATOOL_RECOVERYFILES_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace VessaTool {
+
+/**
+ * The name of an exported recovery file (device key, GUID, e-mail request): @p directory, a "/"
+ * unless it already ends with one, the serial number with every character outside
+ * [A-Za-z0-9._-] mapped to "_", "-", the local time as "yyyyMMddhhmm" and @p extension.
+ */
+QString recoveryExportFileName(const QString& directory, const QString& serialNumber, const QDateTime& time, const QString& extension);
+
+/**
+ * Creates @p path owner-only and writes @p bytes into it. An existing file is never replaced or
+ * appended to: the call then fails, as it does when the file cannot be written in full (nothing
+ * is left behind then).
+ */
+bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
+/**
+ * A folder of the user's own for working copies of secret files, created owner-only on first
+ * use; empty when it cannot be made private.
+ */
+QString privateWorkFolder();
+
+/** The folder the recovery choosers start in until the user picks another one. */
+QString recoveryStartFolder();
+
+}
+
+#endif

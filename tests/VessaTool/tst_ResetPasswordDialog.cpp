@@ -1,0 +1,633 @@
+#include "PaneTesting.h"
+#include "ResetPasswordDialog.h"
+#include "VessaCallLog.h"
+#include "VessaHandler.h"
+#include "WarningDialog.h"
+
+#include "Button/FilePathButton.h"
+#include "ComboBox/ComboBox.h"
+#include "InitGuiModule.h"
+#include "LineEdit/MultiStateLineEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <functional>
+
+using VessaTool::ResetPasswordDialog;
+using VessaTool::WarningDialog;
+
+namespace {
+
+const QByteArray Serial = "VC-R2140/KEY 01";
+const QByteArray Mac = "00-00-5e-00-53-71";
+const QByteArray GuidBytes = "GUIDDATA0001";
+const QByteArray ResetKey = "MAKER-ANSWER-0001";
+const QByteArray KeyData = "K3Y-DATA-0001";
+const QString NewPassword = QStringLiteral("New#Pass22");
+
+// A camera that supports every way of this dialog; the rows that need another device change the keys.
+QByteArray deviceText(const QByteArray& extra = QByteArray())
+{
+    return "[device]\nserial = " + Serial + "\nmac = " + Mac
+        + "\nipv4 = 192.0.2.71\nmask = 255.255.255.0\ngateway = 192.0.2.1\ndevicePort = 8000\nhttpPort = 80\n"
+          "activated = yes\npassword = Old#Pass1\ncapabilities = new-reset, reset-ipc, key-qr, guid, questions\n"
+          "keyData = "
+        + KeyData + "\nresetKey = " + ResetKey + "\nguid = " + GuidBytes + "\nquestion = 2 : Hedda\nquestion = 8 : Tarvon Rally\nquestion = 15 : Lisbon\n"
+        + extra;
+}
+
+struct Shown {
+    int kind;
+    QString text;
+};
+
+template <typename T> T* part(const QWidget& dialog, const char* name)
+{
+    T* found = dialog.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning("no %s", name);
+    return found;
+}
+
+QLineEdit* edit(const QWidget& dialog, const char* name) { return part<QLineEdit>(dialog, name); }
+
+QByteArray expectedRequest(int type, int resetIpc, const QByteArray& password)
+{
+    QByteArray request(14256, '\0');
+    request.replace(0, 4, le32(14256));
+    request[4] = char(type);
+    request[5] = char(resetIpc);
+    request.replace(8, password.size(), password);
+    return request;
+}
+
+void put(QByteArray& record, int offset, const QByteArray& bytes) { record.replace(offset, bytes.size(), bytes); }
+
+void putAnswer(QByteArray& request, int number, const QByteArray& answer)
+{
+    put(request, 676 + 392 * number, le32(number));
+    put(request, 680 + 392 * number, answer);
+    request[936 + 392 * number] = 1;
+}
+
+QList<QByteArray> resetRequests()
+{
+    QList<QByteArray> requests;
+    for (const LoggedCall& call : loggedCallsNamed(QStringLiteral("VESSA_ResetPasswd_V40")))
+        requests.append(call.args.value(1));
+    return requests;
+}
+
+// The new password opens the device for a network-parameter change, through the program's handler.
+bool passwordChangesNetwork(const QString& password)
+{
+    VessaNetParam param {};
+    setFixedFieldBytes(param.ipv4Address, "192.0.2.72");
+    setFixedFieldBytes(param.ipv4Mask, "255.255.255.0");
+    setFixedFieldBytes(param.ipv4Gateway, "192.0.2.1");
+    param.devicePort = 8000;
+    param.httpPort = 80;
+    char out[128] = {};
+    return Vessa::VessaHandler::Instance()->modifyDeviceNetParam_V40(Mac.constData(), password.toLatin1().constData(), &param, out, sizeof out);
+}
+
+}
+
+class ResetPasswordDialogTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(loadSkinPictures());
+        kelui::InitGuiTextCodec(QTextCodec::codecForName("GB2312"));
+    }
+
+    void init()
+    {
+        VESSA_Test_Reset();
+        QCOMPARE(VESSA_Test_AddDevices(deviceText().constData()), 1);
+        m_shown.clear();
+        WarningDialog::setRecorder([this](const WarningDialog::Message& message) { m_shown.append(Shown { message.kind, message.text }); });
+        m_chosen.clear();
+        kelui::FilePathButton::SetChooser([this](kelui::FilePathButton::PathKind kind, QWidget*, const QString&, const QString& start, const QString&) {
+            m_chooserStarts.append(start);
+            return kind == kelui::FilePathButton::PathKind::Folder ? m_chosenFolder : m_chosen;
+        });
+        m_chosenFolder = m_folder.path();
+        m_chooserStarts.clear();
+    }
+
+    void cleanup()
+    {
+        WarningDialog::setRecorder(nullptr);
+        kelui::FilePathButton::SetChooser(nullptr);
+    }
+
+    void offersTheDevicesWays_data()
+    {
+        QTest::addColumn<bool>("guid");
+        QTest::addColumn<bool>("questions");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("key only") << false << false << QStringList { "Key authentication" } << QList<int> { 0 };
+        QTest::newRow("questions without GUID") << false << true << QStringList { "Key authentication", "question" } << QList<int> { 0, 2 };
+        QTest::newRow("GUID and questions") << true << true << QStringList { "Key authentication", "guid", "question" } << QList<int> { 0, 1, 2 };
+    }
+
+    void offersTheDevicesWays()
+    {
+        QFETCH(bool, guid);
+        QFETCH(bool, questions);
+        QFETCH(QStringList, items);
+        QFETCH(QList<int>, pages);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, guid, questions, false, 0, 0, QString());
+        auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
+        auto* stack = part<QStackedWidget>(dialog, "stackedWidget");
+        QCOMPARE(modes->count(), items.size());
+        QCOMPARE(modes->isEnabled(), items.size() > 1);
+        QCOMPARE(stack->currentIndex(), 0);
+        for (int i = items.size() - 1; i >= 0; --i) {
+            QCOMPARE(modes->itemText(i), items.at(i));
+            modes->setCurrentIndex(i);
+            QCOMPARE(stack->currentIndex(), pages.at(i));
+        }
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Reset Password"));
+        QCOMPARE(dialog.size(), QSize(540, 560));
+    }
+
+    void keyPageFollowsKeyQrSupport()
+    {
+        ResetPasswordDialog plain(nullptr, QString::fromLatin1(Serial), false, false, false, false, false, 0, 0, QString());
+        QVERIFY(part<QRadioButton>(plain, "m_radioBtnManualInput")->isHidden());
+        QVERIFY(part<QRadioButton>(plain, "m_radioBtnAutoInput")->isChecked());
+        QVERIFY(!part<QWidget>(plain, "m_btnFilePath")->isHidden());
+        QVERIFY(part<QWidget>(plain, "m_btnQRcode")->isHidden());
+        QVERIFY(part<QWidget>(plain, "m_checkBoxIPC")->isHidden());
+
+        ResetPasswordDialog full(nullptr, QString::fromLatin1(Serial), true, true, false, false, false, 0, 0, QString());
+        QVERIFY(part<QRadioButton>(full, "m_radioBtnManualInput")->isChecked());
+        QVERIFY(part<QWidget>(full, "m_btnFilePath")->isHidden());
+        part<QRadioButton>(full, "m_radioBtnAutoInput")->setChecked(true);
+        QVERIFY(!part<QWidget>(full, "m_btnFilePath")->isHidden());
+    }
+
+    void resetsByEachWay_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("keyFile");
+        QTest::addColumn<bool>("resetIpc");
+        QTest::newRow("typed secret key") << 0 << false << true;
+        QTest::newRow("key file") << 0 << true << false;
+        QTest::newRow("GUID file with a NUL in the middle") << 1 << false << true;
+        QTest::newRow("security questions") << 2 << false << false;
+    }
+
+    void resetsByEachWay()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, keyFile);
+        QFETCH(bool, resetIpc);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, mode);
+        QByteArray expected;
+        switch (mode) {
+        case 0:
+            if (keyFile) {
+                part<QRadioButton>(dialog, "m_radioBtnAutoInput")->setChecked(true);
+                // The maker's file ends in Windows line ends, which are no part of the key.
+                m_chosen = writeFile(QStringLiteral("answer.xml"), ResetKey + "\r\n\r\n");
+                QTest::mouseClick(part<QWidget>(dialog, "m_btnFilePath"), Qt::LeftButton);
+                QCOMPARE(edit(dialog, "m_lineEditFilePath")->text(), m_chosen);
+            } else {
+                edit(dialog, "m_lineEditFilePath")->setText(QString::fromLatin1(ResetKey));
+            }
+            part<QCheckBox>(dialog, "m_checkBoxIPC")->setChecked(resetIpc);
+            typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", NewPassword);
+            expected = expectedRequest(keyFile ? 2 : 3, resetIpc, NewPassword.toLatin1());
+            if (!keyFile)
+                put(expected, 24, ResetKey);
+            break;
+        case 1:
+            m_chosen = writeFile(QStringLiteral("device.guid"), GuidBytes + QByteArray("\0tail", 5));
+            QTest::mouseClick(part<QWidget>(dialog, "m_btnGuidFilePath"), Qt::LeftButton);
+            part<QCheckBox>(dialog, "m_pSynchronizeCheckBox")->setChecked(resetIpc);
+            typePasswords(dialog, "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", NewPassword);
+            expected = expectedRequest(4, resetIpc, NewPassword.toLatin1());
+            put(expected, 540, GuidBytes);
+            break;
+        case 2:
+            // The device lists its questions in its own order; the answers follow the combos.
+            QCOMPARE(part<QComboBox>(dialog, "m_cmbQuestion1")->currentText(), QStringLiteral("You mother's name."));
+            QCOMPARE(part<QComboBox>(dialog, "m_cmbQuestion2")->currentText(), QStringLiteral("Your favorite automobile brand."));
+            QCOMPARE(part<QComboBox>(dialog, "m_cmbQuestion3")->currentText(), QStringLiteral("The destination of your first flight."));
+            edit(dialog, "m_lineEditAnswer1")->setText(QStringLiteral("Hedda"));
+            edit(dialog, "m_lineEditAnswer2")->setText(QStringLiteral("Tarvon Rally"));
+            edit(dialog, "m_lineEditAnswer3")->setText(QStringLiteral("Lisbon"));
+            typePasswords(dialog, "questionPwdEdit", "questionConfirmPasswordEdit", NewPassword);
+            expected = expectedRequest(5, 0, NewPassword.toLatin1());
+            putAnswer(expected, 2, "Hedda");
+            putAnswer(expected, 8, "Tarvon Rally");
+            putAnswer(expected, 15, "Lisbon");
+            break;
+        }
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Reset password Succeed."));
+        QCOMPARE(m_shown.at(0).kind, 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QList<QByteArray> requests = resetRequests();
+        QCOMPARE(requests.size(), 1);
+        QByteArray sent = requests.at(0);
+        if (keyFile) {
+            // The request names a working copy that exists only while the call runs.
+            const QByteArray copyPath = sent.mid(280, 256).left(sent.mid(280, 256).indexOf('\0'));
+            QVERIFY(!copyPath.isEmpty());
+            QVERIFY(!QFile::exists(QFile::decodeName(copyPath)));
+            QVERIFY(!copyPath.startsWith(QFile::encodeName(QCoreApplication::applicationDirPath())));
+            put(sent, 280, QByteArray(256, '\0'));
+        }
+        QCOMPARE(sent.toHex(), expected.toHex());
+        QCOMPARE(VESSA_Test_CheckPassword(Serial.constData(), NewPassword.toLatin1().constData()), 1);
+        QVERIFY(passwordChangesNetwork(NewPassword));
+    }
+
+    void unreadableKeyFileSendsNothing()
+    {
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, 0);
+        part<QRadioButton>(dialog, "m_radioBtnAutoInput")->setChecked(true);
+        edit(dialog, "m_lineEditFilePath")->setText(m_folder.filePath(QStringLiteral("missing.xml")));
+        typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", NewPassword);
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Open file failed."));
+        QVERIFY(resetRequests().isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void explainsFailures_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("forcedError");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong GUID") << QByteArray() << 1 << 0 << QStringLiteral("Reset password failed,invalid guid, retry times:4");
+        QTest::newRow("wrong answer") << QByteArray() << 2 << 0 << QStringLiteral("Reset password failed,answer error,retry times:4");
+        QTest::newRow("last attempt locks for minutes")
+            << QByteArray("retries = 1\nlockMinutes = 5\n") << 1 << 0 << QStringLiteral("Reset password failed,device locked,lock time:5minutes");
+        QTest::newRow("lock without end") << QByteArray("retries = 1\nlockMinutes = 0\n") << 1 << 0 << QStringLiteral("Reset password failed,device locked.");
+        QTest::newRow("device deny") << QByteArray() << 1 << 2009 << QStringLiteral("Reset password failed,device deny.");
+        QTest::newRow("time out") << QByteArray() << 1 << 2011 << QStringLiteral("Reset password failed,time out.");
+        QTest::newRow("verification code") << QByteArray() << 1 << 2033 << QStringLiteral("Reset password failed,invalid verification code, retry times:0");
+        QTest::newRow("other error") << QByteArray() << 1 << 2005 << QStringLiteral("Reset password failed,error id:2005");
+    }
+
+    void explainsFailures()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(int, mode);
+        QFETCH(int, forcedError);
+        QFETCH(QString, message);
+        VESSA_Test_Reset();
+        QCOMPARE(VESSA_Test_AddDevices(deviceText(device).constData()), 1);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, mode);
+        QLineEdit* kept = nullptr;
+        if (mode == 1) {
+            m_chosen = writeFile(QStringLiteral("other.guid"), "GUIDDATA9999");
+            QTest::mouseClick(part<QWidget>(dialog, "m_btnGuidFilePath"), Qt::LeftButton);
+            typePasswords(dialog, "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", NewPassword);
+            kept = edit(dialog, "m_lineEditGuidFilePath");
+        } else {
+            for (const char* answer : { "m_lineEditAnswer1", "m_lineEditAnswer2", "m_lineEditAnswer3" })
+                edit(dialog, answer)->setText(QStringLiteral("wrong"));
+            typePasswords(dialog, "questionPwdEdit", "questionConfirmPasswordEdit", NewPassword);
+            kept = edit(dialog, "m_lineEditAnswer2");
+        }
+        const QString keptText = kept->text();
+        if (forcedError)
+            VESSA_Test_ForceNextResult("VESSA_ResetPasswd_V40", Serial.constData(), 0, forcedError);
+        confirm(dialog);
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).kind, 2);
+        QCOMPARE(m_shown.at(0).text, message);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(kept->text(), keptText);
+        QCOMPARE(edit(dialog, mode == 1 ? "m_lineEditNewPassword2" : "questionPwdEdit")->text(), NewPassword);
+        QCOMPARE(VESSA_Test_CheckPassword(Serial.constData(), "Old#Pass1"), 1);
+    }
+
+    void checksPasswordByRule_data()
+    {
+        QTest::addColumn<int>("ruleType");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("message");
+        const QString twoKinds = QStringLiteral("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
+                                                "character for your password with at least two kinds of them contained.");
+        const QString threeKinds = QStringLiteral("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
+                                                  "character for your password with at least three kinds of them contained.");
+        const QString userName = QStringLiteral("The password can not contain userName.");
+        const QString sent;
+        QTest::newRow("rule 1, three kinds") << 0 << QString() << 0 << "Abcdefg1"
+                                             << "Abcdefg1"
+                                             << "Strong" << sent;
+        QTest::newRow("rule 1, four kinds") << 0 << QString() << 0 << "Ab1!Ab1!"
+                                            << "Ab1!Ab1!"
+                                            << "Strong" << sent;
+        QTest::newRow("rule 1, digits and lower case") << 0 << QString() << 0 << "abcd1234"
+                                                       << "abcd1234"
+                                                       << "Weak" << sent;
+        QTest::newRow("rule 1, lower case only") << 0 << QString() << 0 << "abcdefgh"
+                                                 << "abcdefgh"
+                                                 << "" << twoKinds;
+        QTest::newRow("rule 1, admin in mixed case") << 0 << QString() << 0 << "xAdMin12"
+                                                     << "xAdMin12"
+                                                     << "Strong" << userName;
+        QTest::newRow("rule 1, mismatch comes first") << 0 << QString() << 0 << "xAdMin12"
+                                                      << "xAdMin13"
+                                                      << "Strong" << QStringLiteral("The password you typed do not match.");
+        QTest::newRow("empty confirmation") << 0 << QString() << 0 << "Abcdefg1"
+                                            << ""
+                                            << "Strong" << QStringLiteral("The password can not be empty.");
+        QTest::newRow("rule 0, four kinds") << 1 << "operator" << 2 << "Ab1!Ab1!"
+                                            << "Ab1!Ab1!"
+                                            << "Strong" << sent;
+        QTest::newRow("rule 0, three kinds pass") << 3 << "operator" << 1 << "Abcdefg1"
+                                                  << "Abcdefg1"
+                                                  << "Strong" << sent;
+        QTest::newRow("rule 0, two kinds") << 2 << "operator" << 0 << "abcd1234"
+                                           << "abcd1234"
+                                           << "" << threeKinds;
+        QTest::newRow("rule 0, the device's user name") << 1 << "Keeper" << 0 << "xkeePER1A"
+                                                        << "xkeePER1A"
+                                                        << "Strong" << userName;
+        QTest::newRow("rule 0, admin is allowed") << 1 << "operator" << 0 << "Admin#123"
+                                                  << "Admin#123"
+                                                  << "Strong" << sent;
+        QTest::newRow("rule 0, no user name") << 1 << "" << 0 << "Abcdefg1"
+                                              << "Abcdefg1"
+                                              << "Strong" << sent;
+        QTest::newRow("unknown rule type keeps the fixed user name") << 9 << "operator" << 0 << "abcd1234"
+                                                                     << "abcd1234"
+                                                                     << "Weak" << sent;
+        QTest::newRow("GUID page, accented letter") << 0 << QString() << 1 << QStringLiteral("Abcdef\u00e91") << QStringLiteral("Abcdef\u00e91") << "Strong"
+                                                    << QStringLiteral("8 to 16 digits. The combination should contain at least two of the following types: "
+                                                                      "numbers, upper case letters, lower case letters, special characters "
+                                                                      "(!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.");
+        QTest::newRow("key page, accented letter is sent")
+            << 0 << QString() << 0 << QStringLiteral("Abcdef\u00e91") << QStringLiteral("Abcdef\u00e91") << "Strong" << sent;
+    }
+
+    void checksPasswordByRule()
+    {
+        QFETCH(int, ruleType);
+        QFETCH(QString, userName);
+        QFETCH(int, mode);
+        QFETCH(QString, password);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, level);
+        QFETCH(QString, message);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, char(ruleType), userName);
+        open(dialog, mode);
+        const char* const passwordInputs[][3] = {
+            { "m_lineEditNewPassword", "m_lineEditConfirmPassword", "m_labelLevel" },
+            { "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", "m_labelLevel_2" },
+            { "questionPwdEdit", "questionConfirmPasswordEdit", "m_labelLevel_question" },
+        };
+        if (mode == 0) {
+            edit(dialog, "m_lineEditFilePath")->setText(QStringLiteral("wrong key"));
+        } else if (mode == 1) {
+            edit(dialog, "m_lineEditGuidFilePath")->setText(writeFile(QStringLiteral("rule.guid"), "GUIDDATA9999"));
+        } else {
+            for (const char* answer : { "m_lineEditAnswer1", "m_lineEditAnswer2", "m_lineEditAnswer3" })
+                edit(dialog, answer)->setText(QStringLiteral("wrong"));
+        }
+        edit(dialog, passwordInputs[mode][0])->setText(password);
+        edit(dialog, passwordInputs[mode][1])->setText(confirmation);
+        QCOMPARE(part<QLabel>(dialog, passwordInputs[mode][2])->text(), level);
+        QCOMPARE(part<QWidget>(dialog, "keyUSLabel")->isHidden(), ruleType == 0 || ruleType > 3);
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        QVERIFY(!m_shown.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(resetRequests().size(), 1);
+            QVERIFY(m_shown.at(0).text.startsWith(QStringLiteral("Reset password failed,")));
+        } else {
+            QCOMPARE(m_shown.at(0).text, message);
+            QVERIFY(resetRequests().isEmpty());
+        }
+    }
+
+    void readsQuestionsOncePerDialog_data()
+    {
+        QTest::addColumn<bool>("questionsSet");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("state 0: not readable") << true << true << QStringLiteral("Get questions failed.");
+        QTest::newRow("state 1: not set") << false << false << QStringLiteral("Please set questions first.");
+        QTest::newRow("state 2: three set") << true << false << QString();
+    }
+
+    void readsQuestionsOncePerDialog()
+    {
+        QFETCH(bool, questionsSet);
+        QFETCH(bool, readFails);
+        QFETCH(QString, message);
+        VESSA_Test_Reset();
+        QByteArray text = deviceText();
+        if (!questionsSet)
+            text = text.left(text.indexOf("question = "));
+        QCOMPARE(VESSA_Test_AddDevices(text.constData()), 1);
+        if (readFails)
+            VESSA_Test_ForceNextResult("VESSA_GetDeviceConfig", Serial.constData(), 0, 2011);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, true, false, 0, 0, QString());
+        auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
+        for (int entry = 1; entry <= 2; ++entry) {
+            modes->setCurrentIndex(1);
+            QVERIFY(edit(dialog, "m_lineEditAnswer1")->text().isEmpty());
+            QCOMPARE(part<QWidget>(dialog, "m_pFrameSecurityQuestion")->isEnabled(), message.isEmpty());
+            QVERIFY(!part<QComboBox>(dialog, "m_cmbQuestion3")->isEnabled());
+            QCOMPARE(m_shown.size(), message.isEmpty() ? 0 : entry);
+            if (!message.isEmpty())
+                QCOMPARE(m_shown.last().text, message);
+            edit(dialog, "m_lineEditAnswer1")->setText(QStringLiteral("typed"));
+            modes->setCurrentIndex(0);
+        }
+        const QList<LoggedCall> reads = loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig"));
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.at(0).args.value(1), le32(6));
+        modes->setCurrentIndex(1);
+        const QStringList shownQuestions { part<QComboBox>(dialog, "m_cmbQuestion1")->currentText(), part<QComboBox>(dialog, "m_cmbQuestion2")->currentText(),
+            part<QComboBox>(dialog, "m_cmbQuestion3")->currentText() };
+        const QString first = QStringLiteral("You father's name.");
+        const QStringList deviceQuestions { "You mother's name.", "Your favorite automobile brand.", "The destination of your first flight." };
+        const QStringList firstOnly { first, first, first };
+        QCOMPARE(shownQuestions, message.isEmpty() ? deviceQuestions : firstOnly);
+    }
+
+    void exportsKeyAndShowsItsQrCode_data()
+    {
+        QTest::addColumn<bool>("qrKey");
+        QTest::addColumn<int>("command");
+        QTest::newRow("key QR supported: command 2") << true << 2;
+        QTest::newRow("plain key: command 1") << false << 1;
+    }
+
+    void exportsKeyAndShowsItsQrCode()
+    {
+        QFETCH(bool, qrKey);
+        QFETCH(int, command);
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("export-XXXXXX")));
+        m_chosenFolder = target.path();
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), qrKey, true, false, false, false, 0, 0, QString());
+        open(dialog, 0);
+        VESSA_Test_ClearCalls();
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
+
+        // The first export of the process starts in the home folder.
+        if (qrKey)
+            QCOMPARE(m_chooserStarts.value(0), QDir::homePath());
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Exported."));
+        const QFileInfoList files = QDir(target.path()).entryInfoList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^VC-R2140_KEY_01-\\d{12}\\.xml$")).match(files.at(0).fileName()).hasMatch(), qPrintable(files.at(0).fileName()));
+        QCOMPARE(files.at(0).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QFile exported(files.at(0).filePath());
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), KeyData);
+        const QList<LoggedCall> reads = loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig"));
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.at(0).args.value(0), Serial + '\0');
+        QCOMPARE(reads.at(0).args.value(1), le32(command));
+
+        // The chooser reopens where the user left it.
+        m_chosenFolder.clear();
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
+        QCOMPARE(m_chooserStarts.value(1), target.path());
+        QCOMPARE(m_shown.size(), 1);
+
+        if (qrKey) {
+            QTest::mouseClick(part<QWidget>(dialog, "m_btnQRcode"), Qt::LeftButton);
+            QCOMPARE(part<QLabel>(dialog, "m_labelQcCode")->pixmap(Qt::ReturnByValue).width(), 108);
+            VESSA_Test_ForceNextResult("VESSA_GetDeviceConfig", Serial.constData(), 0, 2009);
+            QTest::mouseClick(part<QWidget>(dialog, "m_btnQRcode"), Qt::LeftButton);
+            QCOMPARE(m_shown.last().text, QStringLiteral("Generate QR code error."));
+            QVERIFY(!part<QLabel>(dialog, "m_labelQcCode")->pixmap(Qt::ReturnByValue).isNull());
+        }
+    }
+
+    void failedKeyExportNamesTheError()
+    {
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, false, 0, 0, QString());
+        open(dialog, 0);
+        VESSA_Test_ForceNextResult("VESSA_GetDeviceConfig", Serial.constData(), 0, 2009);
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Get key error.Device rejected."));
+        QVERIFY(QDir(m_chosenFolder).entryList({ QStringLiteral("*.xml") }, QDir::Files).filter(QStringLiteral("KEY_01")).isEmpty());
+    }
+
+    void marksClearOnPressAndPasteIsRefused()
+    {
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, 0);
+        auto* key = part<kelui::MultiStateLineEdit>(dialog, "m_lineEditFilePath");
+        auto* newPassword = part<kelui::MultiStateLineEdit>(dialog, "m_lineEditNewPassword");
+        key->setText(QStringLiteral("key"));
+        confirm(dialog);
+        QCOMPARE(m_shown.last().text, QStringLiteral("The password can not be empty."));
+        QCOMPARE(newPassword->property("state").toString(), QStringLiteral("Error"));
+        QVERIFY(!part<QLabel>(dialog, "m_labelHintNewPassword")->pixmap(Qt::ReturnByValue).isNull());
+        QTest::mouseClick(newPassword, Qt::LeftButton);
+        QCOMPARE(newPassword->property("state").toString(), QStringLiteral("Normal"));
+        QVERIFY(part<QLabel>(dialog, "m_labelHintNewPassword")->pixmap(Qt::ReturnByValue).isNull());
+
+        QApplication::clipboard()->setText(QStringLiteral("Pasted#123"));
+        newPassword->setFocus();
+        QTest::keyClick(newPassword, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(newPassword->text().isEmpty());
+        QTest::keyClicks(newPassword, QStringLiteral("Typed#123"));
+        QCOMPARE(newPassword->text(), QStringLiteral("Typed#123"));
+        // The answers are not passwords: pasting there works.
+        part<QComboBox>(dialog, "m_cmbSecurityMode")->setCurrentIndex(2);
+        QTest::keyClick(edit(dialog, "m_lineEditAnswer1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit(dialog, "m_lineEditAnswer1")->text(), QStringLiteral("Pasted#123"));
+    }
+
+    void refusesPasswordTooLongForItsField()
+    {
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, 0);
+        edit(dialog, "m_lineEditFilePath")->setText(QString::fromLatin1(ResetKey));
+        // Eleven characters, but eighteen bytes in the toolkit's codec: the device's field holds sixteen.
+        const QString wide = QStringLiteral("Ab1\u5bc6\u7801\u5bc6\u7801\u5bc6\u7801\u5bc6!");
+        typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", wide);
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("The password is too long for the device."));
+        QVERIFY(resetRequests().isEmpty());
+    }
+
+private:
+    void open(ResetPasswordDialog& dialog, int mode)
+    {
+        auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
+        modes->setCurrentIndex(modes->findData(mode));
+        QCOMPARE(part<QStackedWidget>(dialog, "stackedWidget")->currentIndex(), mode);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        m_shown.clear();
+    }
+
+    void confirm(ResetPasswordDialog& dialog) { QTest::mouseClick(part<QPushButton>(dialog, "btnConfirm"), Qt::LeftButton); }
+
+    void typePasswords(ResetPasswordDialog& dialog, const char* newName, const char* confirmationName, const QString& password)
+    {
+        edit(dialog, newName)->setText(password);
+        edit(dialog, confirmationName)->setText(password);
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir m_folder;
+    QList<Shown> m_shown;
+    QString m_chosen;
+    QString m_chosenFolder;
+    QStringList m_chooserStarts;
+};
+
+QTEST_MAIN(ResetPasswordDialogTest)
+#include "tst_ResetPasswordDialog.moc"
