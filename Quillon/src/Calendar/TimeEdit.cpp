@@ -81,6 +81,8 @@ TimePickGrid::TimePickGrid(QWidget* parent, const QString& objectName, const QSi
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->setAutoScroll(false);
     m_pTable->setShowGrid(false);
+    // The cells are narrow: two digits are drawn whole rather than elided.
+    m_pTable->setTextElideMode(Qt::ElideNone);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setColumnCount(6);
     m_pTable->setRowCount(rows);
