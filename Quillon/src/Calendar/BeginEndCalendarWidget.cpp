@@ -296,52 +296,14 @@ int BeginEndCalendarWidget::GetEndMonthShown() const { return m_ui->end.calendar
 void BeginEndCalendarWidget::OnClickedTimeEdit()
 {
     const bool beginSide = sender() == m_ui->begin.timeEdit;
-    Column& column = beginSide ? m_ui->begin : m_ui->end;
-    HourTimeEditPopup*& hourGrid = beginSide ? m_pBeginHourPopup : m_pEndHourPopup;
-    MinuteTimeEditPopup*& minuteGrid = beginSide ? m_pBeginMinutePopup : m_pEndMinutePopup;
     for (QWidget* other : { static_cast<QWidget*>(beginSide ? m_pEndHourPopup : m_pBeginHourPopup),
              static_cast<QWidget*>(beginSide ? m_pEndMinutePopup : m_pBeginMinutePopup) }) {
         if (other)
             other->hide();
     }
-
-    TimeEdit* field = column.timeEdit;
-    // The grid lies directly above the field, its bottom-right corner on the field's top-right one.
-    auto place = [this, &column, field](QWidget* grid) {
-        const QPoint corner = field->geometry().topRight() - QPoint(grid->width(), grid->height());
-        grid->move(column.timeBgFrame->mapTo(this, corner));
-    };
-    const QDateTimeEdit::Section section = field->sectionAt(field->currentSectionIndex());
-    switch (section) {
-    case QDateTimeEdit::HourSection:
-        if (minuteGrid)
-            minuteGrid->hide();
-        if (!hourGrid) {
-            hourGrid = new HourTimeEditPopup(this);
-            place(hourGrid);
-            connect(hourGrid, &TimePickGrid::SignalTimeChanged, field, &TimeEdit::onChangeTime);
-        }
-        hourGrid->SetSelectedTime(QString::number(field->time().hour()));
-        hourGrid->show();
-        hourGrid->raise();
-        break;
-    case QDateTimeEdit::MinuteSection:
-    case QDateTimeEdit::SecondSection:
-        if (hourGrid)
-            hourGrid->hide();
-        if (!minuteGrid) {
-            minuteGrid = new MinuteTimeEditPopup(this);
-            place(minuteGrid);
-            connect(minuteGrid, &TimePickGrid::SignalTimeChanged, field, &TimeEdit::onChangeTime);
-        }
-        minuteGrid->SetSelectedTime(QString::number(section == QDateTimeEdit::MinuteSection ? field->time().minute() : field->time().second()));
-        minuteGrid->show();
-        minuteGrid->raise();
-        break;
-    default:
+    TimeEdit* field = beginSide ? m_ui->begin.timeEdit : m_ui->end.timeEdit;
+    if (!ShowTimePickGrid(field, this, beginSide ? m_pBeginHourPopup : m_pEndHourPopup, beginSide ? m_pBeginMinutePopup : m_pEndMinutePopup))
         OnHidePopupTimeWnd();
-        break;
-    }
 }
 
 void BeginEndCalendarWidget::OnHidePopupTimeWnd()

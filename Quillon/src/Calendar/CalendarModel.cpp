@@ -112,6 +112,14 @@ void CalendarModel::GetCellForDate(const QDate& date, int* row, int* column) con
         *column = int(cellColumn);
 }
 
+QModelIndex CalendarModel::IndexForDate(const QDate& date) const
+{
+    int row = -1;
+    int column = -1;
+    GetCellForDate(date, &row, &column);
+    return row < 0 ? QModelIndex() : index(row, column);
+}
+
 QString CalendarModel::GetDayName(Qt::DayOfWeek day) const
 {
     if (m_eHeaderFormat != struCalendarData::SingleLetterHeader)

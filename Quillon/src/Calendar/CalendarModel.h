@@ -45,6 +45,8 @@ public:
     QDate GetDateForCell(int row, int column) const;
     /** -1 and -1 when the date is off the grid; blank cells are found as well. */
     void GetCellForDate(const QDate& date, int* row, int* column) const;
+    /** The index of the date's cell (GetCellForDate()); invalid when the date is off the grid. */
+    QModelIndex IndexForDate(const QDate& date) const;
     QString GetDayName(Qt::DayOfWeek day) const;
     QTextCharFormat GetFormatForCell(int row, int column) const;
 

@@ -27,6 +27,13 @@ void KeepArrowPressFromOwner(QWidget* popup, const QMouseEvent* event)
     popup->setAttribute(Qt::WA_NoMouseReplay, arrow.contains(event->globalPos()) || popup->rect().contains(event->pos()));
 }
 
+void ShowPopupAtField(QWidget* field, QWidget* popup)
+{
+    const QRect border(field->mapToGlobal(QPoint(0, 0)), field->size());
+    popup->move(GetBorderAvailableGeometry(border, popup).topLeft());
+    popup->show();
+}
+
 CalendarTimePopup::CalendarTimePopup(QWidget* parent)
     : QWidget(parent, Qt::Popup)
     , m_pCalendar(nullptr)

@@ -60,6 +60,9 @@ private:
  */
 void KeepArrowPressFromOwner(QWidget* popup, const QMouseEvent* event);
 
+/** Moves the popup below the field (above it where the screen has no room below) and shows it. */
+void ShowPopupAtField(QWidget* field, QWidget* popup);
+
 }
 
 #endif

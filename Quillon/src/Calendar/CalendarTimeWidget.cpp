@@ -114,44 +114,8 @@ void CalendarTimeWidget::GetDateTime(QDateTime& dateTime) const
 
 void CalendarTimeWidget::OnClickedTimeEdit()
 {
-    TimeEdit* field = m_ui->m_pTimeEdit;
-    // The grid's bottom-right corner sits on the field's top-right corner.
-    auto place = [this, field](QWidget* grid) {
-        const QPoint corner = field->geometry().topRight() - QPoint(grid->width(), grid->height());
-        grid->move(m_ui->m_pTimeBgFrame->mapTo(this, corner));
-    };
-    switch (field->sectionAt(field->currentSectionIndex())) {
-    case QDateTimeEdit::HourSection:
-        if (m_pMinutePopup)
-            m_pMinutePopup->hide();
-        if (!m_pHourPopup) {
-            m_pHourPopup = new HourTimeEditPopup(this);
-            place(m_pHourPopup);
-            connect(m_pHourPopup, &TimePickGrid::SignalTimeChanged, field, &TimeEdit::onChangeTime);
-        }
-        m_pHourPopup->SetSelectedTime(QString::number(field->time().hour()));
-        m_pHourPopup->show();
-        m_pHourPopup->raise();
-        break;
-    case QDateTimeEdit::MinuteSection:
-    case QDateTimeEdit::SecondSection: {
-        if (m_pHourPopup)
-            m_pHourPopup->hide();
-        if (!m_pMinutePopup) {
-            m_pMinutePopup = new MinuteTimeEditPopup(this);
-            place(m_pMinutePopup);
-            connect(m_pMinutePopup, &TimePickGrid::SignalTimeChanged, field, &TimeEdit::onChangeTime);
-        }
-        const bool minute = field->sectionAt(field->currentSectionIndex()) == QDateTimeEdit::MinuteSection;
-        m_pMinutePopup->SetSelectedTime(QString::number(minute ? field->time().minute() : field->time().second()));
-        m_pMinutePopup->show();
-        m_pMinutePopup->raise();
-        break;
-    }
-    default:
+    if (!ShowTimePickGrid(m_ui->m_pTimeEdit, this, m_pHourPopup, m_pMinutePopup))
         OnHidePopupTimeWnd();
-        break;
-    }
 }
 
 void CalendarTimeWidget::OnClickedConfirmBtn()

@@ -26,13 +26,7 @@ CalendarView::CalendarView(QWidget* parent)
 
 CalendarModel* CalendarView::calendarModel() const { return qobject_cast<CalendarModel*>(model()); }
 
-QModelIndex CalendarView::cellOf(const QDate& date) const
-{
-    int row = -1;
-    int column = -1;
-    calendarModel()->GetCellForDate(date, &row, &column);
-    return row < 0 ? QModelIndex() : model()->index(row, column);
-}
+QModelIndex CalendarView::cellOf(const QDate& date) const { return calendarModel()->IndexForDate(date); }
 
 QDate CalendarView::dateOf(const QModelIndex& index) const { return calendarModel()->GetDateForCell(index.row(), index.column()); }
 

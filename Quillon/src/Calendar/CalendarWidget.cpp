@@ -215,11 +215,9 @@ void CalendarWidget::SetCurrentYearMonth(int year, int month)
     const int days = QDate(year, month, 1).daysInMonth();
     day = std::min(day, std::max(days, 1));
     ShowYearMonth(year, month);
-    int row = -1;
-    int column = -1;
-    m_pModel->GetCellForDate(QDate(year, month, day), &row, &column);
-    if (row >= 0)
-        m_ui->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column), QItemSelectionModel::NoUpdate);
+    const QModelIndex cell = m_pModel->IndexForDate(QDate(year, month, day));
+    if (cell.isValid())
+        m_ui->m_pView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
 void CalendarWidget::ShowNextMonth()
@@ -455,26 +453,19 @@ void CalendarWidget::Update()
     if (!selection)
         return;
     selection->clear();
-    auto cellOf = [this](const QDate& date) {
-        int row = -1;
-        int column = -1;
-        m_pModel->GetCellForDate(date, &row, &column);
-        return row < 0 ? QModelIndex() : m_pModel->index(row, column);
-    };
     if (GetSelectionMode() != MultiSelection) {
-        const QModelIndex cell = cellOf(m_pModel->GetSelectedDate());
+        const QModelIndex cell = m_pModel->IndexForDate(m_pModel->GetSelectedDate());
         if (cell.isValid())
             selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
         return;
     }
-    // Only the days the grid shows can be highlighted: the walk is kept to them.
-    const QDate firstShown = m_pModel->GetDateForCell(m_pModel->GetFirstRow(), 0).isValid()
-        ? m_pModel->GetDateForCell(m_pModel->GetFirstRow(), 0)
-        : m_pModel->GetReferenceDate().addDays(-42);
-    const QDate begin = std::max(m_pModel->GetRangeBegin(), firstShown);
-    const QDate end = std::min(m_pModel->GetRangeEnd(), firstShown.addDays(42 + 42));
+    // Only the days the grid shows can be highlighted (at most a week before the 1st and six
+    // weeks from it): the walk is kept to them, however long the range.
+    const QDate reference = m_pModel->GetReferenceDate();
+    const QDate begin = std::max(m_pModel->GetRangeBegin(), reference.addDays(-7));
+    const QDate end = std::min(m_pModel->GetRangeEnd(), reference.addDays(42));
     for (QDate date = begin; date.isValid() && date <= end; date = date.addDays(1)) {
-        const QModelIndex cell = cellOf(date);
+        const QModelIndex cell = m_pModel->IndexForDate(date);
         if (cell.isValid())
             selection->setCurrentIndex(cell, QItemSelectionModel::Select);
     }
@@ -484,11 +475,9 @@ void CalendarWidget::UpdateCell(const QDate& date)
 {
     if (!date.isValid() || !isVisible())
         return;
-    int row = -1;
-    int column = -1;
-    m_pModel->GetCellForDate(date, &row, &column);
-    if (row >= 0)
-        m_ui->m_pView->viewport()->update(m_ui->m_pView->visualRect(m_pModel->index(row, column)));
+    const QModelIndex cell = m_pModel->IndexForDate(date);
+    if (cell.isValid())
+        m_ui->m_pView->viewport()->update(m_ui->m_pView->visualRect(cell));
 }
 
 void CalendarWidget::UpdateCells()
@@ -530,11 +519,9 @@ void CalendarWidget::UpdateCurrentPage(const QDate& date)
     else if (shown > GetMaximumDate())
         shown = GetMaximumDate();
     ShowYearMonth(shown.year(), shown.month());
-    int row = -1;
-    int column = -1;
-    m_pModel->GetCellForDate(shown, &row, &column);
-    if (row >= 0)
-        m_ui->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column), QItemSelectionModel::NoUpdate);
+    const QModelIndex cell = m_pModel->IndexForDate(shown);
+    if (cell.isValid())
+        m_ui->m_pView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
 void CalendarWidget::ShowYearMonth(int year, int month)

@@ -2,7 +2,6 @@
 
 #include "Calendar/CalendarTimePopup.h"
 #include "Core/CoreLogging.h"
-#include "PublicControlFunc.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,13 +16,6 @@ namespace {
         return watched == field->findChild<QLineEdit*>() && event->type() == QEvent::MouseButtonPress;
     }
 
-    // Below the field, or above it where the screen has no room below.
-    void placeUnder(QWidget* field, QWidget* popup)
-    {
-        const QRect border(field->mapToGlobal(QPoint(0, 0)), field->size());
-        popup->move(GetBorderAvailableGeometry(border, popup).topLeft());
-        popup->show();
-    }
 
 }
 
@@ -110,7 +102,7 @@ void DateTimeEdit::mousePressEvent(QMouseEvent*)
     }
     m_pPopup->SetDateRange(minimumDate(), maximumDate());
     m_pPopup->SetDateTime(dateTime());
-    placeUnder(this, m_pPopup);
+    ShowPopupAtField(this, m_pPopup);
 }
 
 YearMonthDayEdit::YearMonthDayEdit(QWidget* parent)
@@ -157,7 +149,7 @@ void YearMonthDayEdit::mousePressEvent(QMouseEvent*)
     }
     m_pPopup->SetDateRange(minimumDate(), maximumDate());
     m_pPopup->SetDate(date());
-    placeUnder(this, m_pPopup);
+    ShowPopupAtField(this, m_pPopup);
 }
 
 DateEdit::DateEdit(QWidget* parent)

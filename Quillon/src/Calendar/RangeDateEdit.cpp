@@ -1,8 +1,8 @@
 #include "Calendar/RangeDateEdit.h"
 
 #include "Calendar/BeginEndCalendarWidget.h"
+#include "Calendar/CalendarTimePopup.h"
 #include "Dialogs/WarnDlg.h"
-#include "PublicControlFunc.h"
 
 #include <QPixmap>
 
@@ -12,13 +12,6 @@ namespace {
 
     const QString DateFormat = QStringLiteral("yyyy.MM.dd");
     const QString DateTimeFormat = QStringLiteral("yyyy.MM.dd hh:mm:ss");
-
-    void showPopupUnder(QWidget* field, QWidget* popup)
-    {
-        const QRect border(field->mapToGlobal(QPoint(0, 0)), field->size());
-        popup->move(GetBorderAvailableGeometry(border, popup).topLeft());
-        popup->show();
-    }
 
 }
 
@@ -50,7 +43,7 @@ void RangeDateEdit::OnShowCalendar()
     m_bOpening = true;
     m_pPopup->SetDate(m_dtBegin, m_dtEnd);
     m_bOpening = false;
-    showPopupUnder(this, m_pPopup);
+    ShowPopupAtField(this, m_pPopup);
 }
 
 void RangeDateEdit::OnDateChanged(QDate begin, QDate end)
@@ -99,7 +92,7 @@ void RangeDateTimeEdit::onShowCalendar()
     m_pPopup->SetDateTime(m_dtBegin, m_dtEnd);
     // The owner may mark days now, for the months the calendars show.
     Q_EMIT signalCalendarShow();
-    showPopupUnder(this, m_pPopup);
+    ShowPopupAtField(this, m_pPopup);
 }
 
 void RangeDateTimeEdit::onDateTimeChanged(QDateTime begin, QDateTime end)

@@ -139,4 +139,50 @@ MinuteTimeEditPopup::MinuteTimeEditPopup(QWidget* parent)
 {
 }
 
+namespace {
+
+    template <typename Grid> Grid* gridFor(TimeEdit* field, QWidget* owner, Grid*& grid)
+    {
+        if (!grid) {
+            grid = new Grid(owner);
+            const QPoint corner = field->geometry().topRight() - QPoint(grid->width(), grid->height());
+            grid->move(field->parentWidget()->mapTo(owner, corner));
+            QObject::connect(grid, &TimePickGrid::SignalTimeChanged, field, &TimeEdit::onChangeTime);
+        }
+        return grid;
+    }
+
+    void showWith(TimePickGrid* grid, int value)
+    {
+        grid->SetSelectedTime(QString::number(value));
+        grid->show();
+        grid->raise();
+    }
+
+}
+
+bool ShowTimePickGrid(TimeEdit* field, QWidget* owner, HourTimeEditPopup*& hourGrid, MinuteTimeEditPopup*& minuteGrid)
+{
+    const QTime time = field->time();
+    switch (field->sectionAt(field->currentSectionIndex())) {
+    case QDateTimeEdit::HourSection:
+        if (minuteGrid)
+            minuteGrid->hide();
+        showWith(gridFor(field, owner, hourGrid), time.hour());
+        return true;
+    case QDateTimeEdit::MinuteSection:
+        if (hourGrid)
+            hourGrid->hide();
+        showWith(gridFor(field, owner, minuteGrid), time.minute());
+        return true;
+    case QDateTimeEdit::SecondSection:
+        if (hourGrid)
+            hourGrid->hide();
+        showWith(gridFor(field, owner, minuteGrid), time.second());
+        return true;
+    default:
+        return false;
+    }
+}
+
 }

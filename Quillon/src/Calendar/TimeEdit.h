@@ -80,6 +80,14 @@ public:
     explicit MinuteTimeEditPopup(QWidget* parent = nullptr);
 };
 
+/**
+ * Shows the pick grid for the field's current section (hours; minutes or seconds) above the field,
+ * its bottom-right corner on the field's top-right one, and hides the grid of the other kind. Each
+ * grid is created in owner on first use, placed once and routed into the field. False, with no
+ * grid shown, for any other section.
+ */
+bool ShowTimePickGrid(TimeEdit* field, QWidget* owner, HourTimeEditPopup*& hourGrid, MinuteTimeEditPopup*& minuteGrid);
+
 }
 
 #endif

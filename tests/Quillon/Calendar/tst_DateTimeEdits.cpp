@@ -199,13 +199,31 @@ void tst_DateTimeEdits::placesAboveAtScreenBottom()
     QCOMPARE(popup->pos().x() + popup->width(), screen.right() + frameOffset(field).x());
 }
 
+namespace {
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+}
+
 void tst_DateTimeEdits::yearMonthDayPick()
 {
     auto* field = new YearMonthDayEdit(QDate(2024, 3, 5), m_window);
     field->setGeometry(10, 10, 150, 24);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The popup's reset reaches QDateTimeEdit's own slot by name: a lost connection would warn.
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.filter(QStringLiteral("connect")).isEmpty() && g_warnings.filter(QStringLiteral("reset")).isEmpty(),
+        qPrintable(g_warnings.join(QLatin1Char('\n'))));
     kelui::CalendarTimePopup* popup = field->GetPopup();
     QVERIFY(popup);
     QTRY_VERIFY(popup->isVisible());
