@@ -226,6 +226,17 @@ bool ParseMonthValid(int month, int day)
     return true;
 }
 
+QDateTime LocalDateTime(const QDate& date, const QTime& time)
+{
+    const QDateTime wall(date, time, Qt::LocalTime);
+    if (wall.isValid() || !date.isValid() || !time.isValid())
+        return wall;
+    // In a gap: read the wall time with the offset in force before the change; the moment that
+    // gives is the wall time plus the gap in the offset after it.
+    const int offsetBefore = QDateTime(date.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
+}
+
 int GetTimeZoneOffset()
 {
     // Read from one moment: formatting local and UTC times and parsing both back as local times

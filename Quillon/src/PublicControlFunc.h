@@ -5,6 +5,7 @@
 
 #include "WidgetLayout/SplitTypeData.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QModelIndex>
 #include <QPixmap>
@@ -109,6 +110,13 @@ QUILLON_EXPORT QByteArray ConvertFromUnicode(const QString& text, QTextCodec* te
  * for everything else (no leap-year rule, no range check).
  */
 QUILLON_EXPORT bool ParseMonthValid(int month, int day);
+
+/**
+ * The local date-time of a wall-clock date and time. A wall time that a daylight-saving change
+ * skips (02:30 on the night the clocks go from 02:00 to 03:00) moves forward by the gap (03:30),
+ * so a valid date and time always give a valid QDateTime; invalid input gives an invalid one.
+ */
+QUILLON_EXPORT QDateTime LocalDateTime(const QDate& date, const QTime& time);
 
 /** The local time's current offset from UTC in seconds, east positive. */
 QUILLON_EXPORT int GetTimeZoneOffset();

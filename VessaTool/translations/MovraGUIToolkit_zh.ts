@@ -58,6 +58,43 @@
     </message>
 </context>
 <context>
+    <name>BeginEndCalendarWidgetClassUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEdit</name>
+    <message>
+        <source>CalendarEdit</source>
+        <translation>日历编辑</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarTimeWidgetClassUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CheckWidget</name>
     <message>
         <source>CheckWidget</source>
@@ -91,6 +128,17 @@
     <message>
         <source>1/1</source>
         <translation>1/1</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::BeginEndCalendarWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -257,6 +305,13 @@
     <message>
         <source>Progress</source>
         <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::RangeDateTimeEdit</name>
+    <message>
+        <source>The time range out of 7 days.</source>
+        <translation>时间范围超出7天。</translation>
     </message>
 </context>
 <context>

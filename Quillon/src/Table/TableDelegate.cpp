@@ -1,5 +1,6 @@
 #include "Table/TableDelegate.h"
 
+#include "Calendar/DateTimeEdit.h"
 #include "ComboBox/ComboBox.h"
 #include "Core/PairData.h"
 #include "LineEdit/LineEdit.h"
@@ -36,6 +37,15 @@ namespace {
         if (index.data(YearMonthDayEditRole).isValid())
             return EditorKind::Date;
         return EditorKind::LineEdit;
+    }
+
+    // A date stands for the first moment of its day, which is not always 00:00 (a daylight-saving
+    // change at midnight skips it).
+    QDateTime dateTimeOf(const QVariant& value)
+    {
+        if (value.userType() == QMetaType::QDate)
+            return value.toDate().startOfDay();
+        return value.toDateTime();
     }
 
     QComboBox* createComboBoxEditor(QWidget* parent) { return new ComboBox(parent); }
@@ -132,8 +142,19 @@ QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (items.isValid())
         return createComboBox(parent, option, index, items);
 
-    // Date and date-time cells edit their text here until the toolkit has its own date editors;
-    // setEditorData() and setModelData() already serve any QDateTimeEdit.
+    const QVariant dateTime = index.data(DateTimeEditRole);
+    if (dateTime.isValid()) {
+        auto* editor = new DateTimeEdit(parent);
+        editor->setDate(dateTime.toDate());
+        return editor;
+    }
+    const QVariant date = index.data(YearMonthDayEditRole);
+    if (date.isValid()) {
+        auto* editor = new YearMonthDayEdit(parent);
+        editor->setDate(date.toDate());
+        return editor;
+    }
+
     auto* lineEdit = new LineEdit(parent);
     const QVariant pattern = index.data(LineEditRegExpRole);
     const QVariant limitValue = index.data(LineEditMaxLengthRole);
@@ -160,7 +181,7 @@ void TableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
         break;
     case EditorKind::DateTime:
         if (auto* dateTimeEdit = qobject_cast<QDateTimeEdit*>(editor)) {
-            dateTimeEdit->setDateTime(index.data(DateTimeEditRole).toDateTime());
+            dateTimeEdit->setDateTime(dateTimeOf(index.data(DateTimeEditRole)));
             return;
         }
         break;

@@ -21,10 +21,11 @@ class AbstractItemView;
  * Editors, first match wins: ComboBoxItemsRole gives a combo box filled from the list (the cell's
  * text is appended to the items, and to the list in the model, when no item has it);
  * LineEditRegExpRole and LineEditMaxLengthRole give a line edit with a RegExpValidator (forbidden
- * characters, byte limit); any other cell gets a plain line edit. Date and date-time cells
- * (DateTimeEditRole, YearMonthDayEditRole) edit in the line edit for now; an editor whose kind does
- * not match the cell's roles, because they changed while it was open, is loaded and stored as
- * QStyledItemDelegate does.
+ * characters, byte limit); DateTimeEditRole gives a DateTimeEdit (a QDate there loads as the start
+ * of its day), YearMonthDayEditRole a YearMonthDayEdit; any other cell gets a plain line edit. The
+ * date editors' popups are their children, so the editor stays open while its popup has the focus.
+ * An editor whose kind does not match the cell's roles, because they changed while it was open, is
+ * loaded and stored as QStyledItemDelegate does.
  */
 class QUILLON_EXPORT TableDelegate : public AbstractItemViewDelegate {
     Q_OBJECT

@@ -1,3 +1,6 @@
+#include "Calendar/CalendarWidget.h"
+#include "Calendar/CalendarTimePopup.h"
+#include "Calendar/DateTimeEdit.h"
 #include "Core/PairData.h"
 #include "InitGuiModule.h"
 #include "LineEdit/LineEdit.h"
@@ -10,6 +13,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTextCodec>
@@ -101,6 +106,9 @@ private Q_SLOTS:
     void commitsLineEdit();
     void loadsAndStoresDates_data();
     void loadsAndStoresDates();
+    void dateEditorsEndToEnd_data();
+    void dateEditorsEndToEnd();
+    void dateOnMissingMidnightLoadsStartOfDay();
     void editorOfOtherKindFallsBack_data();
     void editorOfOtherKindFallsBack();
     void placesEditors();
@@ -203,8 +211,12 @@ void tst_TableDelegate::choosesEditorByRole_data()
         << comboBox << AB << 0 << AB;
     QTest::newRow("invalid items value counts as absent")
         << Roles { { kelui::ComboBoxItemsRole, QVariant() } } << QStringLiteral("A") << lineEdit << QStringList() << -1 << QStringList();
-    QTest::newRow("date-time cell edits its text") << Roles { { kelui::DateTimeEditRole, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)) } }
-                                                   << QStringLiteral("2024-03-05") << lineEdit << QStringList() << -1 << QStringList();
+    QTest::newRow("date-time cell") << Roles { { kelui::DateTimeEditRole, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)) } } << QStringLiteral("x")
+                                    << QStringLiteral("kelui::DateTimeEdit") << QStringList() << -1 << QStringList();
+    QTest::newRow("date-time wins over date") << Roles { { kelui::DateTimeEditRole, QDate(2024, 3, 5) }, { kelui::YearMonthDayEditRole, QDate(2020, 1, 1) } }
+                                              << QStringLiteral("x") << QStringLiteral("kelui::DateTimeEdit") << QStringList() << -1 << QStringList();
+    QTest::newRow("date cell") << Roles { { kelui::YearMonthDayEditRole, QDate(2024, 3, 5) } } << QStringLiteral("x")
+                               << QStringLiteral("kelui::YearMonthDayEdit") << QStringList() << -1 << QStringList();
     QTest::newRow("plain cell") << Roles {} << QStringLiteral("camera") << lineEdit << QStringList() << -1 << QStringList();
 }
 
@@ -231,6 +243,8 @@ void tst_TableDelegate::choosesEditorByRole()
         QCOMPARE(comboBox->currentIndex(), current);
         QCOMPARE(comboTexts(index.data(kelui::ComboBoxItemsRole)), storedItems);
         QCOMPARE(comboBox->size(), m_view->visualRect(index).size());
+    } else if (auto* dateEdit = qobject_cast<QDateTimeEdit*>(editor)) {
+        QCOMPARE(dateEdit->date(), QDate(2024, 3, 5));
     } else {
         auto* lineEdit = qobject_cast<kelui::LineEdit*>(editor);
         QCOMPARE(lineEdit->text(), text);
@@ -374,6 +388,76 @@ void tst_TableDelegate::loadsAndStoresDates()
     delegate()->setModelData(&editor, m_model, index);
     QCOMPARE(index.data(role), written);
     QCOMPARE(index.data(Qt::EditRole).toString(), QStringLiteral("2024-03-05"));
+}
+
+void tst_TableDelegate::dateEditorsEndToEnd_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("written");
+    QTest::newRow("date and time") << int(kelui::DateTimeEditRole) << QVariant(QDateTime(QDate(2024, 3, 7), QTime(10, 20, 30)));
+    QTest::newRow("date") << int(kelui::YearMonthDayEditRole) << QVariant(QDate(2024, 3, 7));
+}
+
+// A pick in the editor's popup reaches the model; the editor survives its popup taking the focus.
+void tst_TableDelegate::dateEditorsEndToEnd()
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, written);
+
+    const QModelIndex index = m_model->index(0, 0);
+    m_model->setData(index, role == kelui::DateTimeEditRole ? QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30))) : QVariant(QDate(2024, 3, 5)), role);
+    showView();
+    QWidget* editor = openEditor(index);
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(10, editor->height() / 2));
+    QWidget* popup = role == kelui::DateTimeEditRole ? static_cast<QWidget*>(qobject_cast<kelui::DateTimeEdit*>(editor)->GetPopup())
+                                                      : static_cast<QWidget*>(qobject_cast<kelui::YearMonthDayEdit*>(editor)->GetPopup());
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    auto* calendar = popup->findChild<kelui::CalendarWidget*>();
+    auto* grid = calendar->findChild<QTableView*>(QStringLiteral("m_pView"));
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QVERIFY(m_view->indexWidget(index));
+
+    // Thursday 7 March 2024 is two days after the field's 5 March.
+    int row = -1;
+    for (int r = 0; r < grid->model()->rowCount() && row < 0; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            if (grid->model()->index(r, c).data().toString() == QLatin1String("7") && r < 3) {
+                row = r;
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(grid->model()->index(r, c)).center());
+                break;
+            }
+        }
+    }
+    QVERIFY(row >= 0);
+    if (auto* confirm = popup->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")))
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(m_view->indexWidget(index));
+
+    Q_EMIT delegate()->commitData(editor);
+    QCOMPARE(index.data(role), written);
+    QCOMPARE(index.data(Qt::EditRole).toString(), QStringLiteral("2024-03-07"));
+}
+
+void tst_TableDelegate::dateOnMissingMidnightLoadsStartOfDay()
+{
+    // On 8 September 2024 Santiago's clocks go from 00:00 straight to 01:00.
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "America/Santiago");
+    tzset();
+    const QModelIndex index = m_model->index(0, 1);
+    m_model->setData(index, QDate(2024, 9, 8), kelui::DateTimeEditRole);
+    kelui::DateTimeEdit editor;
+    delegate()->setEditorData(&editor, index);
+    const QDateTime loaded = editor.dateTime();
+    qputenv("TZ", savedZone);
+    tzset();
+    QCOMPARE(loaded.date(), QDate(2024, 9, 8));
+    QCOMPARE(loaded.time(), QTime(1, 0));
 }
 
 void tst_TableDelegate::editorOfOtherKindFallsBack_data()
