@@ -342,8 +342,8 @@ void tst_CFilterTreeView::searchTextBlanksAreWildcards()
 
     Fixture f;
     f.SetRowsThatFit(17);
-    for (const QString& row : { "Front camera 01|x", "front 02|x", "Back 01 front|x", "fraNT|x", "Gate|yard" })
-        f.view.AddTopLevelItems({ makeItem(row.split(QLatin1Char('|'))) });
+    for (const char* row : { "Front camera 01|x", "front 02|x", "Back 01 front|x", "fraNT|x", "Gate|yard" })
+        f.view.AddTopLevelItems({ makeItem(QString::fromLatin1(row).split(QLatin1Char('|'))) });
     f.view.StartFilterByCustomStr(text);
 
     const QAbstractItemModel& shown = *f.view.GetModelNoPageInfo();
