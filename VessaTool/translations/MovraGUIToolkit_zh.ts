@@ -113,6 +113,20 @@
     </message>
 </context>
 <context>
+    <name>MovraGUIToolkit::CFilterTreeView</name>
+    <message>
+        <source>Processing...</source>
+        <translation>处理中...</translation>
+    </message>
+</context>
+<context>
+    <name>MovraGUIToolkit::CSortFilterProxyModel</name>
+    <message>
+        <source>(Blank)</source>
+        <translation>(空白)</translation>
+    </message>
+</context>
+<context>
     <name>PlayWndToolBarUi</name>
     <message>
         <source>Form</source>

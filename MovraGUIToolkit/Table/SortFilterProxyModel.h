@@ -1,0 +1,125 @@
+#ifndef MOVRAGUITOOLKIT_TABLE_SORTFILTERPROXYMODEL_H
+#define MOVRAGUITOOLKIT_TABLE_SORTFILTERPROXYMODEL_H
+
+#include "movraguitoolkit_export.h"
+
+#include <QRegExp>
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+namespace MovraGUIToolkit {
+
+/**
+ * The row filter of the paged tree view: keeps the rows of one page (the page text a row carries
+ * in Qt::WhatsThisRole of column 0), and of those the rows whose cells lie in per-column lists of
+ * allowed values or in which any cell holds a match of a pattern. Sorts as QSortFilterProxyModel
+ * does; sorting and filtering are not dynamic.
+ *
+ * None of the setters re-filters: the owner does, with setFilterRegExp() (whose pattern, role and
+ * key column the row test does not read) or any other invalidation. Rows the source inserts later
+ * are tested with the settings of the moment.
+ */
+class MOVRAGUITOOLKIT_EXPORT CSortFilterProxyModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    enum FilterMode {
+        FilterByTextgroup = 1, ///< per-column lists of allowed values
+        FilterByCustomStr = 2, ///< a pattern matched anywhere in any cell
+        FilterNone = 6, ///< no column filter; so is any other value
+    };
+
+    /** The settings that decide whether a row passes. */
+    struct Settings {
+        FilterMode mode = FilterNone;
+        QRegExp pattern;
+        bool pageTest = false;
+        QString page;
+        int columnCount = 0;
+    };
+
+    /**
+     * The row test apart from any model, on a copy of a proxy's settings and lists, so that rows
+     * can be tested from their texts on another thread.
+     */
+    struct MOVRAGUITOOLKIT_EXPORT RowTest {
+        Settings settings;
+        std::vector<QStringList> lists;
+        std::vector<bool> selectAll;
+        /** Stands for an empty cell, as BlankText() gave it when the copy was made. */
+        QString blankText;
+
+        /** The texts the test reads: none, only the page text, or also the cells' display texts. */
+        bool ReadsPageText() const;
+        bool ReadsCellTexts() const;
+        /**
+         * The verdict for a row whose column 0 carries pageText and whose columns 0 to
+         * settings.columnCount - 1 show texts; cells past count read as empty.
+         */
+        bool Accepts(const QString& pageText, const QString* texts, int count) const;
+    };
+
+    explicit CSortFilterProxyModel(QObject* parent = nullptr);
+    ~CSortFilterProxyModel() override;
+
+    /** Switches the page test on or off; an empty page keeps the page text set before. */
+    void SetPageRole(bool pageTest, const QString& page);
+    /** The number of source columns the tests read. */
+    void SetColumnNum(int count);
+    /** Sets the mode; keeps the pattern only for FilterByCustomStr. */
+    void SetCoustomFilter(FilterMode mode, const QRegExp& pattern);
+
+    /** The translated text that stands for an empty cell in the value lists. */
+    static QString BlankText();
+
+    /** A copy of the current settings and lists. */
+    RowTest GetRowTest() const;
+    /**
+     * Re-filters as setFilterRegExp(pattern) does, but takes the verdicts of the top-level
+     * source rows from accepted, one per row in source order, made by GetRowTest() for the
+     * settings in force and the rows as they are. Rows past the list, and rows below the top
+     * level, are tested as usual.
+     */
+    void ReFilter(const QRegExp& pattern, const QVector<bool>& accepted);
+
+    /** The allowed values of each column; a column without an entry counts as all selected. */
+    std::vector<QStringList> m_listQstringFilter;
+    /** true: the column is not tested; a column without an entry counts as true. */
+    std::vector<bool> m_vsSelectAll;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    Settings m_settings;
+    const QVector<bool>* m_pAcceptedRows = nullptr;
+};
+
+/**
+ * A proxy that keeps the rows in which the display text of any column holds a match of its
+ * pattern; the initial empty pattern keeps every row of a source that has columns. Setting the
+ * pattern does not re-filter. Sorting and filtering are not dynamic.
+ */
+class MOVRAGUITOOLKIT_EXPORT CMutilColumnFilterProxyModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit CMutilColumnFilterProxyModel(QObject* parent = nullptr);
+    ~CMutilColumnFilterProxyModel() override;
+
+    void SetCoustomFilter(const QRegExp& pattern);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QRegExp m_regExpCustom;
+};
+
+}
+
+#endif

@@ -1,0 +1,266 @@
+#include "MovraGUIToolkit/Table/SortFilterProxyModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QStandardItemModel>
+#include <QTranslator>
+#include <QtTest>
+
+using MovraGUIToolkit::CMutilColumnFilterProxyModel;
+using MovraGUIToolkit::CSortFilterProxyModel;
+
+using Lists = std::vector<QStringList>;
+using Flags = std::vector<bool>;
+
+Q_DECLARE_METATYPE(Lists)
+Q_DECLARE_METATYPE(Flags)
+Q_DECLARE_METATYPE(CSortFilterProxyModel::FilterMode)
+
+namespace {
+
+const int pageRole = Qt::WhatsThisRole;
+
+// Rows "page:name|state"; a row without ":" carries no page.
+const QStringList cameraRows { QStringLiteral("Page001:Camera 0|Online"), QStringLiteral("Page002:camera 01|ONLINE"), QStringLiteral("page002:|"),
+    QStringLiteral("Front CAMERA 01|Offline") };
+
+void fillRows(QStandardItemModel& model, const QStringList& rows)
+{
+    for (const QString& row : rows) {
+        const int colon = row.indexOf(QLatin1Char(':'));
+        QList<QStandardItem*> cells;
+        for (const QString& text : row.mid(colon + 1).split(QLatin1Char('|')))
+            cells << new QStandardItem(text);
+        if (colon > 0)
+            cells.first()->setData(row.left(colon), pageRole);
+        model.appendRow(cells);
+    }
+}
+
+// The source rows the proxy shows, by number.
+QString shownRows(const QAbstractProxyModel& proxy)
+{
+    QStringList rows;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        rows << QString::number(proxy.mapToSource(proxy.index(row, 0)).row());
+    return rows.join(QLatin1Char(' '));
+}
+
+// The rows that the proxy's settings accept when tested apart from the model.
+QString rowsAcceptedByCopy(const CSortFilterProxyModel& proxy, const QStandardItemModel& source)
+{
+    const CSortFilterProxyModel::RowTest test = proxy.GetRowTest();
+    QStringList rows;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        QVector<QString> texts;
+        for (int column = 0; column < source.columnCount(); ++column)
+            texts << source.index(row, column).data().toString();
+        if (test.Accepts(source.index(row, 0).data(pageRole).toString(), texts.constData(), texts.size()))
+            rows << QString::number(row);
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+QRegExp wildcard(const QString& pattern) { return QRegExp(pattern, Qt::CaseInsensitive, QRegExp::Wildcard); }
+
+}
+
+class tst_CSortFilterProxyModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowTest_data();
+    void rowTest();
+    void emptyPageTextKeepsPageValue();
+    void settersWaitForRefilter();
+    void blankIsTranslated();
+    void refilterTakesGivenVerdicts();
+    void multiColumnFilter_data();
+    void multiColumnFilter();
+};
+
+void tst_CSortFilterProxyModel::rowTest_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<CSortFilterProxyModel::FilterMode>("mode");
+    QTest::addColumn<QRegExp>("pattern");
+    QTest::addColumn<Lists>("lists");
+    QTest::addColumn<Flags>("selectAll");
+    QTest::addColumn<int>("columnCount");
+    QTest::addColumn<QString>("shown");
+
+    const auto none = CSortFilterProxyModel::FilterNone;
+    const auto textgroup = CSortFilterProxyModel::FilterByTextgroup;
+    const auto custom = CSortFilterProxyModel::FilterByCustomStr;
+    const QString blank = CSortFilterProxyModel::BlankText();
+
+    QTest::newRow("no filter keeps every row") << QString() << none << QRegExp() << Lists {} << Flags {} << 2 << "0 1 2 3";
+    QTest::newRow("page exact and case-sensitive") << "Page002" << none << QRegExp() << Lists {} << Flags {} << 2 << "1";
+    QTest::newRow("page read from column 0 without columns") << "Page001" << none << QRegExp() << Lists {} << Flags {} << 0 << "0";
+    QTest::newRow("column 0 by substring, case-sensitive")
+        << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, true } << 2 << "0";
+    QTest::newRow("other columns equal ignoring case")
+        << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { true, false } << 2 << "0 1";
+    QTest::newRow("every tested column must pass")
+        << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, false } << 2 << "0";
+    QTest::newRow("blank cell in another column") << QString() << textgroup << QRegExp() << Lists { {}, { blank } } << Flags { true, false } << 2 << "2";
+    QTest::newRow("blank cell in column 0") << QString() << textgroup << QRegExp() << Lists { { "x;" + blank }, {} } << Flags { false, true } << 2 << "2";
+    QTest::newRow("all selected tests nothing") << QString() << textgroup << QRegExp() << Lists { {}, {} } << Flags { true, true } << 2 << "0 1 2 3";
+    QTest::newRow("short vectors read as all selected") << QString() << textgroup << QRegExp() << Lists { { "Camera 0" } } << Flags { false } << 2 << "0";
+    QTest::newRow("no vectors at all") << QString() << textgroup << QRegExp() << Lists {} << Flags {} << 2 << "0 1 2 3";
+    QTest::newRow("empty list of column 0") << QString() << textgroup << QRegExp() << Lists { {}, {} } << Flags { false, true } << 2 << "";
+    QTest::newRow("pattern anywhere in any cell") << QString() << custom << wildcard("cam*01") << Lists {} << Flags {} << 2 << "1 3";
+    QTest::newRow("pattern in the second column") << QString() << custom << wildcard("off") << Lists {} << Flags {} << 2 << "3";
+    QTest::newRow("pattern without columns") << QString() << custom << wildcard("cam") << Lists {} << Flags {} << 0 << "";
+    QTest::newRow("page before pattern") << "Page002" << custom << wildcard("cam*01") << Lists {} << Flags {} << 2 << "1";
+}
+
+void tst_CSortFilterProxyModel::rowTest()
+{
+    QFETCH(QString, page);
+    QFETCH(CSortFilterProxyModel::FilterMode, mode);
+    QFETCH(QRegExp, pattern);
+    QFETCH(Lists, lists);
+    QFETCH(Flags, selectAll);
+    QFETCH(int, columnCount);
+    QFETCH(QString, shown);
+
+    QStandardItemModel source;
+    CSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    proxy.setSourceModel(&source);
+    fillRows(source, cameraRows);
+    QCOMPARE(proxy.dynamicSortFilter(), false);
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 2 3"));
+
+    proxy.SetPageRole(!page.isEmpty(), page);
+    proxy.SetCoustomFilter(mode, pattern);
+    proxy.SetColumnNum(columnCount);
+    proxy.m_listQstringFilter = lists;
+    proxy.m_vsSelectAll = selectAll;
+    proxy.setFilterRegExp(QRegExp());
+
+    QCOMPARE(shownRows(proxy), shown);
+    QCOMPARE(rowsAcceptedByCopy(proxy, source), shown);
+}
+
+void tst_CSortFilterProxyModel::emptyPageTextKeepsPageValue()
+{
+    QStandardItemModel source;
+    fillRows(source, cameraRows);
+    CSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    proxy.setSourceModel(&source);
+
+    proxy.SetPageRole(true, QStringLiteral("Page002"));
+    proxy.SetPageRole(false, QString());
+    proxy.invalidate();
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 2 3"));
+
+    proxy.SetPageRole(true, QString());
+    proxy.invalidate();
+    QCOMPARE(shownRows(proxy), QStringLiteral("1"));
+}
+
+void tst_CSortFilterProxyModel::settersWaitForRefilter()
+{
+    QStandardItemModel source;
+    fillRows(source, cameraRows);
+    CSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    proxy.setSourceModel(&source);
+    proxy.SetColumnNum(2);
+    QCOMPARE(proxy.rowCount(), 4);
+
+    proxy.SetCoustomFilter(CSortFilterProxyModel::FilterByCustomStr, wildcard("online"));
+    proxy.SetPageRole(true, QStringLiteral("Page001"));
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 2 3"));
+
+    // A row the source adds later meets the new settings at once.
+    fillRows(source, { QStringLiteral("Page001:Gate|online"), QStringLiteral("Page001:Gate|offline") });
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 2 3 4"));
+
+    proxy.setFilterRegExp(QRegExp());
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 4"));
+}
+
+void tst_CSortFilterProxyModel::blankIsTranslated()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("MovraGUIToolkit_zh"), qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const QString blank = CSortFilterProxyModel::BlankText();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(blank != QLatin1String("(Blank)"));
+
+    QStandardItemModel source;
+    fillRows(source, cameraRows);
+    CSortFilterProxyModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.SetColumnNum(2);
+    proxy.SetCoustomFilter(CSortFilterProxyModel::FilterByTextgroup, QRegExp());
+    proxy.m_listQstringFilter = { {}, { blank } };
+    proxy.m_vsSelectAll = { true, false };
+    QCoreApplication::installTranslator(&translator);
+    proxy.invalidate();
+    const QString shown = shownRows(proxy);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, QStringLiteral("2"));
+}
+
+void tst_CSortFilterProxyModel::refilterTakesGivenVerdicts()
+{
+    QStandardItemModel source;
+    fillRows(source, cameraRows);
+    CSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    proxy.setSourceModel(&source);
+    proxy.SetColumnNum(2);
+    proxy.SetCoustomFilter(CSortFilterProxyModel::FilterByCustomStr, wildcard("camera"));
+
+    // Rows past the verdicts are tested as usual.
+    proxy.ReFilter(wildcard("camera"), { false, false, true });
+    QCOMPARE(shownRows(proxy), QStringLiteral("2 3"));
+
+    proxy.invalidate();
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 3"));
+}
+
+void tst_CSortFilterProxyModel::multiColumnFilter_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QRegExp>("pattern");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList rows { QStringLiteral("Gate|Online"), QStringLiteral("Hall|offline"), QStringLiteral("|") };
+    QTest::newRow("initial pattern keeps every row") << rows << QRegExp() << "0 1 2";
+    QTest::newRow("any column matches") << rows << wildcard("*line") << "0 1";
+    QTest::newRow("case as the pattern says") << rows << QRegExp(QStringLiteral("O")) << "0";
+    QTest::newRow("no column matches") << rows << wildcard("door") << "";
+}
+
+void tst_CSortFilterProxyModel::multiColumnFilter()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QRegExp, pattern);
+    QFETCH(QString, shown);
+
+    QStandardItemModel source;
+    CMutilColumnFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    proxy.setSourceModel(&source);
+    fillRows(source, rows);
+    QCOMPARE(proxy.dynamicSortFilter(), false);
+
+    proxy.SetCoustomFilter(pattern);
+    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 2"));
+    proxy.setFilterRegExp(QRegExp());
+    QCOMPARE(shownRows(proxy), shown);
+
+    // A source without columns has nothing to match.
+    source.setColumnCount(0);
+    proxy.invalidate();
+    QCOMPARE(proxy.rowCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CSortFilterProxyModel)
+#include "tst_CSortFilterProxyModel.moc"
