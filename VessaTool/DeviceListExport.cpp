@@ -59,6 +59,16 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
+QString csvCell(const QString& text)
+{
+    // A spreadsheet runs a cell that begins with one of these as a formula, and the text comes
+    // from the devices: a leading apostrophe keeps it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.at(0)))
+        return csvField(QLatin1Char('\'') + text);
+    return csvField(text);
+}
+
 bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
 {
     QTextStream stream(&device);
@@ -74,7 +84,7 @@ bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QV
         if (row < 0 || row >= model.rowCount())
             continue;
         for (const ExportColumn& column : columns)
-            fields.append(csvField(model.index(row, column.column).data(Qt::DisplayRole).toString()));
+            fields.append(csvCell(model.index(row, column.column).data(Qt::DisplayRole).toString()));
         writeLine();
     }
     stream.flush();
