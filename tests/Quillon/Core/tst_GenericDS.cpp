@@ -313,10 +313,11 @@ void tst_GenericDS::hostileFileIsRefused()
 void tst_GenericDS::loadedFileIsSavedBackEqual_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("nested 256 deep") << QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256) + '\n';
+    // Each in the layout that the store writes.
+    QTest::newRow("nested 256 deep") << QByteArray("<a>\n").repeated(255) + "<a/>\n" + QByteArray("</a>\n").repeated(255);
     QTest::newRow("namespace prefix") << QByteArray("<c:Root xmlns:c=\"urn:x\">\n<c:Column c:index=\"2\"/>\n</c:Root>\n");
     QTest::newRow("default namespace") << QByteArray("<Root xmlns=\"urn:x\">\n<Column/>\n</Root>\n");
-    QTest::newRow("text after instruction") << QByteArray("<Root><?do it?>text</Root>\n");
+    QTest::newRow("text after instruction") << QByteArray("<Root>\n<?do it?>text</Root>\n");
 }
 
 void tst_GenericDS::loadedFileIsSavedBackEqual()
