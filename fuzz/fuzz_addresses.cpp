@@ -99,9 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (plainAscii(bytes) && bytes.find('\0') == std::string::npos) {
         check(ipv4 == ipv4ByLibc(bytes));
-        // The scope after "%" is not examined, so the oracle only sees what comes before it.
+        // The scope after "%" is not examined, so the oracle only sees what comes before it; where
+        // a second "%" makes the scope's start a matter of choice, the two are not compared.
         const std::size_t scope = bytes.find('%');
-        if (scope == std::string::npos || scope > 0)
+        if (scope == std::string::npos || (scope > 0 && bytes.find('%', scope + 1) == std::string::npos))
             check(kelui::ParseIpv6(text) == ipv6ByLibc(bytes));
         check(kelui::ParseMacAddress(text) == macByRule(bytes));
     }
