@@ -42,23 +42,6 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
     return exportColumns(model, leftOut, renames);
 }
 
-QString csvField(const QString& text)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    bool quoted = false;
-    for (const QChar character : text) {
-        if (special.contains(character)) {
-            quoted = true;
-            break;
-        }
-    }
-    if (!quoted)
-        return text;
-    QString field = text;
-    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + field + QLatin1Char('"');
-}
-
 bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
 {
     QTextStream stream(&device);
@@ -74,7 +57,7 @@ bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QV
         if (row < 0 || row >= model.rowCount())
             continue;
         for (const ExportColumn& column : columns)
-            fields.append(csvField(model.index(row, column.column).data(Qt::DisplayRole).toString()));
+            fields.append(csvCell(model.index(row, column.column).data(Qt::DisplayRole).toString()));
         writeLine();
     }
     stream.flush();

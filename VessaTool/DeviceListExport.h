@@ -1,6 +1,8 @@
 #ifndef VESSATOOL_DEVICELISTEXPORT_H
 #define VESSATOOL_DEVICELISTEXPORT_H
 
+#include "CsvField.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -33,8 +35,6 @@ bool exportHidesCloudColumns();
  */
 QVector<ExportColumn> csvColumns(const QAbstractItemModel& model);
 
-/** A CSV field: the text between double quotes, inner quotes doubled, when it holds a comma, a quote or a line break; else unchanged. */
-QString csvField(const QString& text);
 
 /**
  * Writes the header line and one line per model row of @p rows (rows outside the model are

@@ -78,10 +78,15 @@ void QubboCloudClient::postUnbind(const QString& serialNumber, const QString& id
             Q_EMIT requestFailed(error);
             return;
         }
-        const QString code = parseResultCode(reply->readAll());
+        const std::optional<QString> code = parseResultCode(reply->readAll());
+        if (!code) {
+            qCWarning(lcCloud) << "[QubboCloudClient::postUnbind] the reply is nested too deep to be read";
+            Q_EMIT requestFailed(QNetworkReply::ProtocolFailure);
+            return;
+        }
         // The reply itself may echo what was sent: only its code goes to the log.
-        qCDebug(lcCloud).noquote() << "[QubboCloudClient::postUnbind] result code" << code;
-        Q_EMIT unbindAnswered(code);
+        qCDebug(lcCloud).noquote() << "[QubboCloudClient::postUnbind] result code" << *code;
+        Q_EMIT unbindAnswered(*code);
     });
 }
 
@@ -104,19 +109,27 @@ QByteArray QubboCloudClient::formBody(const QVector<QPair<QString, QString>>& fi
     return body;
 }
 
-QString QubboCloudClient::parseResultCode(const QByteArray& reply)
+std::optional<QString> QubboCloudClient::parseResultCode(const QByteArray& reply)
 {
+    // A reply of this service is one flat object: one nested this deep is no answer of it. The
+    // reader throws past its limits.
     Json::CharReaderBuilder builder;
+    builder["stackLimit"] = 64;
+    builder["collectComments"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject() || !root.isMember("resultCode"))
-        return QString();
-    const Json::Value& code = root["resultCode"];
-    if (code.isString())
-        return QString::fromStdString(code.asString());
-    if (code.isIntegral())
-        return code.isUInt64() ? QString::number(code.asUInt64()) : QString::number(code.asInt64());
+    try {
+        if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject() || !root.isMember("resultCode"))
+            return QString();
+        const Json::Value& code = root["resultCode"];
+        if (code.isString())
+            return QString::fromStdString(code.asString());
+        if (code.isIntegral())
+            return code.isUInt64() ? QString::number(code.asUInt64()) : QString::number(code.asInt64());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     return QString();
 }
 

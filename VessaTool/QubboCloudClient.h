@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -44,8 +45,11 @@ public:
 
     /** "key=value" pairs joined by "&", each value Latin-1 and encoded as application/x-www-form-urlencoded. */
     static QByteArray formBody(const QVector<QPair<QString, QString>>& fields);
-    /** The member "resultCode" of a JSON object reply as text; empty when the reply holds none. */
-    static QString parseResultCode(const QByteArray& reply);
+    /**
+     * The member "resultCode" of a JSON object reply as text; empty when the reply holds none;
+     * nothing when the reply is nested too deep to be read at all.
+     */
+    static std::optional<QString> parseResultCode(const QByteArray& reply);
 
 Q_SIGNALS:
     /** The latest captcha reply; a null image when its body is no picture. */

@@ -11,6 +11,7 @@ packages=(
     unixodbc unixodbc-dev odbcinst libsqliteodbc
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -38,8 +38,8 @@ class tst_DeviceListExport : public QObject {
 
 private Q_SLOTS:
     void init();
-    void csvField_data();
-    void csvField();
+    void csvCell_data();
+    void csvCell();
     void roundTrip_data();
     void roundTrip();
     void rowsInTheGivenOrder();
@@ -60,7 +60,7 @@ void tst_DeviceListExport::init()
     QFile::remove(csvPath());
 }
 
-void tst_DeviceListExport::csvField_data()
+void tst_DeviceListExport::csvCell_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
@@ -71,13 +71,20 @@ void tst_DeviceListExport::csvField_data()
     QTest::newRow("quote") << QStringLiteral("say \"hi\"") << QStringLiteral("\"say \"\"hi\"\"\"");
     QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("\"a\nb\"");
     QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("\"a\rb\"");
+    QTest::newRow("formula") << QStringLiteral("=1+2") << QStringLiteral("'=1+2");
+    QTest::newRow("plus") << QStringLiteral("+1") << QStringLiteral("'+1");
+    QTest::newRow("minus with comma") << QStringLiteral("-1,2") << QStringLiteral("\"'-1,2\"");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("tab") << QStringLiteral("\tx") << QStringLiteral("'\tx");
+    QTest::newRow("leading carriage return") << QStringLiteral("\rx") << QStringLiteral("\"'\rx\"");
+    QTest::newRow("sign inside") << QStringLiteral("a=b-c") << QStringLiteral("a=b-c");
 }
 
-void tst_DeviceListExport::csvField()
+void tst_DeviceListExport::csvCell()
 {
     QFETCH(QString, text);
     QFETCH(QString, field);
-    QCOMPARE(VessaTool::csvField(text), field);
+    QCOMPARE(VessaTool::csvCell(text), field);
 }
 
 void tst_DeviceListExport::roundTrip_data()

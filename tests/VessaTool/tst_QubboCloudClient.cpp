@@ -279,6 +279,8 @@ private Q_SLOTS:
         QTest::newRow("transfer time-out") << late << QNetworkReply::TimeoutError;
         QTest::newRow("dropped connection") << dropped << QNetworkReply::RemoteHostClosedError;
         QTest::newRow("not found") << missing << QNetworkReply::ContentNotFoundError;
+        // Deeper than the JSON reader's own limit: it throws rather than answering false.
+        QTest::newRow("nested 2000 deep") << json(QByteArray(2000, '[') + QByteArray(2000, ']')) << QNetworkReply::ProtocolFailure;
     }
 
     void reportsNetworkFailure()

@@ -33,12 +33,17 @@ bool IconButton::IsOpenAnimation() const { return m_bOpenAnimation; }
 
 void IconButton::AnimateShow(bool visible)
 {
-    // Without a parent the animation lives only while it runs; it stops by itself should the
-    // button go first.
-    auto* animation = new QPropertyAnimation(this, QByteArrayLiteral("m_fIconOpacity"));
-    animation->setDuration(160);
+    // One fade at a time: a new one starts from where the running one stopped. The button owns
+    // it, so a fade still running when the button or the program goes is not left behind.
+    auto* animation = findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly);
+    if (animation)
+        animation->stop();
+    else {
+        animation = new QPropertyAnimation(this, QByteArrayLiteral("m_fIconOpacity"), this);
+        animation->setDuration(160);
+    }
     animation->setEndValue(visible ? 1.0f : 0.0f);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    animation->start();
 }
 
 void IconButton::paintEvent(QPaintEvent*)

@@ -99,7 +99,8 @@ namespace {
                 break;
             }
             case QDomNode::ProcessingInstructionNode:
-                m_text += QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + instructionData(node) + QLatin1String("?>\n");
+                m_text += QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + instructionData(node) + QLatin1String("?>");
+                endLineUnlessTextFollows(node);
                 break;
             case QDomNode::EntityReferenceNode:
                 m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
@@ -284,6 +285,125 @@ namespace {
         }
     }
 
+    // No file of this system nests anywhere near this deep; a deeper one is hostile. Qt's parser
+    // slows down with the square of the depth and the writer recurses per level.
+    constexpr int kMaxNesting = 256;
+
+    struct ParseError {
+        QString message;
+        int line = 0;
+        int column = 0;
+    };
+
+    void failAt(const QXmlStreamReader& reader, const QString& message, ParseError* error)
+    {
+        if (!error)
+            return;
+        error->message = message;
+        error->line = static_cast<int>(reader.lineNumber());
+        error->column = static_cast<int>(reader.columnNumber());
+    }
+
+    bool hasUndecodableName(const QXmlStreamReader& reader)
+    {
+        if (reader.qualifiedName().contains(QChar::ReplacementCharacter))
+            return true;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        return std::any_of(attributes.cbegin(), attributes.cend(),
+            [](const QXmlStreamAttribute& attribute) { return attribute.qualifiedName().contains(QChar::ReplacementCharacter); });
+    }
+
+    // Reads ahead once, without building anything, so that a hostile document is refused before
+    // Qt's DOM builder spends minutes on it. A syntax error is left to the builder to report.
+    bool withinLimits(QXmlStreamReader& reader, bool checkNames, ParseError* error)
+    {
+        int depth = 0;
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxNesting) {
+                    failAt(reader, QStringLiteral("elements nested deeper than %1 levels").arg(kMaxNesting), error);
+                    return false;
+                }
+                // A byte the declared encoding cannot decode would be written back as another name.
+                if (checkNames && hasUndecodableName(reader)) {
+                    failAt(reader, QStringLiteral("a name holds bytes that the declared encoding cannot decode"), error);
+                    return false;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    // Through a stream reader: QDom's own parser reads a character reference outside the Basic
+    // Multilingual Plane as the wrong character. Namespace declarations stay ordinary attributes,
+    // so that they are written back as they came.
+    bool parseBytes(const QByteArray& bytes, QDomDocument& document, ParseError& error)
+    {
+        QXmlStreamReader scan(bytes);
+        scan.setNamespaceProcessing(false);
+        if (!withinLimits(scan, true, &error))
+            return false;
+        QXmlStreamReader reader(bytes);
+        reader.setNamespaceProcessing(false);
+        if (!document.setContent(&reader, false, &error.message, &error.line, &error.column))
+            return false;
+        QXmlStreamReader again(bytes);
+        again.setNamespaceProcessing(false);
+        restoreBlankValues(document, again);
+        return true;
+    }
+
+    QByteArray serialise(const QDomDocument& document) { return DocumentWriter(declaredCodec(document)).write(document); }
+
+    // A document is taken only when what SaveXML() would write reads back as the same document:
+    // a store must never write a file that it cannot load again, nor one that loads as less.
+    bool parseFaithfully(const QByteArray& bytes, QDomDocument& document, ParseError& error)
+    {
+        if (!parseBytes(bytes, document, error))
+            return false;
+        const QByteArray written = serialise(document);
+        QDomDocument reread;
+        ParseError rereadError;
+        if (!parseBytes(written, reread, rereadError) || serialise(reread) != written) {
+            error = ParseError { QStringLiteral("the document cannot be written back as it was read"), 0, 0 };
+            return false;
+        }
+        return true;
+    }
+
+    // The deepest element nesting, walked without recursion.
+    int nestingDepth(const QDomDocument& document)
+    {
+        int depth = 0;
+        int deepest = 0;
+        QDomNode node = document.firstChild();
+        while (!node.isNull()) {
+            if (node.isElement())
+                deepest = std::max(deepest, depth + 1);
+            if (node.isElement() && node.hasChildNodes()) {
+                node = node.firstChild();
+                ++depth;
+                continue;
+            }
+            while (!node.isNull() && node.nextSibling().isNull()) {
+                node = node.parentNode();
+                --depth;
+                if (node.isDocument() || depth < 0)
+                    return deepest;
+            }
+            if (!node.isNull())
+                node = node.nextSibling();
+        }
+        return deepest;
+    }
+
 }
 
 GenericDS::GenericDS()
@@ -314,19 +434,10 @@ bool GenericDS::loadXML(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
 
-    // Through a stream reader: QDom's own parser reads a character reference outside the Basic
-    // Multilingual Plane as the wrong character.
-    const QByteArray content = file.readAll();
-    QXmlStreamReader reader(content);
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (document.setContent(&reader, false, &message, &line, &column)) {
-        QXmlStreamReader again(content);
-        restoreBlankValues(document, again);
-    } else {
-        qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), line, column, qUtf8Printable(message));
+    ParseError error;
+    if (!parseFaithfully(file.readAll(), document, error)) {
+        qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), error.line, error.column, qUtf8Printable(error.message));
         document = QDomDocument();
     }
     *m_document = document;
@@ -336,6 +447,9 @@ bool GenericDS::loadXML(const QString& path)
 
 bool GenericDS::loadXmlString(const QString& xml)
 {
+    QXmlStreamReader scan(xml);
+    if (!withinLimits(scan, true, nullptr))
+        return false;
     QXmlStreamReader reader(xml);
     QDomDocument document;
     if (!document.setContent(&reader, true))
@@ -349,7 +463,11 @@ bool GenericDS::loadXmlString(const QString& xml)
 
 bool GenericDS::SaveXML(const QString& path)
 {
-    const QByteArray content = DocumentWriter(declaredCodec(*m_document)).write(*m_document);
+    if (nestingDepth(*m_document) > kMaxNesting) {
+        qCWarning(lcQuillonCore, "Cannot write %s: elements nested deeper than %d levels", qUtf8Printable(path), kMaxNesting);
+        return false;
+    }
+    const QByteArray content = serialise(*m_document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));

@@ -84,7 +84,20 @@ void tst_IconButton::animateShowFadesOpacity()
     QTRY_COMPARE(button.GetIconOpacity(), 0.0f);
     button.AnimateShow(true);
     QTRY_COMPARE(button.GetIconOpacity(), 1.0f);
-    QTRY_COMPARE(button.findChildren<QObject*>().size(), 0);
+    // One animation serves every fade, and it goes with the button even while it runs.
+    const QList<QPropertyAnimation*> animations = button.findChildren<QPropertyAnimation*>();
+    QCOMPARE(animations.size(), 1);
+    button.AnimateShow(false);
+    QCOMPARE(animations.first()->state(), QAbstractAnimation::Running);
+    QCOMPARE(button.findChildren<QPropertyAnimation*>(), animations);
+    QPointer<QPropertyAnimation> running;
+    {
+        IconButton gone;
+        gone.AnimateShow(false);
+        running = gone.findChild<QPropertyAnimation*>();
+        QVERIFY(running);
+    }
+    QVERIFY(running.isNull());
 }
 
 void tst_IconButton::takesNoFocus()

@@ -61,6 +61,11 @@ private Q_SLOTS:
 
     void unreadableFileIsFalse();
     void malformedFileIsEmptyAndLogged();
+    void hostileFileIsRefused_data();
+    void hostileFileIsRefused();
+    void loadedFileIsSavedBackEqual_data();
+    void loadedFileIsSavedBackEqual();
+    void tooDeepDocumentIsNotSaved();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 
@@ -280,6 +285,63 @@ void tst_GenericDS::malformedFileIsEmptyAndLogged()
     QCOMPARE(store.GetName(), QString());
 
     QVERIFY(!kelui::GenericDS().loadXmlString("This is plain text, not XML."));
+}
+
+void tst_GenericDS::hostileFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // 60,000 levels once overflowed the writer's stack and took the parser minutes.
+    QTest::newRow("nested 60000 deep") << QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000);
+    QTest::newRow("nested 257 deep") << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257);
+    // Would load as U+FFFD and be written as another name.
+    QTest::newRow("undecodable byte in tag") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R\xffoot/>\n");
+    QTest::newRow("undecodable byte in attribute") << QByteArray("<Root a\xfe=\"1\"/>\n");
+}
+
+void tst_GenericDS::hostileFileIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll(path("hostile.xml"), content));
+    kelui::GenericDS store = nestedValues();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hostile\\.xml does not parse at line \\d+, column \\d+: .+"));
+    QVERIFY(store.loadXML(path("hostile.xml")));
+    QCOMPARE(store.GetName(), QString());
+    QVERIFY(store.SaveXML(path("hostile.xml")));
+    QVERIFY(store.loadXML(path("hostile.xml")));
+}
+
+void tst_GenericDS::loadedFileIsSavedBackEqual_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Each in the layout that the store writes.
+    QTest::newRow("nested 256 deep") << QByteArray("<a>\n").repeated(255) + "<a/>\n" + QByteArray("</a>\n").repeated(255);
+    QTest::newRow("namespace prefix") << QByteArray("<c:Root xmlns:c=\"urn:x\">\n<c:Column c:index=\"2\"/>\n</c:Root>\n");
+    QTest::newRow("default namespace") << QByteArray("<Root xmlns=\"urn:x\">\n<Column/>\n</Root>\n");
+    QTest::newRow("text after instruction") << QByteArray("<Root>\n<?do it?>text</Root>\n");
+}
+
+void tst_GenericDS::loadedFileIsSavedBackEqual()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll(path("faithful.xml"), content));
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("faithful.xml")));
+    QVERIFY(!store.GetName().isEmpty());
+    QVERIFY(store.SaveXML(path("faithful.xml")));
+    QCOMPARE(readAll(path("faithful.xml")), content);
+}
+
+void tst_GenericDS::tooDeepDocumentIsNotSaved()
+{
+    QVERIFY(writeAll(path("deep.xml"), "old"));
+    kelui::GenericDS store;
+    store.CreateASRoot(QStringLiteral("a"));
+    kelui::GenericDS element = store;
+    for (int level = 1; level <= 256; ++level)
+        element = element.CreateChild(QStringLiteral("a"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*deep\\.xml: elements nested deeper than 256 levels"));
+    QVERIFY(!store.SaveXML(path("deep.xml")));
+    QCOMPARE(readAll(path("deep.xml")), QByteArray("old"));
 }
 
 void tst_GenericDS::failedSaveKeepsOldFile_data()

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang and runs each for a while (SECONDS_PER_TARGET,
+# 60 by default), starting from its seed corpus. New inputs go to a scratch corpus, never into
+# the repository. Prints executions per second and coverage of each target; fails on a finding,
+# whose input is left in the build folder's findings/ as crash-*, leak-* or timeout-*.
+#   scripts/fuzz.sh [target...]        every target when none is named
+# Needs an ordinary build first (BUILD_DIR, build/ by default): the targets use its libraries.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+fuzz_build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${SECONDS_PER_TARGET:-60}
+
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DVESSA_BUILD_DIR="$build" "${launcher[@]}" >/dev/null
+cmake --build "$fuzz_build" --parallel "$(nproc)"
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=($(cd "$root/fuzz/corpus" && ls))
+mkdir -p "$fuzz_build/findings"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+failed=0
+for target in "${targets[@]}"; do
+    scratch="$fuzz_build/corpus/$target"
+    mkdir -p "$scratch"
+    log="$fuzz_build/$target.log"
+    if "$fuzz_build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$fuzz_build/findings/$target-" "$scratch" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+        status=ok
+    else
+        status=FAILED
+        failed=1
+        tail -n 40 "$log"
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+    echo "$target: $status, ${runs:-?} runs, ${speed:-?} exec/s, coverage ${coverage:-?} edges"
+done
+exit $failed
