@@ -1,7 +1,8 @@
-// Ingests simulated devices through the whole discovery path into the device table, sorts them by
-// IPv4 address and exports them to CSV, and measures each step beside a bare QStandardItemModel
-// given the same texts. Prints time and memory per device; the last line is the ingest ratio of
-// the whole path over the bare model at the largest device count.
+// Ingests simulated devices in one burst through the whole discovery path into the device table,
+// sorts them by IPv4 address and exports them to CSV, and measures each step beside a bare
+// QStandardItemModel in a shown QTreeView fed the same records. Prints wall and process CPU time
+// and memory per device; the last line is the ingest ratio of the whole path over the bare model
+// at 10,000 devices.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -24,8 +25,10 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,16 +45,17 @@ using VessaTool::DeviceInfoModel;
 
 namespace {
 
-const int deviceCounts[] = { 1000, 5000, 10000 };
-// Each step runs this often per device count; the median is printed, which keeps a stray pause of
-// the machine out of the numbers.
+const int deviceCounts[] = { 1000, 10000, 50000, 100000 };
+constexpr int ratioDevices = 10000;
+// Each step runs this often per device count on a warm heap; the median is printed, which keeps a
+// stray pause of the machine out of the numbers. One more run after them reads the memory only.
 constexpr int repeats = 5;
 constexpr int discoveryTimeoutMs = 300000;
 
 enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, WholePath, SortByIpv4, CsvExport, StepCount };
 
 const char* const stepNames[StepCount] = {
-    "baseline: bare QStandardItemModel, 25 texts a row",
+    "baseline: bare model in a shown QTreeView, 25 texts",
     "library thread -> handler -> queued signal",
     "store: locked contains + add",
     "model: addDevice",
@@ -63,8 +67,13 @@ const char* const stepNames[StepCount] = {
 
 struct Measurement {
     double microsecondsPerDevice = 0;
+    double cpuMicrosecondsPerDevice = 0;
     double bytesPerDevice = 0;
 };
+
+// The run that reads memory: it hands freed blocks back to the system around each step, which
+// would put the allocator's refilling inside a timed step, so that run is never timed.
+bool memoryPass = false;
 
 QtMessageHandler forwardMessage = nullptr;
 
@@ -84,7 +93,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 qint64 residentBytes()
 {
     // Blocks the allocator keeps after a free would hide what a step holds, or blame it on the
-    // next step; hand them back before every reading.
+    // next step; hand them back before every reading (memory pass only).
     malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -93,31 +102,49 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-// Runs @p step between two readings of the clock and of the resident memory.
+qint64 processCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Runs @p step between two readings of the wall clock and the process CPU clock, or, in the memory
+// pass, between two readings of the resident memory.
 Measurement measure(int devices, const std::function<void()>& step)
 {
-    const qint64 before = residentBytes();
+    Measurement result;
+    if (memoryPass) {
+        const qint64 before = residentBytes();
+        step();
+        result.bytesPerDevice = double(residentBytes() - before) / devices;
+        return result;
+    }
+    const qint64 cpuBefore = processCpuNanoseconds();
     QElapsedTimer timer;
     timer.start();
     step();
     const qint64 nanoseconds = timer.nsecsElapsed();
-    const qint64 after = residentBytes();
-    Measurement result;
+    result.cpuMicrosecondsPerDevice = (processCpuNanoseconds() - cpuBefore) / 1000.0 / devices;
     result.microsecondsPerDevice = nanoseconds / 1000.0 / devices;
-    result.bytesPerDevice = double(after - before) / devices;
     return result;
 }
 
-Measurement median(QVector<Measurement> runs)
+double medianOf(QVector<Measurement> runs, double Measurement::*value)
 {
     const int middle = runs.size() / 2;
+    std::nth_element(runs.begin(), runs.begin() + middle, runs.end(), [value](const Measurement& a, const Measurement& b) { return a.*value < b.*value; });
+    return runs.at(middle).*value;
+}
+
+// Timed runs first, the memory run last.
+Measurement summary(const QVector<Measurement>& runs)
+{
     Measurement result;
-    std::nth_element(runs.begin(), runs.begin() + middle, runs.end(),
-        [](const Measurement& a, const Measurement& b) { return a.microsecondsPerDevice < b.microsecondsPerDevice; });
-    result.microsecondsPerDevice = runs.at(middle).microsecondsPerDevice;
-    std::nth_element(
-        runs.begin(), runs.begin() + middle, runs.end(), [](const Measurement& a, const Measurement& b) { return a.bytesPerDevice < b.bytesPerDevice; });
-    result.bytesPerDevice = runs.at(middle).bytesPerDevice;
+    const QVector<Measurement> timed = runs.mid(0, runs.size() - 1);
+    result.microsecondsPerDevice = medianOf(timed, &Measurement::microsecondsPerDevice);
+    result.cpuMicrosecondsPerDevice = medianOf(timed, &Measurement::cpuMicrosecondsPerDevice);
+    result.bytesPerDevice = runs.last().bytesPerDevice;
     return result;
 }
 
@@ -180,26 +207,6 @@ void stopDiscovery()
         fail("discovery does not stop");
 }
 
-// The texts of every cell, kept in one buffer: a text list of its own would share its strings with
-// the bare model and hide their memory from the baseline.
-struct TextTable {
-    QString characters;
-    QVector<int> ends;
-};
-
-TextTable tableTexts(const QStandardItemModel& model)
-{
-    TextTable table;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        for (int column = 0; column < model.columnCount(); ++column) {
-            const QStandardItem* const item = model.item(row, column);
-            table.characters += item ? item->text() : QString();
-            table.ends.append(table.characters.size());
-        }
-    }
-    return table;
-}
-
 class Benchmark {
 public:
     explicit Benchmark(const QString& folder)
@@ -215,8 +222,8 @@ private:
     void intoStore(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void intoModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void intoModelInView(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
-    TextTable throughPage(int devices, QVector<Measurement>* runs);
-    void intoBareModel(const TextTable& texts, int devices, QVector<Measurement>* runs);
+    void throughPage(int devices, QVector<Measurement>* runs);
+    void intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
 
     QString m_folder;
     QHash<int, QVector<Measurement>> m_results;
@@ -226,17 +233,19 @@ void Benchmark::run(int devices)
 {
     loadNetwork(devices);
     QVector<Measurement> runs[StepCount];
-    for (int repeat = 0; repeat < repeats; ++repeat) {
+    for (int repeat = 0; repeat <= repeats; ++repeat) {
+        memoryPass = repeat == repeats;
         const QVector<VessaDeviceInfo> records = throughHandler(devices, runs);
         intoStore(records, runs);
         intoModel(records, runs);
         intoModelInView(records, runs);
-        const TextTable texts = throughPage(devices, runs);
-        intoBareModel(texts, devices, runs);
+        throughPage(devices, runs);
+        intoBareModel(records, runs);
     }
+    memoryPass = false;
     QVector<Measurement>& results = m_results[devices];
     for (const QVector<Measurement>& stepRuns : runs)
-        results.append(median(stepRuns));
+        results.append(summary(stepRuns));
 }
 
 QVector<VessaDeviceInfo> Benchmark::throughHandler(int devices, QVector<Measurement>* runs)
@@ -308,7 +317,7 @@ void Benchmark::intoModelInView(const QVector<VessaDeviceInfo>& records, QVector
 }
 
 // The page shown as the tool shows it, fed by the handler as the main window connects them.
-TextTable Benchmark::throughPage(int devices, QVector<Measurement>* runs)
+void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
 {
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
     store->clear();
@@ -362,64 +371,93 @@ TextTable Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     csv.close();
     QFile::remove(path);
 
-    TextTable texts = tableTexts(*model);
     page.reset();
     store->clear();
-    return texts;
 }
 
-void Benchmark::intoBareModel(const TextTable& texts, int devices, QVector<Measurement>* runs)
+// What a plain table built on Qt alone does with the same records: each row's texts formatted
+// straight from the record's fields, items appended to a bare model under a shown QTreeView.
+QList<QStandardItem*> bareRow(const VessaDeviceInfo& record, int number)
 {
-    // The cell texts are made before the clock starts, but after the first memory reading, so the
-    // bare model's memory holds its texts as the device model's does.
-    const qint64 before = residentBytes();
-    QVector<QString> cells;
-    cells.reserve(texts.ends.size());
-    int start = 0;
-    for (int end : texts.ends) {
-        cells.append(texts.characters.mid(start, end - start));
-        start = end;
-    }
+    const auto text = [](const char* field, int width) { return QString::fromLatin1(fixedFieldBytes(field, width)); };
+    const auto yesNo = [](bool yes) { return yes ? QStringLiteral("Yes") : QStringLiteral("No"); };
+    const QString cells[DeviceInfoModel::ColumnCount] = {
+        QString::number(number),
+        text(record.deviceType, sizeof record.deviceType),
+        record.notActivated ? QStringLiteral("Inactive") : QStringLiteral("Active"),
+        text(record.ipv4Address, sizeof record.ipv4Address),
+        QString::number(record.devicePort),
+        QString::number(record.sdkServicePort),
+        text(record.softwareVersion, sizeof record.softwareVersion),
+        text(record.ipv4Gateway, sizeof record.ipv4Gateway),
+        QString::number(record.httpPort),
+        text(record.serialNumber, sizeof record.serialNumber),
+        text(record.ipv4Mask, sizeof record.ipv4Mask),
+        text(record.mac, sizeof record.mac),
+        QString::number(record.channelCount),
+        text(record.dspVersion, sizeof record.dspVersion),
+        text(record.startTime, sizeof record.startTime),
+        text(record.ipv6Address, sizeof record.ipv6Address),
+        text(record.ipv6Gateway, sizeof record.ipv6Gateway),
+        QString::number(record.ipv6PrefixLength),
+        yesNo(record.capability & CapabilityIpv6),
+        yesNo(record.capability & CapabilityIpv6Modifiable),
+        yesNo(record.capability & CapabilityDhcp),
+        record.dhcpEnabled == 1 ? QStringLiteral("On") : QStringLiteral("Off"),
+        yesNo(record.cloudSupported == 1),
+        record.cloudStatus == 1 ? QStringLiteral("On") : QStringLiteral("Off"),
+    };
+    QList<QStandardItem*> items;
+    items.reserve(DeviceInfoModel::ColumnCount);
+    for (const QString& cell : cells)
+        items.append(new QStandardItem(cell));
+    return items;
+}
+
+void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
     QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
-    Measurement result = measure(devices, [&] {
-        for (int row = 0; row < devices; ++row) {
-            QList<QStandardItem*> items;
-            items.reserve(DeviceInfoModel::ColumnCount);
-            for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
-                items.append(new QStandardItem(cells.at(row * DeviceInfoModel::ColumnCount + column)));
-            model.appendRow(items);
-        }
-    });
-    cells.clear();
-    cells.squeeze();
-    result.bytesPerDevice = double(residentBytes() - before) / devices;
-    runs[Baseline].append(result);
+    QTreeView view;
+    view.setRootIsDecorated(false);
+    view.setModel(&model);
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    runs[Baseline].append(measure(records.size(), [&] {
+        for (int row = 0; row < records.size(); ++row)
+            model.appendRow(bareRow(records.at(row), row + 1));
+        // The view lays out and paints the rows, as after the whole path.
+        QCoreApplication::processEvents();
+    }));
+    if (model.rowCount() != records.size())
+        fail("the bare model does not hold every device");
 }
 
 void printResults(const Benchmark& benchmark)
 {
     std::printf("%-52s", "");
     for (int devices : deviceCounts)
-        std::printf("  %19s", qPrintable(QStringLiteral("N = %1").arg(devices)));
+        std::printf("  %26s", qPrintable(QStringLiteral("N = %1").arg(devices)));
     std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 runs)").arg(repeats)));
     for (std::size_t i = 0; i < std::size(deviceCounts); ++i)
-        std::printf("  %9s %9s", "us/dev", "B/dev");
-    std::printf("  %7s\n", "growth");
-    const int smallest = deviceCounts[0];
-    const int largest = deviceCounts[std::size(deviceCounts) - 1];
+        std::printf("  %8s %8s %8s", "us/dev", "cpu us", "B/dev");
+    std::printf("\n");
     for (int step = 0; step < StepCount; ++step) {
         std::printf("%-52s", stepNames[step]);
         for (int devices : deviceCounts) {
             const Measurement result = benchmark.result(devices, Step(step));
-            std::printf("  %9.2f %9ld", result.microsecondsPerDevice, std::lround(result.bytesPerDevice));
+            std::printf("  %8.2f %8.2f %8ld", result.microsecondsPerDevice, result.cpuMicrosecondsPerDevice, std::lround(result.bytesPerDevice));
         }
-        std::printf("  %7.2f\n", benchmark.result(largest, Step(step)).microsecondsPerDevice / benchmark.result(smallest, Step(step)).microsecondsPerDevice);
+        std::printf("\n");
     }
-    const auto ratio
-        = [&](int devices) { return benchmark.result(devices, WholePath).microsecondsPerDevice / benchmark.result(devices, Baseline).microsecondsPerDevice; };
-    for (int devices : deviceCounts)
-        std::printf("ingest over baseline at N = %d: %.2f\n", devices, ratio(devices));
-    std::printf("ratio: %.2f\n", ratio(largest));
+    const auto ratio = [&](int devices, double Measurement::*value) {
+        return benchmark.result(devices, WholePath).*value / benchmark.result(devices, Baseline).*value;
+    };
+    for (int devices : deviceCounts) {
+        std::printf("ingest over baseline at N = %d: wall %.2f, cpu %.2f\n", devices, ratio(devices, &Measurement::microsecondsPerDevice),
+            ratio(devices, &Measurement::cpuMicrosecondsPerDevice));
+    }
+    std::printf("ratio: %.2f\n", ratio(ratioDevices, &Measurement::microsecondsPerDevice));
 }
 
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, a Release build into its own folder, and a benchmark: the device table benchmark (1,000,
-# 5,000 and 10,000 simulated devices) unless another benchmark target is named, such as
+# 10,000, 50,000 and 100,000 simulated devices) unless another benchmark target is named, such as
 # TimeSliderBenchmark. The last line reads "ratio: R".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

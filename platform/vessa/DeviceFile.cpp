@@ -3,11 +3,13 @@
 #include <algorithm>
 #include "platformcommon/StandInText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vessa {
 
@@ -281,10 +283,29 @@ bool parseDeviceText(const std::string& text, std::vector<SimulatedDevice>& devi
 
 std::string findNameClash(const std::vector<SimulatedDevice>& existing, const std::vector<SimulatedDevice>& added)
 {
-    for (auto device = added.begin(); device != added.end(); ++device) {
-        const auto named = [&](const SimulatedDevice& other) { return other.isNamedBy(device->serial) || other.isNamedBy(device->mac); };
-        if (std::any_of(existing.begin(), existing.end(), named) || std::any_of(added.begin(), device, named))
-            return device->serial;
+    // A device is named by its serial as written and by its MAC in any case, and either name may
+    // be given for either: hashed names keep a file of many thousands of devices linear.
+    std::unordered_set<std::string> serials;
+    std::unordered_set<std::string> macs;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const auto remember = [&](const SimulatedDevice& device) {
+        if (!device.serial.empty())
+            serials.insert(device.serial);
+        if (!device.mac.empty())
+            macs.insert(lower(device.mac));
+    };
+    const auto known = [&](const std::string& id) { return !id.empty() && (serials.count(id) != 0 || macs.count(lower(id)) != 0); };
+    serials.reserve(existing.size() + added.size());
+    macs.reserve(existing.size() + added.size());
+    for (const SimulatedDevice& device : existing)
+        remember(device);
+    for (const SimulatedDevice& device : added) {
+        if (known(device.serial) || known(device.mac))
+            return device.serial;
+        remember(device);
     }
     return std::string();
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <time.h>
 
 namespace {
 
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void sampleFileHoldsEveryKindOfDevice();
     void faultyDeviceTextIsRefused_data();
     void faultyDeviceTextIsRefused();
+    void largeDeviceFileLoadsEveryDevice();
 
 private:
     bool startDiscovery();
@@ -433,6 +435,7 @@ void tst_VessaDiscovery::faultyDeviceTextIsRefused_data()
     QTest::newRow("port out of range") << QByteArray("[device]\nserial = X1\nmac = m1\nhttpPort = 65536\n");
     QTest::newRow("two devices with one serial") << QByteArray("[device]\nserial = X1\nmac = m1\n[device]\nserial = X1\nmac = m2\n");
     QTest::newRow("serial already on the network") << QByteArray("[device]\nserial = CAM-A\nmac = m1\n");
+    QTest::newRow("serial naming a device's mac") << QByteArray("[device]\nserial = 00-00-5E-00-53-B2\nmac = m1\n");
     QTest::newRow("mac already on the network, other case") << QByteArray("[device]\nserial = X1\nmac = 00-00-5E-00-53-A1\n");
 }
 
@@ -444,6 +447,43 @@ void tst_VessaDiscovery::faultyDeviceTextIsRefused()
 
     QCOMPARE(VESSA_Test_GetDeviceValue("X1", "activated"), -1);
     QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = X1\nmac = m1\nother.reader = kept apart\n"), 1);
+}
+
+void tst_VessaDiscovery::largeDeviceFileLoadsEveryDevice()
+{
+    constexpr int Count = 100000;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Devices.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray text;
+    for (int i = 0; i < Count; ++i) {
+        text += QStringLiteral("[device]\nserial = LAN-%1\nmac = 02-00-%2-%3-%4-%5\nipv4 = 198.51.100.%6\nactivated = no\n\n")
+                    .arg(i)
+                    .arg(i >> 24 & 0xff, 2, 16, QLatin1Char('0'))
+                    .arg(i >> 16 & 0xff, 2, 16, QLatin1Char('0'))
+                    .arg(i >> 8 & 0xff, 2, 16, QLatin1Char('0'))
+                    .arg(i & 0xff, 2, 16, QLatin1Char('0'))
+                    .arg(i % 250 + 1)
+                    .toLatin1();
+    }
+    QVERIFY(file.write(text) == text.size());
+    file.close();
+
+    // Loads in about a second of CPU time; a reader comparing every device with every other one
+    // takes minutes. CPU time of this thread, so a loaded machine does not count.
+    const auto cpuMilliseconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMilliseconds();
+    QCOMPARE(VESSA_Test_LoadDeviceFile(QFile::encodeName(path).constData()), Count);
+    const qint64 spent = cpuMilliseconds() - start;
+    QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+    QCOMPARE(VESSA_Test_GetDeviceValue("LAN-0", "activated"), 0);
+    QCOMPARE(VESSA_Test_GetDeviceValue("02-00-00-01-86-9F", "activated"), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VessaDiscovery)
