@@ -415,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>kelui::TitleBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
     <name>kelui::ValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>

@@ -21,3 +21,9 @@ list(APPEND QUILLON_SOURCES
     src/PictureList/PicFrameList.h
     src/PictureList/PicFrameList.cpp
 )
+
+# Picture groups and their title bars
+list(APPEND QUILLON_SOURCES
+    src/PictureList/PictureGroup.h
+    src/PictureList/PictureGroup.cpp
+)
