@@ -130,8 +130,8 @@ TitleBar::TitleBar(const QString& name, uint groupLsh, QWidget* parent)
     m_pExpandButton = new PushButton(this);
     m_pExpandButton->setObjectName(QStringLiteral("m_pExpandButton"));
     m_pExpandButton->setFixedSize(22, 22);
-    m_pExpandButton->setToolTip(tr("Shrink"));
     m_pLayout->addWidget(m_pExpandButton);
+    SetExpandState(true);
 
     connect(m_pExInfoButton, &PushButton::SignalMouseEnter, this, &TitleBar::SignalShowExInfo);
     connect(m_pExInfoButton, &PushButton::SignalMouseLeave, this, &TitleBar::SignalHideExInfo);
@@ -165,7 +165,8 @@ void TitleBar::SetExpandState(bool expanded)
 {
     m_pExpandButton->setObjectName(expanded ? QStringLiteral("m_pExpandButton") : QStringLiteral("m_pFoldButton"));
     m_pExpandButton->setToolTip(expanded ? tr("Shrink") : tr("Expand"));
-    // The style sheet tells the two looks apart by object name.
+    // A skin's style sheet tells the two looks apart by object name; the arrow serves without one.
+    m_pExpandButton->setIcon(style()->standardIcon(expanded ? QStyle::SP_TitleBarShadeButton : QStyle::SP_TitleBarUnshadeButton));
     m_pExpandButton->style()->unpolish(m_pExpandButton);
     m_pExpandButton->style()->polish(m_pExpandButton);
 }
