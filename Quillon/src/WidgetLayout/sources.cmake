@@ -1,3 +1,5 @@
 list(APPEND QUILLON_SOURCES
     src/WidgetLayout/SplitTypeData.h
+    src/WidgetLayout/LayoutElementConfig.h
+    src/WidgetLayout/LayoutElementConfig.cpp
 )
