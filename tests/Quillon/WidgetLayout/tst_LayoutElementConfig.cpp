@@ -1,6 +1,7 @@
 #include "WidgetLayout/LayoutElementConfig.h"
 
 #include "Core/GenericDS.h"
+#include "FileContent.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -16,18 +17,6 @@ using kelui::struLayoutElementData;
 namespace {
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QByteArray layout(int type, const QByteArray& name, const QByteArray& items)
 {
