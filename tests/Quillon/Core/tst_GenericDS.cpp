@@ -1,4 +1,5 @@
 #include "Core/GenericDS.h"
+#include "FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,6 @@
 namespace {
 
 const QString chineseAndEmoji = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Root { A { Value }, Value }
 kelui::GenericDS nestedValues()
