@@ -34,6 +34,19 @@ namespace {
 
     QString percentageText(int value) { return QString::number(value) + QLatin1Char('%'); }
 
+    // A stop requested while the dialog is hidden (ended, or not shown yet) waits for it to show.
+    void endIfRequested(QDialog* dialog, int& stopType)
+    {
+        if (!dialog->isVisible())
+            return;
+        const int stop = stopType;
+        stopType = StopNothing;
+        if (stop == StopByReject)
+            dialog->reject();
+        else if (stop == StopByAccept)
+            dialog->accept();
+    }
+
 }
 
 class MovieLabel : public QLabel {
@@ -155,18 +168,7 @@ void ChaseDialog::OnSetProgressValue(int value)
         m_pLabelMovie->setText(percentageText(value));
 }
 
-void ChaseDialog::OnTimeOut()
-{
-    // Hidden, the dialog has ended or not started: the request waits for it to show.
-    if (!isVisible())
-        return;
-    const int stop = m_nStopChaseType;
-    m_nStopChaseType = StopNothing;
-    if (stop == StopByReject)
-        reject();
-    else if (stop == StopByAccept)
-        accept();
-}
+void ChaseDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
 
 // ChaseImageDialog
 
@@ -227,17 +229,7 @@ void ChaseImageDialog::OnSetProgressValue(int value)
         m_pLabelMovie->setText(percentageText(value));
 }
 
-void ChaseImageDialog::OnTimeOut()
-{
-    if (!isVisible())
-        return;
-    const int stop = m_nStopChaseType;
-    m_nStopChaseType = StopNothing;
-    if (stop == StopByReject)
-        reject();
-    else if (stop == StopByAccept)
-        accept();
-}
+void ChaseImageDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
 
 }
 
