@@ -39,10 +39,10 @@ namespace {
                                     : FormText::tr("The Orvant-connect service will require internet access.Please read the ");
         return lead.toHtmlEscaped()
             + pageAnchor(site, calvex ? QStringLiteral("/views/terms/qz_termsofservice.html") : QStringLiteral("/views/terms/termsofservice.html"),
-                FormText::tr("\"Terms of Service\""))
+                FormText::tr(R"("Terms of Service")"))
             + FormText::tr("and").toHtmlEscaped()
             + pageAnchor(site, calvex ? QStringLiteral("/views/terms/qz_privacypolicy.html") : QStringLiteral("/views/terms/privacypolicy.html"),
-                FormText::tr("\"Privacy Policy\""))
+                FormText::tr(R"("Privacy Policy")"))
             + FormText::tr(" before enabling the service.").toHtmlEscaped();
     }
 
@@ -67,10 +67,8 @@ OrvantConnectWidget::OrvantConnectWidget(QWidget* parent)
             : FormText::tr("To enable Orvant-connect service,you need to create a verification code or edit the default verification code."));
     if (kel::ConfigureManager::Instance().getTranslator() == 1) {
         m_ui->m_lableTipWarn->setTextFormat(Qt::PlainText);
-        m_ui->m_lableTipWarn->setText(calvex ? FormText::tr("The Calvex service will require internet access.Please read the \"Terms of Service\" and "
-                                                            "\"Privacy Policy\" before enabling the service.")
-                                             : FormText::tr("The Orvant-connect service will require internet access.Please read the \"Terms of Service\" "
-                                                            "and \"Privacy Policy\" before enabling the service."));
+        m_ui->m_lableTipWarn->setText(calvex ? FormText::tr(R"(The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)")
+                                             : FormText::tr(R"(The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)"));
         m_ui->m_lableTipWarn->setVisible(calvex);
     } else {
         m_ui->m_lableTipWarn->setTextFormat(Qt::RichText);

@@ -632,16 +632,13 @@ bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, bool allowedC
         return refuse(tr("The password can not contain userName."), page.newPassword, page.newHint);
     }
     if (page.bars.word->text().isEmpty()) {
-        return refuseLong(m_passwordRule ? tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-                                              "character for your password with at least two kinds of them contained.")
-                                         : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-                                              "character for your password with at least three kinds of them contained."),
+        return refuseLong(m_passwordRule ? tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.")
+                                         : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained."),
             page.newPassword, page.newHint);
     }
     if (allowedCharactersOnly && !hasOnlyAllowedCharacters(newPassword)) {
         page.newPassword->setFocus();
-        return refuse(tr("8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower "
-                         "case letters, special characters (!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space."),
+        return refuse(tr(R"(8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.)"),
             page.newPassword, page.newHint);
     }
     return true;

@@ -257,7 +257,8 @@ void UnbundQubboDialog::showNetworkError(QNetworkReply::NetworkError error)
     if (error == QNetworkReply::TimeoutError)
         showMessage(VessaTool::WarningDialog::Error, tr("The connection to the remote server timed out."));
     else
-        showMessage(VessaTool::WarningDialog::Error, tr("Error code: %1\nConnect network error.").arg(int(error)));
+        showMessage(VessaTool::WarningDialog::Error, tr(R"(Error code: %1
+Connect network error.)").arg(int(error)));
 }
 
 void UnbundQubboDialog::showMessage(int kind, const QString& text, kelui::MultiStateLineEdit* field, QLabel* hint)

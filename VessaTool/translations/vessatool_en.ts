@@ -534,16 +534,16 @@
         <translation>The Orvant-connect service will require internet access. Please read the </translation>
     </message>
     <message>
-        <source>"Terms of Service"</source>
-        <translation>"Terms of Service"</translation>
+        <source>&quot;Terms of Service&quot;</source>
+        <translation>&quot;Terms of Service&quot;</translation>
     </message>
     <message>
         <source>and</source>
         <translation> and </translation>
     </message>
     <message>
-        <source>"Privacy Policy"</source>
-        <translation>"Privacy Policy"</translation>
+        <source>&quot;Privacy Policy&quot;</source>
+        <translation>&quot;Privacy Policy&quot;</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
@@ -562,12 +562,12 @@
         <translation>To enable Orvant-connect service, you need to create a verification code or edit the default verification code.</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
-        <translation>The Calvex service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
+        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <translation>The Calvex service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
-        <translation>The Orvant-connect service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
+        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <translation>The Orvant-connect service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
@@ -1187,20 +1187,20 @@ Connect network error.</translation>
         <translation>Please import file.</translation>
     </message>
     <message>
-        <source>You father's name.</source>
-        <translation>You father's name.</translation>
+        <source>You father&apos;s name.</source>
+        <translation>You father&apos;s name.</translation>
     </message>
     <message>
-        <source>You mother's name.</source>
-        <translation>You mother's name.</translation>
+        <source>You mother&apos;s name.</source>
+        <translation>You mother&apos;s name.</translation>
     </message>
     <message>
-        <source>Your senior class teacher's name.</source>
-        <translation>Your senior class teacher's name.</translation>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>Your senior class teacher&apos;s name.</translation>
     </message>
     <message>
-        <source>You junior class teacher's name.</source>
-        <translation>You junior class teacher's name.</translation>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>You junior class teacher&apos;s name.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
@@ -1287,8 +1287,8 @@ Connect network error.</translation>
         <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</translation>
     </message>
     <message>
-        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>

@@ -534,7 +534,7 @@
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读</translation>
     </message>
     <message>
-        <source>"Terms of Service"</source>
+        <source>&quot;Terms of Service&quot;</source>
         <translation>《服务条款》</translation>
     </message>
     <message>
@@ -542,7 +542,7 @@
         <translation>和</translation>
     </message>
     <message>
-        <source>"Privacy Policy"</source>
+        <source>&quot;Privacy Policy&quot;</source>
         <translation>《隐私政策》</translation>
     </message>
     <message>
@@ -562,11 +562,11 @@
         <translation>启用 Orvant-Connect 服务前，需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
         <translation>Calvex 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
@@ -1187,19 +1187,19 @@ Connect network error.</source>
         <translation>请导入文件。</translation>
     </message>
     <message>
-        <source>You father's name.</source>
+        <source>You father&apos;s name.</source>
         <translation>您父亲的姓名。</translation>
     </message>
     <message>
-        <source>You mother's name.</source>
+        <source>You mother&apos;s name.</source>
         <translation>您母亲的姓名。</translation>
     </message>
     <message>
-        <source>Your senior class teacher's name.</source>
+        <source>Your senior class teacher&apos;s name.</source>
         <translation>您高中班主任的姓名。</translation>
     </message>
     <message>
-        <source>You junior class teacher's name.</source>
+        <source>You junior class teacher&apos;s name.</source>
         <translation>您初中班主任的姓名。</translation>
     </message>
     <message>
@@ -1287,8 +1287,8 @@ Connect network error.</source>
         <translation>密码长度为8-16位，可使用数字、小写字母、大写字母和特殊字符组合，至少包含其中三种。</translation>
     </message>
     <message>
-        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8到16位，至少包含以下类型中的两种：数字、大写字母、小写字母、特殊字符（!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8到16位，至少包含以下类型中的两种：数字、大写字母、小写字母、特殊字符（!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
