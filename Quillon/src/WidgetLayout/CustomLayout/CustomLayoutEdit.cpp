@@ -1,0 +1,365 @@
+#include "WidgetLayout/CustomLayout/CustomLayoutEdit.h"
+
+#include "Dialogs/WarnDlg.h"
+#include "LineEdit/RegExpValidator.h"
+#include "PublicControlFunc.h"
+#include "WidgetLayout/CustomLayout/ConfigurableLayoutWidget.h"
+#include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
+#include "Widgets/ToolTip.h"
+
+#include "ui_CustomLayoutEdit.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+namespace kelui {
+
+namespace {
+
+    constexpr int nameLimitBytes = 16;
+    constexpr int maxLayouts = 5;
+    constexpr int newGridSide = 3;
+    const QSize gridSize(676, 450);
+    const QSize itemSize(180, 60);
+    const QString customLayoutFile = QStringLiteral("WidgetLayout/CustomWidgetLayout.xml");
+    const QString itemIcon = QStringLiteral(":/MovraDesk/CutWnd/Images/Public/Component/CutWnd/UserDefinedList.png");
+
+    struct GridSize {
+        const char* text;
+        SplitTypeData::SplitType type;
+        int side;
+    };
+
+    const GridSize gridSizes[] = {
+        { "3 x 3", SplitTypeData::Cut_3_9, 3 },
+        { "4 x 4", SplitTypeData::Cut_4_16, 4 },
+        { "5 x 5", SplitTypeData::Cut_5_25, 5 },
+        { "6 x 6", SplitTypeData::Cut_6_36, 6 },
+    };
+
+    void notify(const QString& text, QWidget* parent) { InformationDlg::ShowInformationAtScreenRightBottom(text, parent, false, false, false); }
+
+}
+
+CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
+    : BaseDialog(parent)
+    , m_ui(new ::Ui::CustomLayoutEdit)
+    , m_strFilePath(GetTargetPathFile(customLayoutFile))
+{
+    // The signal spells its argument types short; queued connections and signal spies look them
+    // up under these names.
+    qRegisterMetaType<CustomLayoutEdit::ConfigChangedType>("CustomLayoutEdit::ConfigChangedType");
+    qRegisterMetaType<SplitTypeData::SplitType>("SplitTypeData::SplitType");
+
+    m_ui->setupUi(getSetupUiWidget());
+    setTitle(tr("Edit Custom Layout"));
+    SetFixedSize(900, 620);
+    setCloseButtonVisible(true);
+    setConfirmButtonText(tr("Save"));
+    setCancelButtonVisible(false);
+    m_ui->m_pLabelLayoutName->setText(tr("LayoutName") + QStringLiteral(":"));
+    m_ui->m_pEdtLayoutName->setValidator(new RegExpValidator(nameLimitBytes, m_ui->m_pEdtLayoutName));
+
+    QComboBox* sizes = m_ui->m_pCboRowColType;
+    disconnect(sizes, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    sizes->clear();
+    for (const GridSize& size : gridSizes)
+        sizes->addItem(QLatin1String(size.text), static_cast<int>(size.type));
+    connect(sizes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CustomLayoutEdit::OnCboRowColTypeChanged);
+
+    InitConfiguarbleLayoutWidget();
+    InitLayoutListWidget();
+
+    connect(m_ui->m_pBtnAdd, &QPushButton::clicked, this, &CustomLayoutEdit::OnAddBtnClicked);
+    connect(m_ui->m_pBtnRemove, &QPushButton::clicked, this, &CustomLayoutEdit::OnRemoveBtnClicked);
+    connect(m_ui->m_pBtnMerge, &QPushButton::clicked, this, &CustomLayoutEdit::OnMergeBtnClicked);
+    connect(m_ui->m_pBtnUndoMerge, &QPushButton::clicked, this, &CustomLayoutEdit::OnUndoMergeBtnClicked);
+    setConfirmButtonBehavior(false);
+    connect(this, &BaseDialog::signalConfirmButtonClicked, this, &CustomLayoutEdit::OnConfirmBtnClicked);
+    m_ui->m_pLayoutListWidget->viewport()->installEventFilter(this);
+}
+
+CustomLayoutEdit::~CustomLayoutEdit() = default;
+
+bool CustomLayoutEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    QListWidget* list = m_ui->m_pLayoutListWidget;
+    if (watched == list->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(event)->pos());
+            if (!item)
+                return true;
+            if (list->row(item) != list->currentRow() && !OfferToSave(true))
+                return true;
+            return false;
+        }
+        // Icon mode would let a drag move the entries and a double click edit nothing useful.
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            break;
+        }
+    }
+    return BaseDialog::eventFilter(watched, event);
+}
+
+void CustomLayoutEdit::closeEvent(QCloseEvent* event)
+{
+    if (!OfferToSave(false)) {
+        event->ignore();
+        return;
+    }
+    BaseDialog::closeEvent(event);
+}
+
+void CustomLayoutEdit::OnAddBtnClicked()
+{
+    if (!OfferToSave(true))
+        return;
+    // Names from the list, which follows every save; the grid's records keep a renamed layout's
+    // old name until the file is read again.
+    QListWidget* list = m_ui->m_pLayoutListWidget;
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names.append(list->item(row)->text());
+    LayoutNameEdit nameEdit(names, 0, this);
+    if (nameEdit.exec() != QDialog::Accepted)
+        return;
+    const QString name = nameEdit.GetName();
+    Q_ASSERT(!name.isEmpty());
+    if (name.isEmpty())
+        return;
+    ConfigurableLayoutWidget* grid = m_ui->m_pConfiguarbleLayoutWidget;
+    const SplitTypeData::SplitType type = grid->AddLayoutElementConfig(newGridSide, newGridSide);
+    Q_ASSERT(type != SplitTypeData::S_NULL);
+    if (type == SplitTypeData::S_NULL)
+        return;
+    if (!grid->Save(name)) {
+        grid->UndoAddLayoutElementConfig();
+        notify(tr("Failed to save the layout."), this);
+        return;
+    }
+    QListWidgetItem* item = NewLayoutItem(name, type, Qt::AlignHCenter | Qt::AlignVCenter);
+    list->addItem(item);
+    list->setCurrentItem(item);
+    UpdateUIWhenLayoutListWidgetRowChanged();
+    Q_EMIT SignalConfigChanged(ConfigAdded, type);
+}
+
+void CustomLayoutEdit::OnRemoveBtnClicked()
+{
+    QListWidget* list = m_ui->m_pLayoutListWidget;
+    QListWidgetItem* item = list->currentItem();
+    const int row = list->currentRow();
+    if (!item || row < 0)
+        return;
+    if (WarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure to delete the selected custom layout?"), this) == 0)
+        return;
+    const auto type = static_cast<SplitTypeData::SplitType>(item->data(Qt::UserRole).toInt());
+    if (!m_ui->m_pConfiguarbleLayoutWidget->RemoveLayoutElementConfig(type)) {
+        notify(tr("Failed to delete the layout."), this);
+        return;
+    }
+    delete list->takeItem(row);
+    if (list->count() > 0)
+        list->setCurrentRow(row > 0 ? row - 1 : 0);
+    UpdateUIWhenLayoutListWidgetRowChanged();
+    Q_EMIT SignalConfigChanged(ConfigRemoved, type);
+}
+
+void CustomLayoutEdit::OnMergeBtnClicked() { m_ui->m_pConfiguarbleLayoutWidget->ExecOpeartion(ConfigurableLayoutWidget::Merge); }
+
+void CustomLayoutEdit::OnUndoMergeBtnClicked() { m_ui->m_pConfiguarbleLayoutWidget->ExecOpeartion(ConfigurableLayoutWidget::UndoMerge); }
+
+void CustomLayoutEdit::OnConfirmBtnClicked()
+{
+    if (CheckInputValid())
+        SaveCurrentLayout(true);
+}
+
+void CustomLayoutEdit::OnClickCustomLayout(int row)
+{
+    const QListWidgetItem* item = m_ui->m_pLayoutListWidget->item(row);
+    if (!item)
+        return;
+    const auto type = static_cast<SplitTypeData::SplitType>(item->data(Qt::UserRole).toInt());
+    m_ui->m_pConfiguarbleLayoutWidget->LoadLayoutElementConfig(type);
+    m_enumCurrentType = type;
+    m_strCurrentName = item->text();
+    m_ui->m_pEdtLayoutName->setText(m_strCurrentName);
+}
+
+void CustomLayoutEdit::OnCboRowColTypeChanged(int index)
+{
+    // A grid that was loaded moved the chooser; only a choice of the user resets the grid.
+    if (!m_bCboRowColFollows) {
+        m_bCboRowColFollows = true;
+        return;
+    }
+    int rows = 0;
+    int columns = 0;
+    SplitTypeToRowColNum(rows, columns, static_cast<SplitTypeData::SplitType>(m_ui->m_pCboRowColType->itemData(index).toInt()));
+    m_ui->m_pConfiguarbleLayoutWidget->SetRowColParam(rows, columns);
+}
+
+void CustomLayoutEdit::OnConfiguarbleLayoutWidgetRowColChanged(int rows, int columns)
+{
+    QComboBox* sizes = m_ui->m_pCboRowColType;
+    const int index = sizes->findData(static_cast<int>(RowColNumToSplitType(rows, columns)));
+    if (index != sizes->currentIndex())
+        m_bCboRowColFollows = false;
+    sizes->setCurrentIndex(index);
+}
+
+void CustomLayoutEdit::EnableConfigLayout(bool enable)
+{
+    m_ui->m_pEdtLayoutName->setEnabled(enable);
+    m_ui->m_pCboRowColType->setEnabled(enable);
+    m_ui->m_pBtnMerge->setEnabled(enable);
+    m_ui->m_pBtnUndoMerge->setEnabled(enable);
+    m_ui->m_pConfiguarbleLayoutWidget->setEnabled(enable);
+}
+
+void CustomLayoutEdit::InitConfiguarbleLayoutWidget()
+{
+    ConfigurableLayoutWidget* grid = m_ui->m_pConfiguarbleLayoutWidget;
+    connect(grid, &ConfigurableLayoutWidget::SignalRowColChanged, this, &CustomLayoutEdit::OnConfiguarbleLayoutWidgetRowColChanged);
+    grid->setFixedSize(gridSize);
+    grid->Init(m_strFilePath);
+    QVector<LayoutConfigStruct> configs;
+    grid->GetCustomLayoutConfigs(configs);
+    if (configs.isEmpty())
+        grid->SetRowColParam(newGridSide, newGridSide);
+    else
+        grid->LoadLayoutElementConfig(configs.first().enumSplitType);
+}
+
+void CustomLayoutEdit::InitLayoutListWidget()
+{
+    QListWidget* list = m_ui->m_pLayoutListWidget;
+    disconnect(list, &QListWidget::currentRowChanged, nullptr, nullptr);
+    list->setFlow(QListView::TopToBottom);
+    list->setViewMode(QListView::IconMode);
+    list->setResizeMode(QListView::Adjust);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setSpacing(2);
+    list->clear();
+    QVector<LayoutConfigStruct> configs;
+    m_ui->m_pConfiguarbleLayoutWidget->GetCustomLayoutConfigs(configs);
+    for (const LayoutConfigStruct& config : qAsConst(configs))
+        list->addItem(NewLayoutItem(config.strName, config.enumSplitType, Qt::AlignHCenter | Qt::AlignBottom));
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        OnClickCustomLayout(0);
+    }
+    UpdateUIWhenLayoutListWidgetRowChanged();
+    connect(list, &QListWidget::currentRowChanged, this, &CustomLayoutEdit::OnClickCustomLayout);
+}
+
+bool CustomLayoutEdit::CheckInputValid()
+{
+    const QString name = m_ui->m_pEdtLayoutName->text().trimmed();
+    if (name.isEmpty()) {
+        ShowNameTip(tr("Name cannot be empty."));
+        return false;
+    }
+    QVector<LayoutConfigStruct> configs;
+    m_ui->m_pConfiguarbleLayoutWidget->GetCustomLayoutConfigs(configs);
+    for (const LayoutConfigStruct& config : qAsConst(configs)) {
+        if (config.enumSplitType != m_enumCurrentType && config.strName == name) {
+            ShowNameTip(tr("Layout name is exist."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CustomLayoutEdit::IsChanged()
+{
+    return m_ui->m_pEdtLayoutName->text().trimmed() != m_strCurrentName || m_ui->m_pConfiguarbleLayoutWidget->IsChanged();
+}
+
+SplitTypeData::SplitType CustomLayoutEdit::RowColNumToSplitType(int rows, int columns) const
+{
+    // Sizes come from the layout file too, so another size is no caller's fault: no entry fits.
+    for (const GridSize& size : gridSizes) {
+        if (rows == size.side && columns == size.side)
+            return size.type;
+    }
+    return SplitTypeData::S_NULL;
+}
+
+void CustomLayoutEdit::SplitTypeToRowColNum(int& rows, int& columns, SplitTypeData::SplitType type) const
+{
+    rows = 0;
+    columns = 0;
+    for (const GridSize& size : gridSizes) {
+        if (size.type == type) {
+            rows = size.side;
+            columns = size.side;
+        }
+    }
+}
+
+void CustomLayoutEdit::UpdateUIWhenLayoutListWidgetRowChanged()
+{
+    const int count = m_ui->m_pLayoutListWidget->count();
+    const bool any = count > 0;
+    setConfirmButtonEnable(any);
+    EnableConfigLayout(any);
+    m_ui->m_pBtnRemove->setEnabled(any);
+    if (any) {
+        m_ui->m_pBtnAdd->setEnabled(count < maxLayouts);
+    } else {
+        m_ui->m_pEdtLayoutName->clear();
+        m_strCurrentName.clear();
+    }
+}
+
+bool CustomLayoutEdit::OfferToSave(bool notifySaved)
+{
+    // Without a selected layout there is nothing the grid could be saved as.
+    if (!m_ui->m_pLayoutListWidget->currentItem() || !IsChanged())
+        return true;
+    if (WarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified layout settings?"), this) != 1)
+        return true;
+    return CheckInputValid() && SaveCurrentLayout(notifySaved);
+}
+
+bool CustomLayoutEdit::SaveCurrentLayout(bool notifySaved)
+{
+    const QString name = m_ui->m_pEdtLayoutName->text().trimmed();
+    if (!m_ui->m_pConfiguarbleLayoutWidget->Save(name)) {
+        notify(tr("Failed to save the layout."), this);
+        return false;
+    }
+    if (QListWidgetItem* item = m_ui->m_pLayoutListWidget->currentItem()) {
+        item->setText(name);
+        item->setToolTip(PlainTextForDisplay(name));
+    }
+    m_strCurrentName = name;
+    Q_EMIT SignalConfigChanged(ConfigModified, m_enumCurrentType);
+    if (notifySaved)
+        notify(tr("Saved."), this);
+    return true;
+}
+
+void CustomLayoutEdit::ShowNameTip(const QString& text)
+{
+    m_ui->m_pEdtLayoutName->setFocus();
+    ToolTip::ShowText(m_ui->m_pEdtLayoutName->mapToGlobal(QPoint()), text, nullptr);
+}
+
+QListWidgetItem* CustomLayoutEdit::NewLayoutItem(const QString& name, SplitTypeData::SplitType type, Qt::Alignment alignment) const
+{
+    auto* item = new QListWidgetItem(QIcon(itemIcon), name);
+    item->setToolTip(PlainTextForDisplay(name));
+    item->setData(Qt::UserRole, static_cast<int>(type));
+    item->setSizeHint(itemSize);
+    item->setTextAlignment(static_cast<int>(alignment));
+    return item;
+}
+
+}
