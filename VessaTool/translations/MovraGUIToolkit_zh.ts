@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>CustomLayoutEdit</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Undo Merge</source>
+        <translation>取消合并</translation>
+    </message>
+</context>
+<context>
     <name>MovraGUIToolkit::CBaseDialogWithBottom</name>
     <message>
         <source>Yes</source>
@@ -177,6 +196,53 @@
     </message>
 </context>
 <context>
+    <name>kelui::CustomLayoutEdit</name>
+    <message>
+        <source>Edit Custom Layout</source>
+        <translation>编辑自定义布局</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>LayoutName</source>
+        <translation>布局名称</translation>
+    </message>
+    <message>
+        <source>Failed to save the layout.</source>
+        <translation>布局保存失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected custom layout?</source>
+        <translation>确定删除所选的自定义布局吗？</translation>
+    </message>
+    <message>
+        <source>Failed to delete the layout.</source>
+        <translation>布局删除失败。</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Layout name is exist.</source>
+        <translation>布局名称已存在。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified layout settings?</source>
+        <translation>是否保存已修改的布局设置？</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存成功。</translation>
+    </message>
+</context>
+<context>
     <name>kelui::DialogAbout</name>
     <message>
         <source>About</source>
@@ -204,6 +270,25 @@
     <message>
         <source>Clear Text</source>
         <translation>清除文本</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::LayoutNameEdit</name>
+    <message>
+        <source>LayoutName</source>
+        <translation>布局名称</translation>
+    </message>
+    <message>
+        <source>Add Custom Layout</source>
+        <translation>添加自定义布局</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Layout name is exist.</source>
+        <translation>布局名称已存在。</translation>
     </message>
 </context>
 <context>
@@ -352,6 +437,25 @@
     <message>
         <source>Search...</source>
         <translation>搜索...</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::SelectCutNum</name>
+    <message>
+        <source>Standard Screen Layout:</source>
+        <translation>标准屏布局：</translation>
+    </message>
+    <message>
+        <source>Wide Screen Layout:</source>
+        <translation>宽屏布局：</translation>
+    </message>
+    <message>
+        <source>Custom Screen Layout</source>
+        <translation>自定义布局</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,8 @@ CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
 
     m_ui->setupUi(getSetupUiWidget());
     setTitle(tr("Edit Custom Layout"));
+    // The form brings its own margins; the frame's default ones would leave the grid no room.
+    setCenterMargin(0);
     SetFixedSize(900, 620);
     setCloseButtonVisible(true);
     setConfirmButtonText(tr("Save"));

@@ -18,6 +18,8 @@ LayoutNameEdit::LayoutNameEdit(const QStringList& names, int mode, QWidget* pare
     , m_ui(new ::Ui::LayoutNameEdit)
 {
     m_ui->setupUi(getSetupUiWidget());
+    // The form brings its own margins.
+    setCenterMargin(0);
     SetFixedSize(300, 170);
     setCloseButtonVisible(true);
     m_ui->m_pLabelName->setText(tr("LayoutName") + QStringLiteral(":"));
