@@ -165,8 +165,6 @@ bool SelectCutNum::event(QEvent* event)
     return QFrame::event(event);
 }
 
-void SelectCutNum::showEvent(QShowEvent*) { }
-
 void SelectCutNum::SetBtnIcon()
 {
     for (QToolButton* button : qAsConst(m_listBtns))

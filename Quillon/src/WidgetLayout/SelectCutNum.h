@@ -66,7 +66,6 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void SetBtnIcon();

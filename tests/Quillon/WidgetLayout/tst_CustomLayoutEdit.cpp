@@ -41,6 +41,10 @@ template <typename T> T* part(const QWidget* window, const char* name)
     return found;
 }
 
+const char noTip[] = "(no tip)";
+
+QString shownTip() { return kelui::ToolTip::Text() == QLatin1String(noTip) ? QString() : kelui::ToolTip::Text(); }
+
 QListWidget* list(const QWidget* editor) { return part<QListWidget>(editor, "m_pLayoutListWidget"); }
 
 QLineEdit* nameField(const QWidget* editor) { return part<QLineEdit>(editor, "m_pEdtLayoutName"); }
@@ -131,6 +135,9 @@ private Q_SLOTS:
     void init()
     {
         notification::drop();
+        // A tip's text stays after it hides; a mark tells a new tip from an old one, whether or
+        // not the tip has expired by the time the test looks.
+        kelui::ToolTip::ShowText(QPoint(), QString::fromLatin1(noTip));
         kelui::ToolTip::HideTipImmediately();
         QVERIFY(writeAll(m_path, file(layout(201, "Alpha", 3, 3, unitCells(3, 3)) + layout(202, "Beta", 4, 4, { "0,0,2,2", "0,2,2,2", "2,0,2,4" }))));
     }
@@ -218,7 +225,7 @@ private Q_SLOTS:
         QTEST(list(&editor)->currentRow(), "row");
         QTEST(storedLayouts(m_path), "stored");
         QTEST(changes(changed), "emitted");
-        QTEST(kelui::ToolTip::IsVisible() ? kelui::ToolTip::Text() : QString(), "tip");
+        QTEST(shownTip(), "tip");
         QTEST(notification::shownText(), "notice");
         if (list(&editor)->currentRow() == 1) {
             QCOMPARE(nameField(&editor)->text(), QStringLiteral("Beta"));
@@ -461,7 +468,7 @@ private Q_SLOTS:
         QTest::mouseClick(part<QPushButton>(&dialog, "btnConfirm"), Qt::LeftButton);
         QTEST(dialog.GetName(), "accepted");
         QCOMPARE(dialog.result() == QDialog::Accepted, !dialog.GetName().isEmpty());
-        QTEST(dialog.GetName().isEmpty() ? kelui::ToolTip::Text() : QString(), "tip");
+        QTEST(shownTip(), "tip");
     }
 
 private:
