@@ -56,8 +56,12 @@ void RegExpValidator::SetTextCodec(QTextCodec* textCodec)
         m_textCodec = textCodec;
 }
 
+void RegExpValidator::SetRefuseUnencodable(bool refuse) { m_refuseUnencodable = refuse; }
+
 QValidator::State RegExpValidator::validate(QString& input, int& pos) const
 {
+    if (m_refuseUnencodable && m_textCodec && !m_textCodec->canEncode(input))
+        return removeCharacterBeforeCursor(input, pos);
     if (m_byteLimit != -1 && ConvertFromUnicode(input, m_textCodec).size() > m_byteLimit)
         return removeCharacterBeforeCursor(input, pos);
 

@@ -33,6 +33,11 @@ public:
 
     /** Counts bytes in the codec from now on; null is refused. */
     void SetTextCodec(QTextCodec* textCodec);
+    /**
+     * With true, a character the codec cannot encode is refused like a byte past the limit, so
+     * that no text reaches the bytes as "?"; false by default.
+     */
+    void SetRefuseUnencodable(bool refuse);
 
     State validate(QString& input, int& pos) const override;
 
@@ -41,6 +46,7 @@ private:
 
     int m_byteLimit;
     QTextCodec* m_textCodec = nullptr;
+    bool m_refuseUnencodable = false;
 };
 
 }
