@@ -176,12 +176,13 @@ void ScheduleFrame::SetCursor(const QCursor& cursor)
 void ScheduleFrame::SetDayLook(int day, bool current)
 {
     QPushButton* button = m_vecDayBtns.at(day);
+    button->setObjectName(current ? QStringLiteral("SelectedDayBtn") : QStringLiteral("DayBtn"));
+    // The object name is a style-sheet selector: the button takes the new look only when polished
+    // again. The font comes after: polishing under an application style sheet drops an underline.
+    ShareTools::reloadStyle(button);
     QFont font;
     font.setUnderline(current);
     button->setFont(font);
-    button->setObjectName(current ? QStringLiteral("SelectedDayBtn") : QStringLiteral("DayBtn"));
-    // The object name is a style-sheet selector: the button takes the new look only when polished again.
-    ShareTools::reloadStyle(button);
 }
 
 void ScheduleFrame::SetSelectScene(ScheduleDayScene* scene)

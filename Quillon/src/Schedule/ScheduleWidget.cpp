@@ -60,6 +60,8 @@ struct ScheduleWidget::Form {
         form->setWindowTitle(QStringLiteral("Form"));
         gridLayout = new QGridLayout(form);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        // The dialog's centre area has side margins of its own; doubled, they would squeeze the names.
+        gridLayout->setContentsMargins(0, 9, 0, 9);
 
         verticalLayout_2 = new QVBoxLayout();
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));

@@ -557,6 +557,103 @@ Painter arrowButton(const QColor& fill, const QColor& edge)
     };
 }
 
+// The schedule editor's pictures. The time scale carries its hour numbers as seven-segment
+// strokes: the painter has no font.
+void sevenSegmentDigit(QPainter& p, const QPointF& origin, int digit)
+{
+    // Segments a to g of a digit 4 pixels wide and 6 high.
+    static const char* const segments[] = { "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg" };
+    const QPointF o = origin + QPointF(0.5, 0.5);
+    const QHash<char, QLineF> lines {
+        { 'a', QLineF(o, o + QPointF(4, 0)) },
+        { 'b', QLineF(o + QPointF(4, 0), o + QPointF(4, 3)) },
+        { 'c', QLineF(o + QPointF(4, 3), o + QPointF(4, 6)) },
+        { 'd', QLineF(o + QPointF(0, 6), o + QPointF(4, 6)) },
+        { 'e', QLineF(o + QPointF(0, 3), o + QPointF(0, 6)) },
+        { 'f', QLineF(o, o + QPointF(0, 3)) },
+        { 'g', QLineF(o + QPointF(0, 3), o + QPointF(4, 3)) },
+    };
+    for (const char* segment = segments[digit]; *segment; ++segment)
+        p.drawLine(lines.value(*segment));
+}
+
+// Behind a day's row: hour ticks over the track, every second hour numbered. The track starts
+// 9 pixels in and runs 576 pixels, 24 to the hour; it lies 26 pixels down.
+void scheduleTimeScale(QPainter& p, const QSizeF&)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Colour::glyph, 1));
+    for (int hour = 0; hour <= 24; ++hour) {
+        const int x = 9 + 24 * hour;
+        p.drawLine(x, hour % 2 ? 22 : 19, x, 25);
+        if (hour % 2)
+            continue;
+        const QString digits = QString::number(hour);
+        const int width = digits.size() * 6 - 2;
+        for (int i = 0; i < digits.size(); ++i)
+            sevenSegmentDigit(p, QPointF(x - width / 2 + 6 * i, 9), digits.at(i).digitValue());
+    }
+}
+
+// The track itself: white with a faint line each hour and a stronger one every six.
+void scheduleDayTrack(QPainter& p, const QSizeF& s)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(QPointF(0, 0), s), QColor(0xF7, 0xF9, 0xFC));
+    for (int hour = 1; hour < 24; ++hour) {
+        p.setPen(hour % 6 ? QColor(0xE4, 0xE8, 0xEE) : QColor(0xC9, 0xD0, 0xDA));
+        p.drawLine(24 * hour, 0, 24 * hour, int(s.height()));
+    }
+    p.setPen(Colour::border);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0, 0, s.width() - 1, s.height() - 1));
+}
+
+// A period type's swatch, in the colour its bars are drawn in.
+Painter scheduleType(const QColor& colour)
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        p.setPen(QPen(colour.darker(125), 1));
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(2.5, 4.5, s.width() - 5, s.height() - 9), 1.5, 1.5);
+    };
+}
+
+void scheduleRemove(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1, [](QPainter& q) {
+        q.setPen(QPen(Colour::glyph, 0.09));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(QRectF(0.1, 0.3, 0.8, 0.4), 0.08, 0.08);
+        q.setPen(roundPen(Colour::error, 0.11));
+        q.drawLine(QPointF(0.3, 0.5), QPointF(0.7, 0.5));
+    });
+}
+
+void scheduleDeleteAll(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 2, [](QPainter& q) {
+        q.setPen(roundPen(Colour::glyph, 0.08));
+        q.setBrush(Qt::NoBrush);
+        q.drawLine(QPointF(0.12, 0.22), QPointF(0.88, 0.22));
+        q.drawPolyline(polygon({ QPointF(0.38, 0.22), QPointF(0.42, 0.1), QPointF(0.58, 0.1), QPointF(0.62, 0.22) }));
+        q.drawPolyline(polygon({ QPointF(0.2, 0.22), QPointF(0.27, 0.92), QPointF(0.73, 0.92), QPointF(0.8, 0.22) }));
+        q.drawLine(QPointF(0.42, 0.38), QPointF(0.43, 0.76));
+        q.drawLine(QPointF(0.58, 0.38), QPointF(0.57, 0.76));
+    });
+}
+
+void scheduleCopy(QPainter& p, const QSizeF& s)
+{
+    inUnitBox(p, s, 1, [](QPainter& q) {
+        q.setPen(QPen(Colour::glyph, 0.08));
+        q.setBrush(Colour::white);
+        q.drawRoundedRect(QRectF(0.1, 0.1, 0.55, 0.6), 0.06, 0.06);
+        q.setPen(QPen(Colour::accent, 0.08));
+        q.drawRoundedRect(QRectF(0.35, 0.3, 0.55, 0.6), 0.06, 0.06);
+    });
+}
+
 QVector<Picture> pictures()
 {
     const QString skin = QStringLiteral("CommonSkin/VessaTool/Images/VessaTool/");
@@ -566,6 +663,7 @@ QVector<Picture> pictures()
     const QString button = QStringLiteral("button/Images/Control/Button/");
     const QString tabBar = QStringLiteral("kelui/TabBar/Images/TabBar/");
     const QString toolBar = QStringLiteral("kelui/ToolBar/Images/ToolBar/");
+    const QString schedule = QStringLiteral("kelui/Schedule/Images/Schedule/");
     const QSize bar(65, 6);
     const QSize small(14, 14);
     const QSize large(48, 48);
@@ -628,6 +726,16 @@ QVector<Picture> pictures()
         // The volume control's button and the sound button in its pop-up.
         { QStringLiteral("kelui/Volume/Images/Volume/sound_open.png"), QSize(22, 22), speaker(true, Colour::accent) },
         { QStringLiteral("kelui/Volume/Images/Volume/sound_close.png"), QSize(22, 22), speaker(false, Colour::glyph) },
+        // The weekly schedule editor.
+        { schedule + QStringLiteral("TimeScale.png"), QSize(635, 44), scheduleTimeScale },
+        { schedule + QStringLiteral("DayTrack.png"), QSize(576, 14), scheduleDayTrack },
+        { schedule + QStringLiteral("TypeContinuous.png"), glyph, scheduleType(QColor(93, 128, 248)) },
+        { schedule + QStringLiteral("TypeEvent.png"), glyph, scheduleType(QColor(197, 113, 45)) },
+        { schedule + QStringLiteral("TypeCommand.png"), glyph, scheduleType(QColor(142, 212, 99)) },
+        { schedule + QStringLiteral("TypeIntelligent.png"), glyph, scheduleType(QColor(160, 170, 222)) },
+        { schedule + QStringLiteral("Remove.png"), glyph, scheduleRemove },
+        { schedule + QStringLiteral("DeleteAll.png"), QSize(20, 20), scheduleDeleteAll },
+        { schedule + QStringLiteral("Copy.png"), glyph, scheduleCopy },
         // Pictures the style sheets use.
         { qss + QStringLiteral("title_min.png"), title, titleMinimize(Colour::titleGlyph) },
         { qss + QStringLiteral("title_max.png"), title, titleMaximize(Colour::titleGlyph) },
