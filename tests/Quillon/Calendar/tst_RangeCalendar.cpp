@@ -1,4 +1,5 @@
 #include "CalendarTestHelpers.h"
+#include "NotificationWindow.h"
 
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/RangeDateEdit.h"
@@ -30,26 +31,6 @@ QString label(const QWidget* range, const char* name) { return range->findChild<
 
 void clickChild(const QWidget* range, const char* name) { QTest::mouseClick(range->findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton); }
 
-// The text of the notification window's current page; empty when it is not shown.
-QString notification()
-{
-    if (!InformationDlg::IsShown())
-        return QString();
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<InformationDlg*>(widget))
-            return widget->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"))->toPlainText();
-    }
-    return QString();
-}
-
-void dropNotifications()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<InformationDlg*>(widget))
-            QMetaObject::invokeMethod(widget, "OnClose");
-    }
-}
-
 }
 
 using kelui::CalendarWidget;
@@ -80,7 +61,7 @@ private Q_SLOTS:
     void buttonTogglesPopups();
 };
 
-void tst_RangeCalendar::cleanup() { dropNotifications(); }
+void tst_RangeCalendar::cleanup() { notificationwindow::drop(); }
 
 void tst_RangeCalendar::confirmChecksOrder_data()
 {
@@ -111,7 +92,7 @@ void tst_RangeCalendar::confirmChecksOrder()
     QCOMPARE(dates.count(), accepted ? 1 : 0);
     if (accepted)
         QCOMPARE(dates.at(0), (QVariantList { begin, end }));
-    QCOMPARE(notification(), accepted ? QString() : QStringLiteral("The start time should be earlier than the end time."));
+    QCOMPARE(notificationwindow::text(), accepted ? QString() : QStringLiteral("The start time should be earlier than the end time."));
 }
 
 void tst_RangeCalendar::confirmWithTimes()
@@ -130,7 +111,7 @@ void tst_RangeCalendar::confirmWithTimes()
     range.findChild<kelui::TimeEdit*>(QStringLiteral("m_pEndTimeEdit"))->setTime(QTime(10, 0, 0));
     clickChild(&range, "m_pConfirmBtn");
     QCOMPARE(times.count(), 1);
-    QCOMPARE(notification(), QStringLiteral("The start time should be earlier than the end time."));
+    QCOMPARE(notificationwindow::text(), QStringLiteral("The start time should be earlier than the end time."));
 }
 
 void tst_RangeCalendar::confirmWithoutChangeEmitsOnlyClick()
@@ -142,7 +123,7 @@ void tst_RangeCalendar::confirmWithoutChangeEmitsOnlyClick()
     clickChild(&range, "m_pConfirmBtn");
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(dates.count(), 0);
-    QCOMPARE(notification(), QString());
+    QCOMPARE(notificationwindow::text(), QString());
 }
 
 void tst_RangeCalendar::beginMonthButtonMovesBoth()
@@ -253,7 +234,7 @@ void tst_RangeCalendar::popupClosesOnPressOutside()
     beginCalendar(popup)->SetSelectedDate(QDate(2024, 3, 9));
     clickChild(popup, "m_pConfirmBtn");
     QVERIFY(!popup->isVisible());
-    QCOMPARE(notification(), QStringLiteral("The start time should be earlier than the end time."));
+    QCOMPARE(notificationwindow::text(), QStringLiteral("The start time should be earlier than the end time."));
 }
 
 void tst_RangeCalendar::rangeEditShowsAndReportsRange()
@@ -341,7 +322,7 @@ void tst_RangeCalendar::dateTimeRangeSevenDays()
     QCOMPARE(changes.count(), accepted ? 1 : 0);
     const QString format = QStringLiteral("yyyy.MM.dd hh:mm:ss");
     QCOMPARE(field.text(), accepted ? begin.toString(format) + QLatin1Char('-') + end.toString(format) : QString());
-    QCOMPARE(notification(), accepted ? QString() : QStringLiteral("The time range out of 7 days."));
+    QCOMPARE(notificationwindow::text(), accepted ? QString() : QStringLiteral("The time range out of 7 days."));
     QDateTime storedBegin;
     QDateTime storedEnd;
     field.getDateTimeRange(storedBegin, storedEnd);

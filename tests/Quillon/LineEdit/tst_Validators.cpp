@@ -19,6 +19,7 @@ private Q_SLOTS:
     void regExpValidator();
     void countsInCodecOfConstructionUntilChanged();
     void pasteLosesCharactersBeforeCursorUntilItFits();
+    void refusesUnencodableOnlyWhenAsked();
     void intValidator_data();
     void intValidator();
 
@@ -125,6 +126,23 @@ void tst_Validators::pasteLosesCharactersBeforeCursorUntilItFits()
 
     QCOMPARE(edit.text(), QStringLiteral("xaby"));
     QCOMPARE(edit.cursorPosition(), 3);
+}
+
+void tst_Validators::refusesUnencodableOnlyWhenAsked()
+{
+    kelui::InitGuiTextCodec(codec("GB2312"));
+    kelui::RegExpValidator validator(32);
+    QString text = "a" + emoji;
+    int pos = text.size();
+    QCOMPARE(validator.validate(text, pos), QValidator::Acceptable);
+
+    validator.SetRefuseUnencodable(true);
+    QCOMPARE(validator.validate(text, pos), QValidator::Intermediate);
+    QCOMPARE(text, QStringLiteral("a"));
+    QCOMPARE(pos, 1);
+    text = "a" + han;
+    pos = text.size();
+    QCOMPARE(validator.validate(text, pos), QValidator::Acceptable);
 }
 
 void tst_Validators::intValidator_data()
