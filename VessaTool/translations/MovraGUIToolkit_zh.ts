@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>CScheduleTimeFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CalendarEdit</name>
     <message>
         <source>CalendarEdit</source>
@@ -150,6 +157,76 @@
     <message>
         <source>Form</source>
         <translation>工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidgetClass</name>
+    <message>
+        <source>Continuous</source>
+        <translation>定时录像</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>事件录像</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令录像</translation>
+    </message>
+    <message>
+        <source>Save to Schedule Template</source>
+        <translation>保存为计划模板</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
@@ -426,6 +503,143 @@
     <message>
         <source>High</source>
         <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ScheduleDayScene</name>
+    <message>
+        <source>the start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The time interval is too short, please enlarge the time interval.</source>
+        <translation>时间段太短，请加大时间间隔。</translation>
+    </message>
+    <message>
+        <source>There is overlap with the other period of time in the same day.</source>
+        <translation>与同一天的其他时间段有重叠。</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ScheduleFrame</name>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+</context>
+<context>
+    <name>kelui::ScheduleWidget</name>
+    <message>
+        <source>Templates Management</source>
+        <translation>模板管理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Schedule Capture</source>
+        <translation>定时抓图</translation>
+    </message>
+    <message>
+        <source>Event Capture</source>
+        <translation>事件抓图</translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation>全天模板</translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation>工作日模板</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Template01</source>
+        <translation>模板01</translation>
+    </message>
+    <message>
+        <source>Template02</source>
+        <translation>模板02</translation>
+    </message>
+    <message>
+        <source>Template03</source>
+        <translation>模板03</translation>
+    </message>
+    <message>
+        <source>Template04</source>
+        <translation>模板04</translation>
+    </message>
+    <message>
+        <source>Template05</source>
+        <translation>模板05</translation>
+    </message>
+    <message>
+        <source>Template06</source>
+        <translation>模板06</translation>
+    </message>
+    <message>
+        <source>Template07</source>
+        <translation>模板07</translation>
+    </message>
+    <message>
+        <source>Template08</source>
+        <translation>模板08</translation>
+    </message>
+    <message>
+        <source>Template09</source>
+        <translation>模板09</translation>
+    </message>
+    <message>
+        <source>Event Template</source>
+        <translation>事件模板</translation>
+    </message>
+    <message>
+        <source>Customized Schedule</source>
+        <translation>自定义计划</translation>
+    </message>
+    <message>
+        <source>The same template is existed.</source>
+        <translation>已存在相同的模板。</translation>
+    </message>
+    <message>
+        <source>The customized template has been saved as %1.</source>
+        <translation>自定义模板已保存为%1。</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.</source>
+        <translation>模板名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Template name already exist.</source>
+        <translation>模板名称已存在。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Customized template was modified, do you want to save as schedule template?</source>
+        <translation>自定义模板已修改，是否保存为计划模板？</translation>
+    </message>
+    <message>
+        <source>Template was modified, do you want to exit without saving it?</source>
+        <translation>模板已修改，是否不保存直接退出？</translation>
     </message>
 </context>
 <context>
