@@ -83,6 +83,9 @@ CFilterTreeView::CFilterTreeView(QWidget* parent)
         delete probeSelection;
     }
     setItemDelegate(new kelui::TableDelegate(this));
+    // The pages hold top-level rows only: a branch column would be empty space before every
+    // first cell, and would push the texts out of line with the header's.
+    setRootIsDecorated(false);
 
     m_pPageModel = new CSortFilterProxyModel(this);
     m_pPageModel->setFilterRole(pageRole);
