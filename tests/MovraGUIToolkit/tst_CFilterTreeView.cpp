@@ -363,16 +363,11 @@ void tst_CFilterTreeView::searchTextBlanksAreWildcards_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("blank reads as star") << "front 01"
-                                         << "Front camera 01|x";
-    QTest::newRow("question mark is one character") << "fr?nt"
-                                                    << "Front camera 01|x front 02|x Back 01 front|x fraNT|x";
-    QTest::newRow("bracketed set") << "[bc]ack"
-                                   << "Back 01 front|x";
-    QTest::newRow("any column, any case") << "YARD"
-                                          << "Gate|yard";
-    QTest::newRow("empty text finds all") << ""
-                                          << "Front camera 01|x front 02|x Back 01 front|x fraNT|x Gate|yard";
+    QTest::newRow("blank reads as star") << "front 01" << "Front camera 01|x";
+    QTest::newRow("question mark is one character") << "fr?nt" << "Front camera 01|x front 02|x Back 01 front|x fraNT|x";
+    QTest::newRow("bracketed set") << "[bc]ack" << "Back 01 front|x";
+    QTest::newRow("any column, any case") << "YARD" << "Gate|yard";
+    QTest::newRow("empty text finds all") << "" << "Front camera 01|x front 02|x Back 01 front|x fraNT|x Gate|yard";
 }
 
 void tst_CFilterTreeView::searchTextBlanksAreWildcards()

@@ -123,8 +123,8 @@ void tst_CSortFilterProxyModel::rowTest_data()
         << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, true } << 2 << "0";
     QTest::newRow("other columns equal ignoring case")
         << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { true, false } << 2 << "0 1";
-    QTest::newRow("every tested column must pass") << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } }
-                                                   << Flags { false, false } << 2 << "0";
+    QTest::newRow("every tested column must pass")
+        << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, false } << 2 << "0";
     QTest::newRow("blank cell in another column") << QString() << textgroup << QRegExp() << Lists { {}, { blank } } << Flags { true, false } << 2 << "2";
     QTest::newRow("blank cell in column 0") << QString() << textgroup << QRegExp() << Lists { { "x;" + blank }, {} } << Flags { false, true } << 2 << "2";
     QTest::newRow("all selected tests nothing") << QString() << textgroup << QRegExp() << Lists { {}, {} } << Flags { true, true } << 2 << "0 1 2 3";
