@@ -2,7 +2,9 @@
 // paged tree view, beside a bare QStandardItemModel under a QSortFilterProxyModel given the same
 // wildcard pattern and the same page-tag writes, in the same run. The wait dialog's half-second
 // tick is taken out: its timer is made to tick every millisecond, so the time is the work's. Prints
-// the median time and the cost per row of each; the last line is the ratio at 100,000 rows.
+// the median wall time and process CPU time (the worker's included) of each with their cost per
+// row, then how the CPU cost per row grows from 10,000 to 100,000 rows; the last line is the ratio
+// of the wall times at 100,000 rows.
 
 #include "MovraGUIToolkit/Table/FilterTreeView.h"
 
@@ -18,7 +20,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -73,14 +77,38 @@ protected:
     }
 };
 
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double cpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The wall clock shows what the user waits for; the CPU clock, the worker's time included, keeps
+// its meaning on a loaded machine.
+Timing timed(const std::function<void()>& work)
+{
+    const double cpuBefore = cpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    const double wallMs = clock.nsecsElapsed() / 1e6;
+    return { wallMs, cpuMs() - cpuBefore };
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-// Milliseconds of work, the models built afresh (untimed) for each run.
-double timeView(int rows)
+// The models built afresh (untimed) for each run.
+Timing timeView(int rows)
 {
     kelui::TreeViewModel source;
     for (int column = 0; column < columns; ++column)
@@ -98,12 +126,11 @@ double timeView(int rows)
     }
     view.AddTopLevelItems(items);
 
-    QElapsedTimer clock;
-    clock.start();
-    view.StartFilterByCustomStr(searchText());
-    view.OnCurrentPageChanged(1);
-    view.SetAscendingOrder(sortColumn);
-    return clock.nsecsElapsed() / 1e6;
+    return timed([&] {
+        view.StartFilterByCustomStr(searchText());
+        view.OnCurrentPageChanged(1);
+        view.SetAscendingOrder(sortColumn);
+    });
 }
 
 void numberThrough(QAbstractItemModel& model)
@@ -112,7 +139,7 @@ void numberThrough(QAbstractItemModel& model)
         model.setData(model.index(row, 0), pageText(row / rowsPerPage + 1), pageRole);
 }
 
-double timeBaseline(int rows)
+Timing timeBaseline(int rows)
 {
     QStandardItemModel source(0, columns);
     for (int row = 0; row < rows; ++row) {
@@ -127,22 +154,31 @@ double timeBaseline(int rows)
     proxy.setSourceModel(&source);
     proxy.rowCount();
 
-    QElapsedTimer clock;
-    clock.start();
-    numberThrough(source);
-    proxy.setFilterRegExp(searchPattern());
-    numberThrough(proxy);
-    proxy.sort(sortColumn, Qt::AscendingOrder);
-    numberThrough(proxy);
-    return clock.nsecsElapsed() / 1e6;
+    return timed([&] {
+        numberThrough(source);
+        proxy.setFilterRegExp(searchPattern());
+        numberThrough(proxy);
+        proxy.sort(sortColumn, Qt::AscendingOrder);
+        numberThrough(proxy);
+    });
 }
 
-double medianOf(const std::function<double(int)>& run, int rows)
+Timing medianOf(const std::function<Timing(int)>& run, int rows)
 {
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i)
-        times.push_back(run(rows));
-    return median(times);
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < repeats; ++i) {
+        const Timing timing = run(rows);
+        wall.push_back(timing.wallMs);
+        cpu.push_back(timing.cpuMs);
+    }
+    return { median(wall), median(cpu) };
+}
+
+void print(const char* name, const Timing& timing, int rows)
+{
+    std::printf(
+        "%s %8.1f ms (%6.2f us/row), CPU %8.1f ms (%6.2f us/row)", name, timing.wallMs, timing.wallMs * 1000 / rows, timing.cpuMs, timing.cpuMs * 1000 / rows);
 }
 
 }
@@ -153,15 +189,27 @@ int main(int argc, char** argv)
     TickShortener shortener;
     app.installEventFilter(&shortener);
 
-    double ratio = 0;
-    for (int rows : { 10000, 30000, 100000 }) {
-        const double view = medianOf(timeView, rows);
-        const double baseline = medianOf(timeBaseline, rows);
-        std::printf("%6d rows: view %8.1f ms (%5.2f us/row), baseline %8.1f ms (%5.2f us/row)\n", rows, view, view * 1000 / rows, baseline,
-            baseline * 1000 / rows);
+    const int sizes[] = { 10000, 30000, 100000 };
+    Timing view;
+    Timing baseline;
+    double firstViewCpuPerRow = 0;
+    double firstBaselineCpuPerRow = 0;
+    for (int rows : sizes) {
+        view = medianOf(timeView, rows);
+        baseline = medianOf(timeBaseline, rows);
+        std::printf("%6d rows: ", rows);
+        print("view", view, rows);
+        print("; baseline", baseline, rows);
+        std::printf("\n");
         std::fflush(stdout);
-        ratio = view / baseline;
+        if (rows == sizes[0]) {
+            firstViewCpuPerRow = view.cpuMs / rows;
+            firstBaselineCpuPerRow = baseline.cpuMs / rows;
+        }
     }
-    std::printf("ratio: %.2f\n", ratio);
+    const int last = sizes[std::size(sizes) - 1];
+    std::printf("CPU cost per row at %d rows over that at %d: view %.2f, baseline %.2f\n", last, sizes[0], view.cpuMs / last / firstViewCpuPerRow,
+        baseline.cpuMs / last / firstBaselineCpuPerRow);
+    std::printf("ratio: %.2f\n", view.wallMs / baseline.wallMs);
     return 0;
 }

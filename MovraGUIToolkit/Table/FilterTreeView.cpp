@@ -83,6 +83,9 @@ CFilterTreeView::CFilterTreeView(QWidget* parent)
         delete probeSelection;
     }
     setItemDelegate(new kelui::TableDelegate(this));
+    // The pages hold top-level rows only: a branch column would be empty space before every
+    // first cell, and would push the texts out of line with the header's.
+    setRootIsDecorated(false);
 
     m_pPageModel = new CSortFilterProxyModel(this);
     m_pPageModel->setFilterRole(pageRole);
@@ -504,7 +507,7 @@ void CFilterTreeView::ApplyStep()
         for (CSortFilterProxyModel* proxy : { m_pPageModel, m_pNoPageModel }) {
             proxy->SetPageRole(false, QString());
             proxy->SetCoustomFilter(step->test.settings.mode, step->test.settings.pattern);
-            proxy->ReFilter(step->kind == StepKind::CustomStr ? step->test.settings.pattern : emptyPattern(), step->accepted);
+            proxy->ReFilter(step->kind == StepKind::CustomStr ? step->test.settings.pattern : emptyPattern(), step->test, step->accepted);
         }
         if (step->kind == StepKind::CustomStr)
             m_strCustom = step->custom;
@@ -512,7 +515,7 @@ void CFilterTreeView::ApplyStep()
         break;
     case StepKind::Resize:
         m_pPageModel->SetPageRole(false, QString());
-        m_pPageModel->ReFilter(emptyPattern(), step->accepted);
+        m_pPageModel->ReFilter(emptyPattern(), step->test, step->accepted);
         break;
     case StepKind::Paging:
         for (int i = 0; i < step->sourceRows.size(); ++i) {

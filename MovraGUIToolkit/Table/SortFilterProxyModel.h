@@ -22,6 +22,11 @@ namespace MovraGUIToolkit {
  * None of the setters re-filters: the owner does, with setFilterRegExp() (whose pattern, role and
  * key column the row test does not read) or any other invalidation. Rows the source inserts later
  * are tested with the settings of the moment.
+ *
+ * The column filter's verdict of each top-level row is kept until the source announces a change
+ * of that row's texts, rows come, go or move, or the settings or lists differ from those of the
+ * verdict: re-filtering for another page or for a sort then reads only the page texts. A change
+ * made to an item behind the source's back goes unseen here, as it does in any proxy.
  */
 class MOVRAGUITOOLKIT_EXPORT CSortFilterProxyModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -79,12 +84,15 @@ public:
     /** A copy of the current settings and lists. */
     RowTest GetRowTest() const;
     /**
-     * Re-filters as setFilterRegExp(pattern) does, but takes the verdicts of the top-level
-     * source rows from accepted, one per row in source order, made by GetRowTest() for the
-     * settings in force and the rows as they are. Rows past the list, and rows below the top
-     * level, are tested as usual.
+     * Re-filters as setFilterRegExp(pattern) does, taking the column filter's verdicts of the
+     * top-level source rows from accepted, one per row in source order, as madeWith gave them
+     * for the rows as they are. Verdicts made with other settings than those in force (the page
+     * test apart), or for another number of rows, are not used: the rows are tested as usual.
      */
-    void ReFilter(const QRegExp& pattern, const QVector<bool>& accepted);
+    void ReFilter(const QRegExp& pattern, const RowTest& madeWith, const QVector<bool>& accepted);
+
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     /** The allowed values of each column; a column without an entry counts as all selected. */
     std::vector<QStringList> m_listQstringFilter;
@@ -92,11 +100,31 @@ public:
     std::vector<bool> m_vsSelectAll;
 
 protected:
+    bool event(QEvent* event) override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const override;
 
 private:
+    struct SortKey;
+    const QString* SortText(const QModelIndex& sourceIndex) const;
+    bool PassesColumnFilter(int sourceRow, const QModelIndex& sourceParent) const;
+    qint8* KeptVerdict(int sourceRow, const QModelIndex& sourceParent) const;
+    void ForgetVerdicts();
+    void ForgetVerdicts(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    void MakeRoomForVerdicts(const QModelIndex& parent, int first, int last);
+    void DropVerdicts(const QModelIndex& parent, int first, int last);
+
     Settings m_settings;
-    const QVector<bool>* m_pAcceptedRows = nullptr;
+    // The column filter's verdicts of the top-level source rows (-1 for a row not yet tested),
+    // kept while their rows' display texts stay as they were, and the test they are verdicts of:
+    // sorting or showing another page tests each row again, and most of those tests would
+    // otherwise match a pattern against every cell.
+    mutable RowTest m_verdictTest;
+    mutable QVector<qint8> m_verdicts;
+    QVector<QMetaObject::Connection> m_sourceConnections;
+    // While sort() runs: the sort column's value of each top-level source row, read in row order.
+    int m_nSortKeyColumn = -1;
+    QVector<SortKey> m_sortKeys;
 };
 
 /**

@@ -128,6 +128,19 @@ struct Fixture {
     std::unique_ptr<QAbstractItemModelTester> noPageTester;
 };
 
+// Counts the cell texts read from it.
+class CountingModel : public kelui::TreeViewModel {
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            ++textReads;
+        return kelui::TreeViewModel::data(index, role);
+    }
+
+    mutable int textReads = 0;
+};
+
 class ProbeView : public CFilterTreeView {
 public:
     using CFilterTreeView::CheckMouseValid;
@@ -148,6 +161,7 @@ private Q_SLOTS:
     void showsOnePage();
     void pageChangeOnEmptySourceDoesNothing();
     void sortNumbersSortedRows();
+    void pagesAndSortsKeepFilterVerdicts();
     void filterReportsResetFirst_data();
     void filterReportsResetFirst();
     void searchTextBlanksAreWildcards_data();
@@ -286,6 +300,27 @@ void tst_CFilterTreeView::sortNumbersSortedRows()
     QCOMPARE(f.pageModel->index(15, 0).data().toString(), QStringLiteral("Row 09"));
     QCOMPARE(pageOf(f.source, 7), QStringLiteral("Page002"));
     QCOMPARE(pageOf(f.source, 39), QStringLiteral("Page001"));
+}
+
+void tst_CFilterTreeView::pagesAndSortsKeepFilterVerdicts()
+{
+    CountingModel source;
+    source.setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
+    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+    CFilterTreeView view;
+    view.SetSourceModel(&source);
+    view.resize(400, 400);
+    view.AddTopLevelItems(numberedRows(200));
+    view.StartFilterByCustomStr(QStringLiteral("odd"));
+
+    // The sort reads its column once a row; testing the rows again without the page test would
+    // read one or two texts more of each.
+    view.OnCurrentPageChanged(2);
+    source.textReads = 0;
+    view.SetDescendingOrder(0);
+    QVERIFY2(source.textReads < 200 + 100, qPrintable(QString::number(source.textReads)));
+    QCOMPARE(view.model()->index(0, 0).data().toString(), QStringLiteral("Row 99"));
+    QCOMPARE(view.model()->rowCount(), 16);
 }
 
 void tst_CFilterTreeView::filterReportsResetFirst_data()

@@ -15,6 +15,26 @@ Q_DECLARE_METATYPE(Lists)
 Q_DECLARE_METATYPE(Flags)
 Q_DECLARE_METATYPE(CSortFilterProxyModel::FilterMode)
 
+// What happens between the verdicts handed to ReFilter() and the next re-filter.
+enum class Change {
+    None,
+    PageWritten,
+    SamePatternAgain,
+    EqualListsAssigned,
+    TextChanged,
+    RowInsertedBefore,
+    RowRemovedBefore,
+    SourceSorted,
+    OtherPattern,
+    FewerColumns,
+    ListChangedInPlace,
+    ColumnSelectedAll,
+    LanguageChanged,
+    VerdictsOfOtherPattern,
+    TooFewVerdicts,
+};
+Q_DECLARE_METATYPE(Change)
+
 namespace {
 
 const int pageRole = Qt::WhatsThisRole;
@@ -73,7 +93,10 @@ private Q_SLOTS:
     void emptyPageTextKeepsPageValue();
     void settersWaitForRefilter();
     void blankIsTranslated();
-    void refilterTakesGivenVerdicts();
+    void keptVerdictsNeverStale_data();
+    void keptVerdictsNeverStale();
+    void sortsAsQSortFilterProxyModel_data();
+    void sortsAsQSortFilterProxyModel();
     void multiColumnFilter_data();
     void multiColumnFilter();
 };
@@ -207,22 +230,157 @@ void tst_CSortFilterProxyModel::blankIsTranslated()
     QCOMPARE(shown, QStringLiteral("2"));
 }
 
-void tst_CSortFilterProxyModel::refilterTakesGivenVerdicts()
+void tst_CSortFilterProxyModel::keptVerdictsNeverStale_data()
 {
+    QTest::addColumn<CSortFilterProxyModel::FilterMode>("mode");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("shown");
+
+    const auto textgroup = CSortFilterProxyModel::FilterByTextgroup;
+    const auto custom = CSortFilterProxyModel::FilterByCustomStr;
+
+    // The planted verdicts keep rows 2 and 3; the row test itself keeps 0 1 3 ("camera" in any
+    // cell), respectively 0 1 (column 1 "ONLINE" ignoring case).
+    QTest::newRow("nothing changed") << custom << Change::None << "2 3";
+    QTest::newRow("a page written") << custom << Change::PageWritten << "2 3";
+    QTest::newRow("same pattern set again") << custom << Change::SamePatternAgain << "2 3";
+    QTest::newRow("equal lists assigned anew") << textgroup << Change::EqualListsAssigned << "2 3";
+    QTest::newRow("a text changed") << custom << Change::TextChanged << "0 2 3";
+    QTest::newRow("a row inserted before") << custom << Change::RowInsertedBefore << "3 4";
+    QTest::newRow("a row removed before") << custom << Change::RowRemovedBefore << "1 2";
+    QTest::newRow("rows reordered") << custom << Change::SourceSorted << "1 2 3";
+    QTest::newRow("another pattern") << custom << Change::OtherPattern << "0 1";
+    QTest::newRow("fewer columns") << custom << Change::FewerColumns << "0 1 3";
+    QTest::newRow("a list changed in place") << textgroup << Change::ListChangedInPlace << "0 1 3";
+    QTest::newRow("a column no longer tested") << textgroup << Change::ColumnSelectedAll << "0 1 2 3";
+    QTest::newRow("language changed") << textgroup << Change::LanguageChanged << "0 1";
+    QTest::newRow("verdicts of another pattern") << custom << Change::VerdictsOfOtherPattern << "0 1 3";
+    QTest::newRow("verdicts of fewer rows") << custom << Change::TooFewVerdicts << "0 1 3";
+}
+
+void tst_CSortFilterProxyModel::keptVerdictsNeverStale()
+{
+    QFETCH(CSortFilterProxyModel::FilterMode, mode);
+    QFETCH(Change, change);
+    QFETCH(QString, shown);
+
     QStandardItemModel source;
     fillRows(source, cameraRows);
     CSortFilterProxyModel proxy;
     QAbstractItemModelTester tester(&proxy);
     proxy.setSourceModel(&source);
     proxy.SetColumnNum(2);
-    proxy.SetCoustomFilter(CSortFilterProxyModel::FilterByCustomStr, wildcard("camera"));
+    proxy.SetCoustomFilter(mode, wildcard("camera"));
+    proxy.m_listQstringFilter = { {}, { QStringLiteral("ONLINE") } };
+    proxy.m_vsSelectAll = { true, false };
 
-    // Rows past the verdicts are tested as usual.
-    proxy.ReFilter(wildcard("camera"), { false, false, true });
-    QCOMPARE(shownRows(proxy), QStringLiteral("2 3"));
+    // Verdicts unlike the row test's own, so that each one kept shows.
+    CSortFilterProxyModel::RowTest madeWith = proxy.GetRowTest();
+    QVector<bool> planted { false, false, true, true };
+    if (change == Change::VerdictsOfOtherPattern)
+        madeWith.settings.pattern = wildcard("cam");
+    if (change == Change::TooFewVerdicts)
+        planted.removeLast();
+    proxy.ReFilter(QRegExp(), madeWith, planted);
 
-    proxy.invalidate();
-    QCOMPARE(shownRows(proxy), QStringLiteral("0 1 3"));
+    switch (change) {
+    case Change::PageWritten:
+        source.setData(source.index(0, 0), QStringLiteral("Page009"), pageRole);
+        break;
+    case Change::SamePatternAgain:
+        proxy.SetCoustomFilter(mode, wildcard("camera"));
+        break;
+    case Change::EqualListsAssigned:
+        proxy.m_listQstringFilter = { {}, { QStringLiteral("ONLINE") } };
+        break;
+    case Change::TextChanged:
+        source.setData(source.index(0, 1), QStringLiteral("Offline"));
+        break;
+    case Change::RowInsertedBefore:
+        source.insertRow(0, { new QStandardItem(QStringLiteral("Gate")), new QStandardItem(QStringLiteral("closed")) });
+        break;
+    case Change::RowRemovedBefore:
+        source.removeRow(0);
+        break;
+    case Change::SourceSorted:
+        // Puts the row without texts first and the others in another order.
+        source.sort(0);
+        break;
+    case Change::OtherPattern:
+        proxy.SetCoustomFilter(mode, wildcard("online"));
+        break;
+    case Change::FewerColumns:
+        proxy.SetColumnNum(1);
+        break;
+    case Change::ListChangedInPlace:
+        proxy.m_listQstringFilter[1].append(QStringLiteral("offline"));
+        break;
+    case Change::ColumnSelectedAll:
+        proxy.m_vsSelectAll[1] = true;
+        break;
+    case Change::LanguageChanged: {
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&proxy, &languageChange);
+        break;
+    }
+    default:
+        break;
+    }
+    proxy.setFilterRegExp(QRegExp());
+    QCOMPARE(shownRows(proxy), shown);
+}
+
+void tst_CSortFilterProxyModel::sortsAsQSortFilterProxyModel_data()
+{
+    QTest::addColumn<Qt::CaseSensitivity>("caseSensitivity");
+    QTest::addColumn<bool>("localeAware");
+    QTest::addColumn<Qt::SortOrder>("order");
+
+    QTest::newRow("case-sensitive") << Qt::CaseSensitive << false << Qt::AscendingOrder;
+    QTest::newRow("ignoring case, descending") << Qt::CaseInsensitive << false << Qt::DescendingOrder;
+    QTest::newRow("locale-aware") << Qt::CaseSensitive << true << Qt::AscendingOrder;
+}
+
+void tst_CSortFilterProxyModel::sortsAsQSortFilterProxyModel()
+{
+    QFETCH(Qt::CaseSensitivity, caseSensitivity);
+    QFETCH(bool, localeAware);
+    QFETCH(Qt::SortOrder, order);
+
+    // Texts differing in case, numbers, cells without a value, and rows below the top level
+    // whose numbers the top-level rows share.
+    QStandardItemModel source;
+    for (const QVariant& value : { QVariant(QStringLiteral("beta")), QVariant(10), QVariant(QStringLiteral("Alpha")), QVariant(),
+             QVariant(QStringLiteral("alpha")), QVariant(9), QVariant(QStringLiteral("Beta")) }) {
+        auto* item = new QStandardItem;
+        item->setData(value, Qt::DisplayRole);
+        source.appendRow(item);
+    }
+    for (const char* text : { "a", "z", "m" })
+        source.item(0)->appendRow(new QStandardItem(QString::fromLatin1(text)));
+
+    CSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy);
+    QSortFilterProxyModel plain;
+    for (QSortFilterProxyModel* model : { static_cast<QSortFilterProxyModel*>(&proxy), &plain }) {
+        model->setSourceModel(&source);
+        model->setSortCaseSensitivity(caseSensitivity);
+        model->setSortLocaleAware(localeAware);
+        // Rows below the top level are sorted with the rest once their parent is mapped.
+        model->rowCount(model->mapFromSource(source.index(0, 0)));
+        model->sort(0, order);
+    }
+
+    const auto rowsOf = [](const QAbstractItemModel& model, const QModelIndex& parent) {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(parent); ++row)
+            texts << model.index(row, 0, parent).data().toString();
+        return texts.join(QLatin1Char(' '));
+    };
+    QCOMPARE(rowsOf(proxy, QModelIndex()), rowsOf(plain, QModelIndex()));
+    const QModelIndex betaInProxy = proxy.mapFromSource(source.index(0, 0));
+    const QModelIndex betaInPlain = plain.mapFromSource(source.index(0, 0));
+    QCOMPARE(rowsOf(proxy, betaInProxy), rowsOf(plain, betaInPlain));
 }
 
 void tst_CSortFilterProxyModel::multiColumnFilter_data()

@@ -59,8 +59,12 @@ bool TreeViewModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || !ItemFromIndex(index)->SetData(index.column(), role, value))
         return false;
     // A cell beyond the header's columns keeps its value where no view looks: nothing to announce.
-    if (index.column() < columnCount())
-        Q_EMIT dataChanged(index, index);
+    // The role is named, so that a listener that reads other roles can let the change pass; the
+    // edit role and the display role are one.
+    if (index.column() < columnCount()) {
+        const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+        Q_EMIT dataChanged(index, index, text ? QVector<int> { Qt::DisplayRole, Qt::EditRole } : QVector<int> { role });
+    }
     return true;
 }
 

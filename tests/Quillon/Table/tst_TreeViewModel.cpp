@@ -359,8 +359,14 @@ void tst_TreeViewModel::flagsFollowItemFlagsRole()
     m_model->insertColumns(0, 2);
     m_model->insertRows(0, 1);
     QCOMPARE(int(m_model->flags(m_model->index(0, 1))), 57);
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
     QVERIFY(m_model->setData(m_model->index(0, 1), int(Qt::ItemIsEnabled | Qt::ItemIsEditable), kelui::ItemFlagsRole));
     QCOMPARE(m_model->flags(m_model->index(0, 1)), Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    // The change names its role, so that listeners reading only texts can let it pass.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int> { kelui::ItemFlagsRole });
+    QVERIFY(m_model->setData(m_model->index(0, 1), QStringLiteral("text"), Qt::EditRole));
+    QCOMPARE(changed.last().at(2).value<QVector<int>>(), (QVector<int> { Qt::DisplayRole, Qt::EditRole }));
     QCOMPARE(m_model->flags(QModelIndex()), Qt::ItemFlags(Qt::ItemIsDropEnabled));
 }
 
