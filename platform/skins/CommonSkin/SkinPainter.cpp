@@ -705,6 +705,8 @@ QVector<Picture> pictures()
         { complex + QStringLiteral("leftSel.png"), pin, pinTab(Direction::Left, true) },
         { complex + QStringLiteral("right.png"), pin, pinTab(Direction::Right, false) },
         { complex + QStringLiteral("RightSel.png"), pin, pinTab(Direction::Right, true) },
+        { qss + QStringLiteral("page_previous.png"), glyph, arrow(Direction::Left, Colour::glyph, 0.12, 2) },
+        { qss + QStringLiteral("page_next.png"), glyph, arrow(Direction::Right, Colour::glyph, 0.12, 2) },
         { button + QStringLiteral("fold.png"), glyph, arrow(Direction::Up, Colour::glyph, 0.12, 2) },
         { button + QStringLiteral("fold_hover.png"), glyph, arrow(Direction::Up, Colour::accent, 0.12, 2) },
         { button + QStringLiteral("fold_sel.png"), glyph, arrow(Direction::Up, Colour::accentDark, 0.12, 2) },
