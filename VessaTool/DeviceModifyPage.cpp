@@ -5,10 +5,13 @@
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
+#include "GuidAndQustionDialog.h"
 #include "PasswordStrength.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 #include "WarningDialog.h"
+
+#include "vessa/VessaSdk.h"
 
 #include "CheckWidget/CheckBox.h"
 #include "ComboBox/ComboBox.h"
@@ -48,6 +51,8 @@ namespace {
     };
 
     bool fitsPasswordField(const QString& password) { return kelui::ConvertFromUnicode(password).size() <= PasswordFieldBytes; }
+
+    bool sameBytesAsLatin1(const QString& password) { return isLatin1Text(password) && kelui::ConvertFromUnicode(password) == password.toLatin1(); }
 
     // Bits of the record's byte 499.
     enum ExtraCapability : unsigned char { ChannelDefaultPassword = 0x01, WifiNetwork = 0x04 };
@@ -100,6 +105,18 @@ namespace {
         default:
             return FormText::tr("Error%1:others").arg(code);
         }
+    }
+
+    constexpr int AlreadyActivated = 2021;
+
+    // The activation column of a batch, and the channel-password column, for a failed device.
+    QString activationCellText(int code)
+    {
+        if (code == DeviceDenied)
+            return FormText::tr("Error%1:Device deny.").arg(code);
+        if (code == AlreadyActivated)
+            return FormText::tr("Error%1:reactive").arg(code);
+        return FormText::tr("Error%1:others").arg(code);
     }
 
     // Four plain decimal numbers up to 255, as the form's checks accept them.
@@ -603,6 +620,8 @@ bool DeviceModifyPage::checkModifyInput()
         return refuse(FormText::tr("Sorry, please enter the administrator password."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
     if (!fitsPasswordField(password))
         return refuse(FormText::tr("The password is too long for the device."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
+    if (!isGuiCodecText(password))
+        return refuse(FormText::tr("The password contains characters the device cannot accept."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
     if (m_selectedDevices.size() == 1)
         return m_netParaPage->checkNetParam(messagePosition());
     return m_netParaPage->checkBatchNetParam(messagePosition());
@@ -628,6 +647,7 @@ bool DeviceModifyPage::checkActivationInput()
     const QString passwordRule
         = FormText::tr("Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.");
     const QString containsUserName = FormText::tr("The password can not contain userName.");
+    const QString cannotAccept = FormText::tr("The password contains characters the device cannot accept.");
 
     if (m_selectedDevices.isEmpty())
         return refuse(FormText::tr("Please select a device."));
@@ -641,12 +661,19 @@ bool DeviceModifyPage::checkActivationInput()
         return refuse(FormText::tr("The password you typed do not match."));
     if (!fitsPasswordField(newPassword->text()))
         return refuse(FormText::tr("The password is too long for the device."), newPassword, m_ui.m_labelHintNewPassword);
+    // Activation sends the password in the toolkit's codec, the channel-password and e-mail
+    // records send it as Latin-1: it must come out as the same bytes both ways, or a later step
+    // counts as a wrong password.
+    if (!isGuiCodecText(newPassword->text()) || !sameBytesAsLatin1(newPassword->text()))
+        return refuse(cannotAccept, newPassword, m_ui.m_labelHintNewPassword);
     if (m_ui.m_labelLevel->text().isEmpty())
         return refuseLong(passwordRule, newPassword, m_ui.m_labelHintNewPassword);
     if (newPassword->text().contains(UserName))
         return refuse(containsUserName, newPassword, m_ui.m_labelHintNewPassword);
     if (channelShown && channel->text().contains(UserName))
         return refuse(containsUserName, channel, m_ui.m_labelHintChannelPassword);
+    if (channelShown && !isLatin1Text(channel->text()))
+        return refuse(cannotAccept, channel, m_ui.m_labelHintChannelPassword);
     const QByteArray channelBytes = channel->text().toLatin1();
     if (!channelBytes.isEmpty() && (channelBytes.size() < 8 || passwordCharacterClassCount(channelBytes) == 1))
         return refuseLong(passwordRule, channel, m_ui.m_labelHintChannelPassword);
@@ -878,12 +905,400 @@ void DeviceModifyPage::showBatchResult(const QVector<DeviceInfo>& results, bool 
     Q_EMIT signalDisCoverMainPage();
 }
 
-void DeviceModifyPage::activateSelectedDevices() { }
+void DeviceModifyPage::activateSelectedDevices()
+{
+    // Every flow works on this copy: signalActiveResult makes the table hand the pane a new
+    // selection, and a new selection empties the password fields, while the run goes on.
+    ActivationRun run;
+    run.devices = m_selectedDevices;
+    run.password = m_ui.m_lineEditNewPassword->text();
+    run.wifi = getWifiSetting();
+    run.cloud = m_ui.m_checkBoxOrvantConnect->isChecked() && m_ui.m_checkBoxOrvantConnect->isEnabled();
+    for (DeviceInfo& device : run.devices) {
+        device.setResult(DeviceInfo::Result::None, QString());
+        for (int index : { 6, 7, 8, 9 })
+            device[index].clear();
+    }
+    const bool several = run.devices.size() > 1;
+    if (m_ui.channelPasswordEdit->isVisibleTo(this)) {
+        m_channelPassword = m_ui.channelPasswordEdit->text();
+        activateWithChannelPassword(run, CloudOn, m_channelPassword);
+    } else if (!isCloudServiceHidden() && run.cloud) {
+        if (several)
+            activateBatchWithOrvantConnect(run, CloudOn, m_verifyCode);
+        else
+            activateSingleWithOrvantConnect(run, CloudOn, m_verifyCode);
+    } else if (several) {
+        activateBatch(run);
+    } else {
+        activateSingle(run);
+    }
+}
+
+bool DeviceModifyPage::activateDevice(DeviceInfo& device, const QString& password)
+{
+    const QByteArray serial = device[3].toLatin1();
+    if (!Vessa::VessaHandler::Instance()->activateDevice(serial.constData(), kelui::ConvertFromUnicode(password).constData()))
+        return false;
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    const DeviceStoreLocker lock(store);
+    store->setActivateStatus(device[3], device[4], 0);
+    return true;
+}
+
+void DeviceModifyPage::activateSingle(ActivationRun& run)
+{
+    DeviceInfo& device = run.devices.first();
+    if (!activateDevice(device, run.password)) {
+        showActivateError(Vessa::VessaHandler::Instance()->getLastError());
+        return;
+    }
+    device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+    const QVector<DeviceInfo> results = run.devices;
+    Q_EMIT signalActiveResult(results);
+    WarningDialog::showMessage(messagePosition(), WarningDialog::Success, FormText::tr("Activate Succeed."), this);
+    finishSingleActivation(run);
+}
+
+void DeviceModifyPage::activateSingleWithOrvantConnect(ActivationRun& run, int state, const QString& code)
+{
+    DeviceInfo& device = run.devices.first();
+    if (!activateDevice(device, run.password)) {
+        showActivateError(Vessa::VessaHandler::Instance()->getLastError());
+        return;
+    }
+    char out[OutputAreaSize] = {};
+    const bool enabled = setOrvantConnect(device[3], run.password, state, code, out);
+    if (enabled) {
+        VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+        const DeviceStoreLocker lock(store);
+        store->setCloudStatus(device[3], device[4], state);
+    }
+    device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+    const QVector<DeviceInfo> results = run.devices;
+    Q_EMIT signalActiveResult(results);
+    const bool orvant = kel::ConfigureManager::Instance().getVersionType() == 0;
+    QString text;
+    if (enabled)
+        text = orvant ? FormText::tr("Activate Succeed. Enable Orvant-connect Succeed.") : FormText::tr("Activate Succeed. Enable Calvex Succeed.");
+    else
+        text = orvant ? FormText::tr("Activate Succeed. Enable Orvant-connect failed.") : FormText::tr("Activate Succeed. Enable Calvex failed.");
+    // The device is active either way; a failed cloud step only turns the message into a notice.
+    WarningDialog::showMessage(messagePosition(), enabled ? WarningDialog::Success : WarningDialog::Information, text, this);
+    finishSingleActivation(run);
+}
+
+void DeviceModifyPage::finishSingleActivation(ActivationRun& run)
+{
+    if (run.wifi.kind != 0) {
+        char area[OutputAreaSize] = {};
+        showWifiResult(setDeviceWifi(run.devices.first()[3], run.password, run.wifi, area) != 0, run.wifi);
+    }
+    showBatchSecuritySetting(run);
+}
+
+void DeviceModifyPage::showActivateError(int code)
+{
+    if (code == DeviceDenied)
+        refuse(FormText::tr("Device deny."));
+    else if (code == TimedOut)
+        refuse(FormText::tr("Time out."));
+    else
+        refuse(FormText::tr("Error%1:others").arg(code));
+}
+
+void DeviceModifyPage::activateBatch(ActivationRun& run)
+{
+    for (DeviceInfo& device : run.devices) {
+        if (activateDevice(device, run.password))
+            device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+        else
+            device.setResult(DeviceInfo::Result::Failed, activationCellText(Vessa::VessaHandler::Instance()->getLastError()));
+    }
+    setBatchWifi(run.devices, run.password, run.wifi);
+    const QVector<DeviceInfo> results = showBatchSecuritySetting(run);
+    showBatchActivationResult(results, !isCloudServiceHidden(), run.wifi.kind != 0, false);
+}
+
+bool DeviceModifyPage::enableCloudInBatch(DeviceInfo& device, const QString& password, int state, const QString& code)
+{
+    Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
+    const QByteArray serial = device[3].toLatin1();
+    char area[OutputAreaSize] = {};
+    if (!handler->setOrvantConnectVerifyCode(serial.constData(), code, password, area)
+        || !handler->setOrvantConnectEnable(serial.constData(), static_cast<unsigned char>(state), password, area)) {
+        device.setResult(DeviceInfo::Result::PartlySucceeded, FormText::tr("Part Succeed"));
+        return false;
+    }
+    device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    const DeviceStoreLocker lock(store);
+    store->setCloudStatus(device[3], device[4], state);
+    return true;
+}
+
+void DeviceModifyPage::activateBatchWithOrvantConnect(ActivationRun& run, int state, const QString& code)
+{
+    for (DeviceInfo& device : run.devices) {
+        if (activateDevice(device, run.password))
+            enableCloudInBatch(device, run.password, state, code);
+        else
+            device.setResult(DeviceInfo::Result::Failed, activationCellText(Vessa::VessaHandler::Instance()->getLastError()));
+    }
+    setBatchWifi(run.devices, run.password, run.wifi);
+    const QVector<DeviceInfo> results = showBatchSecuritySetting(run);
+    showBatchActivationResult(results, true, run.wifi.kind != 0, false);
+}
+
+void DeviceModifyPage::activateWithChannelPassword(ActivationRun& run, int state, const QString& channelPassword)
+{
+    Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
+    for (DeviceInfo& device : run.devices) {
+        if (!activateDevice(device, run.password)) {
+            device.setResult(DeviceInfo::Result::Failed, activationCellText(handler->getLastError()));
+            continue;
+        }
+        device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+        if (!isSupportChannelDefaultPassword(device[3], device[4])) {
+            device[8] = FormText::tr("Set error:device does not support channel default password.");
+        } else {
+            const QByteArray serial = device[3].toLatin1();
+            device[8] = handler->setChannelDefaultPassword(serial.constData(), run.password, channelPassword) ? FormText::tr("Succeed")
+                                                                                                              : activationCellText(handler->getLastError());
+        }
+        if (run.cloud && !isCloudServiceHidden())
+            enableCloudInBatch(device, run.password, state, m_verifyCode);
+    }
+    m_ui.channelPasswordLabel->hide();
+    m_ui.channelPasswordEdit->hide();
+    setBatchWifi(run.devices, run.password, run.wifi);
+    const QVector<DeviceInfo> results = showBatchSecuritySetting(run);
+    showBatchActivationResult(results, false, false, true);
+}
+
+void DeviceModifyPage::showBatchActivationResult(const QVector<DeviceInfo>& results, bool cloudColumnShown, bool wifiColumnShown, bool channelRun)
+{
+    DeviceModifyResultPage page;
+    if (channelRun) {
+        page.SetFixedSize(700, 500);
+        for (int column : { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn })
+            page.hideColumn(column);
+    } else {
+        if (!cloudColumnShown)
+            page.hideColumn(DeviceModifyResultPage::CloudServiceColumn);
+        if (!wifiColumnShown) {
+            page.hideColumn(DeviceModifyResultPage::WifiColumn);
+            page.SetFixedSize(700, 500);
+        }
+        page.setDeviceNumberLabel(FormText::tr("Batch activate devices"));
+        page.setFailNumberLabel(FormText::tr("Activate fail numbers"));
+    }
+    page.setHeaderText(DeviceModifyResultPage::ModificationColumn, FormText::tr("Activation"));
+    page.setDeviceInfoList(results);
+    // Every flow reports to the table, the channel-password one included, so that the activated
+    // rows are read again from the store.
+    Q_EMIT signalActiveResult(results);
+    Q_EMIT signalCoverMainPage();
+    page.exec();
+    Q_EMIT signalDisCoverMainPage();
+}
+
+QVector<DeviceInfo> DeviceModifyPage::showBatchSecuritySetting(ActivationRun& run)
+{
+    constexpr unsigned char GuidCapability = 0x04;
+    constexpr unsigned char QuestionCapability = 0x08;
+    constexpr unsigned char ReservedEmailCapability = 0x02;
+
+    // Only devices that took the new password are asked: any other call would be a wrong
+    // password attempt toward a lock. The dialog offers a way when any of them supports it and
+    // asks each device only for what it supports itself.
+    bool guid = false;
+    bool questions = false;
+    bool email = false;
+    QVector<DeviceInfo> toSetUp;
+    QVector<int> positions;
+    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
+    for (int index = 0; index < run.devices.size(); ++index) {
+        DeviceInfo& device = run.devices[index];
+        if (device.result != DeviceInfo::Result::Succeeded && device.result != DeviceInfo::Result::PartlySucceeded)
+            continue;
+        VessaDeviceInfo record {};
+        store->getDeviceInfo(device[3], device[4], &record);
+        const bool deviceGuid = (record.recoveryCapability & GuidCapability) != 0;
+        const bool deviceQuestions = (record.recoveryCapability & QuestionCapability) != 0;
+        const bool deviceEmail = (record.extraCapability & ReservedEmailCapability) != 0;
+        device[7] = deviceGuid ? FormText::tr("Not Exported") : FormText::tr("Not Suport");
+        device[9] = deviceEmail ? FormText::tr("Not Set") : FormText::tr("Not Suport");
+        if (!deviceGuid && !deviceQuestions && !deviceEmail)
+            continue;
+        guid = guid || deviceGuid;
+        questions = questions || deviceQuestions;
+        email = email || deviceEmail;
+        toSetUp.append(device);
+        positions.append(index);
+    }
+    if (toSetUp.isEmpty())
+        return run.devices;
+
+    GuidAndQustionDialog dialog(nullptr, guid, questions, email);
+    dialog.setDeviceInfoList(toSetUp);
+    dialog.setPassword(run.password);
+    Q_EMIT signalCoverMainPage();
+    dialog.exec();
+    Q_EMIT signalDisCoverMainPage();
+    const QVector<DeviceInfo> statuses = dialog.getDeviceInfoList();
+    for (int index = 0; index < positions.size() && index < statuses.size(); ++index) {
+        run.devices[positions.at(index)][7] = statuses.at(index)[7];
+        run.devices[positions.at(index)][9] = statuses.at(index)[9];
+    }
+    return run.devices;
+}
+
+DeviceModifyPage::WifiSetting DeviceModifyPage::getWifiSetting() const
+{
+    WifiSetting setting;
+    if (kel::ConfigureManager::Instance().getTranslator() == 1) {
+        if (m_ui.m_checkBoxWifi->isVisibleTo(this) && m_ui.m_checkBoxWifi->isEnabled()) {
+            setting.kind = 1;
+            setting.checkState = m_ui.m_checkBoxWifi->checkState();
+        }
+    } else if (m_ui.m_comboBoxWifi->isVisibleTo(this) && m_ui.m_comboBoxWifi->isEnabled() && m_ui.m_comboBoxWifi->currentIndex() >= 0) {
+        setting.kind = 2;
+        setting.region = m_ui.m_comboBoxWifi->currentData().toInt();
+    }
+    return setting;
+}
+
+int DeviceModifyPage::setDeviceWifi(const QString& serial, const QString& password, const WifiSetting& wifi, char* area)
+{
+    Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
+    const QByteArray deviceId = serial.toLatin1();
+    bool sent = true;
+    if (wifi.kind == 1 && wifi.checkState == Qt::Checked)
+        sent = handler->setWifiEnhancement(deviceId.constData(), true, password, area);
+    else if (wifi.kind == 1 && wifi.checkState == Qt::Unchecked)
+        sent = handler->setWifiEnhancement(deviceId.constData(), false, password, area);
+    else if (wifi.kind == 2)
+        sent = handler->setWifiRegion(deviceId.constData(), static_cast<unsigned char>(wifi.region), password, area);
+    return sent ? 0 : handler->getLastError();
+}
+
+void DeviceModifyPage::showWifiResult(bool failed, const WifiSetting& wifi)
+{
+    QString text;
+    if (wifi.kind == 1 && wifi.checkState == Qt::Checked)
+        text = failed ? FormText::tr("Set wifi enhancement failed.") : FormText::tr("Set wifi enhancement succeed.");
+    else if (wifi.kind == 1)
+        text = failed ? FormText::tr("Close wifi enhancement failed.") : FormText::tr("Close wifi enhancement succeed.");
+    else if (wifi.kind == 2)
+        text = failed ? FormText::tr("Set wifi region failed.") : FormText::tr("Set wifi region succeed.");
+    if (!text.isEmpty())
+        WarningDialog::showMessage(messagePosition(), failed ? WarningDialog::Error : WarningDialog::Success, text, this);
+}
+
+void DeviceModifyPage::setBatchWifi(QVector<DeviceInfo>& devices, const QString& password, const WifiSetting& wifi)
+{
+    for (DeviceInfo& device : devices) {
+        if (device.result != DeviceInfo::Result::Succeeded && device.result != DeviceInfo::Result::PartlySucceeded)
+            continue;
+        // Zeroed for every device: a failure text reads the counters this device's call left.
+        char area[OutputAreaSize] = {};
+        const int code = setDeviceWifi(device[3], password, wifi, area);
+        device[6] = code == 0 ? FormText::tr("Succeed") : netParamErrorText(code, area, ErrorStyle::Message);
+    }
+}
+
+QString DeviceModifyPage::getErrorText(int code)
+{
+    switch (code) {
+    case 2005:
+        return FormText::tr("Error%1:parameter error.").arg(code);
+    case 2007:
+        return FormText::tr("Error%1:send data failed.").arg(code);
+    case DeviceDenied:
+        return FormText::tr("Error%1:device deny.").arg(code);
+    case TimedOut:
+    case 2019:
+        return FormText::tr("Error%1:time out.").arg(code);
+    case WrongPassword:
+        return FormText::tr("Error%1:Incorrect password.").arg(code);
+    case 2033:
+        return FormText::tr("Error%1:Incorrect verification code.").arg(code);
+    default:
+        return FormText::tr("Error%1:other.").arg(code);
+    }
+}
+
+void DeviceModifyPage::sendWifiNetwork(bool checkOnly)
+{
+    kelui::MultiStateLineEdit* ssidEdit = m_ui.ssidLineEdit;
+    kelui::MultiStateLineEdit* passwordEdit = m_ui.wifiPasswordLineEdit;
+    const QString ssid = ssidEdit->text().trimmed();
+    const QString password = passwordEdit->text();
+    const auto refuseWith = [this](const QString& text, QWidget* focus, bool longText) {
+        if (longText)
+            refuseLong(text, nullptr, nullptr);
+        else
+            refuse(text);
+        focus->setFocus();
+    };
+    if (!checkOnly) {
+        if (ssid.isEmpty())
+            return refuseWith(FormText::tr("The ssid can not be empty."), ssidEdit, false);
+        if (password.isEmpty())
+            return refuseWith(FormText::tr("The WiFi password can not be empty."), passwordEdit, false);
+        if (password.size() < 8 || password.size() > 64)
+            return refuseWith(FormText::tr("Valid password range [8-64]."), passwordEdit, true);
+    }
+    // The library takes the password as Latin-1 and the name in the toolkit's codec; a character
+    // either cannot carry would reach the device as "?".
+    if (!isLatin1Text(password))
+        return refuseWith(FormText::tr("The WiFi password contains characters the device cannot accept."), passwordEdit, false);
+    if (!isGuiCodecText(ssid))
+        return refuseWith(FormText::tr("The ssid contains characters the device cannot accept."), ssidEdit, false);
+    if (m_selectedDevices.isEmpty())
+        return refuseWith(FormText::tr("Please select a device."), ssidEdit, false);
+
+    QVector<DeviceInfo> devices = m_selectedDevices;
+    const bool single = devices.size() == 1;
+    const QByteArray ssidBytes = kelui::ConvertFromUnicode(ssid);
+    const QByteArray passwordBytes = password.toLatin1();
+    for (DeviceInfo& device : devices) {
+        if (!isSupportWifiSsid(device[3], device[4])) {
+            if (single)
+                return refuseWith(FormText::tr("Not Support."), ssidEdit, false);
+            device.setResult(DeviceInfo::Result::Failed, FormText::tr("Not Support."));
+            continue;
+        }
+        const QByteArray mac = device[4].toLatin1();
+        const int result = checkOnly ? VESSA_WifiParamCheck(mac.constData(), ssidBytes.constData(), passwordBytes.constData())
+                                     : VESSA_WifiParamCfg(mac.constData(), ssidBytes.constData(), passwordBytes.constData());
+        QString failure;
+        if (result == 0)
+            failure = (checkOnly ? FormText::tr("Check Failed.") : QString()) + getErrorText(Vessa::VessaHandler::Instance()->getLastError());
+        if (single) {
+            if (failure.isEmpty())
+                WarningDialog::showMessage(messagePosition(), WarningDialog::Success, FormText::tr("Succeed"), this);
+            else
+                refuse(failure);
+            return;
+        }
+        if (failure.isEmpty())
+            device.setResult(DeviceInfo::Result::Succeeded, FormText::tr("Succeed"));
+        else
+            device.setResult(DeviceInfo::Result::Failed, failure);
+    }
+    DeviceModifyResultPage page;
+    page.setWifiSsidResult(devices);
+    Q_EMIT signalCoverMainPage();
+    page.exec();
+    Q_EMIT signalDisCoverMainPage();
+}
 
 void DeviceModifyPage::openPasswordRecovery() { }
 
-void DeviceModifyPage::configureWifiNetwork() { }
+void DeviceModifyPage::configureWifiNetwork() { sendWifiNetwork(false); }
 
-void DeviceModifyPage::checkWifiNetwork() { }
+void DeviceModifyPage::checkWifiNetwork() { sendWifiNetwork(true); }
 
 }

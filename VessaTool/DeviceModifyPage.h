@@ -67,6 +67,21 @@ private:
         int mask;
     };
 
+    /** The frame's Wi-Fi choice: kind 0 none, 1 enhancement (with the box's state), 2 region. */
+    struct WifiSetting {
+        int kind = 0;
+        Qt::CheckState checkState = Qt::Unchecked;
+        int region = 0;
+    };
+
+    /** What one activation run works on, taken when it starts; the selection may change meanwhile. */
+    struct ActivationRun {
+        QVector<DeviceInfo> devices;
+        QString password;
+        WifiSetting wifi;
+        bool cloud = false;
+    };
+
     void showNoSelectionState();
     void showSingleModifyState();
     void showBatchModifyState();
@@ -112,6 +127,28 @@ private:
     void openPasswordRecovery();
     void configureWifiNetwork();
     void checkWifiNetwork();
+
+    // Activation, on the run's own copy of the selection.
+    bool activateDevice(DeviceInfo& device, const QString& password);
+    void activateSingle(ActivationRun& run);
+    void activateSingleWithOrvantConnect(ActivationRun& run, int state, const QString& code);
+    void activateBatch(ActivationRun& run);
+    void activateBatchWithOrvantConnect(ActivationRun& run, int state, const QString& code);
+    void activateWithChannelPassword(ActivationRun& run, int state, const QString& channelPassword);
+    void finishSingleActivation(ActivationRun& run);
+    bool enableCloudInBatch(DeviceInfo& device, const QString& password, int state, const QString& code);
+    void showActivateError(int code);
+    void showBatchActivationResult(const QVector<DeviceInfo>& results, bool cloudColumnShown, bool wifiColumnShown, bool channelRun);
+    /** Offers the security setup for the activated devices of the run and returns its list with their statuses. */
+    QVector<DeviceInfo> showBatchSecuritySetting(ActivationRun& run);
+
+    // Wi-Fi settings of the activation frame and the Wi-Fi network page.
+    WifiSetting getWifiSetting() const;
+    int setDeviceWifi(const QString& serial, const QString& password, const WifiSetting& wifi, char* area);
+    void showWifiResult(bool failed, const WifiSetting& wifi);
+    void setBatchWifi(QVector<DeviceInfo>& devices, const QString& password, const WifiSetting& wifi);
+    void sendWifiNetwork(bool checkOnly);
+    static QString getErrorText(int code);
 
     DeviceModifyPageForm m_ui;
     DeviceNetParaPage* m_netParaPage;

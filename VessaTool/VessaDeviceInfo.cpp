@@ -2,6 +2,10 @@
 
 #include "vessa/VessaSdk.h"
 
+#include "InitGuiModule.h"
+
+#include <QTextCodec>
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,6 +48,12 @@ bool setFixedFieldBytes(char* field, int width, const QByteArray& bytes)
 bool isLatin1Text(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.unicode() <= 0xff; });
+}
+
+bool isGuiCodecText(const QString& text)
+{
+    QTextCodec* codec = kelui::GetGuiTextCodec();
+    return codec->toUnicode(codec->fromUnicode(text)) == text;
 }
 
 void registerDeviceMetaTypes()

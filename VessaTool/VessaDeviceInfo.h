@@ -155,11 +155,7 @@ VessaDeviceInfo deviceInfoFromLibraryRecord(const VessaLibraryDeviceInfo& librar
 /** A fixed-width 8-bit text field, read up to its first NUL but never past @p width. */
 QByteArray fixedFieldBytes(const char* field, int width);
 
-template <std::size_t N>
-QByteArray fixedFieldBytes(const char (&field)[N])
-{
-    return fixedFieldBytes(field, int(N));
-}
+template <std::size_t N> QByteArray fixedFieldBytes(const char (&field)[N]) { return fixedFieldBytes(field, int(N)); }
 
 /**
  * Copies @p bytes into a fixed-width field and zero-fills the rest. Refuses (returns false,
@@ -168,14 +164,16 @@ QByteArray fixedFieldBytes(const char (&field)[N])
  */
 bool setFixedFieldBytes(char* field, int width, const QByteArray& bytes);
 
-template <std::size_t N>
-bool setFixedFieldBytes(char (&field)[N], const QByteArray& bytes)
-{
-    return setFixedFieldBytes(field, int(N), bytes);
-}
+template <std::size_t N> bool setFixedFieldBytes(char (&field)[N], const QByteArray& bytes) { return setFixedFieldBytes(field, int(N), bytes); }
 
 /** True when toLatin1() keeps every character: a text for a Latin-1 field must not turn into "?". */
 bool isLatin1Text(const QString& text);
+
+/**
+ * True when the toolkit's codec carries every character there and back: a codec that lacks one
+ * (GB2312 has no "\u00df") sends "?" in its place, and a password sent so can never match.
+ */
+bool isGuiCodecText(const QString& text);
 
 /** Registers "VessaDeviceInfo" and "DeviceInfo" with the meta-type system; safe to call again. */
 void registerDeviceMetaTypes();

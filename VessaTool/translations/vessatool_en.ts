@@ -25,6 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CSecurityQuestionsDlg</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Export GUID File:</source>
+        <translation>Export GUID File:</translation>
+    </message>
+    <message>
+        <source>Security Question 1:</source>
+        <translation>Security Question 1:</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>Answer 1:</translation>
+    </message>
+    <message>
+        <source>Security Question 2:</source>
+        <translation>Security Question 2:</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>Answer 2:</translation>
+    </message>
+    <message>
+        <source>Security Question 3:</source>
+        <translation>Security Question 3:</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>Answer 3:</translation>
+    </message>
+    <message>
+        <source>Set Reserved Email：</source>
+        <translation>Set Reserved Email：</translation>
+    </message>
+    <message>
+        <source>Used for resetting password. When resetting password, send the QR code to the server and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</source>
+        <translation>Used for resetting password. When resetting password, send the QR code to the server and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceActivePage</name>
     <message>
         <source>Device active</source>
@@ -296,6 +339,150 @@
     <message>
         <source>Forget Password</source>
         <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>Error%1:Device deny.</source>
+        <translation>Error%1:Device deny.</translation>
+    </message>
+    <message>
+        <source>Error%1:reactive</source>
+        <translation>Error%1:reactive</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot accept.</source>
+        <translation>The password contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>Activate Succeed.</source>
+        <translation>Activate Succeed.</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Orvant-connect Succeed.</source>
+        <translation>Activate Succeed. Enable Orvant-connect Succeed.</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Calvex Succeed.</source>
+        <translation>Activate Succeed. Enable Calvex Succeed.</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Orvant-connect failed.</source>
+        <translation>Activate Succeed. Enable Orvant-connect failed.</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Calvex failed.</source>
+        <translation>Activate Succeed. Enable Calvex failed.</translation>
+    </message>
+    <message>
+        <source>Part Succeed</source>
+        <translation>Part Succeed</translation>
+    </message>
+    <message>
+        <source>Set error:device does not support channel default password.</source>
+        <translation>Set error:device does not support channel default password.</translation>
+    </message>
+    <message>
+        <source>Batch activate devices</source>
+        <translation>Batch activate devices</translation>
+    </message>
+    <message>
+        <source>Activate fail numbers</source>
+        <translation>Activate fail numbers</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>Not Exported</translation>
+    </message>
+    <message>
+        <source>Not Suport</source>
+        <translation>Not Suport</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Not Set</translation>
+    </message>
+    <message>
+        <source>Set wifi enhancement failed.</source>
+        <translation>Set wifi enhancement failed.</translation>
+    </message>
+    <message>
+        <source>Set wifi enhancement succeed.</source>
+        <translation>Set wifi enhancement succeed.</translation>
+    </message>
+    <message>
+        <source>Close wifi enhancement failed.</source>
+        <translation>Close wifi enhancement failed.</translation>
+    </message>
+    <message>
+        <source>Close wifi enhancement succeed.</source>
+        <translation>Close wifi enhancement succeed.</translation>
+    </message>
+    <message>
+        <source>Set wifi region failed.</source>
+        <translation>Set wifi region failed.</translation>
+    </message>
+    <message>
+        <source>Set wifi region succeed.</source>
+        <translation>Set wifi region succeed.</translation>
+    </message>
+    <message>
+        <source>Error%1:parameter error.</source>
+        <translation>Error%1:parameter error.</translation>
+    </message>
+    <message>
+        <source>Error%1:send data failed.</source>
+        <translation>Error%1:send data failed.</translation>
+    </message>
+    <message>
+        <source>Error%1:device deny.</source>
+        <translation>Error%1:device deny.</translation>
+    </message>
+    <message>
+        <source>Error%1:time out.</source>
+        <translation>Error%1:time out.</translation>
+    </message>
+    <message>
+        <source>Error%1:Incorrect password.</source>
+        <translation>Error%1:Incorrect password.</translation>
+    </message>
+    <message>
+        <source>Error%1:Incorrect verification code.</source>
+        <translation>Error%1:Incorrect verification code.</translation>
+    </message>
+    <message>
+        <source>Error%1:other.</source>
+        <translation>Error%1:other.</translation>
+    </message>
+    <message>
+        <source>The ssid can not be empty.</source>
+        <translation>The ssid can not be empty.</translation>
+    </message>
+    <message>
+        <source>The WiFi password can not be empty.</source>
+        <translation>The WiFi password can not be empty.</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-64].</source>
+        <translation>Valid password range [8-64].</translation>
+    </message>
+    <message>
+        <source>The WiFi password contains characters the device cannot accept.</source>
+        <translation>The WiFi password contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The ssid contains characters the device cannot accept.</source>
+        <translation>The ssid contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>Not Support.</source>
+        <translation>Not Support.</translation>
+    </message>
+    <message>
+        <source>Check Failed.</source>
+        <translation>Check Failed.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1313,165 @@ Connect network error.</translation>
     <message>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::GuidAndQustionDialog</name>
+    <message>
+        <source>guid</source>
+        <translation>guid</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>Export Guid File/Set Question/Email</source>
+        <translation>Export Guid File/Set Question/Email</translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation>File path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Not Suport</source>
+        <translation>Not Suport</translation>
+    </message>
+    <message>
+        <source>Get GUID file failed.</source>
+        <translation>Get GUID file failed.</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message>
+        <source>Export completed.</source>
+        <translation>Export completed.</translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation>Export completed</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty.</source>
+        <translation>Answer cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The answer contains characters the device cannot accept.</source>
+        <translation>The answer contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The security questions cannot be same.</source>
+        <translation>The security questions cannot be same.</translation>
+    </message>
+    <message>
+        <source>Set security questions failed.</source>
+        <translation>Set security questions failed.</translation>
+    </message>
+    <message>
+        <source>Set security questions successed.</source>
+        <translation>Set security questions successed.</translation>
+    </message>
+    <message>
+        <source>Set security questions failed on %1 of %2 devices: %3</source>
+        <translation>Set security questions failed on %1 of %2 devices: %3</translation>
+    </message>
+    <message>
+        <source>The Email cannot be empty.</source>
+        <translation>The Email cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The Email contains characters the device cannot accept.</source>
+        <translation>The Email contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The Email is too long for the device.</source>
+        <translation>The Email is too long for the device.</translation>
+    </message>
+    <message>
+        <source>Set reserved email failed.</source>
+        <translation>Set reserved email failed.</translation>
+    </message>
+    <message>
+        <source>successed.</source>
+        <translation>successed.</translation>
+    </message>
+    <message>
+        <source>Set reserved email successed.</source>
+        <translation>Set reserved email successed.</translation>
+    </message>
+    <message>
+        <source>failed.</source>
+        <translation>failed.</translation>
+    </message>
+    <message>
+        <source>You father&apos;s name.</source>
+        <translation>You father&apos;s name.</translation>
+    </message>
+    <message>
+        <source>You mother&apos;s name.</source>
+        <translation>You mother&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>Your senior class teacher&apos;s name.</translation>
+    </message>
+    <message>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>You junior class teacher&apos;s name.</translation>
+    </message>
+    <message>
+        <source>The name of the roommate you most familiar with.</source>
+        <translation>The name of the roommate you most familiar with.</translation>
+    </message>
+    <message>
+        <source>Who influences your most.</source>
+        <translation>Who influences your most.</translation>
+    </message>
+    <message>
+        <source>Your favorite celebrity.</source>
+        <translation>Your favorite celebrity.</translation>
+    </message>
+    <message>
+        <source>Your favorite automobile brand.</source>
+        <translation>Your favorite automobile brand.</translation>
+    </message>
+    <message>
+        <source>Your favorite game.</source>
+        <translation>Your favorite game.</translation>
+    </message>
+    <message>
+        <source>Your favorite book.</source>
+        <translation>Your favorite book.</translation>
+    </message>
+    <message>
+        <source>Your favorite color.</source>
+        <translation>Your favorite color.</translation>
+    </message>
+    <message>
+        <source>Your favorite movie.</source>
+        <translation>Your favorite movie.</translation>
+    </message>
+    <message>
+        <source>Your favorite flower.</source>
+        <translation>Your favorite flower.</translation>
+    </message>
+    <message>
+        <source>The brand of your first mobile phone.</source>
+        <translation>The brand of your first mobile phone.</translation>
+    </message>
+    <message>
+        <source>The destination of your first flight.</source>
+        <translation>The destination of your first flight.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CSecurityQuestionsDlg</name>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Export GUID File:</source>
+        <translation>导出GUID文件：</translation>
+    </message>
+    <message>
+        <source>Security Question 1:</source>
+        <translation>安全问题1：</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>答案1：</translation>
+    </message>
+    <message>
+        <source>Security Question 2:</source>
+        <translation>安全问题2：</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>答案2：</translation>
+    </message>
+    <message>
+        <source>Security Question 3:</source>
+        <translation>安全问题3：</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>答案3：</translation>
+    </message>
+    <message>
+        <source>Set Reserved Email：</source>
+        <translation>设置预留邮箱：</translation>
+    </message>
+    <message>
+        <source>Used for resetting password. When resetting password, send the QR code to the server and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</source>
+        <translation>用于重置密码。重置密码时，将二维码发送至服务器，验证码会发送到您的预留邮箱，使用该验证码即可重置管理员密码。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceActivePage</name>
     <message>
         <source>Device active</source>
@@ -296,6 +339,150 @@
     <message>
         <source>Forget Password</source>
         <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Error%1:Device deny.</source>
+        <translation>错误%1：设备拒绝。</translation>
+    </message>
+    <message>
+        <source>Error%1:reactive</source>
+        <translation>错误%1：重复激活</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot accept.</source>
+        <translation>密码包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>Activate Succeed.</source>
+        <translation>激活成功。</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Orvant-connect Succeed.</source>
+        <translation>激活成功。启用Orvant-Connect成功。</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Calvex Succeed.</source>
+        <translation>激活成功。启用Calvex成功。</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Orvant-connect failed.</source>
+        <translation>激活成功。启用Orvant-Connect失败。</translation>
+    </message>
+    <message>
+        <source>Activate Succeed. Enable Calvex failed.</source>
+        <translation>激活成功。启用Calvex失败。</translation>
+    </message>
+    <message>
+        <source>Part Succeed</source>
+        <translation>部分成功</translation>
+    </message>
+    <message>
+        <source>Set error:device does not support channel default password.</source>
+        <translation>设置错误：设备不支持通道默认密码。</translation>
+    </message>
+    <message>
+        <source>Batch activate devices</source>
+        <translation>批量激活设备数：</translation>
+    </message>
+    <message>
+        <source>Activate fail numbers</source>
+        <translation>激活失败数：</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Not Exported</source>
+        <translation>未导出</translation>
+    </message>
+    <message>
+        <source>Not Suport</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Set wifi enhancement failed.</source>
+        <translation>开启WiFi增强失败。</translation>
+    </message>
+    <message>
+        <source>Set wifi enhancement succeed.</source>
+        <translation>开启WiFi增强成功。</translation>
+    </message>
+    <message>
+        <source>Close wifi enhancement failed.</source>
+        <translation>关闭WiFi增强失败。</translation>
+    </message>
+    <message>
+        <source>Close wifi enhancement succeed.</source>
+        <translation>关闭WiFi增强成功。</translation>
+    </message>
+    <message>
+        <source>Set wifi region failed.</source>
+        <translation>设置WiFi区域失败。</translation>
+    </message>
+    <message>
+        <source>Set wifi region succeed.</source>
+        <translation>设置WiFi区域成功。</translation>
+    </message>
+    <message>
+        <source>Error%1:parameter error.</source>
+        <translation>错误%1：参数错误。</translation>
+    </message>
+    <message>
+        <source>Error%1:send data failed.</source>
+        <translation>错误%1：发送数据失败。</translation>
+    </message>
+    <message>
+        <source>Error%1:device deny.</source>
+        <translation>错误%1：设备拒绝。</translation>
+    </message>
+    <message>
+        <source>Error%1:time out.</source>
+        <translation>错误%1：超时。</translation>
+    </message>
+    <message>
+        <source>Error%1:Incorrect password.</source>
+        <translation>错误%1：密码错误。</translation>
+    </message>
+    <message>
+        <source>Error%1:Incorrect verification code.</source>
+        <translation>错误%1：验证码错误。</translation>
+    </message>
+    <message>
+        <source>Error%1:other.</source>
+        <translation>错误%1：其他。</translation>
+    </message>
+    <message>
+        <source>The ssid can not be empty.</source>
+        <translation>SSID不能为空。</translation>
+    </message>
+    <message>
+        <source>The WiFi password can not be empty.</source>
+        <translation>WiFi密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-64].</source>
+        <translation>密码长度范围为[8-64]。</translation>
+    </message>
+    <message>
+        <source>The WiFi password contains characters the device cannot accept.</source>
+        <translation>WiFi密码包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The ssid contains characters the device cannot accept.</source>
+        <translation>SSID包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>Not Support.</source>
+        <translation>不支持。</translation>
+    </message>
+    <message>
+        <source>Check Failed.</source>
+        <translation>检测失败。</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1313,165 @@ Connect network error.</source>
     <message>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::GuidAndQustionDialog</name>
+    <message>
+        <source>guid</source>
+        <translation>GUID文件</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>安全问题</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>预留邮箱</translation>
+    </message>
+    <message>
+        <source>Export Guid File/Set Question/Email</source>
+        <translation>导出GUID文件/设置安全问题/预留邮箱</translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation>文件路径不能为空。</translation>
+    </message>
+    <message>
+        <source>Not Suport</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Get GUID file failed.</source>
+        <translation>获取GUID文件失败。</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Export completed.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation>导出完成</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty.</source>
+        <translation>答案不能为空。</translation>
+    </message>
+    <message>
+        <source>The answer contains characters the device cannot accept.</source>
+        <translation>答案包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The security questions cannot be same.</source>
+        <translation>安全问题不能相同。</translation>
+    </message>
+    <message>
+        <source>Set security questions failed.</source>
+        <translation>设置安全问题失败。</translation>
+    </message>
+    <message>
+        <source>Set security questions successed.</source>
+        <translation>设置安全问题成功。</translation>
+    </message>
+    <message>
+        <source>Set security questions failed on %1 of %2 devices: %3</source>
+        <translation>%2台设备中有%1台设置安全问题失败：%3</translation>
+    </message>
+    <message>
+        <source>The Email cannot be empty.</source>
+        <translation>邮箱不能为空。</translation>
+    </message>
+    <message>
+        <source>The Email contains characters the device cannot accept.</source>
+        <translation>邮箱包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The Email is too long for the device.</source>
+        <translation>邮箱过长，设备无法保存。</translation>
+    </message>
+    <message>
+        <source>Set reserved email failed.</source>
+        <translation>设置预留邮箱失败。</translation>
+    </message>
+    <message>
+        <source>successed.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Set reserved email successed.</source>
+        <translation>设置预留邮箱成功。</translation>
+    </message>
+    <message>
+        <source>failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>You father&apos;s name.</source>
+        <translation>您父亲的姓名。</translation>
+    </message>
+    <message>
+        <source>You mother&apos;s name.</source>
+        <translation>您母亲的姓名。</translation>
+    </message>
+    <message>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>您高中班主任的姓名。</translation>
+    </message>
+    <message>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>您初中班主任的姓名。</translation>
+    </message>
+    <message>
+        <source>The name of the roommate you most familiar with.</source>
+        <translation>您最熟悉的室友的姓名。</translation>
+    </message>
+    <message>
+        <source>Who influences your most.</source>
+        <translation>对您影响最大的人。</translation>
+    </message>
+    <message>
+        <source>Your favorite celebrity.</source>
+        <translation>您最喜欢的名人。</translation>
+    </message>
+    <message>
+        <source>Your favorite automobile brand.</source>
+        <translation>您最喜欢的汽车品牌。</translation>
+    </message>
+    <message>
+        <source>Your favorite game.</source>
+        <translation>您最喜欢的游戏。</translation>
+    </message>
+    <message>
+        <source>Your favorite book.</source>
+        <translation>您最喜欢的书。</translation>
+    </message>
+    <message>
+        <source>Your favorite color.</source>
+        <translation>您最喜欢的颜色。</translation>
+    </message>
+    <message>
+        <source>Your favorite movie.</source>
+        <translation>您最喜欢的电影。</translation>
+    </message>
+    <message>
+        <source>Your favorite flower.</source>
+        <translation>您最喜欢的花。</translation>
+    </message>
+    <message>
+        <source>The brand of your first mobile phone.</source>
+        <translation>您第一部手机的品牌。</translation>
+    </message>
+    <message>
+        <source>The destination of your first flight.</source>
+        <translation>您第一次乘飞机的目的地。</translation>
     </message>
 </context>
 <context>

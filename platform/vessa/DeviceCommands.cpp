@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace vessa {
 
@@ -225,6 +226,16 @@ namespace {
         return Success;
     }
 
+    std::string freshGuid()
+    {
+        static std::mt19937_64 generator { std::random_device {}() };
+        static const char digits[] = "0123456789ABCDEF";
+        std::string guid;
+        for (int i = 0; i < 64; ++i)
+            guid += digits[generator() % 16];
+        return guid;
+    }
+
     Outcome exportGuid(SimulatedDevice& device, const unsigned char* in, unsigned char* out, Clock::time_point now)
     {
         const Outcome allowed = requireActivated(device, device.recovery & RecoveryGuid);
@@ -233,6 +244,10 @@ namespace {
         const Outcome proof = checkPassword(device, field(in, 16), CounterArea(), now);
         if (failed(proof))
             return proof;
+        // A device makes its GUID at the first export and keeps it, so that every file it
+        // handed out stays good for a reset.
+        if (device.guid.empty())
+            device.guid = freshGuid();
         std::memset(out + 4, 0, 384);
         putField(out + 4, 384, device.guid);
         return Success;

@@ -3,6 +3,7 @@
 #include "DeviceModifyPageForm.h"
 #include "DeviceModifyResultPage.h"
 #include "PaneTesting.h"
+#include "VessaCallLog.h"
 #include "WarningDialog.h"
 
 #include "CheckWidget/CheckBox.h"
@@ -49,6 +50,7 @@ const QStringList CheckMessages {
     QStringLiteral("The password you typed do not match."),
     LongPasswordRule,
     QStringLiteral("The password can not contain userName."),
+    QStringLiteral("The password contains characters the device cannot accept."),
 };
 
 ModifyPage selectionKind(const QVector<DeviceInfo>& devices)
@@ -164,6 +166,7 @@ void tst_DeviceModifyPage::initTestCase()
 
 void tst_DeviceModifyPage::init()
 {
+    kelui::InitGuiTextCodec(QTextCodec::codecForName("UTF-8"));
     QVERIFY(loadSetup(m_folder.path(), 0, 0));
     QVERIFY(storePaneDevices());
     m_messages.clear();
@@ -535,6 +538,24 @@ void tst_DeviceModifyPage::fieldChecks_data()
     activate(
         "channel password of two classes", withChannel, passwords(QStringLiteral("Abcd1234")) + QStringList { "channelPasswordEdit=xyz98765" }, QString(), "");
     activate("batch of weak passwords", { "PANE-NEW-H", "PANE-NEW-K" }, passwords(QStringLiteral("abcd1234")), QString(), "");
+
+    // The codec would send "?" for a character it lacks; a password must also give the same bytes
+    // as Latin-1, in which the channel-password and e-mail records carry it.
+    const QString cannotAccept = QStringLiteral("The password contains characters the device cannot accept.");
+    QTest::newRow("administrator password the codec cannot carry")
+        << cameraA << QStringList { QStringLiteral("codec=GB2312"), QStringLiteral("m_lineEditAdminPassword=Stra\u00dfe123") } << "m_btnModify" << cannotAccept
+        << "m_lineEditAdminPassword" << false;
+    QTest::newRow("administrator password the codec carries")
+        << cameraA << QStringList { QStringLiteral("codec=GB2312"), QStringLiteral("m_lineEditAdminPassword=Passw0rd1\u4e2d") } << "m_btnModify"
+        << ""
+        << "" << false;
+    activate("new password the codec cannot carry", plain, QStringList { QStringLiteral("codec=GB2312") } + passwords(QStringLiteral("Stra\u00dfe123")),
+        cannotAccept, "m_lineEditNewPassword");
+    activate("new password in other bytes than Latin-1", plain, passwords(QStringLiteral("Caf\u00e9Bar12")), cannotAccept, "m_lineEditNewPassword");
+    activate("new password outside Latin-1", plain, QStringList { QStringLiteral("codec=GB2312") } + passwords(QStringLiteral("Abcd1234\u4e2d")), cannotAccept,
+        "m_lineEditNewPassword");
+    activate("channel password outside Latin-1", withChannel,
+        passwords(QStringLiteral("Abcd1234")) + QStringList { QStringLiteral("channelPasswordEdit=Chan5678\u4e2d") }, cannotAccept, "channelPasswordEdit");
 }
 
 void tst_DeviceModifyPage::fieldChecks()
@@ -550,9 +571,14 @@ void tst_DeviceModifyPage::fieldChecks()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     select(pane, serials);
-    for (const QString& entry : qAsConst(typing))
-        type(&pane, entry);
+    for (const QString& entry : qAsConst(typing)) {
+        if (entry.startsWith(QLatin1String("codec=")))
+            kelui::InitGuiTextCodec(QTextCodec::codecForName(entry.mid(6).toLatin1()));
+        else
+            type(&pane, entry);
+    }
     m_messages.clear();
+    VESSA_Test_ClearCalls();
     // A batch that passes the checks runs and ends on its modal result page.
     QTimer resultPageCloser;
     connect(&resultPageCloser, &QTimer::timeout, [] {
@@ -582,6 +608,8 @@ void tst_DeviceModifyPage::fieldChecks()
     QCOMPARE(m_messages.first().text, message);
     QCOMPARE(m_messages.first().kind, int(WarningDialog::Error));
     QCOMPARE(m_messages.first().size, longMessage ? QSize(310, 160) : QSize(310, 120));
+    // Refused before any device is contacted.
+    QCOMPARE(VESSA_Test_CallCount(), 0);
     QCOMPARE(errorFields, marked.isEmpty() ? QStringList() : QStringList { marked });
     QCOMPARE(markedHints, marked.isEmpty() ? 0 : 1);
 }
