@@ -63,11 +63,23 @@ namespace {
         return folder;
     }
 
-    VessaDeviceInfo storedRecord(const DeviceInfo& device, bool* found)
+    enum class Way { Guid, Questions, ReservedEmail };
+
+    // Judged per device from its own stored record; a device the store no longer holds supports nothing.
+    bool supports(const DeviceInfo& device, Way way)
     {
         VessaDeviceInfo record {};
-        *found = VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
-        return record;
+        if (!VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record))
+            return false;
+        switch (way) {
+        case Way::Guid:
+            return (record.recoveryCapability & GuidCapability) != 0;
+        case Way::Questions:
+            return (record.recoveryCapability & QuestionCapability) != 0;
+        case Way::ReservedEmail:
+            return (record.extraCapability & ReservedEmailCapability) != 0;
+        }
+        return false;
     }
 
     QByteArray deviceId(const DeviceInfo& device) { return device[3].toLatin1(); }
@@ -220,9 +232,7 @@ void GuidAndQustionDialog::exportGuidFiles()
     const bool single = m_devices.size() == 1;
     Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
     for (DeviceInfo& device : m_devices) {
-        bool found = false;
-        const VessaDeviceInfo record = storedRecord(device, &found);
-        if (!found || !(record.recoveryCapability & GuidCapability)) {
+        if (!supports(device, Way::Guid)) {
             device[7] = tr("Not Suport");
             continue;
         }
@@ -298,9 +308,7 @@ void GuidAndQustionDialog::setSecurityQuestions()
     QStringList failed;
     int asked = 0;
     for (const DeviceInfo& device : qAsConst(m_devices)) {
-        bool found = false;
-        const VessaDeviceInfo record = storedRecord(device, &found);
-        if (!found || !(record.recoveryCapability & QuestionCapability))
+        if (!supports(device, Way::Questions))
             continue;
         ++asked;
         char out[QuestionOutputSize] = {};
@@ -343,9 +351,7 @@ void GuidAndQustionDialog::setReservedEmail()
     const bool single = m_devices.size() == 1;
     Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
     for (DeviceInfo& device : m_devices) {
-        bool found = false;
-        const VessaDeviceInfo record = storedRecord(device, &found);
-        if (!found || !(record.extraCapability & ReservedEmailCapability)) {
+        if (!supports(device, Way::ReservedEmail)) {
             device[9] = tr("Not Suport");
             continue;
         }

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void selectionChangeDuringActivation_data();
     void selectionChangeDuringActivation();
     void channelPasswordRunReportsToTheTable();
+    void wifiCountersAreEachDevicesOwn();
     void wifiNetwork_data();
     void wifiNetwork();
     void securitySetupOffersTheFlaggedModes_data();
@@ -458,6 +459,30 @@ void tst_DeviceActivation::channelPasswordRunReportsToTheTable()
     QCOMPARE(page.hiddenColumns,
         (QList<int> { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn }));
     QCOMPARE(m_events.mid(m_events.indexOf(QStringLiteral("emit"))), (QStringList { "emit", "cover", "result page", "uncover" }));
+}
+
+void tst_DeviceActivation::wifiCountersAreEachDevicesOwn()
+{
+    // ACT-7 takes the activation (forced) but keeps its old password, so the region call locks it
+    // and leaves its lock minutes in the output area; ACT-8's refusal leaves the area as it got it.
+    QCOMPARE(storeSimulatedDevices(deviceText("ACT-7", "d7", "activated = yes\npassword = Other0pass\nretries = 1\nlockMinutes = 7\n")
+                 + deviceText("ACT-8", "d8", "activated = no\n")),
+        2);
+    select({ "ACT-7", "ACT-8" }, SeveralNotActivated);
+    typePasswords(Password);
+    selectRegion(5);
+    VESSA_Test_ForceNextResult("VESSA_ActivateDevice", "ACT-7", 1, 0);
+    VESSA_Test_ForceNextResult("VESSA_SetDeviceConfig", "ACT-8", 0, 2018);
+    ResultPage page;
+    const auto reader = readResultPage(page);
+
+    pressActive();
+
+    QCOMPARE(m_results.size(), 1);
+    QStringList wifi;
+    for (const DeviceInfo& device : m_results.constFirst())
+        wifi.append(device[3] + QLatin1Char('|') + device[6]);
+    QCOMPARE(wifi, (QStringList { "ACT-7|Locked,lock time:7minutes", "ACT-8|Locked." }));
 }
 
 void tst_DeviceActivation::wifiNetwork_data()
