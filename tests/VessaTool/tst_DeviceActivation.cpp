@@ -160,6 +160,8 @@ private Q_SLOTS:
     void cleanup();
     void batchActivationSparesTheFailedDevices();
     void singleActivationWithCloudSendsExactRecords();
+    void failedSingleActivationStops_data();
+    void failedSingleActivationStops();
     void selectionChangeDuringActivation_data();
     void selectionChangeDuringActivation();
     void channelPasswordRunReportsToTheTable();
@@ -386,6 +388,36 @@ void tst_DeviceActivation::singleActivationWithCloudSendsExactRecords()
     QCOMPARE(VESSA_Test_GetDeviceValue("ACT-1", "cloudStatus"), 1);
     QCOMPARE(m_results.size(), 1);
     QCOMPARE(m_results.constFirst().constFirst()[5], QStringLiteral("Succeed"));
+}
+
+void tst_DeviceActivation::failedSingleActivationStops_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("device deny") << 2009 << "Device deny.";
+    QTest::newRow("time out") << 2011 << "Time out.";
+    QTest::newRow("already active") << 2021 << "Error2021:others";
+}
+
+void tst_DeviceActivation::failedSingleActivationStops()
+{
+    QFETCH(int, error);
+    QFETCH(QString, message);
+
+    select({ "ACT-1" }, OneNotActivated);
+    typePasswords(Password);
+    selectRegion(5);
+    VESSA_Test_ForceNextResult("VESSA_ActivateDevice", "ACT-1", 0, error);
+    VESSA_Test_ClearCalls();
+
+    pressActive();
+
+    QCOMPARE(m_events, QStringList { QStringLiteral("toast 2 ") + message });
+    QStringList calls = callNames();
+    calls.removeAll(QStringLiteral("VESSA_GetLastError"));
+    QCOMPARE(calls, QStringList { "VESSA_ActivateDevice" });
+    QVERIFY(!storedAsActivated(QStringLiteral("ACT-1")));
 }
 
 void tst_DeviceActivation::selectionChangeDuringActivation_data()
