@@ -512,6 +512,21 @@
     </message>
 </context>
 <context>
+    <name>EmailSecurityTipDialog</name>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CLOSE</translation>
+    </message>
+</context>
+<context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
@@ -707,6 +722,21 @@
     <message>
         <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
         <translation>No reserved e-mail address exists. You cannot use this way for verification.</translation>
+    </message>
+</context>
+<context>
+    <name>ResrotePasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>Reset Default Password</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>Security Code:</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1140,17 @@ Connect network error.</translation>
     </message>
 </context>
 <context>
+    <name>VessaTool::EmailSecurityTipDialog</name>
+    <message>
+        <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
+        <translation>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</translation>
+    </message>
+    <message>
+        <source>%1/en/Auxiliary-column/Privacy-Policy</source>
+        <translation>%1/en/Auxiliary-column/Privacy-Policy</translation>
+    </message>
+</context>
+<context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
@@ -1329,6 +1370,49 @@ Connect network error.</translation>
     <message>
         <source>Reset password failed,error id:%1</source>
         <translation>Reset password failed,error id:%1</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>Save QR code error.</source>
+        <translation>Save QR code error.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>The email code can not be empty.</source>
+        <translation>The email code can not be empty.</translation>
+    </message>
+    <message>
+        <source>The email code is too long for the device.</source>
+        <translation>The email code is too long for the device.</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::RestorePasswordDialog</name>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>Reset Default Password</translation>
+    </message>
+    <message>
+        <source>Please input security code.</source>
+        <translation>Please input security code.</translation>
+    </message>
+    <message>
+        <source>The security code holds characters the device cannot take.</source>
+        <translation>The security code holds characters the device cannot take.</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>Restore password failed.</translation>
+    </message>
+    <message>
+        <source>Restore password succeed.</source>
+        <translation>Restore password succeed.</translation>
     </message>
 </context>
 <context>

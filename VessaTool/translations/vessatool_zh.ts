@@ -512,6 +512,21 @@
     </message>
 </context>
 <context>
+    <name>EmailSecurityTipDialog</name>
+    <message>
+        <source>Privacy policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
@@ -707,6 +722,21 @@
     <message>
         <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
         <translation>设备未设置预留邮箱，无法使用此方式验证。</translation>
+    </message>
+</context>
+<context>
+    <name>ResrotePasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>安全码：</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1140,17 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>VessaTool::EmailSecurityTipDialog</name>
+    <message>
+        <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
+        <translation>通过预留邮箱重置密码时，您需要向Orvantis提供您的邮箱地址和请求信息。请点击链接并仔细阅读我们的《隐私政策》，点击“下一步”即视为您已完全接受该政策。如有疑问，请关闭此页面并选择其他方式。</translation>
+    </message>
+    <message>
+        <source>%1/en/Auxiliary-column/Privacy-Policy</source>
+        <translation>%1/en/Auxiliary-column/Privacy-Policy</translation>
+    </message>
+</context>
+<context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
@@ -1329,6 +1370,49 @@ Connect network error.</source>
     <message>
         <source>Reset password failed,error id:%1</source>
         <translation>重置密码失败，错误码：%1</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>预留邮箱</translation>
+    </message>
+    <message>
+        <source>Save QR code error.</source>
+        <translation>保存二维码失败。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存成功。</translation>
+    </message>
+    <message>
+        <source>The email code can not be empty.</source>
+        <translation>邮箱验证码不能为空。</translation>
+    </message>
+    <message>
+        <source>The email code is too long for the device.</source>
+        <translation>邮箱验证码过长，设备无法接收。</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::RestorePasswordDialog</name>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Please input security code.</source>
+        <translation>请输入安全码。</translation>
+    </message>
+    <message>
+        <source>The security code holds characters the device cannot take.</source>
+        <translation>安全码含有设备无法接收的字符。</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>恢复密码失败。</translation>
+    </message>
+    <message>
+        <source>Restore password succeed.</source>
+        <translation>恢复密码成功。</translation>
     </message>
 </context>
 <context>
