@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QUrl>
 
 namespace VessaTool {
@@ -56,6 +57,15 @@ bool EmailSecurityTipDialog::eventFilter(QObject* watched, QEvent* event)
             QDesktopServices::openUrl(page);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void EmailSecurityTipDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // Frameless and white over the white reset dialog, the notice needs an edge of its own.
+    QPainter painter(this);
+    painter.setPen(QColor(0xc9, 0xce, 0xd6));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void EmailSecurityTipDialog::onNextBtnClicked() { accept(); }

@@ -31,6 +31,9 @@ public Q_SLOTS:
     void onNextBtnClicked();
     void onCloseBtnClicked();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::unique_ptr<::Ui::EmailSecurityTipDialog> m_ui;
 };

@@ -195,6 +195,22 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     for (QWidget* widget : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit, m_ui->m_lineEditNewPassword,
              m_ui->m_lineEditConfirmPassword, m_ui->keyUsernameLabel })
         widget->setFixedWidth(220);
+
+    // The e-mail page's field labels were measured for a narrower font, and its steps leave the
+    // fields too little height: the labels take their text's width, the inputs give up as much so
+    // that the row still fits beside the QR code, and the gap above the code gives way first.
+    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
+    const int designedLabelWidth = m_ui->label_2->minimumWidth();
+    int emailLabelWidth = designedLabelWidth;
+    for (QLabel* label : emailFieldLabels) {
+        label->ensurePolished();
+        emailLabelWidth = qMax(emailLabelWidth, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    }
+    for (QLabel* label : emailFieldLabels)
+        label->setFixedWidth(emailLabelWidth);
+    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+        input->setFixedWidth(input->width() - (emailLabelWidth - designedLabelWidth));
+    m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
 }
 
 ResetPasswordDialog::~ResetPasswordDialog()
@@ -292,12 +308,19 @@ void ResetPasswordDialog::exportDeviceKey(const QString& directory)
         exported = handler->getDeviceConfig(deviceBytes(m_serialNumber).constData(), KeyExportCommand, nullptr, 0, &output, int(sizeof output));
         key = QByteArray(output.data, int(qMin<std::uint32_t>(output.length, sizeof output.data)));
     }
-    if (!exported) {
+    writeKeyFile(directory, exported, key);
+}
+
+void ResetPasswordDialog::writeKeyFile(const QString& directory, bool obtained, const QByteArray& content)
+{
+    if (!obtained) {
+        // The error the library kept from the call that gave nothing.
+        Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
         refuse(tr("Get key error.") + handler->getErrorMessage(handler->getLastError()));
         return;
     }
     const QString path = recoveryExportFileName(directory, m_serialNumber, QDateTime::currentDateTime(), QStringLiteral(".xml"));
-    if (!writeOwnerOnlyFile(path, key)) {
+    if (!writeOwnerOnlyFile(path, content)) {
         refuse(tr("Create device key file error."));
         return;
     }
@@ -659,19 +682,8 @@ void ResetPasswordDialog::exportEmailQR()
 void ResetPasswordDialog::exportEmailQRCodeFile()
 {
     const QString chosen = m_ui->m_btnFilePath->ChoosePath(kelui::FilePathButton::PathKind::Folder, QString(), exportDirectory());
-    if (chosen.isEmpty())
-        return;
-    if (m_emailQrText.isEmpty()) {
-        Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
-        refuse(tr("Get key error.") + handler->getErrorMessage(handler->getLastError()));
-        return;
-    }
-    const QString path = recoveryExportFileName(chosen, m_serialNumber, QDateTime::currentDateTime(), QStringLiteral(".xml"));
-    if (!writeOwnerOnlyFile(path, m_emailQrText.toLatin1())) {
-        refuse(tr("Create device key file error."));
-        return;
-    }
-    WarningDialog::showMessage(messagePosition(), WarningDialog::Success, tr("Exported."), this);
+    if (!chosen.isEmpty())
+        writeKeyFile(chosen, !m_emailQrText.isEmpty(), m_emailQrText.toLatin1());
 }
 
 bool ResetPasswordDialog::checkEmailPageInput()

@@ -82,6 +82,8 @@ private:
     void resetGuidPathRow();
     void resetGuidPasswordFrame();
     void exportDeviceKey(const QString& directory);
+    /** Writes a new ".xml" export into @p directory, or says why there is nothing to write. */
+    void writeKeyFile(const QString& directory, bool obtained, const QByteArray& content);
     std::unique_ptr<QTemporaryFile> makeKeyFileCopy(const QString& path);
     void resetByKey();
     void resetByGuidFile();

@@ -1,5 +1,6 @@
 #include "EmailSecurityTipDialog.h"
 #include "PaneTesting.h"
+#include "UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -12,16 +13,6 @@ using VessaTool::EmailSecurityTipDialog;
 namespace {
 
 const QString PolicyPath = QStringLiteral("/en/Auxiliary-column/Privacy-Policy");
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 QSettings cloudFile() { return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")); }
 
