@@ -15,6 +15,8 @@ namespace {
 
     QString defaultBaseUrl() { return QStringLiteral("https://www.qubbo.com"); }
 
+    QString defaultMakerSite() { return QStringLiteral("https://www.orvantis.com"); }
+
     QString defaultSite(int versionType)
     {
         return versionType == 0 ? QStringLiteral("https://www.orvant-connect.com") : QStringLiteral("https://www.calvex.com");
@@ -27,6 +29,7 @@ CloudSettings::CloudSettings()
     , m_transferTimeout(DefaultTransferTimeout)
     , m_orvantConnectSite(defaultSite(0))
     , m_calvexSite(defaultSite(1))
+    , m_makerSite(defaultMakerSite())
 {
 }
 
@@ -39,6 +42,7 @@ CloudSettings CloudSettings::load()
     settings.setTransferTimeout(file.value(QStringLiteral("TransferTimeout"), DefaultTransferTimeout).toInt());
     settings.setBrandSite(0, file.value(QStringLiteral("OrvantConnectSite"), defaultSite(0)).toString());
     settings.setBrandSite(1, file.value(QStringLiteral("CalvexSite"), defaultSite(1)).toString());
+    settings.setMakerSite(file.value(QStringLiteral("MakerSite"), defaultMakerSite()).toString());
     return settings;
 }
 
@@ -70,6 +74,17 @@ void CloudSettings::setBrandSite(int versionType, const QString& address)
         site = QUrl(defaultSite(versionType));
     }
     (versionType == 0 ? m_orvantConnectSite : m_calvexSite) = site;
+}
+
+QUrl CloudSettings::makerSite() const { return m_makerSite; }
+
+void CloudSettings::setMakerSite(const QString& address)
+{
+    m_makerSite = checkedHttpsUrl(address);
+    if (m_makerSite.isEmpty()) {
+        qCWarning(lcCloudSettings) << "The maker's site is no https address; the default stays:" << address;
+        m_makerSite = QUrl(defaultMakerSite());
+    }
 }
 
 QUrl CloudSettings::checkedHttpsUrl(const QString& address)

@@ -16,6 +16,8 @@ namespace VessaTool {
  * - TransferTimeout: milliseconds a request may go without progress before it fails; default 30000.
  * - OrvantConnectSite, CalvexSite: the brands' web sites holding the terms and privacy pages;
  *   defaults "https://www.orvant-connect.com" and "https://www.calvex.com".
+ * - MakerSite: the device maker's web site holding its privacy policy; default
+ *   "https://www.orvantis.com".
  *
  * Only https addresses with a host are taken. A base address that is not one is refused (empty,
  * so that nothing is sent); a site that is not one falls back to its default.
@@ -38,6 +40,8 @@ public:
     /** The site of the brand that VersionType @p versionType names: 0 Orvant-Connect, any other Calvex. */
     QUrl brandSite(int versionType) const;
     void setBrandSite(int versionType, const QString& address);
+    QUrl makerSite() const;
+    void setMakerSite(const QString& address);
 
     /** The address when it is https with a host and nothing but a path; otherwise an empty URL. */
     static QUrl checkedHttpsUrl(const QString& address);
@@ -48,6 +52,7 @@ private:
     int m_transferTimeout;
     QUrl m_orvantConnectSite;
     QUrl m_calvexSite;
+    QUrl m_makerSite;
 };
 
 }

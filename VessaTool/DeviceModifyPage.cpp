@@ -7,6 +7,8 @@
 #include "DeviceNetParaPage.h"
 #include "GuidAndQustionDialog.h"
 #include "PasswordStrength.h"
+#include "ResetPasswordDialog.h"
+#include "RestorePasswordDialog.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 #include "WarningDialog.h"
@@ -1295,7 +1297,28 @@ void DeviceModifyPage::sendWifiNetwork(bool checkOnly)
     Q_EMIT signalDisCoverMainPage();
 }
 
-void DeviceModifyPage::openPasswordRecovery() { }
+void DeviceModifyPage::openPasswordRecovery()
+{
+    // Bits of the record's bytes 484 and 499 that name the reset ways.
+    constexpr unsigned char KeyQrSupported = 0x01, GuidSupported = 0x04, QuestionsSupported = 0x08;
+    constexpr unsigned char ReservedEmailSupported = 0x02;
+    // A device the store no longer holds reads as all zero, and so gets the restore dialog.
+    const VessaDeviceInfo record = selectedRecords().constFirst();
+    const QString serial = m_selectedDevices.constFirst()[3];
+    Q_EMIT signalCoverMainPage();
+    if (record.capability & CapabilityNewReset) {
+        const auto has = [](unsigned char bits, unsigned char bit) { return (bits & bit) != 0; };
+        ResetPasswordDialog dialog(nullptr, serial, has(record.recoveryCapability, KeyQrSupported), has(record.capability, CapabilityResetFlag),
+            has(record.recoveryCapability, GuidSupported), has(record.recoveryCapability, QuestionsSupported),
+            has(record.extraCapability, ReservedEmailSupported), record.emailResetType, char(record.passwordRuleType),
+            QString::fromLatin1(fixedFieldBytes(record.userName)));
+        dialog.exec();
+    } else {
+        RestorePasswordDialog dialog(nullptr, serial);
+        dialog.exec();
+    }
+    Q_EMIT signalDisCoverMainPage();
+}
 
 void DeviceModifyPage::configureWifiNetwork() { sendWifiNetwork(false); }
 

@@ -1,6 +1,7 @@
 #include "ResetPasswordDialog.h"
 #include "ui_ResetPasswordDialog.h"
 
+#include "EmailSecurityTipDialog.h"
 #include "RecoveryFiles.h"
 #include "VessaDeviceInfo.h"
 #include "VessaHandler.h"
@@ -10,6 +11,7 @@
 #include "PublicControlFunc.h"
 #include "Widgets/QtQrEncode.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
@@ -32,9 +34,15 @@ namespace {
     constexpr qint64 KeyFileLimit = 1024 * 1024;
     constexpr int FetchedQuestionPositions = 15;
 
-    enum ResetType : unsigned char { KeyFileReset = 2, TypedKeyReset = 3, GuidReset = 4, QuestionReset = 5 };
+    constexpr int EmailQrSize = 100;
+
+    enum ResetType : unsigned char { KeyFileReset = 2, TypedKeyReset = 3, GuidReset = 4, QuestionReset = 5, EmailCodeReset = 6 };
     enum KeyCommand { KeyExportCommand = 1, KeyQrExportCommand = 2 };
     constexpr int QuestionReadCommand = 6;
+    constexpr int EmailResetReadCommand = 21;
+    // The device's e-mail reset type that asks for the privacy notice first.
+    constexpr int EmailNoticeRequired = 2;
+    enum EmailPage { EmailRequestPage = 0, NoReservedEmailPage = 1 };
 
     enum QuestionState { QuestionsUnreadable = 0, QuestionsIncomplete = 1, QuestionsSet = 2 };
 
@@ -94,6 +102,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     , m_questionRecord()
     , m_keyQrEncoder(new kelui::QtQrEncode)
     , m_emailQrEncoder(new kelui::QtQrEncode)
+    , m_emailTipDialog(nullptr)
 {
     const int ruleType = static_cast<unsigned char>(passwordRuleType);
     if (ruleType >= 1 && ruleType <= 3)
@@ -121,6 +130,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     connect(m_ui->m_btnGuidFilePath, &QToolButton::clicked, this, &ResetPasswordDialog::onClearGUIDFilePathError);
     connect(m_ui->m_btnGuidFilePath, &QToolButton::clicked, this, &ResetPasswordDialog::onImportGuidFile);
     connect(m_ui->m_btnQRcode, &QPushButton::clicked, this, &ResetPasswordDialog::onGenerateQRcode);
+    connect(m_ui->m_btnSaveEmailQrcode, &QPushButton::clicked, this, &ResetPasswordDialog::exportEmailQR);
+    connect(m_ui->exportEmailCodeBtn, &QPushButton::clicked, this, &ResetPasswordDialog::exportEmailQRCodeFile);
     connect(m_ui->emailNewPwdEdit, &QLineEdit::textChanged, this, &ResetPasswordDialog::onEmailResetPasswordTextChanged);
     connect(m_ui->questionPwdEdit, &QLineEdit::textChanged, this, &ResetPasswordDialog::onQuestionResetPasswordTextChanged);
     // A failed check must leave the dialog open, so confirm only reaches onResetPassword.
@@ -159,6 +170,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         m_ui->m_cmbSecurityMode->addItem(tr("guid"), GuidMode);
     if (m_questionSupported)
         m_ui->m_cmbSecurityMode->addItem(tr("question"), QuestionMode);
+    if (m_emailSupported)
+        m_ui->m_cmbSecurityMode->addItem(tr("email"), EmailMode);
     m_ui->m_cmbSecurityMode->setCurrentIndex(0);
     m_ui->m_cmbSecurityMode->blockSignals(false);
     m_ui->m_cmbSecurityMode->setEnabled(m_ui->m_cmbSecurityMode->count() > 1);
@@ -176,9 +189,28 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         value->setTextFormat(Qt::PlainText);
         value->setText(m_userName);
     }
+    // The addresses come from the device.
+    m_ui->companyEmailLabel->setTextFormat(Qt::PlainText);
+    m_ui->reservedEmailLabel->setTextFormat(Qt::PlainText);
     for (QWidget* widget : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit, m_ui->m_lineEditNewPassword,
              m_ui->m_lineEditConfirmPassword, m_ui->keyUsernameLabel })
         widget->setFixedWidth(220);
+
+    // The e-mail page's field labels were measured for a narrower font, and its steps leave the
+    // fields too little height: the labels take their text's width, the inputs give up as much so
+    // that the row still fits beside the QR code, and the gap above the code gives way first.
+    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
+    const int designedLabelWidth = m_ui->label_2->minimumWidth();
+    int emailLabelWidth = designedLabelWidth;
+    for (QLabel* label : emailFieldLabels) {
+        label->ensurePolished();
+        emailLabelWidth = qMax(emailLabelWidth, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    }
+    for (QLabel* label : emailFieldLabels)
+        label->setFixedWidth(emailLabelWidth);
+    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+        input->setFixedWidth(input->width() - (emailLabelWidth - designedLabelWidth));
+    m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
 }
 
 ResetPasswordDialog::~ResetPasswordDialog()
@@ -243,6 +275,9 @@ void ResetPasswordDialog::OnSecurityModeChanged(int index)
         else if (m_questionState == QuestionsIncomplete)
             refuse(tr("Please set questions first."));
         break;
+    case EmailMode:
+        prepareEmailPage();
+        break;
     default:
         break;
     }
@@ -273,12 +308,19 @@ void ResetPasswordDialog::exportDeviceKey(const QString& directory)
         exported = handler->getDeviceConfig(deviceBytes(m_serialNumber).constData(), KeyExportCommand, nullptr, 0, &output, int(sizeof output));
         key = QByteArray(output.data, int(qMin<std::uint32_t>(output.length, sizeof output.data)));
     }
-    if (!exported) {
+    writeKeyFile(directory, exported, key);
+}
+
+void ResetPasswordDialog::writeKeyFile(const QString& directory, bool obtained, const QByteArray& content)
+{
+    if (!obtained) {
+        // The error the library kept from the call that gave nothing.
+        Vessa::VessaHandler* handler = Vessa::VessaHandler::Instance();
         refuse(tr("Get key error.") + handler->getErrorMessage(handler->getLastError()));
         return;
     }
     const QString path = recoveryExportFileName(directory, m_serialNumber, QDateTime::currentDateTime(), QStringLiteral(".xml"));
-    if (!writeOwnerOnlyFile(path, key)) {
+    if (!writeOwnerOnlyFile(path, content)) {
         refuse(tr("Create device key file error."));
         return;
     }
@@ -316,6 +358,9 @@ void ResetPasswordDialog::onResetPassword()
         break;
     case QuestionMode:
         resetByQuestions();
+        break;
+    case EmailMode:
+        resetByEmail();
         break;
     default:
         break;
@@ -582,6 +627,94 @@ ResetPasswordDialog::AnswerInputs ResetPasswordDialog::answerInputs() const
 {
     return { { { m_ui->m_lineEditAnswer1, m_ui->m_labelHintAnswer1 }, { m_ui->m_lineEditAnswer2, m_ui->m_labelHintAnswer2 },
         { m_ui->m_lineEditAnswer3, m_ui->m_labelHintAnswer3 } } };
+}
+
+void ResetPasswordDialog::prepareEmailPage()
+{
+    if (m_emailResetType == EmailNoticeRequired) {
+        if (!m_emailTipDialog)
+            m_emailTipDialog = new EmailSecurityTipDialog(this);
+        if (m_emailTipDialog->exec() != QDialog::Accepted) {
+            // Back to the first way, which resets its page through the mode switch.
+            m_ui->m_cmbSecurityMode->setCurrentIndex(0);
+            m_ui->stackedWidget->setCurrentIndex(KeyMode);
+            return;
+        }
+    }
+    m_emailQrText.clear();
+    m_ui->emailStackWidget->setCurrentIndex(EmailRequestPage);
+    VessaEmailResetInfo info {};
+    if (!Vessa::VessaHandler::Instance()->getDeviceConfig(
+            deviceBytes(m_serialNumber).constData(), EmailResetReadCommand, nullptr, 0, &info, int(sizeof info))) {
+        refuse(tr("Generate QR code error."));
+        return;
+    }
+    m_ui->reservedEmailLabel->clear();
+    m_ui->qrPicLabel->clear();
+    // Latin-1 keeps the device's bytes as they are, for the code and for the exported request.
+    m_emailQrText = QString::fromLatin1(fixedFieldBytes(info.qrText));
+    m_emailQrEncoder->setString(m_emailQrText);
+    m_ui->qrPicLabel->setPixmap(QPixmap::fromImage(m_emailQrEncoder->QRCode(EmailQrSize)));
+    const QString reservedEmail = QString::fromLatin1(fixedFieldBytes(info.reservedEmail));
+    m_ui->reservedEmailLabel->setText(reservedEmail);
+    m_ui->companyEmailLabel->setText(QString::fromLatin1(fixedFieldBytes(info.serviceMailbox)));
+    if (m_emailQrText.isEmpty() || reservedEmail.isEmpty())
+        m_ui->emailStackWidget->setCurrentIndex(NoReservedEmailPage);
+}
+
+void ResetPasswordDialog::exportEmailQR()
+{
+    // The chooser starts where the key export left it, but this choice is not remembered.
+    const QString chosen = m_ui->m_btnFilePath->ChoosePath(kelui::FilePathButton::PathKind::Folder, QString(), exportDirectory());
+    if (chosen.isEmpty())
+        return;
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    const bool drawn = buffer.open(QIODevice::WriteOnly) && m_emailQrEncoder->QRCode(EmailQrSize).save(&buffer, "BMP", 100);
+    const QString path = recoveryExportFileName(chosen, m_serialNumber, QDateTime::currentDateTime(), QStringLiteral(".BMP"));
+    if (!drawn || !writeOwnerOnlyFile(path, picture)) {
+        refuse(tr("Save QR code error."));
+        return;
+    }
+    WarningDialog::showMessage(messagePosition(), WarningDialog::Success, tr("Saved."), this);
+}
+
+void ResetPasswordDialog::exportEmailQRCodeFile()
+{
+    const QString chosen = m_ui->m_btnFilePath->ChoosePath(kelui::FilePathButton::PathKind::Folder, QString(), exportDirectory());
+    if (!chosen.isEmpty())
+        writeKeyFile(chosen, !m_emailQrText.isEmpty(), m_emailQrText.toLatin1());
+}
+
+bool ResetPasswordDialog::checkEmailPageInput()
+{
+    const QString code = m_ui->emailCodeEdit->text().trimmed();
+    if (code.isEmpty()) {
+        m_ui->emailCodeEdit->setFocus();
+        return refuse(tr("The email code can not be empty."));
+    }
+    if (kelui::ConvertFromUnicode(code).size() > int(sizeof(VessaResetPasswordInput::secretKey))) {
+        m_ui->emailCodeEdit->setFocus();
+        return refuse(tr("The email code is too long for the device."));
+    }
+    return checkPasswords(passwordPage(EmailMode), false);
+}
+
+void ResetPasswordDialog::resetByEmail()
+{
+    // Without the device's request there is nothing the code could answer.
+    if (m_emailQrText.isEmpty()) {
+        refuse(tr("Generate QR code error."));
+        return;
+    }
+    if (!checkEmailPageInput())
+        return;
+    const PasswordPage page = passwordPage(EmailMode);
+    VessaResetPasswordInput request {};
+    if (!fillCommonFields(request, EmailCodeReset, m_ui->emailIsSetIPCCheckBox->isChecked(), page, page.confirmation->text()))
+        return;
+    setFixedFieldBytes(request.secretKey, kelui::ConvertFromUnicode(m_ui->emailCodeEdit->text().trimmed()));
+    sendResetRequest(request);
 }
 
 ResetPasswordDialog::PasswordPage ResetPasswordDialog::passwordPage(Mode mode) const

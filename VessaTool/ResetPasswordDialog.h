@@ -27,11 +27,14 @@ class QtQrEncode;
 
 namespace VessaTool {
 
+class EmailSecurityTipDialog;
+
 /**
  * Resets a forgotten administrator password of one device that supports the newer reset
  * procedure. The installer proves the right to reset with the device's key (the maker's answer
  * to the exported key, typed or as a file), with the GUID file exported at activation, or with the
- * answers to the device's security questions; the ways offered follow the device's capabilities.
+ * answers to the device's security questions, or with a verification code mailed to the device's
+ * reserved e-mail address; the ways offered follow the device's capabilities.
  * Confirm runs the chosen way's checks and sends one reset request; a failure keeps the dialog
  * open with everything typed, a success accepts it.
  */
@@ -65,6 +68,8 @@ public Q_SLOTS:
     void onGenerateQRcode();
     void onSecurityModeChanged();
     void onImportGuidFile();
+    void exportEmailQR();
+    void exportEmailQRCodeFile();
     void onEmailResetPasswordTextChanged(const QString& text);
     void onQuestionResetPasswordTextChanged(const QString& text);
 
@@ -77,6 +82,8 @@ private:
     void resetGuidPathRow();
     void resetGuidPasswordFrame();
     void exportDeviceKey(const QString& directory);
+    /** Writes a new ".xml" export into @p directory, or says why there is nothing to write. */
+    void writeKeyFile(const QString& directory, bool obtained, const QByteArray& content);
     std::unique_ptr<QTemporaryFile> makeKeyFileCopy(const QString& path);
     void resetByKey();
     void resetByGuidFile();
@@ -90,6 +97,11 @@ private:
     static void putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer);
     void resetByQuestions();
     AnswerInputs answerInputs() const;
+
+    // Reserved e-mail.
+    void prepareEmailPage();
+    bool checkEmailPageInput();
+    void resetByEmail();
 
     // Rules, strength and results.
     PasswordPage passwordPage(Mode mode) const;
@@ -124,6 +136,7 @@ private:
     kelui::QtQrEncode* m_keyQrEncoder;
     kelui::QtQrEncode* m_emailQrEncoder;
     QString m_emailQrText;
+    EmailSecurityTipDialog* m_emailTipDialog;
 };
 
 }

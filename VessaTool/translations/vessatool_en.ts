@@ -699,6 +699,21 @@
     </message>
 </context>
 <context>
+    <name>EmailSecurityTipDialog</name>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CLOSE</translation>
+    </message>
+</context>
+<context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
@@ -721,16 +736,16 @@
         <translation>The Orvant-connect service will require internet access. Please read the </translation>
     </message>
     <message>
-        <source>&quot;Terms of Service&quot;</source>
-        <translation>&quot;Terms of Service&quot;</translation>
+        <source>"Terms of Service"</source>
+        <translation>"Terms of Service"</translation>
     </message>
     <message>
         <source>and</source>
         <translation> and </translation>
     </message>
     <message>
-        <source>&quot;Privacy Policy&quot;</source>
-        <translation>&quot;Privacy Policy&quot;</translation>
+        <source>"Privacy Policy"</source>
+        <translation>"Privacy Policy"</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
@@ -749,12 +764,12 @@
         <translation>To enable Orvant-connect service, you need to create a verification code or edit the default verification code.</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation>The Calvex service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
+        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <translation>The Calvex service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
-        <translation>The Orvant-connect service will require internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
+        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
+        <translation>The Orvant-connect service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
@@ -894,6 +909,21 @@
     <message>
         <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
         <translation>No reserved e-mail address exists. You cannot use this way for verification.</translation>
+    </message>
+</context>
+<context>
+    <name>ResrotePasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>Reset Default Password</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>Security Code:</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1327,17 @@ Connect network error.</translation>
     </message>
 </context>
 <context>
+    <name>VessaTool::EmailSecurityTipDialog</name>
+    <message>
+        <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
+        <translation>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</translation>
+    </message>
+    <message>
+        <source>%1/en/Auxiliary-column/Privacy-Policy</source>
+        <translation>%1/en/Auxiliary-column/Privacy-Policy</translation>
+    </message>
+</context>
+<context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
@@ -1414,20 +1455,20 @@ Connect network error.</translation>
         <translation>failed.</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
-        <translation>You father&apos;s name.</translation>
+        <source>You father's name.</source>
+        <translation>You father's name.</translation>
     </message>
     <message>
-        <source>You mother&apos;s name.</source>
-        <translation>You mother&apos;s name.</translation>
+        <source>You mother's name.</source>
+        <translation>You mother's name.</translation>
     </message>
     <message>
-        <source>Your senior class teacher&apos;s name.</source>
-        <translation>Your senior class teacher&apos;s name.</translation>
+        <source>Your senior class teacher's name.</source>
+        <translation>Your senior class teacher's name.</translation>
     </message>
     <message>
-        <source>You junior class teacher&apos;s name.</source>
-        <translation>You junior class teacher&apos;s name.</translation>
+        <source>You junior class teacher's name.</source>
+        <translation>You junior class teacher's name.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
@@ -1533,20 +1574,20 @@ Connect network error.</translation>
         <translation>Please import file.</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
-        <translation>You father&apos;s name.</translation>
+        <source>You father's name.</source>
+        <translation>You father's name.</translation>
     </message>
     <message>
-        <source>You mother&apos;s name.</source>
-        <translation>You mother&apos;s name.</translation>
+        <source>You mother's name.</source>
+        <translation>You mother's name.</translation>
     </message>
     <message>
-        <source>Your senior class teacher&apos;s name.</source>
-        <translation>Your senior class teacher&apos;s name.</translation>
+        <source>Your senior class teacher's name.</source>
+        <translation>Your senior class teacher's name.</translation>
     </message>
     <message>
-        <source>You junior class teacher&apos;s name.</source>
-        <translation>You junior class teacher&apos;s name.</translation>
+        <source>You junior class teacher's name.</source>
+        <translation>You junior class teacher's name.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
@@ -1633,8 +1674,8 @@ Connect network error.</translation>
         <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</translation>
     </message>
     <message>
-        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
@@ -1675,6 +1716,49 @@ Connect network error.</translation>
     <message>
         <source>Reset password failed,error id:%1</source>
         <translation>Reset password failed,error id:%1</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>Save QR code error.</source>
+        <translation>Save QR code error.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>The email code can not be empty.</source>
+        <translation>The email code can not be empty.</translation>
+    </message>
+    <message>
+        <source>The email code is too long for the device.</source>
+        <translation>The email code is too long for the device.</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::RestorePasswordDialog</name>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>Reset Default Password</translation>
+    </message>
+    <message>
+        <source>Please input security code.</source>
+        <translation>Please input security code.</translation>
+    </message>
+    <message>
+        <source>The security code holds characters the device cannot take.</source>
+        <translation>The security code holds characters the device cannot take.</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>Restore password failed.</translation>
+    </message>
+    <message>
+        <source>Restore password succeed.</source>
+        <translation>Restore password succeed.</translation>
     </message>
 </context>
 <context>

@@ -699,6 +699,21 @@
     </message>
 </context>
 <context>
+    <name>EmailSecurityTipDialog</name>
+    <message>
+        <source>Privacy policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
@@ -721,7 +736,7 @@
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读</translation>
     </message>
     <message>
-        <source>&quot;Terms of Service&quot;</source>
+        <source>"Terms of Service"</source>
         <translation>《服务条款》</translation>
     </message>
     <message>
@@ -729,7 +744,7 @@
         <translation>和</translation>
     </message>
     <message>
-        <source>&quot;Privacy Policy&quot;</source>
+        <source>"Privacy Policy"</source>
         <translation>《隐私政策》</translation>
     </message>
     <message>
@@ -749,11 +764,11 @@
         <translation>启用 Orvant-Connect 服务前，需要创建验证码或修改默认验证码。</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
         <translation>Calvex 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
         <translation>Orvant-Connect 服务需要访问互联网。启用服务前，请阅读《服务条款》和《隐私政策》。</translation>
     </message>
     <message>
@@ -894,6 +909,21 @@
     <message>
         <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
         <translation>设备未设置预留邮箱，无法使用此方式验证。</translation>
+    </message>
+</context>
+<context>
+    <name>ResrotePasswordDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>安全码：</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1327,17 @@ Connect network error.</source>
     </message>
 </context>
 <context>
+    <name>VessaTool::EmailSecurityTipDialog</name>
+    <message>
+        <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
+        <translation>通过预留邮箱重置密码时，您需要向Orvantis提供您的邮箱地址和请求信息。请点击链接并仔细阅读我们的《隐私政策》，点击“下一步”即视为您已完全接受该政策。如有疑问，请关闭此页面并选择其他方式。</translation>
+    </message>
+    <message>
+        <source>%1/en/Auxiliary-column/Privacy-Policy</source>
+        <translation>%1/en/Auxiliary-column/Privacy-Policy</translation>
+    </message>
+</context>
+<context>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Support Calvex</source>
@@ -1414,19 +1455,19 @@ Connect network error.</source>
         <translation>失败。</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
+        <source>You father's name.</source>
         <translation>您父亲的姓名。</translation>
     </message>
     <message>
-        <source>You mother&apos;s name.</source>
+        <source>You mother's name.</source>
         <translation>您母亲的姓名。</translation>
     </message>
     <message>
-        <source>Your senior class teacher&apos;s name.</source>
+        <source>Your senior class teacher's name.</source>
         <translation>您高中班主任的姓名。</translation>
     </message>
     <message>
-        <source>You junior class teacher&apos;s name.</source>
+        <source>You junior class teacher's name.</source>
         <translation>您初中班主任的姓名。</translation>
     </message>
     <message>
@@ -1533,19 +1574,19 @@ Connect network error.</source>
         <translation>请导入文件。</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
+        <source>You father's name.</source>
         <translation>您父亲的姓名。</translation>
     </message>
     <message>
-        <source>You mother&apos;s name.</source>
+        <source>You mother's name.</source>
         <translation>您母亲的姓名。</translation>
     </message>
     <message>
-        <source>Your senior class teacher&apos;s name.</source>
+        <source>Your senior class teacher's name.</source>
         <translation>您高中班主任的姓名。</translation>
     </message>
     <message>
-        <source>You junior class teacher&apos;s name.</source>
+        <source>You junior class teacher's name.</source>
         <translation>您初中班主任的姓名。</translation>
     </message>
     <message>
@@ -1633,8 +1674,8 @@ Connect network error.</source>
         <translation>密码长度为8-16位，可使用数字、小写字母、大写字母和特殊字符组合，至少包含其中三种。</translation>
     </message>
     <message>
-        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8到16位，至少包含以下类型中的两种：数字、大写字母、小写字母、特殊字符（!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8到16位，至少包含以下类型中的两种：数字、大写字母、小写字母、特殊字符（!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ 及空格）。</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
@@ -1675,6 +1716,49 @@ Connect network error.</source>
     <message>
         <source>Reset password failed,error id:%1</source>
         <translation>重置密码失败，错误码：%1</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>预留邮箱</translation>
+    </message>
+    <message>
+        <source>Save QR code error.</source>
+        <translation>保存二维码失败。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存成功。</translation>
+    </message>
+    <message>
+        <source>The email code can not be empty.</source>
+        <translation>邮箱验证码不能为空。</translation>
+    </message>
+    <message>
+        <source>The email code is too long for the device.</source>
+        <translation>邮箱验证码过长，设备无法接收。</translation>
+    </message>
+</context>
+<context>
+    <name>VessaTool::RestorePasswordDialog</name>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Please input security code.</source>
+        <translation>请输入安全码。</translation>
+    </message>
+    <message>
+        <source>The security code holds characters the device cannot take.</source>
+        <translation>安全码含有设备无法接收的字符。</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>恢复密码失败。</translation>
+    </message>
+    <message>
+        <source>Restore password succeed.</source>
+        <translation>恢复密码成功。</translation>
     </message>
 </context>
 <context>

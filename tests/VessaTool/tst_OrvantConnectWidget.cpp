@@ -1,6 +1,7 @@
 #include "ConfigureManager.h"
 #include "LineEdit/MultiStateLineEdit.h"
 #include "OrvantConnectWidget.h"
+#include "UrlCatcher.h"
 #include "WarningDialog.h"
 
 #include <QDesktopServices>
@@ -38,16 +39,6 @@ RichText readRichText(const QString& html)
 }
 
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class OrvantConnectWidgetTest : public QObject {
     Q_OBJECT

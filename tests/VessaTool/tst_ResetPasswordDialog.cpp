@@ -1,3 +1,5 @@
+#include "EmailSecurityTipDialog.h"
+#include "ModalAnswerer.h"
 #include "PaneTesting.h"
 #include "ResetPasswordDialog.h"
 #include "VessaCallLog.h"
@@ -8,6 +10,7 @@
 #include "ComboBox/ComboBox.h"
 #include "InitGuiModule.h"
 #include "LineEdit/MultiStateLineEdit.h"
+#include "Widgets/QtQrEncode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,15 +38,20 @@ const QByteArray GuidBytes = "GUIDDATA0001";
 const QByteArray ResetKey = "MAKER-ANSWER-0001";
 const QByteArray KeyData = "K3Y-DATA-0001";
 const QString NewPassword = QStringLiteral("New#Pass22");
+const QByteArray EmailRequest = "VRQ1:VC-R2140/KEY 01:7Q2M9X4K8P3T";
+const QByteArray ReservedEmail = "installer@example.com";
+const QByteArray ServiceMailbox = "reset-service@example.net";
+const QByteArray EmailCode = "83519027";
 
 // A camera that supports every way of this dialog; the rows that need another device change the keys.
 QByteArray deviceText(const QByteArray& extra = QByteArray())
 {
     return "[device]\nserial = " + Serial + "\nmac = " + Mac
         + "\nipv4 = 192.0.2.71\nmask = 255.255.255.0\ngateway = 192.0.2.1\ndevicePort = 8000\nhttpPort = 80\n"
-          "activated = yes\npassword = Old#Pass1\ncapabilities = new-reset, reset-ipc, key-qr, guid, questions\n"
+          "activated = yes\npassword = Old#Pass1\ncapabilities = new-reset, reset-ipc, key-qr, guid, questions, reserved-email\n"
           "keyData = "
         + KeyData + "\nresetKey = " + ResetKey + "\nguid = " + GuidBytes + "\nquestion = 2 : Hedda\nquestion = 8 : Tarvon Rally\nquestion = 15 : Lisbon\n"
+        + "emailQrText = " + EmailRequest + "\nreservedEmail = " + ReservedEmail + "\nserviceMailbox = " + ServiceMailbox + "\nemailCode = " + EmailCode + "\n"
         + extra;
 }
 
@@ -140,20 +148,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("guid");
         QTest::addColumn<bool>("questions");
+        QTest::addColumn<bool>("email");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QList<int>>("pages");
-        QTest::newRow("key only") << false << false << QStringList { "Key authentication" } << QList<int> { 0 };
-        QTest::newRow("questions without GUID") << false << true << QStringList { "Key authentication", "question" } << QList<int> { 0, 2 };
-        QTest::newRow("GUID and questions") << true << true << QStringList { "Key authentication", "guid", "question" } << QList<int> { 0, 1, 2 };
+        QTest::newRow("key only") << false << false << false << QStringList { "Key authentication" } << QList<int> { 0 };
+        QTest::newRow("questions without GUID") << false << true << false << QStringList { "Key authentication", "question" } << QList<int> { 0, 2 };
+        QTest::newRow("e-mail alone") << false << false << true << QStringList { "Key authentication", "email" } << QList<int> { 0, 3 };
+        QTest::newRow("every way") << true << true << true << QStringList { "Key authentication", "guid", "question", "email" } << QList<int> { 0, 1, 2, 3 };
     }
 
     void offersTheDevicesWays()
     {
         QFETCH(bool, guid);
         QFETCH(bool, questions);
+        QFETCH(bool, email);
         QFETCH(QStringList, items);
         QFETCH(QList<int>, pages);
-        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, guid, questions, false, 0, 0, QString());
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, guid, questions, email, 0, 0, QString());
         auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
         auto* stack = part<QStackedWidget>(dialog, "stackedWidget");
         QCOMPARE(modes->count(), items.size());
@@ -193,6 +204,7 @@ private Q_SLOTS:
         QTest::newRow("key file") << 0 << true << false;
         QTest::newRow("GUID file with a NUL in the middle") << 1 << false << true;
         QTest::newRow("security questions") << 2 << false << false;
+        QTest::newRow("e-mail verification code") << 3 << false << true;
     }
 
     void resetsByEachWay()
@@ -200,7 +212,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, keyFile);
         QFETCH(bool, resetIpc);
-        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, true, 0, 0, QString());
         open(dialog, mode);
         QByteArray expected;
         switch (mode) {
@@ -241,6 +253,14 @@ private Q_SLOTS:
             putAnswer(expected, 2, "Hedda");
             putAnswer(expected, 8, "Tarvon Rally");
             putAnswer(expected, 15, "Lisbon");
+            break;
+        case 3:
+            // The code as mailed, with the white space a copy from a mail brings along.
+            edit(dialog, "emailCodeEdit")->setText(QStringLiteral(" \t") + QString::fromLatin1(EmailCode) + QStringLiteral("  "));
+            part<QCheckBox>(dialog, "emailIsSetIPCCheckBox")->setChecked(resetIpc);
+            typePasswords(dialog, "emailNewPwdEdit", "emailConfirmPwdEdit", NewPassword);
+            expected = expectedRequest(6, resetIpc, NewPassword.toLatin1());
+            put(expected, 24, EmailCode);
             break;
         }
         VESSA_Test_ClearCalls();
@@ -289,6 +309,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong GUID") << QByteArray() << 1 << 0 << QStringLiteral("Reset password failed,invalid guid, retry times:4");
         QTest::newRow("wrong answer") << QByteArray() << 2 << 0 << QStringLiteral("Reset password failed,answer error,retry times:4");
+        QTest::newRow("wrong verification code") << QByteArray() << 3 << 0 << QStringLiteral("Reset password failed,invalid verification code, retry times:4");
         QTest::newRow("last attempt locks for minutes")
             << QByteArray("retries = 1\nlockMinutes = 5\n") << 1 << 0 << QStringLiteral("Reset password failed,device locked,lock time:5minutes");
         QTest::newRow("lock without end") << QByteArray("retries = 1\nlockMinutes = 0\n") << 1 << 0 << QStringLiteral("Reset password failed,device locked.");
@@ -306,10 +327,14 @@ private Q_SLOTS:
         QFETCH(QString, message);
         VESSA_Test_Reset();
         QCOMPARE(VESSA_Test_AddDevices(deviceText(device).constData()), 1);
-        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, true, 0, 0, QString());
         open(dialog, mode);
         QLineEdit* kept = nullptr;
-        if (mode == 1) {
+        if (mode == 3) {
+            edit(dialog, "emailCodeEdit")->setText(QStringLiteral("83519028"));
+            typePasswords(dialog, "emailNewPwdEdit", "emailConfirmPwdEdit", NewPassword);
+            kept = edit(dialog, "emailCodeEdit");
+        } else if (mode == 1) {
             m_chosen = writeFile(QStringLiteral("other.guid"), "GUIDDATA9999");
             QTest::mouseClick(part<QWidget>(dialog, "m_btnGuidFilePath"), Qt::LeftButton);
             typePasswords(dialog, "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", NewPassword);
@@ -331,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(kept->text(), keptText);
-        QCOMPARE(edit(dialog, mode == 1 ? "m_lineEditNewPassword2" : "questionPwdEdit")->text(), NewPassword);
+        QCOMPARE(edit(dialog, mode == 1 ? "m_lineEditNewPassword2" : mode == 3 ? "emailNewPwdEdit" : "questionPwdEdit")->text(), NewPassword);
         QCOMPARE(VESSA_Test_CheckPassword(Serial.constData(), "Old#Pass1"), 1);
     }
 
@@ -594,6 +619,233 @@ private Q_SLOTS:
         QVERIFY(resetRequests().isEmpty());
     }
 
+    void emailWayAsksForTheNoticeFirst_data()
+    {
+        QTest::addColumn<int>("emailResetType");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("type 0: no notice") << 0 << QString() << true;
+        QTest::newRow("type 2, NEXT") << 2 << "nextBtn" << true;
+        QTest::newRow("type 2, CLOSE") << 2 << "closeBtn" << false;
+        QTest::newRow("type 2, Escape") << 2 << "Escape" << false;
+    }
+
+    void emailWayAsksForTheNoticeFirst()
+    {
+        QFETCH(int, emailResetType);
+        QFETCH(QString, answer);
+        QFETCH(bool, entered);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, emailResetType, 0, QString());
+        open(dialog, 0);
+        ModalAnswerer<VessaTool::EmailSecurityTipDialog> answerer([&answer](VessaTool::EmailSecurityTipDialog* notice, int) {
+            if (answer == QLatin1String("Escape"))
+                QTest::keyClick(notice, Qt::Key_Escape);
+            else
+                notice->findChild<QPushButton*>(answer)->click();
+        });
+        auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
+        VESSA_Test_ClearCalls();
+        for (int entry = 1; entry <= 2; ++entry) {
+            edit(dialog, "m_lineEditFilePath")->setText(QStringLiteral("typed key"));
+            modes->setCurrentIndex(1);
+            // The notice comes at every entry; declined, the key page is back and fresh.
+            QCOMPARE(answerer.runs, emailResetType == 2 ? entry : 0);
+            QCOMPARE(modes->currentIndex(), entered ? 1 : 0);
+            QCOMPARE(part<QStackedWidget>(dialog, "stackedWidget")->currentIndex(), entered ? 3 : 0);
+            QCOMPARE(edit(dialog, "m_lineEditFilePath")->text().isEmpty(), !entered);
+            modes->setCurrentIndex(0);
+        }
+        QCOMPARE(dialog.findChildren<VessaTool::EmailSecurityTipDialog*>().size(), emailResetType == 2 ? 1 : 0);
+        QCOMPARE(loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig")).size(), entered ? 2 : 0);
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void showsTheDevicesEmailRequest_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reservedEmail");
+        QTest::addColumn<int>("page");
+        QTest::newRow("request and reserved address") << QByteArray() << EmailRequest << ReservedEmail << 0;
+        QTest::newRow("no reserved address") << QByteArray("reservedEmail =\n") << EmailRequest << QByteArray() << 1;
+        QTest::newRow("no request") << QByteArray("emailQrText =\n") << QByteArray() << ReservedEmail << 1;
+        QTest::newRow("an address that looks like markup")
+            << QByteArray("reservedEmail = <b>me</b>@example.com\n") << EmailRequest << QByteArray("<b>me</b>@example.com") << 0;
+    }
+
+    void showsTheDevicesEmailRequest()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reservedEmail);
+        QFETCH(int, page);
+        VESSA_Test_Reset();
+        QCOMPARE(VESSA_Test_AddDevices(deviceText(device).constData()), 1);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, 0, 0, QString());
+        open(dialog, 3);
+
+        const QList<LoggedCall> reads = loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig"));
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.at(0).args.value(0), Serial + '\0');
+        QCOMPARE(reads.at(0).args.value(1), le32(21));
+        QVERIFY(reads.at(0).args.value(2).isNull());
+        QCOMPARE(reads.at(0).args.value(4), QByteArray(652, '\0'));
+        QCOMPARE(part<QStackedWidget>(dialog, "emailStackWidget")->currentIndex(), page);
+        QCOMPARE(part<QLabel>(dialog, "companyEmailLabel")->text(), QString::fromLatin1(ServiceMailbox));
+        auto* reserved = part<QLabel>(dialog, "reservedEmailLabel");
+        QCOMPARE(reserved->text(), QString::fromLatin1(reservedEmail));
+        QCOMPARE(reserved->textFormat(), Qt::PlainText);
+        QCOMPARE(shownQrCode(dialog), qrCode(request));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void emailConfirmChecksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("sentCode");
+        const QString wrongCode = QStringLiteral("Reset password failed,invalid verification code, retry times:4");
+        const QString emptyCode = QStringLiteral("The email code can not be empty.");
+        QTest::newRow("no request to answer") << QByteArray("emailQrText =\n") << QString::fromLatin1(EmailCode) << NewPassword
+                                              << QStringLiteral("Generate QR code error.") << QByteArray();
+        QTest::newRow("empty code") << QByteArray() << QString() << NewPassword << emptyCode << QByteArray();
+        QTest::newRow("a code of spaces") << QByteArray() << QStringLiteral("   ") << NewPassword << emptyCode << QByteArray();
+        QTest::newRow("the code comes before the passwords") << QByteArray() << QString() << QString() << emptyCode << QByteArray();
+        QTest::newRow("passwords that differ") << QByteArray() << QString::fromLatin1(EmailCode) << QStringLiteral("New#Pass23")
+                                               << QStringLiteral("The password you typed do not match.") << QByteArray();
+        // 128 characters of two bytes each fill the 256-byte field to the last byte; one more does not fit.
+        const QString wide = QString(128, QChar(0x7801));
+        QTest::newRow("a wide code that fills its field")
+            << QByteArray() << wide << NewPassword << wrongCode << QByteArray(128, '\0').replace('\0', "\xc2\xeb");
+        QTest::newRow("a wide code too long for its field")
+            << QByteArray() << wide + QChar(0x7801) << NewPassword << QStringLiteral("The email code is too long for the device.") << QByteArray();
+        QTest::newRow("no reserved address: still sent") << QByteArray("reservedEmail =\n") << QString::fromLatin1(EmailCode) << NewPassword
+                                                         << QStringLiteral("Reset password failed,device deny.") << EmailCode;
+    }
+
+    void emailConfirmChecksFirst()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(QString, code);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, sentCode);
+        VESSA_Test_Reset();
+        QCOMPARE(VESSA_Test_AddDevices(deviceText(device).constData()), 1);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, 0, 0, QString());
+        open(dialog, 3);
+        edit(dialog, "emailCodeEdit")->setText(code);
+        edit(dialog, "emailNewPwdEdit")->setText(code.isEmpty() && confirmation.isEmpty() ? QString() : NewPassword);
+        edit(dialog, "emailConfirmPwdEdit")->setText(confirmation);
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).kind, 2);
+        QCOMPARE(m_shown.at(0).text, message);
+        const QList<QByteArray> requests = resetRequests();
+        QCOMPARE(requests.size(), sentCode.isEmpty() ? 0 : 1);
+        if (!sentCode.isEmpty())
+            QCOMPARE(requests.at(0).mid(24, 256), sentCode + QByteArray(256 - sentCode.size(), '\0'));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(edit(dialog, "emailCodeEdit")->text(), code);
+    }
+
+    void emailRequestIsReadAtEveryEntry()
+    {
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, 0, 0, QString());
+        open(dialog, 3);
+        QCOMPARE(shownQrCode(dialog), qrCode(EmailRequest));
+
+        // The device makes a new request meanwhile: coming back shows it.
+        VESSA_Test_Reset();
+        const QByteArray second = "VRQ1:VC-R2140/KEY 01:SECOND-REQUEST";
+        QCOMPARE(VESSA_Test_AddDevices(deviceText("emailQrText = " + second + "\n").constData()), 1);
+        auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
+        modes->setCurrentIndex(0);
+        modes->setCurrentIndex(1);
+        QCOMPARE(shownQrCode(dialog), qrCode(second));
+
+        // A failed read keeps what the page showed, but leaves nothing to confirm or export.
+        modes->setCurrentIndex(0);
+        VESSA_Test_ForceNextResult("VESSA_GetDeviceConfig", Serial.constData(), 0, 2009);
+        modes->setCurrentIndex(1);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Generate QR code error."));
+        QCOMPARE(part<QLabel>(dialog, "reservedEmailLabel")->text(), QString::fromLatin1(ReservedEmail));
+        QCOMPARE(shownQrCode(dialog), qrCode(second));
+        edit(dialog, "emailCodeEdit")->setText(QString::fromLatin1(EmailCode));
+        typePasswords(dialog, "emailNewPwdEdit", "emailConfirmPwdEdit", NewPassword);
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+        QCOMPARE(m_shown.last().text, QStringLiteral("Generate QR code error."));
+        QVERIFY(resetRequests().isEmpty());
+
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("no-request-XXXXXX")));
+        m_chosenFolder = target.path();
+        QTest::mouseClick(part<QWidget>(dialog, "exportEmailCodeBtn"), Qt::LeftButton);
+        QCOMPARE(m_shown.last().text, QStringLiteral("Get key error.Device rejected."));
+        QVERIFY(QDir(target.path()).isEmpty());
+    }
+
+    void exportsTheEmailRequest()
+    {
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("email-XXXXXX")));
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, 0, 0, QString());
+        open(dialog, 3);
+
+        // Cancelled choosers do nothing.
+        m_chosenFolder.clear();
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnSaveEmailQrcode"), Qt::LeftButton);
+        QTest::mouseClick(part<QWidget>(dialog, "exportEmailCodeBtn"), Qt::LeftButton);
+        QVERIFY(m_shown.isEmpty());
+
+        m_chosenFolder = target.path();
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnSaveEmailQrcode"), Qt::LeftButton);
+        QTest::mouseClick(part<QWidget>(dialog, "exportEmailCodeBtn"), Qt::LeftButton);
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Saved."));
+        QCOMPARE(m_shown.at(1).text, QStringLiteral("Exported."));
+        QCOMPARE(m_shown.at(1).kind, 0);
+        // Neither export moves the remembered folder.
+        QCOMPARE(m_chooserStarts.size(), 4);
+        QCOMPARE(QSet<QString>(m_chooserStarts.begin(), m_chooserStarts.end()).size(), 1);
+        QVERIFY(m_chooserStarts.at(3) != target.path());
+
+        const QFileInfoList files = QDir(target.path()).entryInfoList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        const QRegularExpression name(QStringLiteral("^VC-R2140_KEY_01-\\d{12}\\.(BMP|xml)$"));
+        for (const QFileInfo& file : files) {
+            QVERIFY2(name.match(file.fileName()).hasMatch(), qPrintable(file.fileName()));
+            QCOMPARE(file.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        }
+        const QString picture = files.at(0).suffix() == QLatin1String("BMP") ? files.at(0).filePath() : files.at(1).filePath();
+        const QString request = files.at(0).suffix() == QLatin1String("xml") ? files.at(0).filePath() : files.at(1).filePath();
+        QImage saved;
+        QVERIFY(saved.load(picture, "BMP"));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), qrCode(EmailRequest));
+        QFile requestFile(request);
+        QVERIFY(requestFile.open(QIODevice::ReadOnly));
+        QCOMPARE(requestFile.readAll(), EmailRequest);
+
+        // An export never replaces a file: whatever minute the next save falls in, its name is taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QDateTime& time : { now, now.addSecs(60) }) {
+            QFile taken(target.filePath(QStringLiteral("VC-R2140_KEY_01-") + time.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".BMP")));
+            if (!taken.exists()) {
+                QVERIFY(taken.open(QIODevice::WriteOnly));
+                taken.write("taken");
+            }
+        }
+        QTest::mouseClick(part<QWidget>(dialog, "m_btnSaveEmailQrcode"), Qt::LeftButton);
+        QCOMPARE(m_shown.last().text, QStringLiteral("Save QR code error."));
+        QCOMPARE(m_shown.last().kind, 2);
+        QVERIFY(saved.load(picture, "BMP"));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), qrCode(EmailRequest));
+    }
+
 private:
     void open(ResetPasswordDialog& dialog, int mode)
     {
@@ -611,6 +863,18 @@ private:
     {
         edit(dialog, newName)->setText(password);
         edit(dialog, confirmationName)->setText(password);
+    }
+
+    static QImage qrCode(const QByteArray& text)
+    {
+        kelui::QtQrEncode encoder;
+        encoder.setString(QString::fromLatin1(text));
+        return encoder.QRCode(100).convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage shownQrCode(const ResetPasswordDialog& dialog)
+    {
+        return part<QLabel>(dialog, "qrPicLabel")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
