@@ -57,9 +57,12 @@ StatisticChartWidget* MainChartStatistic::ChosenWidget() const
     if (!m_pSingleSeries || !m_pRowsAndColumns)
         return nullptr;
     switch (m_dataType) {
-    case 0: return m_pSingleSeries.get();
-    case 1: return m_pRowsAndColumns.get();
-    default: return nullptr;
+    case 0:
+        return m_pSingleSeries.get();
+    case 1:
+        return m_pRowsAndColumns.get();
+    default:
+        return nullptr;
     }
 }
 

@@ -42,8 +42,8 @@ public:
     void SetStatType(_CHART_DATA_TYPE_ type);
 
     /** To the single-series widget, whatever the data kind; nothing before Init(). */
-    void ShowStatistis(_CHART_TYPE_ type, const std::map<int, int>& columnHeaderList, const std::map<int, QString>& columnNameList,
-        const std::map<int, int>& values);
+    void ShowStatistis(
+        _CHART_TYPE_ type, const std::map<int, int>& columnHeaderList, const std::map<int, QString>& columnNameList, const std::map<int, int>& values);
     /** To the rows-and-columns widget, whatever the data kind; nothing before Init(). */
     void ShowStatistis(_CHART_TYPE_ type, const std::map<int, int>& columnHeaderList, const std::map<int, QString>& columnNameList,
         const std::map<int, int>& rowHeaderLsit, const std::map<int, QString>& rowNameList, const std::map<int, std::map<int, int>>& values);

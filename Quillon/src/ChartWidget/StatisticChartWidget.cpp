@@ -118,9 +118,9 @@ bool StatisticChartWidget::Init()
         QWebView* view = ViewOf(kind);
         view->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
         view->settings()->setAttribute(QWebSettings::PluginsEnabled, true);
-        // A call made while the page still loads would find no load function; it waits for the page.
         // A call made while the page still loads would find no load function; it waits for the
         // page, and runs after the loader's signal has returned, when the page's scripts can run.
+        disconnect(view, &QWebView::loadFinished, this, nullptr); // Init again reloads, connected once
         connect(
             view, &QWebView::loadFinished, this,
             [this, kind](bool) {
@@ -137,8 +137,8 @@ bool StatisticChartWidget::Init()
     }
 
     if (m_vecColours.isEmpty()) {
-        for (const char* colour : { "FDC12E", "56B9F9", "C9198D", "F52A4D", "A48369", "1586CD", "5689EF", "EF8956", "75ACE5", "88FF25", "99A456",
-                 "77ECBA", "66F4B8", "55EF4F", "44AADD", "33BB5F", "22CCAA", "11DDFF", "56FFDD", "235689" })
+        for (const char* colour : { "FDC12E", "56B9F9", "C9198D", "F52A4D", "A48369", "1586CD", "5689EF", "EF8956", "75ACE5", "88FF25", "99A456", "77ECBA",
+                 "66F4B8", "55EF4F", "44AADD", "33BB5F", "22CCAA", "11DDFF", "56FFDD", "235689" })
             m_vecColours.append(QLatin1String(colour));
     }
 
@@ -284,11 +284,21 @@ QString StatisticChartWidget::Attribute(const QString& text)
     const QVector<uint> codePoints = text.toUcs4();
     for (uint codePoint : codePoints) {
         switch (codePoint) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '\'': escaped += QLatin1String("&apos;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
+        case '&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case '<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case '>':
+            escaped += QLatin1String("&gt;");
+            break;
+        case '\'':
+            escaped += QLatin1String("&apos;");
+            break;
+        case '"':
+            escaped += QLatin1String("&quot;");
+            break;
         default: {
             const QString character = QString::fromUcs4(&codePoint, 1);
             if (codec->canEncode(character))

@@ -70,8 +70,7 @@ protected:
     /** The typeface name the documents give as their base font. */
     static QString BaseFontName();
     /** The map's entry, or the default when the key is missing. */
-    template <typename Value>
-    static Value Entry(const std::map<int, Value>& map, int key, const Value& missing = Value())
+    template <typename Value> static Value Entry(const std::map<int, Value>& map, int key, const Value& missing = Value())
     {
         const auto found = map.find(key);
         return found == map.end() ? missing : found->second;

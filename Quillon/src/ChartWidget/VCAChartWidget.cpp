@@ -23,9 +23,7 @@ void VCAChartWidget::ShowStatistis(_CHART_TYPE_ type, const std::map<int, int>& 
 
     const int columns = int(columnHeaderList.size());
     const int rows = int(rowHeaderLsit.size());
-    auto count = [&](int row, int column) {
-        return Entry(Entry(values, Entry(rowHeaderLsit, row)), Entry(columnHeaderList, column));
-    };
+    auto count = [&](int row, int column) { return Entry(Entry(values, Entry(rowHeaderLsit, row)), Entry(columnHeaderList, column)); };
 
     auto fillTable = [&] {
         m_pTableWidget->setColumnCount(columns);

@@ -60,8 +60,9 @@ const QString kBlanks30(30, QLatin1Char(' '));
 QString multiColumnHeader(const QString& axis)
 {
     return QStringLiteral("<graph baseFont='") + kFont + QStringLiteral("' baseFontSize='12' formatNumber='0' animation='1' formatNumberScale='0'") + kBlanks30
-        + QStringLiteral("xaxisname='' yaxisname='' hovercapbg='DEDEBE' hovercapborder='889E6D'") + kBlanks30 + QStringLiteral("rotateNames='0' yAxisMaxValue='")
-        + axis + QStringLiteral("' numdivlines='9' divLineColor='CCCCCC' divLineAlpha='80' decimalPrecision='0'") + QString(28, QLatin1Char(' '))
+        + QStringLiteral("xaxisname='' yaxisname='' hovercapbg='DEDEBE' hovercapborder='889E6D'") + kBlanks30
+        + QStringLiteral("rotateNames='0' yAxisMaxValue='") + axis
+        + QStringLiteral("' numdivlines='9' divLineColor='CCCCCC' divLineAlpha='80' decimalPrecision='0'") + QString(28, QLatin1Char(' '))
         + QStringLiteral("showAlternateHGridColor='1' AlternateHGridAlpha='30' AlternateHGridColor='CCCCCC' caption='' subcaption=''>");
 }
 
@@ -111,7 +112,8 @@ std::unique_ptr<StatisticChartWidget> makeWidget(Widget widget)
 void show(StatisticChartWidget& chart, Widget widget, int kind, const Statistics& data)
 {
     if (widget == Widget::RowsAndColumns)
-        static_cast<VCAChartWidget&>(chart).ShowStatistis(_CHART_TYPE_(kind), data.columnHeaders, data.columnNames, data.rowHeaders, data.rowNames, data.rowValues);
+        static_cast<VCAChartWidget&>(chart).ShowStatistis(
+            _CHART_TYPE_(kind), data.columnHeaders, data.columnNames, data.rowHeaders, data.rowNames, data.rowValues);
     else
         static_cast<VQDChartWidget&>(chart).ShowStatistis(_CHART_TYPE_(kind), data.columnHeaders, data.columnNames, data.values);
 }
@@ -166,6 +168,7 @@ private Q_SLOTS:
     void axisMaximumNeverBelowLargestCount();
     void twentyFirstSeriesTakesFirstColourAgain();
     void fillsTables();
+    void refusesHeadersAndNamesOfDifferentSizes();
 
     void pagesDrawTheDocument_data();
     void pagesDrawTheDocument();
@@ -218,21 +221,18 @@ void tst_ChartWidget::writesDataDocuments_data()
         << multiColumnHeader(QStringLiteral("20")) + QStringLiteral("<categories font='Arial' fontSize='11' fontColor='000000'>") + categories
             + QStringLiteral("</categories><dataset seriesname='Lobby' color='FDC12E'><set value='17' /><set value='2' /></dataset>"
                              "<dataset seriesname='Yard&apos;s gate' color='56B9F9'><set value='0' /><set value='5' /></dataset></graph>");
-    QTest::newRow("rows and columns, line chart")
-        << Widget::RowsAndColumns << 2 << rowsAndColumns()
-        << multiLineHeader(QStringLiteral("20")) + QStringLiteral("<categories>") + categories
+    QTest::newRow("rows and columns, line chart") << Widget::RowsAndColumns << 2 << rowsAndColumns()
+                                                  << multiLineHeader(QStringLiteral("20")) + QStringLiteral("<categories>") + categories
             + QStringLiteral("</categories><dataset seriesname='Lobby' color='FDC12E' anchorBorderColor='FDC12E' anchorBgColor='FDC12E'>"
                              "<set value='17' /><set value='2' /></dataset>"
                              "<dataset seriesname='Yard&apos;s gate' color='56B9F9' anchorBorderColor='56B9F9' anchorBgColor='56B9F9'>"
                              "<set value='0' /><set value='5' /></dataset></graph>");
-    QTest::newRow("single series, column chart, names escaped")
-        << Widget::SingleSeries << 1 << singleSeries()
-        << singleColumnHeader(QStringLiteral("100"))
+    QTest::newRow("single series, column chart, names escaped") << Widget::SingleSeries << 1 << singleSeries()
+                                                                << singleColumnHeader(QStringLiteral("100"))
             + QStringLiteral("<set color='FDC12E' value='3' name='Door &lt;A&gt;'/><set color='56B9F9' value='90' name='B&amp;C &quot;east&quot;'/>"
                              "<set color='C9198D' value='12' name='Hall'/></graph>");
-    QTest::newRow("single series, line chart")
-        << Widget::SingleSeries << 2 << singleSeries()
-        << singleLineHeader(QStringLiteral("100"))
+    QTest::newRow("single series, line chart") << Widget::SingleSeries << 2 << singleSeries()
+                                               << singleLineHeader(QStringLiteral("100"))
             + QStringLiteral("<set name='Door &lt;A&gt;' value='3' hoverText='Door &lt;A&gt;'/>"
                              "<set name='B&amp;C &quot;east&quot;' value='90' hoverText='B&amp;C &quot;east&quot;'/>"
                              "<set name='Hall' value='12' hoverText='Hall'/></graph>");
@@ -248,9 +248,8 @@ void tst_ChartWidget::writesDataDocuments_data()
     Statistics missingValues = singleSeries();
     missingValues.values.erase(6);
     missingValues.columnNames = { { 0, QStringLiteral("Door") }, { 1, QStringLiteral("Hall") }, { 5, QStringLiteral("Yard") } };
-    QTest::newRow("single series, missing count and name read as 0 and empty")
-        << Widget::SingleSeries << 2 << missingValues
-        << singleLineHeader(QStringLiteral("20"))
+    QTest::newRow("single series, missing count and name read as 0 and empty") << Widget::SingleSeries << 2 << missingValues
+                                                                               << singleLineHeader(QStringLiteral("20"))
             + QStringLiteral("<set name='Door' value='3' hoverText='Door'/><set name='Hall' value='0' hoverText='Hall'/>"
                              "<set name='' value='12' hoverText=''/></graph>");
 }
@@ -345,6 +344,27 @@ void tst_ChartWidget::fillsTables()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("90"));
 }
 
+void tst_ChartWidget::refusesHeadersAndNamesOfDifferentSizes()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("A debug build stops on the failed precondition.");
+#endif
+    Statistics rows = rowsAndColumns();
+    rows.rowNames.erase(1);
+    auto chart = makeWidget(Widget::RowsAndColumns);
+    QVERIFY(chart->Init());
+    show(*chart, Widget::RowsAndColumns, 1, rows);
+    QVERIFY(!QFile::exists(webFolder() + QStringLiteral("MSColumn3D.xml")));
+    QVERIFY(!shownView(*chart));
+
+    Statistics single = singleSeries();
+    single.columnNames.erase(2);
+    chart = makeWidget(Widget::SingleSeries);
+    QVERIFY(chart->Init());
+    show(*chart, Widget::SingleSeries, 0, single);
+    QCOMPARE(tableOf(*chart)->columnCount(), 0);
+}
+
 void tst_ChartWidget::pagesDrawTheDocument_data()
 {
     QTest::addColumn<Widget>("widget");
@@ -364,7 +384,8 @@ void tst_ChartWidget::pagesDrawTheDocument_data()
                                                   << twoColours << 20 << 0 << 2;
     const QStringList names = { QStringLiteral("Door <A>"), QStringLiteral("B&C \"east\""), QStringLiteral("Hall") };
     QTest::newRow("single series, column chart") << Widget::SingleSeries << 1 << names << QStringList { QString() }
-                                                 << QStringList { QStringLiteral("FDC12E"), QStringLiteral("56B9F9"), QStringLiteral("C9198D") } << 100 << 3 << 0;
+                                                 << QStringList { QStringLiteral("FDC12E"), QStringLiteral("56B9F9"), QStringLiteral("C9198D") } << 100 << 3
+                                                 << 0;
     QTest::newRow("single series, line chart") << Widget::SingleSeries << 2 << names << QStringList { QString() } << QStringList() << 100 << 0 << 1;
 }
 
