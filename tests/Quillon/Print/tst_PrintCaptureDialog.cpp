@@ -261,10 +261,10 @@ void tst_PrintCaptureDialog::printButtonPrintsTheSheetToTheChosenPrinter()
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 
     // The texts and the picture on the one page, as a PDF reader finds them.
-    const QString text = popplerOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") }).simplified();
     for (const QString& expected : { QStringLiteral("Lobby Capture"), QStringLiteral("Capture Time"), QStringLiteral("2026-12-18 01:30:05"),
              QStringLiteral("Camera Name"), QStringLiteral("Description Information"), QStringLiteral("Image Preview") })
-        QVERIFY2(text.contains(expected), qPrintable(expected));
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
     const QStringList images = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 3); // two header lines, one picture
     QCOMPARE(images.last().simplified().section(QLatin1Char(' '), 0, 0), QStringLiteral("1")); // on page 1
