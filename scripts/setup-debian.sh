@@ -12,6 +12,7 @@ packages=(
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache
     clang libclang-rt-dev
+    poppler-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,16 @@ private:
     std::function<void(QPrintDialog*)> m_answer;
     QTimer m_poll;
 };
+
+// What a poppler tool prints for a PDF (the set-up script installs poppler-utils).
+QString popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 void printToPdf(QPrintDialog* dialog, const QString& file)
 {
@@ -228,7 +239,13 @@ void tst_PrintCaptureDialog::printButtonPrintsTheSheetToTheChosenPrinter()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("capture.pdf"));
+    const QString picture = folder.filePath(QStringLiteral("lobby.png"));
+    QImage captured(64, 48, QImage::Format_RGB32);
+    captured.fill(QColor(0x20, 0x80, 0xC0));
+    QVERIFY(captured.save(picture));
     auto dialog = loadedSheet(QStringLiteral("Lobby"));
+    dialog->setPixmapPath(picture);
+    dialog->loadPrint();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
@@ -242,6 +259,15 @@ void tst_PrintCaptureDialog::printButtonPrintsTheSheetToTheChosenPrinter()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+    // The texts and the picture on the one page, as a PDF reader finds them.
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") }).simplified();
+    for (const QString& expected : { QStringLiteral("Lobby Capture"), QStringLiteral("Capture Time"), QStringLiteral("2026-12-18 01:30:05"),
+             QStringLiteral("Camera Name"), QStringLiteral("Description Information"), QStringLiteral("Image Preview") })
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    const QStringList images = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3); // two header lines, one picture
+    QCOMPARE(images.last().simplified().section(QLatin1Char(' '), 0, 0), QStringLiteral("1")); // on page 1
 }
 
 void tst_PrintCaptureDialog::cancelledPrintPrintsNothing()

@@ -1,0 +1,10 @@
+list(APPEND QUILLON_SOURCES
+    src/ChartWidget/MainChartStatistic.h
+    src/ChartWidget/MainChartStatistic.cpp
+    src/ChartWidget/StatisticChartWidget.h
+    src/ChartWidget/StatisticChartWidget.cpp
+    src/ChartWidget/VCAChartWidget.h
+    src/ChartWidget/VCAChartWidget.cpp
+    src/ChartWidget/VQDChartWidget.h
+    src/ChartWidget/VQDChartWidget.cpp
+)
