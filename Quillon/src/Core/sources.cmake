@@ -22,6 +22,7 @@ list(APPEND QUILLON_SOURCES
     src/Core/File.cpp
     src/Core/FileDragFilter.h
     src/Core/FileDragFilter.cpp
+    src/Core/InternalExport.h
     src/Core/PluginFactory.h
     src/Core/Point.h
     src/Core/Point.cpp
