@@ -48,7 +48,8 @@ using VessaTool::DeviceInfoModel;
 
 namespace {
 
-const int deviceCounts[] = { 1000, 10000, 50000, 100000 };
+// The device counts measured; other counts may be named on the command line.
+QVector<int> deviceCounts = { 1000, 10000, 50000, 100000 };
 constexpr int ratioDevices = 10000;
 // Each step runs this often per device count on a warm heap; the median is printed, which keeps a
 // stray pause of the machine out of the numbers. One more run after them reads the memory only.
@@ -554,7 +555,7 @@ void printResults(const Benchmark& benchmark)
     for (int devices : deviceCounts)
         std::printf("  %26s", qPrintable(QStringLiteral("N = %1").arg(devices)));
     std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 runs)").arg(repeats)));
-    for (std::size_t i = 0; i < std::size(deviceCounts); ++i)
+    for (int i = 0; i < deviceCounts.size(); ++i)
         std::printf("  %8s %8s %8s", "us/dev", "cpu us", "B/dev");
     std::printf("\n");
     for (int step = 0; step < StepCount; ++step) {
@@ -600,6 +601,14 @@ int main(int argc, char* argv[])
     if (!kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml"))))
         fail("Setup.xml cannot be read");
 
+    const QStringList counts = application.arguments().mid(1);
+    if (!counts.isEmpty()) {
+        deviceCounts.clear();
+        for (const QString& count : counts)
+            deviceCounts.append(count.toInt());
+        if (!deviceCounts.contains(ratioDevices) || deviceCounts.contains(0))
+            fail("the device counts named must be numbers and include 10000");
+    }
     std::printf("Device table benchmark: time in microseconds and resident memory growth in bytes, per device\n");
     std::fflush(stdout);
     Benchmark benchmark(folder.path());
