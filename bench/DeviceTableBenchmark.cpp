@@ -379,7 +379,11 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     csv.close();
     QFile::remove(path);
 
-    page.reset();
+    // Once sorted, a large item model takes minutes to destroy: each item's remembered position is
+    // stale and Qt looks every one up on the way out. The page is left to the end of the program.
+    QObject::disconnect(handler, nullptr, page.get(), nullptr);
+    page->hide();
+    page.release();
     store->clear();
 }
 
