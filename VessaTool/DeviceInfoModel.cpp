@@ -51,7 +51,14 @@ namespace {
     template <std::size_t N> QString fieldText(const char (&field)[N])
     {
         // Latin-1, as the device store compares its keys: every byte maps to one character and back.
-        return QString::fromLatin1(fixedFieldBytes(field));
+        // Straight from the field, without a byte array between.
+        return QString::fromLatin1(field, int(qstrnlen(field, N)));
+    }
+
+    // As printf's "%<width>d" and "%0<width>d", without parsing a format for every cell.
+    QString paddedNumber(int value, int width, QLatin1Char fill = QLatin1Char(' '))
+    {
+        return QString::number(value).rightJustified(width, fill);
     }
 
     // The gateway only when the device reports it; otherwise its cell is a plain one.
@@ -61,7 +68,7 @@ namespace {
             || (logical == DeviceInfoModel::Ipv4GatewayColumn && record.detailsPresent == 1);
     }
 
-    QString idText(int row) { return QString::asprintf("%03d", row + 1); }
+    QString idText(int row) { return paddedNumber(row + 1, 3, QLatin1Char('0')); }
 
     // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
     bool isUsableColumnOrder(const QVector<int>& order)
@@ -215,7 +222,7 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
         text = fieldText(record.ipv4Address);
         return true;
     case PortColumn:
-        text = QString::asprintf("%5d", record.devicePort);
+        text = paddedNumber(record.devicePort, 5);
         return true;
     case SdkServicePortColumn:
         text = record.sdkServicePort >= 2000 && record.sdkServicePort <= 65535 ? QString::number(record.sdkServicePort) : m_texts->notAvailable;
@@ -239,7 +246,7 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
         text = fieldText(record.mac);
         return true;
     case ChannelCountColumn:
-        text = QString::asprintf("%2d", record.channelCount);
+        text = paddedNumber(record.channelCount, 2);
         return true;
     case DspVersionColumn:
         text = fieldText(record.dspVersion);
@@ -254,7 +261,7 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
         text = details ? fieldText(record.ipv6Gateway) : m_texts->empty;
         return details || noDetails;
     case Ipv6PrefixLengthColumn:
-        text = details ? QString::asprintf("%2d", record.ipv6PrefixLength) : m_texts->empty;
+        text = details ? paddedNumber(record.ipv6PrefixLength, 2) : m_texts->empty;
         return details || noDetails;
     case SupportIpv6Column:
         if (!(record.capability & CapabilityIpv6)) {

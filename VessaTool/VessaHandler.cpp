@@ -320,7 +320,7 @@ bool VessaHandler::isFiltered(VessaDeviceInfo* device) const
 void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData)
 {
     // Runs on the library's thread: it touches only its arguments, the filter list (fixed before
-    // discovery starts) and the signals, which queue copies to the receivers' threads.
+    // discovery starts) and the queue of reports.
     if (!libraryRecord || !userData)
         return;
     if (!isUsableRecord(libraryRecord))
@@ -331,16 +331,47 @@ void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord
     case ReportOnline:
     case ReportOnlineReply:
         if (!handler->isFiltered(&device))
-            Q_EMIT handler->signalDeviceOnline(device);
+            handler->queueReport(ReportOnline, device);
         break;
     case ReportUpdated:
-        Q_EMIT handler->signalDeviceUpdate(device);
-        break;
     case ReportOffline:
-        Q_EMIT handler->signalDeviceOffline(device);
+        handler->queueReport(device.reportKind, device);
         break;
     default:
         break;
+    }
+}
+
+void VessaHandler::queueReport(int kind, const VessaDeviceInfo& device)
+{
+    // A call across threads per report cost more than listing the device; reports that come while
+    // a delivery is pending ride along with it.
+    bool deliveryPending = false;
+    {
+        QMutexLocker locker(&m_reportsMutex);
+        deliveryPending = !m_reports.isEmpty();
+        m_reports.append({ kind, device });
+    }
+    if (!deliveryPending)
+        QMetaObject::invokeMethod(this, &VessaHandler::deliverReports, Qt::QueuedConnection);
+}
+
+void VessaHandler::deliverReports()
+{
+    // Taken whole before any signal: reports arriving while receivers work on these start the next
+    // delivery instead of being lost or sent twice.
+    QVector<Report> reports;
+    {
+        QMutexLocker locker(&m_reportsMutex);
+        reports.swap(m_reports);
+    }
+    for (const Report& report : qAsConst(reports)) {
+        if (report.kind == ReportOnline)
+            Q_EMIT signalDeviceOnline(report.device);
+        else if (report.kind == ReportUpdated)
+            Q_EMIT signalDeviceUpdate(report.device);
+        else
+            Q_EMIT signalDeviceOffline(report.device);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Singleton.h"
 #include "VessaDeviceInfo.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -22,9 +23,11 @@ public:
 
 /**
  * The program's only gateway to the discovery library. Reports arrive on the library's thread and
- * leave as signals carrying a record by value; connect them with the automatic type so they are
- * queued to the receiver's thread. Every other call is synchronous on the calling thread and turns
- * the library's result into a bool by the rule each call documents.
+ * leave as signals carrying a record by value, emitted on the handler's own thread in the order the
+ * library reported them; receivers on other threads get them queued. Reports that arrive while
+ * earlier ones wait for the handler's thread join them, so a burst of reports costs one call across
+ * threads. Every other call is synchronous on the calling thread and turns the library's result
+ * into a bool by the rule each call documents.
  *
  * A wrapper that must put a text into a fixed-width record field refuses a text whose bytes do not
  * fit (false, no library call); getLastError() then reports 2005 (incorrect parameters).
@@ -80,11 +83,22 @@ Q_SIGNALS:
     void signalDeviceUpdate(VessaDeviceInfo device);
 
 private:
+    struct Report {
+        int kind;
+        VessaDeviceInfo device;
+    };
+
     static void discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData);
+    /** Library thread: queues the report, asking the handler's thread for a delivery when none is pending. */
+    void queueReport(int kind, const VessaDeviceInfo& device);
+    /** Handler thread: emits every report queued so far, in order. */
+    void deliverReports();
     bool sendConfigRecord(const char* deviceId, int command, const QByteArray& record, char* out);
     bool refuse();
 
     QVector<DeviceFilter*> m_filters;
+    QMutex m_reportsMutex;
+    QVector<Report> m_reports;
     bool m_started;
     bool m_refusedLastCall;
 };

@@ -1,8 +1,8 @@
 // Ingests simulated devices in one burst through the whole discovery path into the device table,
 // sorts them by IPv4 address and exports them to CSV, and measures each step beside a bare
 // QStandardItemModel in a shown QTreeView fed the same records. Prints wall and process CPU time
-// and memory per device; the last line is the ingest ratio of the whole path over the bare model
-// at 10,000 devices.
+// and memory per device, then the cost of devices trickling in one report at a time; the last
+// line is the ingest ratio of the whole path over the bare model at 10,000 devices.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -32,6 +32,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,18 +41,24 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <thread>
 
 using VessaTool::DeviceDisplayPage;
 using VessaTool::DeviceInfoModel;
 
 namespace {
 
-const int deviceCounts[] = { 1000, 10000, 50000, 100000 };
+// The device counts measured; other counts may be named on the command line.
+QVector<int> deviceCounts = { 1000, 10000, 50000, 100000 };
 constexpr int ratioDevices = 10000;
 // Each step runs this often per device count on a warm heap; the median is printed, which keeps a
 // stray pause of the machine out of the numbers. One more run after them reads the memory only.
 constexpr int repeats = 5;
 constexpr int discoveryTimeoutMs = 300000;
+// Devices trickling in: one report every trickleInterval from a thread of its own.
+constexpr int trickleDevices = 3000;
+constexpr std::chrono::microseconds trickleInterval(2000);
+constexpr int trickleRepeats = 3;
 
 enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, WholePath, SortByIpv4, CsvExport, StepCount };
 
@@ -371,7 +379,11 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     csv.close();
     QFile::remove(path);
 
-    page.reset();
+    // Once sorted, a large item model takes minutes to destroy: each item's remembered position is
+    // stale and Qt looks every one up on the way out. The page is left to the end of the program.
+    QObject::disconnect(handler, nullptr, page.get(), nullptr);
+    page->hide();
+    page.release();
     store->clear();
 }
 
@@ -433,13 +445,121 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
         fail("the bare model does not hold every device");
 }
 
+struct TrickleResult {
+    double cpuMicrosecondsPerDevice = 0;
+    // From the last report to its row in the model, with the events before it processed.
+    double lagMilliseconds = 0;
+};
+
+// Calls @p report(n) for every device from a thread of its own, one every trickleInterval, while
+// the GUI thread runs its event loop until @p model holds a row for every device.
+TrickleResult trickle(const std::function<void(int)>& report, const QAbstractItemModel& model)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &loop, [&] {
+        if (model.rowCount() == trickleDevices)
+            loop.quit();
+    });
+    std::atomic<qint64> lastReport { 0 };
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 cpuBefore = processCpuNanoseconds();
+    std::thread feeder([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 0; n < trickleDevices; ++n) {
+            std::this_thread::sleep_until(start + (n + 1) * trickleInterval);
+            if (n == trickleDevices - 1)
+                lastReport = clock.nsecsElapsed();
+            report(n);
+        }
+    });
+    loop.exec();
+    const qint64 arrived = clock.nsecsElapsed();
+    feeder.join();
+    TrickleResult result;
+    result.cpuMicrosecondsPerDevice = (processCpuNanoseconds() - cpuBefore) / 1000.0 / trickleDevices;
+    result.lagMilliseconds = (arrived - lastReport) / 1.0e6;
+    return result;
+}
+
+// The whole path fed one library report at a time, against a bare model fed one queued call per
+// report, as a plain Qt program would pass rows from a worker thread.
+void runTrickle()
+{
+    loadNetwork(trickleDevices);
+    QVector<VessaLibraryDeviceInfo> libraryRecords(trickleDevices);
+    QVector<VessaDeviceInfo> records;
+    for (int n = 0; n < trickleDevices; ++n) {
+        const QByteArray serial = "BENCH-VC-B120-" + QByteArray::number(n).rightJustified(8, '0');
+        if (VESSA_Test_GetDeviceRecord(serial.constData(), &libraryRecords[n]) != 1)
+            fail("a simulated device has no record");
+        libraryRecords[n].reportKind = ReportOnline;
+        records.append(deviceInfoFromLibraryRecord(libraryRecords.at(n)));
+    }
+    // An empty network: discovery reports only what the feeder hands the library.
+    VESSA_Test_Reset();
+    Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+
+    QVector<TrickleResult> path;
+    QVector<TrickleResult> bare;
+    for (int repeat = 0; repeat < trickleRepeats; ++repeat) {
+        {
+            store->clear();
+            DeviceDisplayPage page;
+            DeviceInfoModel* const model = page.findChild<DeviceInfoModel*>();
+            page.resize(1000, 700);
+            page.show();
+            QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, &page, &DeviceDisplayPage::onDeviceLogin);
+            QCoreApplication::processEvents();
+            if (!handler->start())
+                fail("discovery does not start");
+            path.append(trickle(
+                [&](int n) {
+                    if (VESSA_Test_InjectRecord(&libraryRecords.at(n), sizeof(VessaLibraryDeviceInfo)) != 1)
+                        fail("the library refused a report");
+                },
+                *model));
+            stopDiscovery();
+            store->clear();
+        }
+        {
+            QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
+            QTreeView view;
+            view.setRootIsDecorated(false);
+            view.setModel(&model);
+            view.resize(1000, 700);
+            view.show();
+            QCoreApplication::processEvents();
+            bare.append(trickle(
+                [&](int n) {
+                    QMetaObject::invokeMethod(
+                        &model, [&model, &records, n] { model.appendRow(bareRow(records.at(n), n + 1)); }, Qt::QueuedConnection);
+                },
+                model));
+        }
+    }
+    const auto median = [](QVector<TrickleResult> runs, double TrickleResult::*value) {
+        std::sort(runs.begin(), runs.end(), [value](const TrickleResult& a, const TrickleResult& b) { return a.*value < b.*value; });
+        return runs.at(runs.size() / 2).*value;
+    };
+    std::printf("trickle: %d devices, one report every %d us (median of %d runs)\n", trickleDevices, int(trickleInterval.count()), trickleRepeats);
+    std::printf("  %-50s  %8s %10s\n", "", "cpu us", "lag ms");
+    std::printf("  %-50s  %8.2f %10.2f\n", "baseline: bare model, one queued call per report", median(bare, &TrickleResult::cpuMicrosecondsPerDevice),
+        median(bare, &TrickleResult::lagMilliseconds));
+    std::printf("  %-50s  %8.2f %10.2f\n", "whole path: library -> handler -> page", median(path, &TrickleResult::cpuMicrosecondsPerDevice),
+        median(path, &TrickleResult::lagMilliseconds));
+    std::printf("trickle over baseline: cpu %.2f\n",
+        median(path, &TrickleResult::cpuMicrosecondsPerDevice) / median(bare, &TrickleResult::cpuMicrosecondsPerDevice));
+}
+
 void printResults(const Benchmark& benchmark)
 {
     std::printf("%-52s", "");
     for (int devices : deviceCounts)
         std::printf("  %26s", qPrintable(QStringLiteral("N = %1").arg(devices)));
     std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 runs)").arg(repeats)));
-    for (std::size_t i = 0; i < std::size(deviceCounts); ++i)
+    for (int i = 0; i < deviceCounts.size(); ++i)
         std::printf("  %8s %8s %8s", "us/dev", "cpu us", "B/dev");
     std::printf("\n");
     for (int step = 0; step < StepCount; ++step) {
@@ -485,11 +605,20 @@ int main(int argc, char* argv[])
     if (!kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml"))))
         fail("Setup.xml cannot be read");
 
+    const QStringList counts = application.arguments().mid(1);
+    if (!counts.isEmpty()) {
+        deviceCounts.clear();
+        for (const QString& count : counts)
+            deviceCounts.append(count.toInt());
+        if (!deviceCounts.contains(ratioDevices) || deviceCounts.contains(0))
+            fail("the device counts named must be numbers and include 10000");
+    }
     std::printf("Device table benchmark: time in microseconds and resident memory growth in bytes, per device\n");
     std::fflush(stdout);
     Benchmark benchmark(folder.path());
     for (int devices : deviceCounts)
         benchmark.run(devices);
+    runTrickle();
     printResults(benchmark);
     return 0;
 }

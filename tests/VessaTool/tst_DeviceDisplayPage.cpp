@@ -105,6 +105,9 @@ private Q_SLOTS:
     void cleanup();
     void reportsKeepRowsStoreAndCountInStep_data();
     void reportsKeepRowsStoreAndCountInStep();
+    void aBurstEndsAsOneReportAtATime_data();
+    void aBurstEndsAsOneReportAtATime();
+    void reportsDuringABurstAreNeitherLostNorDoubled();
     void ticksGiveSelectionKinds_data();
     void ticksGiveSelectionKinds();
     void configurationHidesCloudParts_data();
@@ -123,7 +126,9 @@ private Q_SLOTS:
 private:
     void createPage();
     void run(const QList<Action>& actions);
+    void inject(const Action& action);
     void deliver();
+    QStringList tableStoreAndCount() const;
     int rowOf(char device) const;
     QString rowText(int row) const;
     QStringList rowTexts() const;
@@ -203,11 +208,32 @@ void tst_DeviceDisplayPage::run(const QList<Action>& actions)
             m_model->item(row, m_model->getColumn(DeviceInfoModel::CheckColumn))->setCheckState(action.step == Step::Tick ? Qt::Checked : Qt::Unchecked);
             continue;
         }
-        const int kind = action.step == Step::Online ? 1 : action.step == Step::Update ? 2 : 3;
-        const VessaLibraryDeviceInfo record = libraryRecord(action, kind);
-        QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
+        inject(action);
         deliver();
     }
+}
+
+void tst_DeviceDisplayPage::inject(const Action& action)
+{
+    const int kind = action.step == Step::Online ? 1 : action.step == Step::Update ? 2 : 3;
+    const VessaLibraryDeviceInfo record = libraryRecord(action, kind);
+    QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
+}
+
+// The rows, the count, and the store's records of each row (serial number, MAC and address).
+QStringList tst_DeviceDisplayPage::tableStoreAndCount() const
+{
+    QStringList state = rowTexts();
+    state.append(QStringLiteral("count ") + countText());
+    state.append(QStringLiteral("stored ") + QString::number(storeSize()));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        VessaDeviceInfo stored;
+        std::memset(&stored, 0, sizeof stored);
+        VessaDeviceInfoManager::Instance()->getDeviceInfo(
+            m_model->text(row, DeviceInfoModel::SerialNumberColumn), m_model->text(row, DeviceInfoModel::MacColumn), &stored);
+        state.append(QString::fromLatin1(fixedFieldBytes(stored.serialNumber) + ' ' + fixedFieldBytes(stored.ipv4Address)));
+    }
+    return state;
 }
 
 int tst_DeviceDisplayPage::rowOf(char device) const { return m_model->findRowByMac(QString::fromLatin1(macOf(device))); }
@@ -284,6 +310,58 @@ void tst_DeviceDisplayPage::reportsKeepRowsStoreAndCountInStep()
         QCOMPARE(QString::fromLatin1(fixedFieldBytes(stored.ipv4Address)), m_model->text(row, DeviceInfoModel::Ipv4AddressColumn));
     }
     QCOMPARE(m_selections, selections);
+}
+
+void tst_DeviceDisplayPage::aBurstEndsAsOneReportAtATime_data()
+{
+    QTest::addColumn<QList<Action>>("actions");
+
+    QTest::newRow("online, update and offline of one device") << QList<Action> { online('A'), online('B'), update('A', "198.51.100.7", 1), offline('A') };
+    QTest::newRow("offline then online again") << QList<Action> { online('A'), online('B'), offline('A'), online('A'), update('A', "198.51.100.8") };
+    QTest::newRow("repeated online reports") << QList<Action> { online('A'), online('A'), onlineWithSerial('A', "SN-OTHER"), online('B', 1) };
+    QTest::newRow("update and offline of devices not listed") << QList<Action> { update('C', "198.51.100.9"), offline('D'), online('C') };
+}
+
+// Reports that reach the page together, in one delivery, leave what the same reports leave one at a time.
+void tst_DeviceDisplayPage::aBurstEndsAsOneReportAtATime()
+{
+    QFETCH(QList<Action>, actions);
+
+    for (const Action& action : actions)
+        inject(action);
+    deliver();
+    const QStringList burst = tableStoreAndCount();
+
+    m_tester.reset();
+    m_page.reset();
+    VessaDeviceInfoManager::Instance()->clear();
+    createPage();
+    run(actions);
+
+    QCOMPARE(burst, tableStoreAndCount());
+}
+
+void tst_DeviceDisplayPage::reportsDuringABurstAreNeitherLostNorDoubled()
+{
+    // While the page lists A, the network reports C, D and A's new address: they wait for the next delivery.
+    bool reportedMore = false;
+    connect(Vessa::VessaHandler::Instance(), &Vessa::VessaHandler::signalDeviceOnline, m_page.get(), [&](const VessaDeviceInfo& device) {
+        if (reportedMore || fixedFieldBytes(device.serialNumber) != serialOf('A'))
+            return;
+        reportedMore = true;
+        for (const Action& action : { online('C'), update('A', "198.51.100.7"), online('D') })
+            inject(action);
+        QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
+    });
+    inject(online('A'));
+    inject(online('B'));
+    deliver();
+
+    QTRY_COMPARE(m_model->rowCount(), 4);
+    deliver();
+    QCOMPARE(tableStoreAndCount(),
+        QStringList({ "001 SN-A 198.51.100.7 Activated", "002 SN-B 192.0.2.11 Activated", "003 SN-C 192.0.2.12 Activated", "004 SN-D 192.0.2.13 Activated",
+            "count 4", "stored 4", "SN-A 198.51.100.7", "SN-B 192.0.2.11", "SN-C 192.0.2.12", "SN-D 192.0.2.13" }));
 }
 
 void tst_DeviceDisplayPage::ticksGiveSelectionKinds_data()

@@ -1,6 +1,8 @@
 #ifndef QUILLON_CORE_ENCPY_H
 #define QUILLON_CORE_ENCPY_H
 
+#include "InternalExport.h"
+
 #include <string>
 
 // Internal to the toolkit: the byte-string work behind the exported crypt helpers (Crypt.h).
@@ -12,15 +14,15 @@ namespace encpy {
     const std::string::size_type maxKeyLength = 256;
 
     /** Three-key triple DES, ECB, each block on its own; pads with n bytes of value n (1 to 8). */
-    std::string des3_encrypt(const std::string& key, const std::string& plain);
+    QUILLON_INTERNAL_EXPORT std::string des3_encrypt(const std::string& key, const std::string& plain);
     /** The inverse of des3_encrypt for whole blocks; the padding is left for the caller to strip. */
-    std::string des3_decrypt(const std::string& key, const std::string& cipher);
+    QUILLON_INTERNAL_EXPORT std::string des3_decrypt(const std::string& key, const std::string& cipher);
     /** The 20 raw bytes of the SHA-1 digest of the text. */
-    std::string sha1_digest(const char* text);
+    QUILLON_INTERNAL_EXPORT std::string sha1_digest(const char* text);
     /** Standard Base64 with a line feed after every 64 characters, none at the end. */
-    std::string base64_encode(const std::string& bytes);
+    QUILLON_INTERNAL_EXPORT std::string base64_encode(const std::string& bytes);
     /** Decodes standard Base64; without hasLineBreaks the input is read as one line. */
-    std::string base64_decode(const std::string& text, bool hasLineBreaks);
+    QUILLON_INTERNAL_EXPORT std::string base64_decode(const std::string& text, bool hasLineBreaks);
 
 }
 }

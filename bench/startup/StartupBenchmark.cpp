@@ -1,0 +1,162 @@
+// Starts the tool from a copy of its run folder under a private Xvfb, and a bare QMainWindow
+// program beside it, in interleaved runs; measures launch to first painted window and the peak
+// resident memory at that moment. Both programs load the same probe plug-in, which reports the
+// paint and ends the program. The last line is the tool's time over the bare program's.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The first run of each program fills the file cache and is not counted.
+constexpr int runs = 9;
+constexpr int launchTimeoutMs = 60000;
+
+[[noreturn]] void fail(const QString& what)
+{
+    std::fprintf(stderr, "StartupBenchmark: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        fail(QStringLiteral("%1 cannot be made").arg(to));
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        if (!copied)
+            fail(QStringLiteral("%1 cannot be copied").arg(path));
+    }
+}
+
+struct Launch {
+    double milliseconds = 0;
+    double megabytes = 0;
+};
+
+class Screen {
+public:
+    Screen()
+    {
+        // Xvfb picks a free display and writes its number to the descriptor given.
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        if (!m_server.waitForStarted())
+            fail(QStringLiteral("Xvfb does not start"));
+        while (!m_server.canReadLine()) {
+            if (!m_server.waitForReadyRead(30000))
+                fail(QStringLiteral("Xvfb names no display"));
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+    }
+
+    ~Screen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+Launch launch(const QString& program, const QString& folder, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    QByteArray output;
+    while (!output.contains("painted ")) {
+        if (!process.waitForReadyRead(launchTimeoutMs))
+            fail(QStringLiteral("%1 painted no window").arg(program));
+        output += process.readAllStandardOutput();
+        if (output.contains("painted ") && !output.endsWith('\n'))
+            output += process.readLine();
+    }
+    Launch result;
+    result.milliseconds = clock.nsecsElapsed() / 1.0e6;
+    const QByteArray line = output.mid(output.indexOf("painted ") + 8);
+    result.megabytes = line.left(line.indexOf('\n')).trimmed().toLongLong() / 1024.0;
+    if (!process.waitForFinished(launchTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return result;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    const QString runFolder = scratch.filePath(QStringLiteral("run"));
+    copyFolder(QStringLiteral(BENCH_RUN_DIR), runFolder);
+    const QString home = scratch.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+
+    Screen screen;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), screen.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("startupprobe"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(BENCH_PLUGIN_DIR));
+    // Whatever the programs keep for the user stays in the scratch folder.
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
+
+    const QString tool = runFolder + QStringLiteral("/VessaTool");
+    const QString bare = QStringLiteral(BENCH_BARE_PROGRAM);
+    QVector<double> toolTimes, bareTimes, toolMemory, bareMemory;
+    for (int run = 0; run <= runs; ++run) {
+        const Launch toolLaunch = launch(tool, runFolder, environment);
+        const Launch bareLaunch = launch(bare, runFolder, environment);
+        if (run == 0)
+            continue;
+        toolTimes.append(toolLaunch.milliseconds);
+        toolMemory.append(toolLaunch.megabytes);
+        bareTimes.append(bareLaunch.milliseconds);
+        bareMemory.append(bareLaunch.megabytes);
+    }
+
+    const double timeRatio = median(toolTimes) / median(bareTimes);
+    std::printf("Start-up benchmark: launch to first painted window, and peak resident memory then (median of %d interleaved runs)\n", runs);
+    std::printf("  %-40s %10s %10s\n", "", "ms", "MB");
+    std::printf("  %-40s %10.1f %10.1f\n", "bare QMainWindow", median(bareTimes), median(bareMemory));
+    std::printf("  %-40s %10.1f %10.1f\n", "VessaTool", median(toolTimes), median(toolMemory));
+    std::printf("memory ratio: %.2f\n", median(toolMemory) / median(bareMemory));
+    std::printf("ratio: %.2f\n", timeRatio);
+    return 0;
+}
