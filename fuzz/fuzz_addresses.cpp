@@ -1,5 +1,7 @@
 // The address checks against the C library: every text that inet_pton() takes, they take, and
 // the other way round, once the leading zeros that they allow in an IPv4 part are gone.
+#include "FuzzCheck.h"
+
 #include "PublicControlFunc.h"
 
 #include <arpa/inet.h>
@@ -8,7 +10,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -74,11 +75,6 @@ bool macByRule(const std::string& text)
     return true;
 }
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 }
 
@@ -88,23 +84,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size()));
 
     const bool ipv4 = kelui::ParseIp4(text);
-    check(!kelui::ParseIp4Detach0(text) || ipv4);
-    check(!kelui::IsAvailableIpv4(text) || ipv4);
-    check(!kelui::IsNetMask(text) || ipv4);
-    check(!kelui::ParseIpv4Multicast(text) || ipv4);
-    check(kelui::IPToFullString(text).isEmpty() != ipv4);
-    check(!kelui::ParseIpv6Multicast(text) || kelui::ParseIpv6(text));
+    FUZZ_CHECK(!kelui::ParseIp4Detach0(text) || ipv4);
+    FUZZ_CHECK(!kelui::IsAvailableIpv4(text) || ipv4);
+    FUZZ_CHECK(!kelui::IsNetMask(text) || ipv4);
+    FUZZ_CHECK(!kelui::ParseIpv4Multicast(text) || ipv4);
+    FUZZ_CHECK(kelui::IPToFullString(text).isEmpty() != ipv4);
+    FUZZ_CHECK(!kelui::ParseIpv6Multicast(text) || kelui::ParseIpv6(text));
     kelui::IsMulticast(text);
     kelui::ParseIpv6(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
 
     if (plainAscii(bytes) && bytes.find('\0') == std::string::npos) {
-        check(ipv4 == ipv4ByLibc(bytes));
+        FUZZ_CHECK(ipv4 == ipv4ByLibc(bytes));
         // The scope after "%" is not examined, so the oracle only sees what comes before it; where
         // a second "%" makes the scope's start a matter of choice, the two are not compared.
         const std::size_t scope = bytes.find('%');
         if (scope == std::string::npos || (scope > 0 && bytes.find('%', scope + 1) == std::string::npos))
-            check(kelui::ParseIpv6(text) == ipv6ByLibc(bytes));
-        check(kelui::ParseMacAddress(text) == macByRule(bytes));
+            FUZZ_CHECK(kelui::ParseIpv6(text) == ipv6ByLibc(bytes));
+        FUZZ_CHECK(kelui::ParseMacAddress(text) == macByRule(bytes));
     }
     return 0;
 }
