@@ -1,5 +1,6 @@
 // The address checks against the C library: every text that inet_pton() takes, they take, and
-// the other way round, once the leading zeros that they allow in an IPv4 part are gone.
+// the other way round, once the leading zeros that the IPv4 check allows are gone (an IPv6
+// address's IPv4 tail is read as strictly as inet_pton() reads it).
 #include "FuzzCheck.h"
 
 #include "PublicControlFunc.h"
@@ -14,13 +15,14 @@
 
 namespace {
 
-// "010.0.0.001" as "10.0.0.1"; a text that is no dotted quad of plain digits stays as it is.
+// "010.0.0.001" as "10.0.0.1"; a text that is no dotted quad of plain digits stays as it is, and
+// so does a part longer than the three digits the checks allow ("00010").
 std::string withoutLeadingZeros(const std::string& address)
 {
     std::string result;
     std::string part;
     auto flush = [&result, &part] {
-        const std::size_t first = part.find_first_not_of('0');
+        const std::size_t first = part.size() > 3 ? 0 : part.find_first_not_of('0');
         result += first == std::string::npos ? (part.empty() ? std::string() : std::string("0")) : part.substr(first);
         part.clear();
     };
@@ -53,12 +55,12 @@ bool ipv4ByLibc(const std::string& text)
 
 bool ipv6ByLibc(std::string text)
 {
+    // inet_pton() takes no scope; the checks take one that is not empty.
     const std::size_t scope = text.find('%');
+    if (scope == text.size() - 1)
+        return false;
     if (scope != std::string::npos)
         text.resize(scope);
-    const std::size_t lastColon = text.rfind(':');
-    if (lastColon != std::string::npos && text.find('.', lastColon) != std::string::npos)
-        text = text.substr(0, lastColon + 1) + withoutLeadingZeros(text.substr(lastColon + 1));
     in6_addr address;
     return inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
