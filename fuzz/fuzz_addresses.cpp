@@ -1,5 +1,8 @@
 // The address checks against the C library: every text that inet_pton() takes, they take, and
-// the other way round, once the leading zeros that they allow in an IPv4 part are gone.
+// the other way round, once the leading zeros that the IPv4 check allows are gone (an IPv6
+// address's IPv4 tail is read as strictly as inet_pton() reads it).
+#include "FuzzCheck.h"
+
 #include "PublicControlFunc.h"
 
 #include <arpa/inet.h>
@@ -8,18 +11,18 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// "010.0.0.001" as "10.0.0.1"; a text that is no dotted quad of plain digits stays as it is.
+// "010.0.0.001" as "10.0.0.1"; a text that is no dotted quad of plain digits stays as it is, and
+// so does a part longer than the three digits the checks allow ("00010").
 std::string withoutLeadingZeros(const std::string& address)
 {
     std::string result;
     std::string part;
     auto flush = [&result, &part] {
-        const std::size_t first = part.find_first_not_of('0');
+        const std::size_t first = part.size() > 3 ? 0 : part.find_first_not_of('0');
         result += first == std::string::npos ? (part.empty() ? std::string() : std::string("0")) : part.substr(first);
         part.clear();
     };
@@ -52,12 +55,12 @@ bool ipv4ByLibc(const std::string& text)
 
 bool ipv6ByLibc(std::string text)
 {
+    // inet_pton() takes no scope; the checks take one that is not empty.
     const std::size_t scope = text.find('%');
+    if (scope == text.size() - 1)
+        return false;
     if (scope != std::string::npos)
         text.resize(scope);
-    const std::size_t lastColon = text.rfind(':');
-    if (lastColon != std::string::npos && text.find('.', lastColon) != std::string::npos)
-        text = text.substr(0, lastColon + 1) + withoutLeadingZeros(text.substr(lastColon + 1));
     in6_addr address;
     return inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
@@ -74,11 +77,6 @@ bool macByRule(const std::string& text)
     return true;
 }
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 }
 
@@ -88,23 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size()));
 
     const bool ipv4 = kelui::ParseIp4(text);
-    check(!kelui::ParseIp4Detach0(text) || ipv4);
-    check(!kelui::IsAvailableIpv4(text) || ipv4);
-    check(!kelui::IsNetMask(text) || ipv4);
-    check(!kelui::ParseIpv4Multicast(text) || ipv4);
-    check(kelui::IPToFullString(text).isEmpty() != ipv4);
-    check(!kelui::ParseIpv6Multicast(text) || kelui::ParseIpv6(text));
+    FUZZ_CHECK(!kelui::ParseIp4Detach0(text) || ipv4);
+    FUZZ_CHECK(!kelui::IsAvailableIpv4(text) || ipv4);
+    FUZZ_CHECK(!kelui::IsNetMask(text) || ipv4);
+    FUZZ_CHECK(!kelui::ParseIpv4Multicast(text) || ipv4);
+    FUZZ_CHECK(kelui::IPToFullString(text).isEmpty() != ipv4);
+    FUZZ_CHECK(!kelui::ParseIpv6Multicast(text) || kelui::ParseIpv6(text));
     kelui::IsMulticast(text);
     kelui::ParseIpv6(QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size())));
 
     if (plainAscii(bytes) && bytes.find('\0') == std::string::npos) {
-        check(ipv4 == ipv4ByLibc(bytes));
+        FUZZ_CHECK(ipv4 == ipv4ByLibc(bytes));
         // The scope after "%" is not examined, so the oracle only sees what comes before it; where
         // a second "%" makes the scope's start a matter of choice, the two are not compared.
         const std::size_t scope = bytes.find('%');
         if (scope == std::string::npos || (scope > 0 && bytes.find('%', scope + 1) == std::string::npos))
-            check(kelui::ParseIpv6(text) == ipv6ByLibc(bytes));
-        check(kelui::ParseMacAddress(text) == macByRule(bytes));
+            FUZZ_CHECK(kelui::ParseIpv6(text) == ipv6ByLibc(bytes));
+        FUZZ_CHECK(kelui::ParseMacAddress(text) == macByRule(bytes));
     }
     return 0;
 }

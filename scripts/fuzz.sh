@@ -23,8 +23,16 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(cd "$root/fuzz/corpus" && ls))
 mkdir -p "$fuzz_build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizer.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# The file readers save through QSaveFile, which syncs every file to disk; in memory that costs
+# nothing, and a loaded disk no longer sets the pace. A crashed target leaves its files there too.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    TMPDIR=$(mktemp -d /dev/shm/vessa-fuzz.XXXXXX)
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 failed=0
 for target in "${targets[@]}"; do
     scratch="$fuzz_build/corpus/$target"
