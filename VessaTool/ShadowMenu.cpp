@@ -1,5 +1,6 @@
 #include "ShadowMenu.h"
 
+#include "Core/PixmapSize.h"
 #include "MenuBar/PlaneMenu.h"
 
 #include <QComboBox>
@@ -167,7 +168,7 @@ void ShadowMenu::CCustomStyle::drawMenuItem(const QStyleOption* option, QPainter
                 panel.palette.setBrush(QPalette::Button, Colour::checkedPanel);
             proxy()->drawPrimitive(PE_PanelButtonCommand, &panel, painter, widget);
         }
-        QRect pixmapRect(QPoint(0, 0), pixmap.size() / pixmap.devicePixelRatioF());
+        QRect pixmapRect(QPoint(0, 0), kelui::LogicalPixmapSize(pixmap));
         pixmapRect.moveCenter(iconRect.center());
         painter->setPen(Colour::text);
         painter->drawPixmap(pixmapRect.topLeft(), pixmap);

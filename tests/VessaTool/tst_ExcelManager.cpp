@@ -9,6 +9,14 @@
 #include <QSqlResult>
 #include <QtTest>
 
+#ifdef __SANITIZE_ADDRESS__
+// The ODBC driver manager loads and unloads its driver several times in this test. What the driver
+// keeps for good is recorded by the fast unwinder with frames in a module that is gone by exit, so no
+// suppression can name it; the slow unwinder records the driver manager's own frames, which the
+// suppressions name.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+
 using VessaTool::DeviceInfoModel;
 using VessaTool::ExcelManager;
 using namespace DeviceTableTestData;

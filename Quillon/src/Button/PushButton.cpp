@@ -1,6 +1,7 @@
 #include "Button/PushButton.h"
 
 #include "Button/CustomToolTip.h"
+#include "Core/PixmapSize.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -54,7 +55,7 @@ void PushButton::paintEvent(QPaintEvent*)
             mode = QIcon::Active;
         const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
         const QPixmap pixmap = option.icon.pixmap(option.iconSize, mode, state);
-        const int pixmapWidth = qRound(pixmap.width() / pixmap.devicePixelRatioF());
+        const int pixmapWidth = LogicalPixmapSize(pixmap).width();
         const int textWidth = fontMetrics().boundingRect(option.text).width();
         if (pixmapWidth + textWidth + 4 >= contents.width()) {
             option.icon = QIcon();

@@ -7,6 +7,7 @@ list(APPEND QUILLON_SOURCES
     src/Core/GenericDS.cpp
     src/Core/PairData.h
     src/Core/PairData.cpp
+    src/Core/PixmapSize.h
     src/Core/ScreenPlacement.h
     src/Core/ScreenPlacement.cpp
     src/Core/TemporaryDataManager.h

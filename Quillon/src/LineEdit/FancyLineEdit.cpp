@@ -1,6 +1,7 @@
 #include "LineEdit/FancyLineEdit.h"
 
 #include "Button/IconButton.h"
+#include "Core/PixmapSize.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -54,7 +55,7 @@ bool FancyLineEditPrivate::eventFilter(QObject* obj, QEvent* event)
 
 namespace {
 
-    int pixmapWidth(const QPixmap& pixmap) { return qRound(pixmap.width() / pixmap.devicePixelRatioF()); }
+    int pixmapWidth(const QPixmap& pixmap) { return LogicalPixmapSize(pixmap).width(); }
 
 }
 

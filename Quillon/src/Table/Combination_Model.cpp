@@ -623,10 +623,13 @@ void Combination_Model::OnSourceLayoutChanged() { OnSourceReset(); }
 
 void Combination_Model::OnSourceModelDestroyed(QObject* object)
 {
-    // The model is past its own destructor: it is named, never asked.
-    auto* model = static_cast<QAbstractItemModel*>(object);
-    if (!d->IsListed(model))
+    // The model is past its own destructor: it is found by address among the listed ones, never
+    // cast down from the QObject that is all that is left of it.
+    const auto listed = std::find_if(d->vsSourceModels.cbegin(), d->vsSourceModels.cend(),
+        [object](const QAbstractItemModel* model) { return static_cast<const void*>(model) == static_cast<const void*>(object); });
+    if (listed == d->vsSourceModels.cend())
         return;
+    QAbstractItemModel* const model = *listed;
     d->pRemovingModel = model;
     RemoveModel(model);
     qWarning("---CCombination_ModelPrivate::OnSourceModelDestroyed--");

@@ -20,7 +20,9 @@ class QUILLON_EXPORT SortFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:
-    enum FilterMode {
+    // A fixed underlying type: a mode outside the two named ones is a value the filter handles
+    // (it filters nothing out), not undefined behaviour.
+    enum FilterMode : int {
         FilterInclude = 0,
         FilterExclude = 1,
     };
