@@ -15,6 +15,7 @@ namespace VessaTool {
 namespace {
 
     constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    constexpr qint64 KeyFileLimit = 1024 * 1024;
 
     bool isPlainFileNameCharacter(QChar character)
     {
@@ -64,6 +65,29 @@ bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)
     if (!written)
         file.remove();
     return written;
+}
+
+std::optional<QByteArray> readKeyFile(const QString& path)
+{
+    // Text mode drops every carriage return, so line-end pairs become line feeds; the line ends that close the file
+    // are no part of the key.
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text) || source.size() > KeyFileLimit)
+        return std::nullopt;
+    QByteArray key = source.readAll();
+    while (key.endsWith('\n') || key.endsWith('\r'))
+        key.chop(1);
+    return key;
+}
+
+std::optional<QByteArray> readGuidFile(const QString& path, int fieldBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(fieldBytes);
+    const int end = head.indexOf('\0');
+    return end < 0 ? head : head.left(end);
 }
 
 QString privateWorkFolder()

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace VessaTool {
 
 /**
@@ -20,6 +22,18 @@ QString recoveryExportFileName(const QString& directory, const QString& serialNu
  * is left behind then).
  */
 bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
+/**
+ * The key of an imported key file: its bytes without carriage returns (read as text, so line-end
+ * pairs become line feeds) and without the line ends that close the file. Nothing when it cannot be read or holds more than 1 MiB.
+ */
+std::optional<QByteArray> readKeyFile(const QString& path);
+
+/**
+ * The GUID of an imported GUID file: its first @p fieldBytes bytes, up to the first NUL. Nothing
+ * when it cannot be opened.
+ */
+std::optional<QByteArray> readGuidFile(const QString& path, int fieldBytes);
 
 /**
  * A folder of the user's own for working copies of secret files, created owner-only on first

@@ -31,7 +31,6 @@ namespace {
     constexpr int PathCharacters = 128;
     constexpr int AnswerBytes = 128;
     constexpr int KeyQrSize = 108;
-    constexpr qint64 KeyFileLimit = 1024 * 1024;
     constexpr int FetchedQuestionPositions = 15;
 
     constexpr int EmailQrSize = 100;
@@ -440,14 +439,9 @@ void ResetPasswordDialog::resetGuidPasswordFrame()
 
 std::unique_ptr<QTemporaryFile> ResetPasswordDialog::makeKeyFileCopy(const QString& path)
 {
-    // Text mode turns every line-end pair into one line feed; the line ends that close the file
-    // are no part of the key.
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text) || source.size() > KeyFileLimit)
+    const std::optional<QByteArray> key = readKeyFile(path);
+    if (!key)
         return nullptr;
-    QByteArray key = source.readAll();
-    while (key.endsWith('\n') || key.endsWith('\r'))
-        key.chop(1);
 
     // The copy holds the key: it lives in the user's own folder, readable by the owner alone, and
     // goes when the request has been sent.
@@ -455,7 +449,7 @@ std::unique_ptr<QTemporaryFile> ResetPasswordDialog::makeKeyFileCopy(const QStri
     if (folder.isEmpty())
         return nullptr;
     auto copy = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/copy-XXXXXX.xml"));
-    if (!copy->open() || copy->write(key) != key.size() || !copy->flush())
+    if (!copy->open() || copy->write(*key) != key->size() || !copy->flush())
         return nullptr;
     return copy;
 }
@@ -504,16 +498,12 @@ void ResetPasswordDialog::resetByGuidFile()
     VessaResetPasswordInput request {};
     if (!fillCommonFields(request, GuidReset, m_ui->m_pSynchronizeCheckBox->isChecked(), page, page.newPassword->text().trimmed()))
         return;
-    QFile file(m_ui->m_lineEditGuidFilePath->text().trimmed());
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> guid = readGuidFile(m_ui->m_lineEditGuidFilePath->text().trimmed(), int(sizeof request.guidData));
+    if (!guid) {
         refuse(tr("Open file failed."));
         return;
     }
-    const QByteArray head = file.read(sizeof request.guidData);
-    file.close();
-    const int end = head.indexOf('\0');
-    const QByteArray guid = end < 0 ? head : head.left(end);
-    std::memcpy(request.guidData, guid.constData(), size_t(guid.size()));
+    std::memcpy(request.guidData, guid->constData(), size_t(guid->size()));
     sendResetRequest(request);
 }
 

@@ -38,6 +38,9 @@ ScheduleTimeItem* ScheduleDayScene::NewTimeItem(ScheduleData::ScheduleItemType t
 
 void ScheduleDayScene::AddTimeItem(QTime begin, QTime end, ScheduleData::ScheduleItemType type)
 {
+    // An invalid time has no place on the track: it would be drawn left of midnight.
+    if (!begin.isValid() || !end.isValid())
+        return;
     const int x1 = TimeToPos(begin);
     const int x2 = TimeToPos(end);
     if (x2 - x1 < 1)

@@ -30,7 +30,7 @@ public:
     ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, QObject* parent = nullptr);
     ~ScheduleDayScene() override;
 
-    /** Adds a bar with the times as given; a period shorter than one pixel is not added. */
+    /** Adds a bar with the times as given; a period with an invalid time or shorter than one pixel is not added. */
     void AddTimeItem(QTime begin, QTime end, ScheduleData::ScheduleItemType type);
     /** Applies typed times to the last changed bar, or refuses them with a notification over parent. */
     void ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget* parent);

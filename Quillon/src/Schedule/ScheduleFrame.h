@@ -37,7 +37,7 @@ public:
     void LoadHoliday();
     /**
      * Replaces every day with the template's periods, at most the maximum per day, skipping
-     * periods whose begin equals their end, and clears the modified flags. A template whose key
+     * periods whose begin equals their end or whose times are invalid, and clears the modified flags. A template whose key
      * count differs from the number of days loads nothing.
      */
     void LoadScheduleTemplate(ScheduleTemplateData data);

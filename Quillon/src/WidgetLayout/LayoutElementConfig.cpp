@@ -2,6 +2,8 @@
 
 #include "Core/GenericDS.h"
 
+#include <QMetaEnum>
+
 namespace kelui {
 
 namespace {
@@ -12,6 +14,9 @@ const QString elementItemsTag = QStringLiteral("ElementItems");
 QString fieldText(const GenericDS& config, const QString& name) { return config.GetChildByName(name).GetValue(); }
 
 int fieldNumber(const GenericDS& config, const QString& name) { return fieldText(config, name).toInt(); }
+
+// A number from a file that names no split type cannot be held as one.
+bool isSplitType(int type) { return QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type) != nullptr; }
 
 LayoutElementConfig* readConfig(const GenericDS& element)
 {
@@ -176,6 +181,8 @@ bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, bool configurabl
         if (child.GetName() != elementConfigTag)
             continue;
         const int type = fieldNumber(child, QStringLiteral("Type"));
+        if (!isSplitType(type))
+            continue;
         if (configurableOnly && (type < SplitTypeData::C_Split_1 || type > SplitTypeData::C_Split_5))
             continue;
         set.AddLayoutElementConfig(readConfig(child));

@@ -100,7 +100,8 @@ private:
 
 /**
  * Reads every ElementConfig of a layout file into the set, later ones replacing earlier ones of
- * the same type; with configurableOnly, types outside 201..205 are skipped. False only when the
+ * the same type; a type that is no SplitType is skipped, and with configurableOnly, types outside
+ * 201..205 too. False only when the
  * file cannot be opened; a file that does not parse yields no layouts.
  */
 QUILLON_EXPORT bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, bool configurableOnly = false);

@@ -154,6 +154,11 @@ void tst_ScheduleFrame::loadAndReadBack_data()
     skipped[0] = { period(5, 5), ScheduleData(QTime(6, 0), QTime(6, 1), ScheduleData::Continuous), period(7, 8) };
     QTest::newRow("empty and sub-pixel periods skipped") << 8 << skipped << QStringLiteral("0:07:00:00-08:00:00/1 1:") + emptyRest;
 
+    // Found by fuzzing: a period with an invalid time was shown and read back.
+    ScheduleTemplateData invalid = emptyWeek();
+    invalid[0] = { ScheduleData(QTime(), QTime(1, 0), ScheduleData::Continuous), ScheduleData(QTime(2, 0), QTime(), ScheduleData::Event), period(7, 8) };
+    QTest::newRow("periods with invalid times skipped") << 8 << invalid << QStringLiteral("0:07:00:00-08:00:00/1 1:") + emptyRest;
+
     ScheduleTemplateData missing;
     for (int day = 0; day < 6; ++day)
         missing.insert(day, {});

@@ -127,6 +127,13 @@ private Q_SLOTS:
         QCOMPARE(configs.at(1)->GetRowCount(), 2);
         QCOMPARE(configs.at(1)->GetColumnCount(), 1);
 
+        // Found by fuzzing: a type no split type has was held in the enumeration.
+        const QString unknown = m_dir.filePath(QStringLiteral("unknown.xml"));
+        QVERIFY(writeAll(unknown, declaration + "<Root>" + layout(945, "beyond", "") + layout(6, "unnamed", "") + layout(-1, "negative", "") + "</Root>"));
+        LayoutElementMgr none;
+        QVERIFY(kelui::LoadLayoutFile(unknown, none));
+        QCOMPARE(none.Size(), 0);
+
         LayoutElementMgr configurable;
         QVERIFY(kelui::LoadLayoutFile(path, configurable, true));
         QCOMPARE(configurable.Size(), 0);
