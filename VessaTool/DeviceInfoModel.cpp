@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLoggingCategory>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ namespace {
 
     // The MAC a row was indexed under, kept on its MAC cell so the index entry can always be found again.
     constexpr int MacKeyRole = Qt::UserRole + 1;
+    // The order in which rows were added, kept on the check cell (see restoreArrivalOrder()).
+    constexpr int ArrivalRole = Qt::UserRole + 2;
 
     const char* const headerTexts[DeviceInfoModel::ColumnCount] = {
         nullptr,
@@ -121,7 +124,12 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
     connect(this, &QStandardItemModel::itemChanged, this, &DeviceInfoModel::onItemChanged);
 }
 
-DeviceInfoModel::~DeviceInfoModel() = default;
+DeviceInfoModel::~DeviceInfoModel()
+{
+    // Nobody may watch a model being destroyed reorder itself.
+    const QSignalBlocker blocker(this);
+    restoreArrivalOrder();
+}
 
 int DeviceInfoModel::getColumn(int logical) const
 {
@@ -318,8 +326,10 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
         if (logical == ActivateColumn && record.notActivated)
             item->setForeground(m_texts->alert);
         QString text;
-        if (logical == CheckColumn)
+        if (logical == CheckColumn) {
             item->setCheckable(true);
+            item->setData(m_nextArrival++, ArrivalRole);
+        }
         else if (logical == IdColumn)
             item->setText(idText(row));
         else if (cellText(logical, record, text))
@@ -355,6 +365,38 @@ void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
         if (logical == ActivateColumn)
             cell->setForeground(record.notActivated ? m_texts->alert : m_texts->normal);
     }
+}
+
+void DeviceInfoModel::sort(int column, Qt::SortOrder order)
+{
+    // Sorting fewer than two rows moves no cell.
+    if (rowCount() > 1)
+        m_sorted = true;
+    QStandardItemModel::sort(column, order);
+}
+
+bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (!parent.isValid() && row == 0 && count == rowCount())
+        restoreArrivalOrder();
+    return QStandardItemModel::removeRows(row, count, parent);
+}
+
+void DeviceInfoModel::restoreArrivalOrder()
+{
+    // Every cell remembers its last known place among its parent's cells and, when it is taken
+    // out or deleted, looks for itself from there outwards. A sort moves the cells without
+    // telling them, so emptying or deleting a sorted table of n rows searched about n cells per
+    // cell: minutes for 10,000 rows, hours for 100,000. Sorting back into the order the rows
+    // were added puts the cells where they remember being (the search stops at once), at the
+    // cost of one more sort.
+    if (!m_sorted)
+        return;
+    m_sorted = false;
+    const int role = sortRole();
+    setSortRole(ArrivalRole);
+    QStandardItemModel::sort(getColumn(CheckColumn), Qt::AscendingOrder);
+    setSortRole(role);
 }
 
 int DeviceInfoModel::findRowByMac(const QString& mac) const { return findRow(nullptr, mac); }

@@ -67,6 +67,9 @@ public:
     ~DeviceInfoModel() override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    /** Removing every row puts them back in the order they were added first (see restoreArrivalOrder()). */
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     /** The model column of a logical column; -1 for an id outside 0-24. */
     int getColumn(int logical) const;
@@ -112,6 +115,7 @@ private:
     void indexRows(int first, int last);
     void unindexRows(int first, int last);
     void onItemChanged(QStandardItem* item);
+    void restoreArrivalOrder();
 
     kelui::GenericDS m_columnFile;
     QString m_columnFilePath;
@@ -121,6 +125,8 @@ private:
     // The MAC cell of every row added by addDevice, by its MAC, and the check cells that are ticked.
     QMultiHash<QString, QStandardItem*> m_macItems;
     QSet<QStandardItem*> m_checkedItems;
+    qint64 m_nextArrival = 0;
+    bool m_sorted = false;
 };
 
 }

@@ -379,11 +379,11 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     csv.close();
     QFile::remove(path);
 
-    // Once sorted, a large item model takes minutes to destroy: each item's remembered position is
-    // stale and Qt looks every one up on the way out. The page is left to the end of the program.
+    // Destroyed here, not left to the end: the memory it frees is what the next step, the bare
+    // table among them, allocates from, as this step did from the steps before it. A baseline that
+    // had to take fresh pages from the system paid about ten times as much per row.
     QObject::disconnect(handler, nullptr, page.get(), nullptr);
-    page->hide();
-    page.release();
+    page.reset();
     store->clear();
 }
 
@@ -430,8 +430,18 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
 {
     QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
     QTreeView view;
+    // The plain Qt settings the page's table has.
     view.setRootIsDecorated(false);
+    view.setIndentation(0);
+    view.setAllColumnsShowFocus(true);
     view.setModel(&model);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setAlternatingRowColors(true);
+    view.setMouseTracking(true);
+    view.setSortingEnabled(true);
+    view.sortByColumn(0, Qt::AscendingOrder);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

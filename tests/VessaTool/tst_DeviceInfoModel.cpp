@@ -6,7 +6,9 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <ctime>
 #include <functional>
+#include <memory>
 
 using VessaTool::DeviceInfoModel;
 using namespace DeviceTableTestData;
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void movedColumnIsSavedForNextStart();
     void lookupsMatchScanAfterSortAndRemoval();
     void checkedRowsFollowTicks();
+    void sortedLargeTableEmptiesQuickly_data();
+    void sortedLargeTableEmptiesQuickly();
 
 private:
     QTemporaryDir dir;
@@ -532,6 +536,46 @@ void tst_DeviceInfoModel::checkedRowsFollowTicks()
     QCOMPARE(model.checkedCount(), 1);
     model.removeRows(0, model.rowCount());
     QCOMPARE(model.checkedCount(), 0);
+}
+
+void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("every row removed") << false;
+    QTest::newRow("model destroyed") << true;
+}
+
+void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly()
+{
+    QFETCH(bool, destroy);
+    // 100,000 rows in an order no sort keeps: emptying them after a sort took hours of CPU time
+    // (every cell searched for itself among all the others), now about a second.
+    constexpr int Count = 100000;
+    auto model = std::make_unique<DeviceInfoModel>();
+    for (int n = 0; n < Count; ++n) {
+        const int scrambled = int(qint64(n) * 7919 % Count);
+        model->addDevice(device("SN" + QByteArray::number(n), "02-00-00-" + QByteArray::number(n, 16).rightJustified(6, '0'),
+            "10." + QByteArray::number(scrambled >> 16) + '.' + QByteArray::number((scrambled >> 8) & 255) + '.' + QByteArray::number(scrambled & 255)));
+    }
+    model->sort(model->getColumn(DeviceInfoModel::Ipv4AddressColumn));
+    QCOMPARE(model->text(0, DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN0"));
+    QVERIFY(model->text(1, DeviceInfoModel::SerialNumberColumn) != QStringLiteral("SN1"));
+
+    // CPU time of this thread, so a loaded machine does not count.
+    const auto cpuMilliseconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMilliseconds();
+    if (destroy) {
+        model.reset();
+    } else {
+        QVERIFY(model->removeRows(0, model->rowCount()));
+        QCOMPARE(model->rowCount(), 0);
+    }
+    const qint64 spent = cpuMilliseconds() - start;
+    QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)
