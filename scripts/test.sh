@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, build and every test. This is what CI runs. SANITIZE=1 then runs every test again built
-# with the sanitizers, and each fuzz target for a short while (FUZZ=0 leaves the fuzzing out). CI
-# leaves both out: a cold sanitizer build does not fit beside the plain one in CI's time limit.
-# Each stage prints how long it took.
+# Set-up, build and every test; then every test again built with the sanitizers, and each fuzz
+# target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
+# out, FUZZ=0 only the fuzzing. Each stage prints how long it took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 stage_start=$SECONDS
@@ -18,7 +17,7 @@ stage_done "build"
 build=${BUILD_DIR:-$root/build}
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 stage_done "tests"
-[ "${SANITIZE:-0}" != 0 ] || exit 0
+[ "${SANITIZE:-1}" != 0 ] || exit 0
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any report fails the test it
 # comes from. Only leaks inside outside libraries are suppressed (scripts/sanitizer.supp).
@@ -32,5 +31,5 @@ export LSAN_OPTIONS=suppressions=$root/scripts/sanitizer.supp:print_suppressions
 stage_done "sanitizer tests"
 [ "${FUZZ:-1}" != 0 ] || exit 0
 
-BUILD_DIR=$build SECONDS_PER_TARGET=${FUZZ_SECONDS_PER_TARGET:-30} "$root/scripts/fuzz.sh"
+BUILD_DIR=$build SECONDS_PER_TARGET=${FUZZ_SECONDS_PER_TARGET:-20} "$root/scripts/fuzz.sh"
 stage_done "fuzzing"
