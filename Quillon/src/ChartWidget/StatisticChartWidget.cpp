@@ -1,5 +1,6 @@
 #include "ChartWidget/StatisticChartWidget.h"
 
+#include "ChartWidget/ChartWebView.h"
 #include "PublicControlFunc.h"
 
 #include <QDir>
@@ -15,10 +16,8 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QWebFrame>
-#include <QWebSettings>
-#include <QWebView>
 
 #include <memory>
 #include <new>
@@ -85,13 +84,17 @@ void StatisticChartWidget::SetFolderWritableCheck(std::function<bool(const QStri
 
 bool StatisticChartWidget::Init()
 {
+    if (!m_webViews)
+        m_webViews = LoadChartWebViews();
+    if (!m_webViews)
+        return false;
     try {
         if (!m_pTableWidget)
             m_pTableWidget = new QTableWidget(0, 0);
         if (!m_pColumnView)
-            m_pColumnView = new QWebView;
+            m_pColumnView = m_webViews->CreateView();
         if (!m_pLineView)
-            m_pLineView = new QWebView;
+            m_pLineView = m_webViews->CreateView();
         if (!m_pScrollArea)
             m_pScrollArea = new QScrollArea;
     } catch (const std::bad_alloc&) {
@@ -115,25 +118,23 @@ bool StatisticChartWidget::Init()
 
     m_folder = WebFolder();
     for (int kind : { kColumnChart, kLineChart }) {
-        QWebView* view = ViewOf(kind);
-        view->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
-        view->settings()->setAttribute(QWebSettings::PluginsEnabled, true);
+        QWidget* view = ViewOf(kind);
         // A call made while the page still loads would find no load function; it waits for the
         // page, and runs after the loader's signal has returned, when the page's scripts can run.
-        disconnect(view, &QWebView::loadFinished, this, nullptr); // Init again reloads, connected once
-        connect(
-            view, &QWebView::loadFinished, this,
+        m_webViews->DisconnectLoadFinished(view, this); // Init again reloads, connected once
+        m_webViews->OnLoadFinished(
+            view, this,
             [this, kind](bool) {
                 m_loaded[kind] = true;
                 QString call;
                 call.swap(m_pending[kind]);
                 if (!call.isEmpty())
-                    ViewOf(kind)->page()->mainFrame()->evaluateJavaScript(call);
+                    m_webViews->Evaluate(ViewOf(kind), call);
             },
             Qt::QueuedConnection);
         m_loaded[kind] = false;
         const QString page = kind == kColumnChart ? m_files.column : m_files.line;
-        view->load(QUrl::fromLocalFile(m_folder + page + QStringLiteral(".html")));
+        m_webViews->Load(view, QUrl::fromLocalFile(m_folder + page + QStringLiteral(".html")));
     }
 
     if (m_vecColours.isEmpty()) {
@@ -321,12 +322,12 @@ void StatisticChartWidget::CallPage(int kind, int width, int height, const QStri
 {
     const QString call = QStringLiteral("load(\"%1\",\"%2\",\"%3\")").arg(width).arg(height).arg(file);
     if (m_loaded[kind])
-        ViewOf(kind)->page()->mainFrame()->evaluateJavaScript(call);
+        m_webViews->Evaluate(ViewOf(kind), call);
     else
         m_pending[kind] = call;
 }
 
-QWebView* StatisticChartWidget::ViewOf(int kind) const { return kind == kColumnChart ? m_pColumnView : m_pLineView; }
+QWidget* StatisticChartWidget::ViewOf(int kind) const { return kind == kColumnChart ? m_pColumnView : m_pLineView; }
 
 QString StatisticChartWidget::DataFileName(int kind) const { return (kind == kColumnChart ? m_files.column : m_files.line) + QStringLiteral(".xml"); }
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <map>
 
+class ChartWebViews;
 class QScrollArea;
 class QTableWidget;
-class QWebView;
 
 /**
  * What the two statistics chart widgets share: a table, a column-chart and a line-chart web view and
@@ -77,8 +77,9 @@ protected:
     }
 
     QTableWidget* m_pTableWidget = nullptr;
-    QWebView* m_pColumnView = nullptr;
-    QWebView* m_pLineView = nullptr;
+    // Web views, made by the chart module (ChartWebView.h).
+    QWidget* m_pColumnView = nullptr;
+    QWidget* m_pLineView = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
     QVector<QString> m_vecColours;
     int m_nChartType = 0;
@@ -88,10 +89,11 @@ private:
     bool DrawChart(int kind, const QString& document);
     void SwitchTo(int kind);
     void CallPage(int kind, int width, int height, const QString& file);
-    QWebView* ViewOf(int kind) const;
+    QWidget* ViewOf(int kind) const;
     QString DataFileName(int kind) const;
     void ReleaseChildren();
 
+    ChartWebViews* m_webViews = nullptr;
     ChartFiles m_files;
     QString m_folder;
     // Per kind: whether the page has loaded, and the last call made before it had.

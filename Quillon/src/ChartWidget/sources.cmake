@@ -1,4 +1,6 @@
 list(APPEND QUILLON_SOURCES
+    src/ChartWidget/ChartWebView.h
+    src/ChartWidget/ChartWebView.cpp
     src/ChartWidget/MainChartStatistic.h
     src/ChartWidget/MainChartStatistic.cpp
     src/ChartWidget/StatisticChartWidget.h
