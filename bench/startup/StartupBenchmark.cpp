@@ -1,6 +1,6 @@
 // Starts the tool from a copy of its run folder under a private Xvfb, and a bare QMainWindow
 // program beside it, in interleaved runs; measures launch to first painted window and the peak
-// resident memory at that moment. Both programs load the same probe plug-in, which reports the
+// resident memory at that moment, and the CPU time the program had used by then. Both programs load the same probe plug-in, which reports the
 // paint and ends the program. The last line is the tool's time over the bare program's.
 
 #include <QCoreApplication>
@@ -44,6 +44,7 @@ void copyFolder(const QString& from, const QString& to)
 struct Launch {
     double milliseconds = 0;
     double megabytes = 0;
+    double cpuMilliseconds = 0;
 };
 
 class Screen {
@@ -96,7 +97,9 @@ Launch launch(const QString& program, const QString& folder, const QProcessEnvir
     Launch result;
     result.milliseconds = clock.nsecsElapsed() / 1.0e6;
     const QByteArray line = output.mid(output.indexOf("painted ") + 8);
-    result.megabytes = line.left(line.indexOf('\n')).trimmed().toLongLong() / 1024.0;
+    const QList<QByteArray> fields = line.left(line.indexOf('\n')).simplified().split(' ');
+    result.megabytes = fields.value(0).toLongLong() / 1024.0;
+    result.cpuMilliseconds = fields.value(1).toLongLong() / 1000.0;
     if (!process.waitForFinished(launchTimeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -139,7 +142,7 @@ int main(int argc, char* argv[])
 
     const QString tool = runFolder + QStringLiteral("/VessaTool");
     const QString bare = QStringLiteral(BENCH_BARE_PROGRAM);
-    QVector<double> toolTimes, bareTimes, toolMemory, bareMemory;
+    QVector<double> toolTimes, bareTimes, toolMemory, bareMemory, toolCpu, bareCpu;
     for (int run = 0; run <= runs; ++run) {
         const Launch toolLaunch = launch(tool, runFolder, environment);
         const Launch bareLaunch = launch(bare, runFolder, environment);
@@ -149,13 +152,17 @@ int main(int argc, char* argv[])
         toolMemory.append(toolLaunch.megabytes);
         bareTimes.append(bareLaunch.milliseconds);
         bareMemory.append(bareLaunch.megabytes);
+        toolCpu.append(toolLaunch.cpuMilliseconds);
+        bareCpu.append(bareLaunch.cpuMilliseconds);
     }
 
     const double timeRatio = median(toolTimes) / median(bareTimes);
-    std::printf("Start-up benchmark: launch to first painted window, and peak resident memory then (median of %d interleaved runs)\n", runs);
-    std::printf("  %-40s %10s %10s\n", "", "ms", "MB");
-    std::printf("  %-40s %10.1f %10.1f\n", "bare QMainWindow", median(bareTimes), median(bareMemory));
-    std::printf("  %-40s %10.1f %10.1f\n", "VessaTool", median(toolTimes), median(toolMemory));
+    std::printf("Start-up benchmark: launch to first painted window, the program's CPU time and peak resident memory then (median of %d interleaved runs)\n",
+        runs);
+    std::printf("  %-40s %10s %10s %10s\n", "", "ms", "CPU ms", "MB");
+    std::printf("  %-40s %10.1f %10.1f %10.1f\n", "bare QMainWindow", median(bareTimes), median(bareCpu), median(bareMemory));
+    std::printf("  %-40s %10.1f %10.1f %10.1f\n", "VessaTool", median(toolTimes), median(toolCpu), median(toolMemory));
+    std::printf("CPU ratio: %.2f\n", median(toolCpu) / median(bareCpu));
     std::printf("memory ratio: %.2f\n", median(toolMemory) / median(bareMemory));
     std::printf("ratio: %.2f\n", timeRatio);
     return 0;

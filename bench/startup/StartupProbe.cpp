@@ -1,5 +1,6 @@
 // A generic plug-in that any Qt program loads through QT_QPA_GENERIC_PLUGINS=startupprobe: once the
-// program's first window has painted, it prints "painted <peak resident kB>" and ends the program.
+// program's first window has painted, it prints "painted <peak resident kB> <process CPU µs>" and
+// ends the program.
 // The start-up benchmark loads it into the tool and into the bare program alike.
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -25,6 +27,14 @@ qint64 peakResidentKilobytes()
     return -1;
 }
 
+// User and system time of all the program's threads so far; the machine's load hardly moves it.
+qint64 processCpuMicroseconds()
+{
+    timespec used {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
+}
+
 class StartupProbe : public QObject {
 public:
     StartupProbe() { QCoreApplication::instance()->installEventFilter(this); }
@@ -36,7 +46,7 @@ public:
             // The window's contents reach the screen when the paint pass that this event starts has
             // flushed them; a zero timer fires after that.
             QTimer::singleShot(0, this, [] {
-                std::printf("painted %lld\n", peakResidentKilobytes());
+                std::printf("painted %lld %lld\n", peakResidentKilobytes(), processCpuMicroseconds());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -48,6 +58,14 @@ private:
     bool m_painted = false;
 };
 
+}
+
+// User and system time of all the program's threads so far; the machine's load hardly moves it.
+qint64 processCpuMicroseconds()
+{
+    timespec used {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
 }
 
 class StartupProbePlugin : public QGenericPlugin {
