@@ -1,6 +1,8 @@
 #ifndef QUILLON_CHARTWIDGET_CHARTWEBVIEW_H
 #define QUILLON_CHARTWIDGET_CHARTWEBVIEW_H
 
+#include "InternalExport.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QVariant>
@@ -35,6 +37,6 @@ public:
 Q_DECLARE_INTERFACE(ChartWebViews, ChartWebViews_iid)
 
 /** The module's web views, loaded on the first call; null when the module cannot be loaded. */
-ChartWebViews* LoadChartWebViews();
+QUILLON_INTERNAL_EXPORT ChartWebViews* LoadChartWebViews();
 
 #endif
