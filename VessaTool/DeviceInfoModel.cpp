@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLoggingCategory>
+#include <QDataStream>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -72,6 +73,104 @@ namespace {
     }
 
     QString idText(int row) { return paddedNumber(row + 1, 3, QLatin1Char('0')); }
+
+    // The text a device cell was made with, held in the cell itself.
+    class HeldText {
+    public:
+        explicit HeldText(const QString& text)
+            : m_heldText(text)
+        {
+        }
+
+        bool holdsText() const { return m_held; }
+        const QString& heldText() const { return m_heldText; }
+
+    protected:
+        QString m_heldText;
+        bool m_held = true;
+    };
+
+    // A cell of a device row. QStandardItem keeps each role in a list of its own, and setting a
+    // role builds a list of changed roles besides: three allocations more per cell than the text
+    // itself, which made adding a device cost about twice what the texts do. The text the row is
+    // made with therefore stays in the cell and is answered from there; the first change of the
+    // text hands it to QStandardItem unnoticed (the value is the same), and QStandardItem then
+    // makes the change as for any cell, with the same notices.
+    template <class Base> class DeviceCell : public Base, public HeldText {
+    public:
+        explicit DeviceCell(const QString& text)
+            : Base(0, 0)
+            , HeldText(text)
+        {
+        }
+
+        DeviceCell(const DeviceCell& other)
+            : Base(other)
+            , HeldText(other)
+        {
+        }
+
+        QVariant data(int role) const override
+        {
+            if (m_held && (role == Qt::DisplayRole || role == Qt::EditRole))
+                return m_heldText;
+            return Base::data(role);
+        }
+
+        void setData(const QVariant& value, int role) override
+        {
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                handOver();
+            Base::setData(value, role);
+        }
+
+        QStandardItem* clone() const override { return new DeviceCell(*this); }
+
+        void read(QDataStream& in) override
+        {
+            m_held = false;
+            m_heldText = QString();
+            Base::read(in);
+        }
+
+        void write(QDataStream& out) const override
+        {
+            if (!m_held) {
+                Base::write(out);
+                return;
+            }
+            DeviceCell copy(*this);
+            copy.handOver();
+            copy.Base::write(out);
+        }
+
+        // Gives the text to QStandardItem's own list; data() answers the same before and after.
+        void handOver()
+        {
+            if (!m_held)
+                return;
+            m_held = false;
+            const QString text = std::move(m_heldText);
+            m_heldText = QString();
+            QStandardItemModel* const owner = Base::model();
+            const QSignalBlocker blocker(owner);
+            Base::setData(text, Qt::DisplayRole);
+        }
+    };
+
+    using TextCell = DeviceCell<QStandardItem>;
+    using AddressCell = DeviceCell<kelui::IpStandardItem>;
+
+    HeldText* heldTextOf(QStandardItem* item) { return dynamic_cast<HeldText*>(item); }
+
+    // Gives a device cell's text to QStandardItem before something edits the cell's roles directly.
+    void handOverText(QStandardItem* item)
+    {
+        if (auto* cell = dynamic_cast<TextCell*>(item))
+            cell->handOver();
+        else if (auto* address = dynamic_cast<AddressCell*>(item))
+            address->handOver();
+    }
 
     // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
     bool isUsableColumnOrder(const QVector<int>& order)
@@ -310,6 +409,28 @@ QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
     return value;
 }
 
+QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
+{
+    QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
+    if (const HeldText* const cell = heldTextOf(itemFromIndex(index))) {
+        if (cell->holdsText())
+            roles.insert(Qt::DisplayRole, cell->heldText());
+    }
+    return roles;
+}
+
+bool DeviceInfoModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles)
+{
+    handOverText(itemFromIndex(index));
+    return QStandardItemModel::setItemData(index, roles);
+}
+
+bool DeviceInfoModel::clearItemData(const QModelIndex& index)
+{
+    handOverText(itemFromIndex(index));
+    return QStandardItemModel::clearItemData(index);
+}
+
 void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 {
     const int row = rowCount();
@@ -320,20 +441,25 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 
     // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = 0; logical < ColumnCount; ++logical) {
-        QStandardItem* const item = isIpSorted(logical, record) ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
-        // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
-        // doubled the cost of adding a device.
-        if (logical == ActivateColumn && record.notActivated)
-            item->setForeground(m_texts->alert);
+        QStandardItem* item = nullptr;
         QString text;
         if (logical == CheckColumn) {
+            item = new QStandardItem;
             item->setCheckable(true);
             item->setData(m_nextArrival++, ArrivalRole);
         }
         else if (logical == IdColumn)
-            item->setText(idText(row));
-        else if (cellText(logical, record, text))
-            item->setText(text);
+            item = new TextCell(idText(row));
+        else if (!cellText(logical, record, text))
+            item = new QStandardItem;
+        else if (isIpSorted(logical, record))
+            item = new AddressCell(text);
+        else
+            item = new TextCell(text);
+        // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
+        // doubled the cost of adding a device.
+        if (logical == ActivateColumn && record.notActivated)
+            item->setForeground(m_texts->alert);
         items[getColumn(logical)] = item;
     }
     QStandardItem* const macItem = items.at(getColumn(MacColumn));

@@ -67,6 +67,9 @@ public:
     ~DeviceInfoModel() override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+    bool setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) override;
+    bool clearItemData(const QModelIndex& index);
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     /** Removing every row puts them back in the order they were added first (see restoreArrivalOrder()). */
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;

@@ -65,6 +65,9 @@ struct VessaDeviceInfo {
     char padding539;
 };
 
+// Plain bytes: vectors of records grow by reallocating in place instead of copying record by record.
+Q_DECLARE_TYPEINFO(VessaDeviceInfo, Q_PRIMITIVE_TYPE);
+
 /** Report kinds at offset 272. */
 enum VessaReportKind { ReportOnline = 1, ReportUpdated = 2, ReportOffline = 3, ReportOnlineReply = 4 };
 

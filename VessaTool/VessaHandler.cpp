@@ -331,18 +331,18 @@ void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord
     case ReportOnline:
     case ReportOnlineReply:
         if (!handler->isFiltered(&device))
-            handler->queueReport(ReportOnline, device);
+            handler->queueReport(device);
         break;
     case ReportUpdated:
     case ReportOffline:
-        handler->queueReport(device.reportKind, device);
+        handler->queueReport(device);
         break;
     default:
         break;
     }
 }
 
-void VessaHandler::queueReport(int kind, const VessaDeviceInfo& device)
+void VessaHandler::queueReport(const VessaDeviceInfo& device)
 {
     // A call across threads per report cost more than listing the device; reports that come while
     // a delivery is pending ride along with it.
@@ -350,7 +350,7 @@ void VessaHandler::queueReport(int kind, const VessaDeviceInfo& device)
     {
         QMutexLocker locker(&m_reportsMutex);
         deliveryPending = !m_reports.isEmpty();
-        m_reports.append({ kind, device });
+        m_reports.append(device);
     }
     if (!deliveryPending)
         QMetaObject::invokeMethod(this, &VessaHandler::deliverReports, Qt::QueuedConnection);
@@ -360,18 +360,18 @@ void VessaHandler::deliverReports()
 {
     // Taken whole before any signal: reports arriving while receivers work on these start the next
     // delivery instead of being lost or sent twice.
-    QVector<Report> reports;
+    QVector<VessaDeviceInfo> reports;
     {
         QMutexLocker locker(&m_reportsMutex);
         reports.swap(m_reports);
     }
-    for (const Report& report : qAsConst(reports)) {
-        if (report.kind == ReportOnline)
-            Q_EMIT signalDeviceOnline(report.device);
-        else if (report.kind == ReportUpdated)
-            Q_EMIT signalDeviceUpdate(report.device);
+    for (const VessaDeviceInfo& report : qAsConst(reports)) {
+        if (report.reportKind == ReportUpdated)
+            Q_EMIT signalDeviceUpdate(report);
+        else if (report.reportKind == ReportOffline)
+            Q_EMIT signalDeviceOffline(report);
         else
-            Q_EMIT signalDeviceOffline(report.device);
+            Q_EMIT signalDeviceOnline(report);
     }
 }
 

@@ -83,14 +83,9 @@ Q_SIGNALS:
     void signalDeviceUpdate(VessaDeviceInfo device);
 
 private:
-    struct Report {
-        int kind;
-        VessaDeviceInfo device;
-    };
-
     static void discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData);
     /** Library thread: queues the report, asking the handler's thread for a delivery when none is pending. */
-    void queueReport(int kind, const VessaDeviceInfo& device);
+    void queueReport(const VessaDeviceInfo& device);
     /** Handler thread: emits every report queued so far, in order. */
     void deliverReports();
     bool sendConfigRecord(const char* deviceId, int command, const QByteArray& record, char* out);
@@ -98,7 +93,8 @@ private:
 
     QVector<DeviceFilter*> m_filters;
     QMutex m_reportsMutex;
-    QVector<Report> m_reports;
+    // The reports waiting for the handler's thread; each record's report kind says which signal it takes.
+    QVector<VessaDeviceInfo> m_reports;
     bool m_started;
     bool m_refusedLastCall;
 };

@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <numeric>
@@ -51,8 +52,9 @@ namespace {
 // The device counts measured; other counts may be named on the command line.
 QVector<int> deviceCounts = { 1000, 10000, 50000, 100000 };
 constexpr int ratioDevices = 10000;
-// Each step runs this often per device count on a warm heap; the median is printed, which keeps a
-// stray pause of the machine out of the numbers. One more run after them reads the memory only.
+// Each step runs this often per device count on a warm heap (after one untimed run of its own);
+// the median is printed, which keeps a stray pause of the machine out of the numbers. One more run
+// after them reads the memory only.
 constexpr int repeats = 5;
 constexpr int discoveryTimeoutMs = 300000;
 // Devices trickling in: one report every trickleInterval from a thread of its own.
@@ -60,7 +62,7 @@ constexpr int trickleDevices = 3000;
 constexpr std::chrono::microseconds trickleInterval(2000);
 constexpr int trickleRepeats = 3;
 
-enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, WholePath, SortByIpv4, CsvExport, StepCount };
+enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, PageAlone, WholePath, SortByIpv4, CsvExport, StepCount };
 
 const char* const stepNames[StepCount] = {
     "baseline: bare model in a shown QTreeView, 25 texts",
@@ -68,6 +70,7 @@ const char* const stepNames[StepCount] = {
     "store: locked contains + add",
     "model: addDevice",
     "model: addDevice under the page's shown table view",
+    "page alone: onDeviceLogin per record, page shown",
     "ingest, whole path: library -> handler -> page",
     "sort by IPv4 (page, view and model)",
     "CSV export of all rows",
@@ -78,6 +81,11 @@ struct Measurement {
     double cpuMicrosecondsPerDevice = 0;
     double bytesPerDevice = 0;
 };
+
+// DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline runs that step alone (and the
+// handler step, which makes the records), without the trickle: for a profiler. "burst" runs every
+// step but the trickle.
+QByteArray onlyStep;
 
 // The run that reads memory: it hands freed blocks back to the system around each step, which
 // would put the allocator's refilling inside a timed step, so that run is never timed.
@@ -117,6 +125,34 @@ qint64 processCpuNanoseconds()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// BENCH_PERF_CONTROL=<control fifo>,<ack fifo>, as handed to perf record --control with --delay=-1:
+// the profiler samples only inside the timed runs of the steps other than the handler's.
+bool profiledStep = false;
+
+void perfControl(const char* command)
+{
+    if (!profiledStep)
+        return;
+    static FILE* control = nullptr;
+    static FILE* ack = nullptr;
+    static bool opened = false;
+    if (!opened) {
+        opened = true;
+        const QList<QByteArray> fifos = qgetenv("BENCH_PERF_CONTROL").split(',');
+        if (fifos.size() == 2) {
+            control = std::fopen(fifos.at(0).constData(), "w");
+            ack = std::fopen(fifos.at(1).constData(), "r");
+        }
+    }
+    if (!control || !ack)
+        return;
+    std::fprintf(control, "%s\n", command);
+    std::fflush(control);
+    char answer[16];
+    if (!std::fgets(answer, sizeof answer, ack))
+        fail("the profiler does not answer");
+}
+
 // Runs @p step between two readings of the wall clock and the process CPU clock, or, in the memory
 // pass, between two readings of the resident memory.
 Measurement measure(int devices, const std::function<void()>& step)
@@ -128,11 +164,13 @@ Measurement measure(int devices, const std::function<void()>& step)
         result.bytesPerDevice = double(residentBytes() - before) / devices;
         return result;
     }
+    perfControl("enable");
     const qint64 cpuBefore = processCpuNanoseconds();
     QElapsedTimer timer;
     timer.start();
     step();
     const qint64 nanoseconds = timer.nsecsElapsed();
+    perfControl("disable");
     result.cpuMicrosecondsPerDevice = (processCpuNanoseconds() - cpuBefore) / 1000.0 / devices;
     result.microsecondsPerDevice = nanoseconds / 1000.0 / devices;
     return result;
@@ -230,6 +268,7 @@ private:
     void intoStore(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void intoModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void intoModelInView(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void throughPage(int devices, QVector<Measurement>* runs);
     void intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
 
@@ -241,19 +280,40 @@ void Benchmark::run(int devices)
 {
     loadNetwork(devices);
     QVector<Measurement> runs[StepCount];
-    for (int repeat = 0; repeat <= repeats; ++repeat) {
-        memoryPass = repeat == repeats;
-        const QVector<VessaDeviceInfo> records = throughHandler(devices, runs);
-        intoStore(records, runs);
-        intoModel(records, runs);
-        intoModelInView(records, runs);
-        throughPage(devices, runs);
-        intoBareModel(records, runs);
-    }
-    memoryPass = false;
+    QVector<VessaDeviceInfo> records;
+    const auto wanted = [](const char* name) { return onlyStep.isEmpty() || onlyStep == "burst" || onlyStep == name; };
+    // Each step runs once untimed and then its timed runs back to back, so that every timed run
+    // allocates from the blocks an identical run of the same step has just freed. Run after another
+    // step, a step finds the heap shaped by that one: the bare table cost up to half as much again
+    // after a path that frees cells of other sizes than its own.
+    const auto repeat = [&](std::initializer_list<Step> steps, const std::function<void()>& once) {
+        profiledStep = *steps.begin() != LibraryToHandler;
+        memoryPass = false;
+        once();
+        for (Step step : steps)
+            runs[step].clear();
+        for (int run = 0; run <= repeats; ++run) {
+            memoryPass = run == repeats;
+            once();
+        }
+        memoryPass = false;
+    };
+    repeat({ LibraryToHandler }, [&] { records = throughHandler(devices, runs); });
+    if (wanted("store"))
+        repeat({ Store }, [&] { intoStore(records, runs); });
+    if (wanted("model"))
+        repeat({ Model }, [&] { intoModel(records, runs); });
+    if (wanted("view"))
+        repeat({ ModelInView }, [&] { intoModelInView(records, runs); });
+    if (wanted("page"))
+        repeat({ PageAlone }, [&] { intoPage(records, runs); });
+    if (wanted("path"))
+        repeat({ WholePath, SortByIpv4, CsvExport }, [&] { throughPage(devices, runs); });
+    if (wanted("baseline"))
+        repeat({ Baseline }, [&] { intoBareModel(records, runs); });
     QVector<Measurement>& results = m_results[devices];
     for (const QVector<Measurement>& stepRuns : runs)
-        results.append(summary(stepRuns));
+        results.append(stepRuns.isEmpty() ? Measurement() : summary(stepRuns));
 }
 
 QVector<VessaDeviceInfo> Benchmark::throughHandler(int devices, QVector<Measurement>* runs)
@@ -324,6 +384,31 @@ void Benchmark::intoModelInView(const QVector<VessaDeviceInfo>& records, QVector
         fail("the model does not hold every device");
 }
 
+// The page shown as the tool shows it, handed the records one by one as the handler's signal hands
+// them, with one pass of the event loop after them: the page's own work with the store, the model
+// and the view, without discovery.
+void Benchmark::intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    store->clear();
+    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
+    DeviceInfoModel* const model = page->findChild<DeviceInfoModel*>();
+    if (!model)
+        fail("the page has no device model");
+    page->resize(1000, 700);
+    page->show();
+    QCoreApplication::processEvents();
+    runs[PageAlone].append(measure(records.size(), [&] {
+        for (const VessaDeviceInfo& record : records)
+            page->onDeviceLogin(record);
+        QCoreApplication::processEvents();
+    }));
+    if (model->rowCount() != records.size())
+        fail("the page does not list every device");
+    page.reset();
+    store->clear();
+}
+
 // The page shown as the tool shows it, fed by the handler as the main window connects them.
 void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
 {
@@ -357,6 +442,12 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     if (stored.size() != devices)
         fail("the page did not store every device");
 
+    if (!onlyStep.isEmpty() && onlyStep != "burst") {
+        QObject::disconnect(handler, nullptr, page.get(), nullptr);
+        page.reset();
+        store->clear();
+        return;
+    }
     const int addressColumn = model->getColumn(DeviceInfoModel::Ipv4AddressColumn);
     runs[SortByIpv4].append(measure(devices, [&] {
         page->onSortTable(addressColumn);
@@ -625,10 +716,12 @@ int main(int argc, char* argv[])
     }
     std::printf("Device table benchmark: time in microseconds and resident memory growth in bytes, per device\n");
     std::fflush(stdout);
+    onlyStep = qgetenv("DEVICE_TABLE_BENCH_ONLY");
     Benchmark benchmark(folder.path());
     for (int devices : deviceCounts)
         benchmark.run(devices);
-    runTrickle();
+    if (onlyStep.isEmpty())
+        runTrickle();
     printResults(benchmark);
     return 0;
 }

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void checkedRowsFollowTicks();
     void sortedLargeTableEmptiesQuickly_data();
     void sortedLargeTableEmptiesQuickly();
+    void cellsActAsPlainItems_data();
+    void cellsActAsPlainItems();
 
 private:
     QTemporaryDir dir;
@@ -576,6 +578,63 @@ void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly()
     }
     const qint64 spent = cpuMilliseconds() - start;
     QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+}
+
+
+void tst_DeviceInfoModel::cellsActAsPlainItems_data()
+{
+    QTest::addColumn<int>("logical");
+    QTest::newRow("id") << int(DeviceInfoModel::IdColumn);
+    QTest::newRow("serial number") << int(DeviceInfoModel::SerialNumberColumn);
+    QTest::newRow("address") << int(DeviceInfoModel::Ipv4AddressColumn);
+}
+
+// The cells of a row answer, copy, stream and signal as cells given their text with setText() do.
+void tst_DeviceInfoModel::cellsActAsPlainItems()
+{
+    QFETCH(int, logical);
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    model.addDevice(numberedDevice(1));
+    QStandardItem* const cell = model.item(0, model.getColumn(logical));
+    const QModelIndex index = cell->index();
+    const QString text = cell->text();
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(index.data(Qt::EditRole), QVariant(text));
+    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, text } }));
+
+    std::unique_ptr<QStandardItem> copy(cell->clone());
+    QCOMPARE(copy->text(), text);
+    QCOMPARE(dynamic_cast<kelui::IpStandardItem*>(copy.get()) != nullptr, dynamic_cast<kelui::IpStandardItem*>(cell) != nullptr);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        cell->write(out);
+    }
+    QStandardItem streamed;
+    QDataStream in(bytes);
+    streamed.read(in);
+    QCOMPARE(streamed.text(), text);
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    cell->setText(text);
+    QCOMPARE(changes.count(), 0);
+    cell->setText(QStringLiteral("x"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), index);
+    QCOMPARE(changes.at(0).at(2).value<QVector<int>>(), QVector<int>({ Qt::DisplayRole, Qt::EditRole }));
+    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, QStringLiteral("x") } }));
+
+    model.addDevice(numberedDevice(2));
+    QStandardItem* const second = model.item(1, model.getColumn(logical));
+    QVERIFY(model.setItemData(second->index(), { { Qt::DisplayRole, QStringLiteral("y") } }));
+    QCOMPARE(second->text(), QStringLiteral("y"));
+    model.addDevice(numberedDevice(3));
+    QVERIFY(model.clearItemData(model.index(2, model.getColumn(logical))));
+    QVERIFY(!model.index(2, model.getColumn(logical)).data().isValid());
+    cell->setData(QVariant(), Qt::DisplayRole);
+    QVERIFY(!index.data().isValid());
+    QVERIFY(model.itemData(index).isEmpty());
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)
