@@ -65,6 +65,49 @@ namespace {
         return QString::number(value).rightJustified(width, fill);
     }
 
+    // As paddedNumber(), into a buffer: compared with the row above before any text is made.
+    QLatin1String paddedDigits(int value, int width, char fill, char (&buffer)[24])
+    {
+        char digits[12];
+        int count = 0;
+        unsigned int rest = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            digits[count++] = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (value < 0)
+            digits[count++] = '-';
+        int length = 0;
+        for (int pad = width - count; pad > 0 && length < 8; --pad)
+            buffer[length++] = fill;
+        while (count)
+            buffer[length++] = digits[--count];
+        return QLatin1String(buffer, length);
+    }
+
+    // The text for a cell; when @p above (the same column's text in the row added before) holds the
+    // same characters, that text is shared instead of made again. Devices of one network mostly
+    // share their type, versions, mask, gateway and ports.
+    QString sharedText(QLatin1String characters, QString* above)
+    {
+        if (!above)
+            return QString(characters);
+        if (above->isNull() || *above != characters)
+            *above = QString(characters);
+        return *above;
+    }
+
+    template <std::size_t N> QString fieldText(const char (&field)[N], QString* above)
+    {
+        return sharedText(QLatin1String(field, int(qstrnlen(field, N))), above);
+    }
+
+    QString paddedNumber(int value, int width, QString* above)
+    {
+        char buffer[24];
+        return sharedText(paddedDigits(value, width, ' ', buffer), above);
+    }
+
     // The gateway only when the device reports it; otherwise its cell is a plain one.
     bool isIpSorted(int logical, const VessaDeviceInfo& record)
     {
@@ -74,102 +117,184 @@ namespace {
 
     QString idText(int row) { return paddedNumber(row + 1, 3, QLatin1Char('0')); }
 
-    // The text a device cell was made with, held in the cell itself.
-    class HeldText {
+    // A cell of a device row that answers some roles from values of its own. QStandardItem keeps
+    // each role in a list of its own, and setting a role builds a list of changed roles besides:
+    // three allocations more per role than the value itself, which made adding a device cost
+    // about twice what its texts do. The values a row is made with therefore stay in the cell;
+    // before the first change of one of them they are handed to QStandardItem unnoticed (data()
+    // answers the same before and after), and QStandardItem then makes the change as for any
+    // cell, with the same notices.
+    class HeldRoles {
     public:
-        explicit HeldText(const QString& text)
-            : m_heldText(text)
-        {
-        }
-
-        bool holdsText() const { return m_held; }
-        const QString& heldText() const { return m_heldText; }
-
-    protected:
-        QString m_heldText;
-        bool m_held = true;
+        virtual ~HeldRoles() = default;
+        /** Adds the roles still held to what QStandardItem holds itself. */
+        virtual void addHeldRoles(QMap<int, QVariant>& roles) const = 0;
+        /** Gives the held roles to QStandardItem. */
+        virtual void handOver() = 0;
     };
 
-    // A cell of a device row. QStandardItem keeps each role in a list of its own, and setting a
-    // role builds a list of changed roles besides: three allocations more per cell than the text
-    // itself, which made adding a device cost about twice what the texts do. The text the row is
-    // made with therefore stays in the cell and is answered from there; the first change of the
-    // text hands it to QStandardItem unnoticed (the value is the same), and QStandardItem then
-    // makes the change as for any cell, with the same notices.
-    template <class Base> class DeviceCell : public Base, public HeldText {
+    // Sets roles on an item without a notice: the values are those data() answers already.
+    void setUnnoticed(QStandardItem* item, const QMap<int, QVariant>& roles)
+    {
+        const QSignalBlocker blocker(item->model());
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            item->QStandardItem::setData(it.value(), it.key());
+    }
+
+    // A cell holding the text it was made with, and the MAC key on the MAC cell.
+    template <class Base> class TextCell : public Base, public HeldRoles {
     public:
-        explicit DeviceCell(const QString& text)
+        explicit TextCell(const QString& text, const QString& key = QString())
             : Base(0, 0)
-            , HeldText(text)
+            , m_text(text)
+            , m_key(key)
         {
         }
 
-        DeviceCell(const DeviceCell& other)
-            : Base(other)
-            , HeldText(other)
-        {
-        }
+        TextCell(const TextCell& other) = default;
 
         QVariant data(int role) const override
         {
             if (m_held && (role == Qt::DisplayRole || role == Qt::EditRole))
-                return m_heldText;
+                return m_text;
+            if (m_held && role == MacKeyRole && !m_key.isNull())
+                return m_key;
             return Base::data(role);
         }
 
         void setData(const QVariant& value, int role) override
         {
-            if (role == Qt::DisplayRole || role == Qt::EditRole)
+            if (role == Qt::DisplayRole || role == Qt::EditRole || role == MacKeyRole)
                 handOver();
             Base::setData(value, role);
         }
 
-        QStandardItem* clone() const override { return new DeviceCell(*this); }
+        QStandardItem* clone() const override { return new TextCell(*this); }
 
         void read(QDataStream& in) override
         {
             m_held = false;
-            m_heldText = QString();
             Base::read(in);
         }
 
         void write(QDataStream& out) const override
         {
-            if (!m_held) {
-                Base::write(out);
-                return;
-            }
-            DeviceCell copy(*this);
+            TextCell copy(*this);
             copy.handOver();
             copy.Base::write(out);
         }
 
-        // Gives the text to QStandardItem's own list; data() answers the same before and after.
-        void handOver()
+        void addHeldRoles(QMap<int, QVariant>& roles) const override
+        {
+            if (!m_held)
+                return;
+            roles.insert(Qt::DisplayRole, m_text);
+            if (!m_key.isNull())
+                roles.insert(MacKeyRole, m_key);
+        }
+
+        void handOver() override
+        {
+            if (!m_held)
+                return;
+            QMap<int, QVariant> roles;
+            addHeldRoles(roles);
+            m_held = false;
+            m_text = QString();
+            m_key = QString();
+            setUnnoticed(this, roles);
+        }
+
+    private:
+        QString m_text;
+        QString m_key;
+        bool m_held = true;
+    };
+
+    // The check box cell: unticked and checkable until told otherwise, with the row's arrival number.
+    class CheckCell : public QStandardItem, public HeldRoles {
+    public:
+        explicit CheckCell(qint64 arrival)
+            : QStandardItem(0, 0)
+            , m_arrival(arrival)
+        {
+        }
+
+        CheckCell(const CheckCell& other) = default;
+
+        QVariant data(int role) const override
+        {
+            if (m_held) {
+                switch (role) {
+                case Qt::CheckStateRole:
+                    return int(Qt::Unchecked);
+                case Qt::UserRole - 1: // where QStandardItem keeps the flags
+                    return int(checkableFlags);
+                case ArrivalRole:
+                    return m_arrival;
+                default:
+                    break;
+                }
+            }
+            return QStandardItem::data(role);
+        }
+
+        void setData(const QVariant& value, int role) override
+        {
+            if (role == Qt::CheckStateRole || role == Qt::UserRole - 1 || role == ArrivalRole)
+                handOver();
+            QStandardItem::setData(value, role);
+        }
+
+        QStandardItem* clone() const override { return new CheckCell(*this); }
+
+        void read(QDataStream& in) override
+        {
+            m_held = false;
+            QStandardItem::read(in);
+        }
+
+        void write(QDataStream& out) const override
+        {
+            CheckCell copy(*this);
+            copy.handOver();
+            copy.QStandardItem::write(out);
+        }
+
+        void addHeldRoles(QMap<int, QVariant>& roles) const override
+        {
+            // As QStandardItem lists them: the flags are left out.
+            if (m_held) {
+                roles.insert(Qt::CheckStateRole, int(Qt::Unchecked));
+                roles.insert(ArrivalRole, m_arrival);
+            }
+        }
+
+        void handOver() override
         {
             if (!m_held)
                 return;
             m_held = false;
-            const QString text = std::move(m_heldText);
-            m_heldText = QString();
-            QStandardItemModel* const owner = Base::model();
-            const QSignalBlocker blocker(owner);
-            Base::setData(text, Qt::DisplayRole);
+            setUnnoticed(this, { { Qt::CheckStateRole, int(Qt::Unchecked) }, { Qt::UserRole - 1, int(checkableFlags) }, { ArrivalRole, m_arrival } });
         }
+
+    private:
+        // A new QStandardItem's flags and the check box's.
+        static constexpr Qt::ItemFlags checkableFlags
+            = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
+
+        qint64 m_arrival;
+        bool m_held = true;
     };
 
-    using TextCell = DeviceCell<QStandardItem>;
-    using AddressCell = DeviceCell<kelui::IpStandardItem>;
+    using PlainCell = TextCell<QStandardItem>;
+    using AddressCell = TextCell<kelui::IpStandardItem>;
 
-    HeldText* heldTextOf(QStandardItem* item) { return dynamic_cast<HeldText*>(item); }
-
-    // Gives a device cell's text to QStandardItem before something edits the cell's roles directly.
-    void handOverText(QStandardItem* item)
+    // Gives a cell's held roles to QStandardItem before something edits its roles directly.
+    void handOverRoles(QStandardItem* item)
     {
-        if (auto* cell = dynamic_cast<TextCell*>(item))
+        if (auto* cell = dynamic_cast<HeldRoles*>(item))
             cell->handOver();
-        else if (auto* address = dynamic_cast<AddressCell*>(item))
-            address->handOver();
     }
 
     // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
@@ -314,61 +439,62 @@ bool DeviceInfoModel::saveColumnOrder(int logical, int from, int to)
     return m_columnFile.SaveXML(m_columnFilePath);
 }
 
-bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QString& text) const
+bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove) const
 {
+    QString* const above = rowAbove ? rowAbove + logical : nullptr;
     const bool details = record.detailsPresent == 1;
     const bool noDetails = record.detailsPresent == 0;
     switch (logical) {
     case DeviceTypeColumn:
-        text = fieldText(record.deviceType);
+        text = fieldText(record.deviceType, above);
         return true;
     case ActivateColumn:
         text = record.notActivated ? m_texts->notActivated : m_texts->activated;
         return true;
     case Ipv4AddressColumn:
-        text = fieldText(record.ipv4Address);
+        text = fieldText(record.ipv4Address, above);
         return true;
     case PortColumn:
-        text = paddedNumber(record.devicePort, 5);
+        text = paddedNumber(record.devicePort, 5, above);
         return true;
     case SdkServicePortColumn:
-        text = record.sdkServicePort >= 2000 && record.sdkServicePort <= 65535 ? QString::number(record.sdkServicePort) : m_texts->notAvailable;
+        text = record.sdkServicePort >= 2000 && record.sdkServicePort <= 65535 ? paddedNumber(record.sdkServicePort, 0, above) : m_texts->notAvailable;
         return true;
     case SoftwareVersionColumn:
-        text = fieldText(record.softwareVersion);
+        text = fieldText(record.softwareVersion, above);
         return true;
     case Ipv4GatewayColumn:
-        text = details ? fieldText(record.ipv4Gateway) : m_texts->empty;
+        text = details ? fieldText(record.ipv4Gateway, above) : m_texts->empty;
         return details || noDetails;
     case HttpPortColumn:
-        text = record.httpPort ? QString::number(record.httpPort) : m_texts->notAvailable;
+        text = record.httpPort ? paddedNumber(record.httpPort, 0, above) : m_texts->notAvailable;
         return true;
     case SerialNumberColumn:
-        text = fieldText(record.serialNumber);
+        text = fieldText(record.serialNumber, above);
         return true;
     case Ipv4MaskColumn:
-        text = fieldText(record.ipv4Mask);
+        text = fieldText(record.ipv4Mask, above);
         return true;
     case MacColumn:
-        text = fieldText(record.mac);
+        text = fieldText(record.mac, above);
         return true;
     case ChannelCountColumn:
-        text = paddedNumber(record.channelCount, 2);
+        text = paddedNumber(record.channelCount, 2, above);
         return true;
     case DspVersionColumn:
-        text = fieldText(record.dspVersion);
+        text = fieldText(record.dspVersion, above);
         return true;
     case StartTimeColumn:
-        text = fieldText(record.startTime);
+        text = fieldText(record.startTime, above);
         return true;
     case Ipv6AddressColumn:
-        text = details ? fieldText(record.ipv6Address) : m_texts->empty;
+        text = details ? fieldText(record.ipv6Address, above) : m_texts->empty;
         return details || noDetails;
     case Ipv6GatewayColumn:
-        text = details ? fieldText(record.ipv6Gateway) : m_texts->empty;
+        text = details ? fieldText(record.ipv6Gateway, above) : m_texts->empty;
         return details || noDetails;
     case Ipv6PrefixLengthColumn:
-        text = details ? paddedNumber(record.ipv6PrefixLength, 2) : m_texts->empty;
+        text = details ? paddedNumber(record.ipv6PrefixLength, 2, above) : m_texts->empty;
         return details || noDetails;
     case SupportIpv6Column:
         if (!(record.capability & CapabilityIpv6)) {
@@ -412,22 +538,20 @@ QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
 QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
 {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
-    if (const HeldText* const cell = heldTextOf(itemFromIndex(index))) {
-        if (cell->holdsText())
-            roles.insert(Qt::DisplayRole, cell->heldText());
-    }
+    if (const auto* cell = dynamic_cast<const HeldRoles*>(itemFromIndex(index)))
+        cell->addHeldRoles(roles);
     return roles;
 }
 
 bool DeviceInfoModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles)
 {
-    handOverText(itemFromIndex(index));
+    handOverRoles(itemFromIndex(index));
     return QStandardItemModel::setItemData(index, roles);
 }
 
 bool DeviceInfoModel::clearItemData(const QModelIndex& index)
 {
-    handOverText(itemFromIndex(index));
+    handOverRoles(itemFromIndex(index));
     return QStandardItemModel::clearItemData(index);
 }
 
@@ -443,27 +567,22 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
     for (int logical = 0; logical < ColumnCount; ++logical) {
         QStandardItem* item = nullptr;
         QString text;
-        if (logical == CheckColumn) {
-            item = new QStandardItem;
-            item->setCheckable(true);
-            item->setData(m_nextArrival++, ArrivalRole);
-        }
+        if (logical == CheckColumn)
+            item = new CheckCell(m_nextArrival++);
         else if (logical == IdColumn)
-            item = new TextCell(idText(row));
-        else if (!cellText(logical, record, text))
+            item = new PlainCell(idText(row));
+        else if (!cellText(logical, record, text, m_rowAbove))
             item = new QStandardItem;
         else if (isIpSorted(logical, record))
             item = new AddressCell(text);
         else
-            item = new TextCell(text);
+            item = new PlainCell(text, logical == MacColumn ? text : QString());
         // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
         // doubled the cost of adding a device.
         if (logical == ActivateColumn && record.notActivated)
             item->setForeground(m_texts->alert);
         items[getColumn(logical)] = item;
     }
-    QStandardItem* const macItem = items.at(getColumn(MacColumn));
-    macItem->setData(macItem->text(), MacKeyRole);
     appendRow(items);
 }
 

@@ -113,7 +113,7 @@ private:
 
     void initHeader();
     /** The text of a logical column from 2 on; false when the record's value sets nothing. */
-    bool cellText(int logical, const VessaDeviceInfo& record, QString& text) const;
+    bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
     void indexRows(int first, int last);
     void unindexRows(int first, int last);
@@ -129,6 +129,8 @@ private:
     QMultiHash<QString, QStandardItem*> m_macItems;
     QSet<QStandardItem*> m_checkedItems;
     qint64 m_nextArrival = 0;
+    // The texts of the row added last, by logical column, for the next row to share.
+    QString m_rowAbove[ColumnCount];
     bool m_sorted = false;
 };
 
