@@ -138,7 +138,7 @@ void DeviceDisplayPage::onDeviceLogin(const VessaDeviceInfo& device)
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
     {
         DeviceStoreLocker locker(store);
-        if (store->contains(QString::fromLatin1(fixedFieldBytes(device.mac))))
+        if (store->contains(fixedFieldLatin1(device.mac)))
             return;
     }
     m_model->addDevice(device);

@@ -52,12 +52,8 @@ namespace {
         nullptr,
     };
 
-    template <std::size_t N> QString fieldText(const char (&field)[N])
-    {
-        // Latin-1, as the device store compares its keys: every byte maps to one character and back.
-        // Straight from the field, without a byte array between.
-        return QString::fromLatin1(field, int(qstrnlen(field, N)));
-    }
+    // Latin-1, as the device store compares its keys: every byte maps to one character and back.
+    template <std::size_t N> QString fieldText(const char (&field)[N]) { return fixedFieldLatin1(field); }
 
     // As printf's "%<width>d" and "%0<width>d", without parsing a format for every cell.
     QString paddedNumber(int value, int width, QLatin1Char fill = QLatin1Char(' '))

@@ -160,6 +160,9 @@ QByteArray fixedFieldBytes(const char* field, int width);
 
 template <std::size_t N> QByteArray fixedFieldBytes(const char (&field)[N]) { return fixedFieldBytes(field, int(N)); }
 
+/** The same field as Latin-1 text, as the store compares its keys; made straight from the field. */
+template <std::size_t N> QString fixedFieldLatin1(const char (&field)[N]) { return QString::fromLatin1(field, int(qstrnlen(field, N))); }
+
 /**
  * Copies @p bytes into a fixed-width field and zero-fills the rest. Refuses (returns false,
  * field untouched) when the bytes do not fit: cutting a password silently locks the user out.

@@ -3,15 +3,10 @@
 #include <cstring>
 
 namespace {
-QString latin1Field(const char* field, int width)
-{
-    return QString::fromLatin1(fixedFieldBytes(field, width));
-}
-
 template <std::size_t N>
 QString latin1Field(const char (&field)[N])
 {
-    return latin1Field(field, int(N));
+    return fixedFieldLatin1(field);
 }
 
 template <std::size_t To, std::size_t From>
