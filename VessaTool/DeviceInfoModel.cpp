@@ -116,16 +116,16 @@ namespace {
     // A cell of a device row that answers some roles from values of its own. QStandardItem keeps
     // each role in a list of its own, and setting a role builds a list of changed roles besides:
     // three allocations more per role than the value itself, which made adding a device cost
-    // about twice what its texts do. The values a row is made with therefore stay in the cell;
-    // before the first change of one of them they are handed to QStandardItem unnoticed (data()
-    // answers the same before and after), and QStandardItem then makes the change as for any
-    // cell, with the same notices.
+    // about twice what its texts do. The values a row is made with therefore stay in the cell.
+    // Setting a held role to the value it holds changes nothing and notifies nothing, as
+    // QStandardItem does; another value goes to QStandardItem, which stores it and notifies as
+    // for any cell. Each role is held until its first change, independently of the others.
     class HeldRoles {
     public:
         virtual ~HeldRoles() = default;
         /** Adds the roles still held to what QStandardItem holds itself. */
         virtual void addHeldRoles(QMap<int, QVariant>& roles) const = 0;
-        /** Gives the held roles to QStandardItem. */
+        /** Gives the held roles to QStandardItem unnoticed (data() answers the same). */
         virtual void handOver() = 0;
     };
 
@@ -137,6 +137,9 @@ namespace {
             item->QStandardItem::setData(it.value(), it.key());
     }
 
+    // Whether setting @p value on a role holding @p held would change it, as QStandardItem decides.
+    bool changes(const QVariant& held, const QVariant& value) { return held.userType() != value.userType() || held != value; }
+
     // A cell holding the text it was made with, and the MAC key on the MAC cell.
     template <class Base> class TextCell : public Base, public HeldRoles {
     public:
@@ -144,6 +147,7 @@ namespace {
             : Base(0, 0)
             , m_text(text)
             , m_key(key)
+            , m_holdsKey(!key.isNull())
         {
         }
 
@@ -151,17 +155,31 @@ namespace {
 
         QVariant data(int role) const override
         {
-            if (m_held && (role == Qt::DisplayRole || role == Qt::EditRole))
+            if (m_holdsText && (role == Qt::DisplayRole || role == Qt::EditRole))
                 return m_text;
-            if (m_held && role == MacKeyRole && !m_key.isNull())
+            if (m_holdsKey && role == MacKeyRole)
                 return m_key;
             return Base::data(role);
         }
 
         void setData(const QVariant& value, int role) override
         {
-            if (role == Qt::DisplayRole || role == Qt::EditRole || role == MacKeyRole)
+            if (m_holdsText && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+                if (!value.isValid()) {
+                    // QStandardItem drops a role set to nothing: it must hold the text to drop it.
+                    handOver();
+                } else {
+                    if (!changes(m_text, value))
+                        return;
+                    m_holdsText = false;
+                    m_text = QString();
+                }
+            }
+            else if (m_holdsKey && role == MacKeyRole) {
+                if (value.isValid() && !changes(m_key, value))
+                    return;
                 handOver();
+            }
             Base::setData(value, role);
         }
 
@@ -169,7 +187,7 @@ namespace {
 
         void read(QDataStream& in) override
         {
-            m_held = false;
+            m_holdsText = m_holdsKey = false;
             Base::read(in);
         }
 
@@ -182,29 +200,37 @@ namespace {
 
         void addHeldRoles(QMap<int, QVariant>& roles) const override
         {
-            if (!m_held)
-                return;
-            roles.insert(Qt::DisplayRole, m_text);
-            if (!m_key.isNull())
+            if (m_holdsText)
+                roles.insert(Qt::DisplayRole, m_text);
+            if (m_holdsKey)
                 roles.insert(MacKeyRole, m_key);
         }
 
         void handOver() override
         {
-            if (!m_held)
-                return;
             QMap<int, QVariant> roles;
             addHeldRoles(roles);
-            m_held = false;
-            m_text = QString();
-            m_key = QString();
+            if (roles.isEmpty())
+                return;
+            m_holdsText = m_holdsKey = false;
+            m_text = m_key = QString();
             setUnnoticed(this, roles);
+        }
+
+        /** Replaces a held text without a notice; false when the text is no longer held. */
+        bool replaceHeldText(const QString& text)
+        {
+            if (!m_holdsText)
+                return false;
+            m_text = text;
+            return true;
         }
 
     private:
         QString m_text;
         QString m_key;
-        bool m_held = true;
+        bool m_holdsText = true;
+        bool m_holdsKey;
     };
 
     // The check box cell: unticked and checkable until told otherwise, with the row's arrival number.
@@ -220,25 +246,20 @@ namespace {
 
         QVariant data(int role) const override
         {
-            if (m_held) {
-                switch (role) {
-                case Qt::CheckStateRole:
-                    return int(Qt::Unchecked);
-                case Qt::UserRole - 1: // where QStandardItem keeps the flags
-                    return int(checkableFlags);
-                case ArrivalRole:
-                    return m_arrival;
-                default:
-                    break;
-                }
-            }
-            return QStandardItem::data(role);
+            const int held = heldIndex(role);
+            return held >= 0 ? heldValue(held) : QStandardItem::data(role);
         }
 
         void setData(const QVariant& value, int role) override
         {
-            if (role == Qt::CheckStateRole || role == Qt::UserRole - 1 || role == ArrivalRole)
-                handOver();
+            const int held = heldIndex(role);
+            if (held >= 0) {
+                if (value.isValid() && !changes(heldValue(held), value))
+                    return;
+                if (!value.isValid())
+                    handOver();
+                m_holds[held] = false;
+            }
             QStandardItem::setData(value, role);
         }
 
@@ -246,7 +267,7 @@ namespace {
 
         void read(QDataStream& in) override
         {
-            m_held = false;
+            std::fill(std::begin(m_holds), std::end(m_holds), false);
             QStandardItem::read(in);
         }
 
@@ -259,28 +280,56 @@ namespace {
 
         void addHeldRoles(QMap<int, QVariant>& roles) const override
         {
-            // As QStandardItem lists them: the flags are left out.
-            if (m_held) {
-                roles.insert(Qt::CheckStateRole, int(Qt::Unchecked));
-                roles.insert(ArrivalRole, m_arrival);
+            // As QStandardItem lists its roles: without the flags.
+            for (int held = 0; held < heldCount; ++held) {
+                if (m_holds[held] && heldRoles[held] != flagsRole)
+                    roles.insert(heldRoles[held], heldValue(held));
             }
         }
 
         void handOver() override
         {
-            if (!m_held)
-                return;
-            m_held = false;
-            setUnnoticed(this, { { Qt::CheckStateRole, int(Qt::Unchecked) }, { Qt::UserRole - 1, int(checkableFlags) }, { ArrivalRole, m_arrival } });
+            QMap<int, QVariant> roles;
+            for (int held = 0; held < heldCount; ++held) {
+                if (m_holds[held])
+                    roles.insert(heldRoles[held], heldValue(held));
+                m_holds[held] = false;
+            }
+            if (!roles.isEmpty())
+                setUnnoticed(this, roles);
         }
 
     private:
+        static constexpr int flagsRole = Qt::UserRole - 1; // where QStandardItem keeps the flags
+        static constexpr int heldCount = 3;
+        static constexpr int heldRoles[heldCount] = { Qt::CheckStateRole, flagsRole, ArrivalRole };
         // A new QStandardItem's flags and the check box's.
         static constexpr Qt::ItemFlags checkableFlags
             = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
 
+        int heldIndex(int role) const
+        {
+            for (int held = 0; held < heldCount; ++held) {
+                if (m_holds[held] && heldRoles[held] == role)
+                    return held;
+            }
+            return -1;
+        }
+
+        QVariant heldValue(int held) const
+        {
+            switch (heldRoles[held]) {
+            case Qt::CheckStateRole:
+                return int(Qt::Unchecked);
+            case flagsRole:
+                return int(checkableFlags);
+            default:
+                return m_arrival;
+            }
+        }
+
         qint64 m_arrival;
-        bool m_held = true;
+        bool m_holds[heldCount] = { true, true, true };
     };
 
     using PlainCell = TextCell<QStandardItem>;
@@ -587,9 +636,26 @@ void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
     const int removed = findRow(fieldText(record.serialNumber), fieldText(record.mac));
     if (removed >= 0)
         removeRow(removed);
+    // The ID cells take their new numbers quietly and the views hear of them in one notice: a
+    // notice per cell looked each cell up from the place it remembers, which a sort leaves stale,
+    // so renumbering a sorted table of 100,000 rows took minutes.
     const int idColumn = getColumn(IdColumn);
-    for (int row = std::max(removed, 0); row < rowCount(); ++row)
-        item(row, idColumn)->setText(idText(row));
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int row = std::max(removed, 0); row < rowCount(); ++row) {
+        QStandardItem* const cell = item(row, idColumn);
+        const QString id = idText(row);
+        auto* const held = dynamic_cast<PlainCell*>(cell);
+        if (!held || cell->text() == id || !held->replaceHeldText(id)) {
+            cell->setText(id);
+            continue;
+        }
+        if (firstChanged < 0)
+            firstChanged = row;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0)
+        Q_EMIT dataChanged(index(firstChanged, idColumn), index(lastChanged, idColumn), { Qt::DisplayRole, Qt::EditRole });
 }
 
 void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)

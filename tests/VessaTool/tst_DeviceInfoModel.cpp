@@ -88,6 +88,7 @@ private Q_SLOTS:
     void sortedLargeTableEmptiesQuickly();
     void cellsActAsPlainItems_data();
     void cellsActAsPlainItems();
+    void sortedLargeTableRemovesADeviceQuickly();
 
 private:
     QTemporaryDir dir;
@@ -635,6 +636,47 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
     cell->setData(QVariant(), Qt::DisplayRole);
     QVERIFY(!index.data().isValid());
     QVERIFY(model.itemData(index).isEmpty());
+}
+
+void tst_DeviceInfoModel::sortedLargeTableRemovesADeviceQuickly()
+{
+    // Added in the reverse order of their addresses, so the sort turns the table over. Renumbering
+    // the rows below a removed device after a sort took minutes of CPU time (each ID cell was
+    // looked up from the place it remembered before the sort).
+    constexpr int Count = 100000;
+    DeviceInfoModel model;
+    for (int n = 0; n < Count; ++n) {
+        const int address = Count - 1 - n;
+        model.addDevice(device("SN" + QByteArray::number(n), "02-00-00-" + QByteArray::number(n, 16).rightJustified(6, '0'),
+            "10." + QByteArray::number(address >> 16) + '.' + QByteArray::number((address >> 8) & 255) + '.' + QByteArray::number(address & 255)));
+    }
+    model.sort(model.getColumn(DeviceInfoModel::Ipv4AddressColumn));
+    QCOMPARE(model.text(0, DeviceInfoModel::IdColumn), QString::number(Count));
+    QCOMPARE(model.text(2, DeviceInfoModel::SerialNumberColumn), QString(QStringLiteral("SN%1")).arg(Count - 3));
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    timespec before {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    model.removeDevice(numberedDevice(0)); // no such device: renumbers every row
+    model.removeDevice(device("SN" + QByteArray::number(Count - 3), "02-00-00-" + QByteArray::number(Count - 3, 16).rightJustified(6, '0'), "10.0.0.2"));
+    timespec after {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const qint64 spent = (qint64(after.tv_sec) - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+    QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+
+    QCOMPARE(model.rowCount(), Count - 1);
+    for (int row : { 0, 1, 2, 3, Count / 2, Count - 2 })
+        QCOMPARE(model.text(row, DeviceInfoModel::IdColumn), QString::number(row + 1).rightJustified(3, QLatin1Char('0')));
+    QCOMPARE(model.text(2, DeviceInfoModel::SerialNumberColumn), QString(QStringLiteral("SN%1")).arg(Count - 4));
+    // The views hear of every renumbered cell.
+    QVERIFY(!changes.isEmpty());
+    const int idColumn = model.getColumn(DeviceInfoModel::IdColumn);
+    for (const QList<QVariant>& change : qAsConst(changes)) {
+        QCOMPARE(change.at(0).toModelIndex().column(), idColumn);
+        QCOMPARE(change.at(1).toModelIndex().column(), idColumn);
+    }
+    QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(changes.last().at(1).toModelIndex().row(), Count - 2);
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)
