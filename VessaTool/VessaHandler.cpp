@@ -350,7 +350,12 @@ void VessaHandler::queueReport(const VessaDeviceInfo& device)
     {
         QMutexLocker locker(&m_reportsMutex);
         deliveryPending = !m_reports.isEmpty();
-        m_reports.append(device);
+        constexpr int chunkSize = 128;
+        if (m_reports.isEmpty() || m_reports.last().size() == chunkSize) {
+            m_reports.append(QVector<VessaDeviceInfo>());
+            m_reports.last().reserve(chunkSize);
+        }
+        m_reports.last().append(device);
     }
     if (!deliveryPending)
         QMetaObject::invokeMethod(this, &VessaHandler::deliverReports, Qt::QueuedConnection);
@@ -360,18 +365,20 @@ void VessaHandler::deliverReports()
 {
     // Taken whole before any signal: reports arriving while receivers work on these start the next
     // delivery instead of being lost or sent twice.
-    QVector<VessaDeviceInfo> reports;
+    QVector<QVector<VessaDeviceInfo>> reports;
     {
         QMutexLocker locker(&m_reportsMutex);
         reports.swap(m_reports);
     }
-    for (const VessaDeviceInfo& report : qAsConst(reports)) {
-        if (report.reportKind == ReportUpdated)
-            Q_EMIT signalDeviceUpdate(report);
-        else if (report.reportKind == ReportOffline)
-            Q_EMIT signalDeviceOffline(report);
-        else
-            Q_EMIT signalDeviceOnline(report);
+    for (const QVector<VessaDeviceInfo>& chunk : qAsConst(reports)) {
+        for (const VessaDeviceInfo& report : chunk) {
+            if (report.reportKind == ReportUpdated)
+                Q_EMIT signalDeviceUpdate(report);
+            else if (report.reportKind == ReportOffline)
+                Q_EMIT signalDeviceOffline(report);
+            else
+                Q_EMIT signalDeviceOnline(report);
+        }
     }
 }
 

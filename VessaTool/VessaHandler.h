@@ -93,8 +93,10 @@ private:
 
     QVector<DeviceFilter*> m_filters;
     QMutex m_reportsMutex;
-    // The reports waiting for the handler's thread; each record's report kind says which signal it takes.
-    QVector<VessaDeviceInfo> m_reports;
+    // The reports waiting for the handler's thread, in chunks: a burst of thousands grows by a
+    // chunk at a time instead of copying every report queued so far. Each record's report kind
+    // says which signal it takes.
+    QVector<QVector<VessaDeviceInfo>> m_reports;
     bool m_started;
     bool m_refusedLastCall;
 };

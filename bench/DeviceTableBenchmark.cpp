@@ -40,6 +40,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <thread>
@@ -685,6 +686,14 @@ void printResults(const Benchmark& benchmark)
 
 int main(int argc, char* argv[])
 {
+    // A warm heap for every step: glibc hands the top of the heap back to the system once a free
+    // leaves more than a threshold there, and raises that threshold as large blocks are freed. So
+    // whether a step's run found its memory still mapped, or took fresh pages from the system at
+    // about ten times the cost per row, depended on where the steps before it had left their
+    // blocks: the bare table cost 4.5 or 6.9 us per row from one process to the next. Memory is
+    // kept instead (every step alike); the memory pass still hands it back before each reading.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     // Only the reports the benchmark starts: no periodic rounds of the simulated library.
     qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
     forwardMessage = qInstallMessageHandler(dropPlatformNotices);
