@@ -300,6 +300,11 @@ void Benchmark::run(int devices)
         memoryPass = false;
     };
     repeat({ LibraryToHandler }, [&] { records = throughHandler(devices, runs); });
+    // The bare table first: the blocks the path's steps leave free have the sizes of the path's
+    // cells, and a baseline run after them cost 4.5 or 6 us per row depending on the product's
+    // code, not its own.
+    if (wanted("baseline"))
+        repeat({ Baseline }, [&] { intoBareModel(records, runs); });
     if (wanted("store"))
         repeat({ Store }, [&] { intoStore(records, runs); });
     if (wanted("model"))
@@ -310,8 +315,6 @@ void Benchmark::run(int devices)
         repeat({ PageAlone }, [&] { intoPage(records, runs); });
     if (wanted("path"))
         repeat({ WholePath, SortByIpv4, CsvExport }, [&] { throughPage(devices, runs); });
-    if (wanted("baseline"))
-        repeat({ Baseline }, [&] { intoBareModel(records, runs); });
     QVector<Measurement>& results = m_results[devices];
     for (const QVector<Measurement>& stepRuns : runs)
         results.append(stepRuns.isEmpty() ? Measurement() : summary(stepRuns));
@@ -385,20 +388,28 @@ void Benchmark::intoModelInView(const QVector<VessaDeviceInfo>& records, QVector
         fail("the model does not hold every device");
 }
 
+// A page shown as the tool shows it, over an empty store.
+std::unique_ptr<DeviceDisplayPage> shownPage(DeviceInfoModel** model)
+{
+    VessaDeviceInfoManager::Instance()->clear();
+    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
+    *model = page->findChild<DeviceInfoModel*>();
+    if (!*model)
+        fail("the page has no device model");
+    page->resize(1000, 700);
+    page->show();
+    QCoreApplication::processEvents();
+    return page;
+}
+
 // The page shown as the tool shows it, handed the records one by one as the handler's signal hands
 // them, with one pass of the event loop after them: the page's own work with the store, the model
 // and the view, without discovery.
 void Benchmark::intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
 {
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
-    store->clear();
-    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
-    DeviceInfoModel* const model = page->findChild<DeviceInfoModel*>();
-    if (!model)
-        fail("the page has no device model");
-    page->resize(1000, 700);
-    page->show();
-    QCoreApplication::processEvents();
+    DeviceInfoModel* model = nullptr;
+    std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
     runs[PageAlone].append(measure(records.size(), [&] {
         for (const VessaDeviceInfo& record : records)
             page->onDeviceLogin(record);
@@ -414,14 +425,8 @@ void Benchmark::intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measur
 void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
 {
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
-    store->clear();
-    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
-    DeviceInfoModel* const model = page->findChild<DeviceInfoModel*>();
-    if (!model)
-        fail("the page has no device model");
-    page->resize(1000, 700);
-    page->show();
-    QCoreApplication::processEvents();
+    DeviceInfoModel* model = nullptr;
+    std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
 
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
     QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, page.get(), &DeviceDisplayPage::onDeviceLogin);
