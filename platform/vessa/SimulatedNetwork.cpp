@@ -97,10 +97,18 @@ void SimulatedNetwork::report(SimulatedDevice& device, int kind)
 {
     device.lastReportKind = kind;
     device.reported = kind != VESSA_REPORT_OFFLINE;
-    const VessaLibraryDeviceInfo record = device.record(kind);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-    m_queue.emplace_back(bytes, bytes + sizeof record);
+    m_queue.push_back(Queued { device.record(kind), {} });
     m_wake.notify_all();
+}
+
+void SimulatedNetwork::clearQueue()
+{
+    m_queueHead = 0;
+    // Keep a small array for the next round; give back what a large one took.
+    if (m_queue.capacity() > 1024)
+        std::vector<Queued>().swap(m_queue);
+    else
+        m_queue.clear();
 }
 
 void SimulatedNetwork::reportAll(int kind)
@@ -118,7 +126,7 @@ Outcome SimulatedNetwork::start(VESSA_DeviceFindCallBack callback, void* userDat
     m_started = true;
     m_callback = callback;
     m_userData = userData;
-    m_queue.clear();
+    clearQueue();
     for (SimulatedDevice& device : m_devices)
         device.reported = false;
     reportAll(VESSA_REPORT_ONLINE);
@@ -144,7 +152,7 @@ Outcome SimulatedNetwork::stop(std::unique_lock<std::mutex>& lock)
     m_stopping = false;
     m_callback = nullptr;
     m_userData = nullptr;
-    m_queue.clear();
+    clearQueue();
     m_idle.notify_all();
     return Outcome { 1, VESSA_NOERROR };
 }
@@ -276,7 +284,7 @@ bool SimulatedNetwork::removeDevice(const char* id)
 void SimulatedNetwork::reset()
 {
     m_devices.clear();
-    m_queue.clear();
+    clearQueue();
     forcedResults.clear();
     calls.clear();
     m_lastError = VESSA_NOERROR;
@@ -287,11 +295,14 @@ bool SimulatedNetwork::inject(const void* bytes, unsigned size)
 {
     if (!m_started || !bytes || size == 0)
         return false;
+    // A shorter report is padded with zeros to a whole record, a longer one handed on whole.
+    Queued queued;
+    std::memset(&queued.record, 0, sizeof queued.record);
     const auto* first = static_cast<const unsigned char*>(bytes);
-    Bytes record(first, first + size);
-    if (record.size() < sizeof(VessaLibraryDeviceInfo))
-        record.resize(sizeof(VessaLibraryDeviceInfo), 0);
-    m_queue.push_back(std::move(record));
+    const std::size_t head = std::min<std::size_t>(size, sizeof queued.record);
+    std::memcpy(&queued.record, first, head);
+    queued.beyond.assign(first + head, first + size);
+    m_queue.push_back(std::move(queued));
     m_wake.notify_all();
     return true;
 }
@@ -300,21 +311,29 @@ bool SimulatedNetwork::waitIdle(std::unique_lock<std::mutex>& lock, int timeoutM
 {
     if (m_started && std::this_thread::get_id() == m_thread.get_id())
         return false;
-    return m_idle.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)), [this] { return m_queue.empty() && !m_delivering; });
+    return m_idle.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)), [this] { return queueEmpty() && !m_delivering; });
 }
 
 void SimulatedNetwork::run()
 {
     std::unique_lock<std::mutex> lock(mutex);
     while (!m_stopping) {
-        if (!m_queue.empty()) {
-            const Bytes record = std::move(m_queue.front());
-            m_queue.pop_front();
+        if (!queueEmpty()) {
+            // Taken out of the array: reports made while the lock is released may move it.
+            const Queued queued = std::move(m_queue[m_queueHead++]);
+            if (queueEmpty())
+                clearQueue();
+            Bytes whole;
+            if (!queued.beyond.empty()) {
+                const auto* record = reinterpret_cast<const unsigned char*>(&queued.record);
+                whole.assign(record, record + sizeof queued.record);
+                whole.insert(whole.end(), queued.beyond.begin(), queued.beyond.end());
+            }
             m_delivering = true;
             const VESSA_DeviceFindCallBack callback = m_callback;
             void* const userData = m_userData;
             lock.unlock();
-            callback(reinterpret_cast<const VessaLibraryDeviceInfo*>(record.data()), userData);
+            callback(whole.empty() ? &queued.record : reinterpret_cast<const VessaLibraryDeviceInfo*>(whole.data()), userData);
             lock.lock();
             m_delivering = false;
             continue;

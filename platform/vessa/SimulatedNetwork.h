@@ -5,7 +5,6 @@
 #include "SimulatedDevice.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -78,6 +77,8 @@ private:
 
     void report(SimulatedDevice& device, int kind);
     void reportAll(int kind);
+    void clearQueue();
+    bool queueEmpty() const { return m_queueHead == m_queue.size(); }
     void run();
     void writeLogLine(const std::string& line);
 
@@ -90,7 +91,14 @@ private:
     VESSA_DeviceFindCallBack m_callback = nullptr;
     void* m_userData = nullptr;
     std::thread m_thread;
-    std::deque<Bytes> m_queue;
+    // Records in report order; m_queueHead is the next to deliver. One growing array instead of a
+    // heap block per report: a large network reports tens of thousands of devices in one round.
+    struct Queued {
+        VessaLibraryDeviceInfo record;
+        Bytes beyond; // an injected report longer than a record keeps its extra bytes here
+    };
+    std::vector<Queued> m_queue;
+    std::size_t m_queueHead = 0;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     unsigned m_intervalSeconds = 30;
