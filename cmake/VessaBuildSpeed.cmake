@@ -10,11 +10,20 @@
 option(VESSA_CCACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 find_program(VESSA_ENV_PROGRAM env)
+# A cache size given when configuring (scripts/build.sh gives one) holds for later builds too: a
+# compilation that believes the cache smaller trims it, for every build sharing it.
 if(VESSA_CCACHE AND CCACHE_PROGRAM AND VESSA_ENV_PROGRAM)
+    set(ccache_settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    if(DEFINED ENV{CCACHE_MAXSIZE})
+        set(VESSA_CCACHE_MAXSIZE $ENV{CCACHE_MAXSIZE} CACHE STRING "ccache's cache size for this build" FORCE)
+    endif()
+    if(VESSA_CCACHE_MAXSIZE)
+        list(APPEND ccache_settings CCACHE_MAXSIZE=${VESSA_CCACHE_MAXSIZE})
+    endif()
     foreach(lang C CXX)
         if(NOT CMAKE_${lang}_COMPILER_LAUNCHER OR CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "^(.*/)?ccache$")
-            set(CMAKE_${lang}_COMPILER_LAUNCHER ${VESSA_ENV_PROGRAM} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-                CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+            set(CMAKE_${lang}_COMPILER_LAUNCHER ${VESSA_ENV_PROGRAM} ${ccache_settings} ${CCACHE_PROGRAM})
         endif()
     endforeach()
 endif()
