@@ -6,7 +6,8 @@
 # built in a folder inside it, reuses the same cache entries. Precompiled headers need the two
 # sloppiness settings ccache asks for: it cannot see macros or __TIME__ inside the compiled header.
 # The header files' times are left out too: a clone's header is newer than the cache entry made
-# from another clone's; their contents are still hashed.
+# from another clone's; their contents are still hashed. A compiled header is well over 100 MB and
+# every source of its target reads it: the inode cache hashes it once, not once per source.
 option(VESSA_CCACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 find_program(VESSA_ENV_PROGRAM env)
@@ -14,7 +15,7 @@ find_program(VESSA_ENV_PROGRAM env)
 # compilation that believes the cache smaller trims it, for every build sharing it.
 if(VESSA_CCACHE AND CCACHE_PROGRAM AND VESSA_ENV_PROGRAM)
     set(ccache_settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_INODECACHE=1)
     if(DEFINED ENV{CCACHE_MAXSIZE})
         set(VESSA_CCACHE_MAXSIZE $ENV{CCACHE_MAXSIZE} CACHE STRING "ccache's cache size for this build" FORCE)
     endif()
