@@ -6,6 +6,14 @@
 #
 # All tests share one precompiled header, made once by a small host target built with the tests'
 # flags (tests carry no definitions of their own that the header's Qt files look at).
+# Qt's test library passes the build folder's absolute path to every test (for QFINDTESTDATA, which
+# no test uses): with it no test compilation of one clone could reuse another clone's cache entries.
+get_target_property(test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(test_definitions)
+    list(FILTER test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+    set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${test_definitions}")
+endif()
+
 function(vessa_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
     if(NOT TARGET VessaTestPrecompiled)
