@@ -14,6 +14,7 @@ seconds=${SECONDS_PER_TARGET:-60}
 launcher=()
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+    export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DVESSA_BUILD_DIR="$build" "${launcher[@]}" >/dev/null
