@@ -33,7 +33,10 @@ endif()
 # once per target. Only headers that no QT_<module>_LIB or other per-target macro changes: QtTest's
 # headers look at the linked modules and at QTEST_QPA_MOUSE_HANDLING, which a test may define before
 # including them, so they stay out.
-option(VESSA_PRECOMPILED_HEADERS "Precompile the common Qt headers" ON)
+# Off by default: measured on a clean build of the whole tree (eight cores, ccache off), the headers
+# saved under 2 % of the compiler time and cost 340 s more system time: every small source and test
+# moc file maps a compiled header of well over 100 MB.
+option(VESSA_PRECOMPILED_HEADERS "Precompile the common Qt headers" OFF)
 
 set(VESSA_COMMON_QT_HEADERS
     <QString> <QStringList> <QList> <QVector> <QMap> <QHash> <QSet> <QVariant> <QObject> <QPointer>
