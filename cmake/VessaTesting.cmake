@@ -16,7 +16,7 @@ endif()
 
 function(vessa_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
-    if(NOT TARGET VessaTestPrecompiled)
+    if(VESSA_PRECOMPILED_HEADERS AND NOT TARGET VessaTestPrecompiled)
         file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/TestPrecompiled.cpp CONTENT "// The tests' precompiled header is made here.\n")
         add_library(VessaTestPrecompiled OBJECT ${CMAKE_BINARY_DIR}/tests/TestPrecompiled.cpp)
         # Qt's widget headers, but not the definitions linking Qt5::Widgets brings (QT_GUI_LIB...):
