@@ -2,7 +2,7 @@
 
 #include "Core/encpy.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <string>
 
@@ -17,12 +17,12 @@ namespace {
         {
             QByteArray latin1 = key.toLatin1();
             bytes.assign(latin1.constData(), static_cast<std::string::size_type>(latin1.size()));
-            OPENSSL_cleanse(latin1.data(), static_cast<size_t>(latin1.size()));
+            explicit_bzero(latin1.data(), static_cast<size_t>(latin1.size()));
         }
         ~KeyBytes()
         {
             if (!bytes.empty())
-                OPENSSL_cleanse(&bytes[0], bytes.size());
+                explicit_bzero(&bytes[0], bytes.size());
         }
         KeyBytes(const KeyBytes&) = delete;
         KeyBytes& operator=(const KeyBytes&) = delete;

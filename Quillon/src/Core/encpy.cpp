@@ -1,7 +1,11 @@
 #include "Core/encpy.h"
 
-#include <openssl/crypto.h>
+#include <QLibrary>
+
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
+
+#include <string.h>
 
 #include <memory>
 #include <vector>
@@ -14,7 +18,61 @@ namespace encpy {
         const int blockSize = 8;
         const int des3KeyLength = 24;
 
+        // libcrypto is opened at the first crypt call rather than linked: every program that links
+        // the toolkit would otherwise map and relocate it at start, and most never encrypt anything.
+        struct LibCrypto {
+            decltype(&EVP_CIPHER_CTX_new) cipherContextNew;
+            decltype(&EVP_CIPHER_CTX_free) cipherContextFree;
+            decltype(&EVP_CipherInit_ex) cipherInit;
+            decltype(&EVP_CIPHER_CTX_set_padding) cipherSetPadding;
+            decltype(&EVP_CipherUpdate) cipherUpdate;
+            decltype(&EVP_CipherFinal_ex) cipherFinal;
+            decltype(&EVP_des_ede3_ecb) des3Ecb;
+            decltype(&EVP_Digest) digest;
+            decltype(&EVP_sha1) sha1;
+            decltype(&EVP_ENCODE_CTX_new) encodeContextNew;
+            decltype(&EVP_ENCODE_CTX_free) encodeContextFree;
+            decltype(&EVP_EncodeInit) encodeInit;
+            decltype(&EVP_EncodeUpdate) encodeUpdate;
+            decltype(&EVP_EncodeFinal) encodeFinal;
+            decltype(&EVP_DecodeInit) decodeInit;
+            decltype(&EVP_DecodeUpdate) decodeUpdate;
+            decltype(&EVP_DecodeFinal) decodeFinal;
+        };
+
+        template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
+        {
+            function = reinterpret_cast<Function>(library.resolve(name));
+            return function != nullptr;
+        }
+
+        // Null when the library or one of its functions is missing; every helper then refuses.
+        const LibCrypto* libCrypto()
+        {
+            static const LibCrypto* const loaded = []() -> const LibCrypto* {
+                // The library stays loaded for the rest of the program.
+                static QLibrary library(QStringLiteral("crypto"), OPENSSL_SHLIB_VERSION);
+                static LibCrypto functions {};
+                const bool complete = resolve(library, "EVP_CIPHER_CTX_new", functions.cipherContextNew)
+                    && resolve(library, "EVP_CIPHER_CTX_free", functions.cipherContextFree)
+                    && resolve(library, "EVP_CipherInit_ex", functions.cipherInit)
+                    && resolve(library, "EVP_CIPHER_CTX_set_padding", functions.cipherSetPadding)
+                    && resolve(library, "EVP_CipherUpdate", functions.cipherUpdate)
+                    && resolve(library, "EVP_CipherFinal_ex", functions.cipherFinal)
+                    && resolve(library, "EVP_des_ede3_ecb", functions.des3Ecb) && resolve(library, "EVP_Digest", functions.digest)
+                    && resolve(library, "EVP_sha1", functions.sha1) && resolve(library, "EVP_ENCODE_CTX_new", functions.encodeContextNew)
+                    && resolve(library, "EVP_ENCODE_CTX_free", functions.encodeContextFree)
+                    && resolve(library, "EVP_EncodeInit", functions.encodeInit) && resolve(library, "EVP_EncodeUpdate", functions.encodeUpdate)
+                    && resolve(library, "EVP_EncodeFinal", functions.encodeFinal) && resolve(library, "EVP_DecodeInit", functions.decodeInit)
+                    && resolve(library, "EVP_DecodeUpdate", functions.decodeUpdate)
+                    && resolve(library, "EVP_DecodeFinal", functions.decodeFinal);
+                return complete ? &functions : nullptr;
+            }();
+            return loaded;
+        }
+
         using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+        using EncodeContext = std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)>;
 
         // Wipes itself on destruction, so that no copy of a key outlives the call.
         class KeyBuffer {
@@ -24,7 +82,7 @@ namespace encpy {
             {
                 key.copy(reinterpret_cast<char*>(m_bytes.data()), maxKeyLength);
             }
-            ~KeyBuffer() { OPENSSL_cleanse(m_bytes.data(), m_bytes.size()); }
+            ~KeyBuffer() { explicit_bzero(m_bytes.data(), m_bytes.size()); }
             KeyBuffer(const KeyBuffer&) = delete;
             KeyBuffer& operator=(const KeyBuffer&) = delete;
 
@@ -39,18 +97,21 @@ namespace encpy {
         // Runs whole blocks through three-key triple DES in ECB mode; the callers pad or check the length.
         std::string des3Blocks(const std::string& key, const std::string& blocks, bool encrypt)
         {
-            const KeyBuffer keyBuffer(key);
-            CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-            if (!context || !EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr, keyBuffer.des3Key(), nullptr, encrypt ? 1 : 0))
+            const LibCrypto* const crypto = libCrypto();
+            if (!crypto)
                 return std::string();
-            EVP_CIPHER_CTX_set_padding(context.get(), 0);
+            const KeyBuffer keyBuffer(key);
+            CipherContext context(crypto->cipherContextNew(), crypto->cipherContextFree);
+            if (!context || !crypto->cipherInit(context.get(), crypto->des3Ecb(), nullptr, keyBuffer.des3Key(), nullptr, encrypt ? 1 : 0))
+                return std::string();
+            crypto->cipherSetPadding(context.get(), 0);
             std::string out(blocks.size() + blockSize, '\0');
             int written = 0;
             int finalWritten = 0;
             auto* outBytes = reinterpret_cast<unsigned char*>(&out[0]);
-            if (!EVP_CipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(blocks.data()), static_cast<int>(blocks.size()))
-                || !EVP_CipherFinal_ex(context.get(), outBytes + written, &finalWritten)) {
-                OPENSSL_cleanse(&out[0], out.size());
+            if (!crypto->cipherUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(blocks.data()), static_cast<int>(blocks.size()))
+                || !crypto->cipherFinal(context.get(), outBytes + written, &finalWritten)) {
+                explicit_bzero(&out[0], out.size());
                 return std::string();
             }
             out.resize(static_cast<std::string::size_type>(written + finalWritten));
@@ -67,7 +128,7 @@ namespace encpy {
         std::string padded = plain;
         padded.append(static_cast<std::string::size_type>(padding), padding);
         std::string cipher = des3Blocks(key, padded, true);
-        OPENSSL_cleanse(&padded[0], padded.size());
+        explicit_bzero(&padded[0], padded.size());
         return cipher;
     }
 
@@ -81,21 +142,22 @@ namespace encpy {
 
     std::string sha1_digest(const char* text)
     {
-        if (!text)
+        const LibCrypto* const crypto = libCrypto();
+        if (!text || !crypto)
             return std::string();
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (!EVP_Digest(text, std::char_traits<char>::length(text), digest, &length, EVP_sha1(), nullptr))
+        if (!crypto->digest(text, std::char_traits<char>::length(text), digest, &length, crypto->sha1(), nullptr))
             return std::string();
         return std::string(reinterpret_cast<const char*>(digest), length);
     }
 
     std::string base64_encode(const std::string& bytes)
     {
-        if (bytes.empty())
+        const LibCrypto* const crypto = libCrypto();
+        if (bytes.empty() || !crypto)
             return std::string();
-        using EncodeContext = std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)>;
-        EncodeContext context(EVP_ENCODE_CTX_new(), &EVP_ENCODE_CTX_free);
+        EncodeContext context(crypto->encodeContextNew(), crypto->encodeContextFree);
         if (!context)
             return std::string();
         // Four characters for every three bytes, a line feed for every 64 characters, and room for
@@ -104,10 +166,10 @@ namespace encpy {
         auto* outBytes = reinterpret_cast<unsigned char*>(&out[0]);
         int written = 0;
         int finalWritten = 0;
-        EVP_EncodeInit(context.get());
-        if (!EVP_EncodeUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())))
+        crypto->encodeInit(context.get());
+        if (!crypto->encodeUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())))
             return std::string();
-        EVP_EncodeFinal(context.get(), outBytes + written, &finalWritten);
+        crypto->encodeFinal(context.get(), outBytes + written, &finalWritten);
         out.resize(static_cast<std::string::size_type>(written + finalWritten));
         if (!out.empty() && out.back() == '\n')
             out.pop_back();
@@ -119,19 +181,19 @@ namespace encpy {
         // The decoder skips line feeds and reads a single long line alike, so the flag only tells
         // callers' intent.
         static_cast<void>(hasLineBreaks);
-        if (input.empty())
+        const LibCrypto* const crypto = libCrypto();
+        if (input.empty() || !crypto)
             return std::string();
-        using EncodeContext = std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)>;
-        EncodeContext context(EVP_ENCODE_CTX_new(), &EVP_ENCODE_CTX_free);
+        EncodeContext context(crypto->encodeContextNew(), crypto->encodeContextFree);
         if (!context)
             return std::string();
         std::string out(input.size() / 4 * 3 + 3, '\0');
         auto* outBytes = reinterpret_cast<unsigned char*>(&out[0]);
         int written = 0;
         int finalWritten = 0;
-        EVP_DecodeInit(context.get());
-        if (EVP_DecodeUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size())) < 0
-            || EVP_DecodeFinal(context.get(), outBytes + written, &finalWritten) < 0)
+        crypto->decodeInit(context.get());
+        if (crypto->decodeUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size())) < 0
+            || crypto->decodeFinal(context.get(), outBytes + written, &finalWritten) < 0)
             return std::string();
         out.resize(static_cast<std::string::size_type>(written + finalWritten));
         return out;
