@@ -65,10 +65,18 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     setupUi();
     setWindowFlags(Qt::FramelessWindowHint);
 
-    m_title = new kelui::WindowTitle(this);
-    m_devicePage = new DeviceDisplayPage(this);
-    m_modifyPage = new DeviceModifyPage(this);
-    m_rightSpacer = new QWidget(this);
+    // Built inside the central widget, where the layouts put them anyway: a widget moved to another
+    // parent after it was built is polished again under the style sheet, and the two pages are large.
+    // Built there, they do not find this window as their parent, so their cover signals are
+    // connected here.
+    m_title = new kelui::WindowTitle(m_centralWidget);
+    m_devicePage = new DeviceDisplayPage(m_centralWidget);
+    connect(m_devicePage, &DeviceDisplayPage::signalCoverMainPage, this, &VessaToolMainPage::enableCover);
+    connect(m_devicePage, &DeviceDisplayPage::signalDisCoverMainPage, this, &VessaToolMainPage::disableCover);
+    m_modifyPage = new DeviceModifyPage(m_centralWidget);
+    connect(m_modifyPage, &DeviceModifyPage::signalCoverMainPage, this, &VessaToolMainPage::enableCover);
+    connect(m_modifyPage, &DeviceModifyPage::signalDisCoverMainPage, this, &VessaToolMainPage::disableCover);
+    m_rightSpacer = new QWidget(m_centralWidget);
     m_rightSpacer->setFixedWidth(10);
     m_contentLayout->addWidget(m_devicePage);
     m_contentLayout->addWidget(m_modifyPage);
