@@ -1,6 +1,6 @@
 #include "Core/encpy.h"
 
-#include <QLibrary>
+#include "Core/LibraryFunction.h"
 
 #include <openssl/evp.h>
 #include <openssl/opensslv.h>
@@ -18,8 +18,7 @@ namespace encpy {
         const int blockSize = 8;
         const int des3KeyLength = 24;
 
-        // libcrypto is opened at the first crypt call rather than linked: every program that links
-        // the toolkit would otherwise map and relocate it at start, and most never encrypt anything.
+        // libcrypto, opened at the first crypt call.
         struct LibCrypto {
             decltype(&EVP_CIPHER_CTX_new) cipherContextNew;
             decltype(&EVP_CIPHER_CTX_free) cipherContextFree;
@@ -40,12 +39,6 @@ namespace encpy {
             decltype(&EVP_DecodeFinal) decodeFinal;
         };
 
-        template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
-        {
-            function = reinterpret_cast<Function>(library.resolve(name));
-            return function != nullptr;
-        }
-
         // Null when the library or one of its functions is missing; every helper then refuses.
         const LibCrypto* libCrypto()
         {
@@ -53,19 +46,22 @@ namespace encpy {
                 // The library stays loaded for the rest of the program.
                 static QLibrary library(QStringLiteral("crypto"), OPENSSL_SHLIB_VERSION);
                 static LibCrypto functions {};
-                const bool complete = resolve(library, "EVP_CIPHER_CTX_new", functions.cipherContextNew)
-                    && resolve(library, "EVP_CIPHER_CTX_free", functions.cipherContextFree)
-                    && resolve(library, "EVP_CipherInit_ex", functions.cipherInit)
-                    && resolve(library, "EVP_CIPHER_CTX_set_padding", functions.cipherSetPadding)
-                    && resolve(library, "EVP_CipherUpdate", functions.cipherUpdate)
-                    && resolve(library, "EVP_CipherFinal_ex", functions.cipherFinal)
-                    && resolve(library, "EVP_des_ede3_ecb", functions.des3Ecb) && resolve(library, "EVP_Digest", functions.digest)
-                    && resolve(library, "EVP_sha1", functions.sha1) && resolve(library, "EVP_ENCODE_CTX_new", functions.encodeContextNew)
-                    && resolve(library, "EVP_ENCODE_CTX_free", functions.encodeContextFree)
-                    && resolve(library, "EVP_EncodeInit", functions.encodeInit) && resolve(library, "EVP_EncodeUpdate", functions.encodeUpdate)
-                    && resolve(library, "EVP_EncodeFinal", functions.encodeFinal) && resolve(library, "EVP_DecodeInit", functions.decodeInit)
-                    && resolve(library, "EVP_DecodeUpdate", functions.decodeUpdate)
-                    && resolve(library, "EVP_DecodeFinal", functions.decodeFinal);
+                const bool complete = resolveLibraryFunction(library, "EVP_CIPHER_CTX_new", functions.cipherContextNew)
+                    && resolveLibraryFunction(library, "EVP_CIPHER_CTX_free", functions.cipherContextFree)
+                    && resolveLibraryFunction(library, "EVP_CipherInit_ex", functions.cipherInit)
+                    && resolveLibraryFunction(library, "EVP_CIPHER_CTX_set_padding", functions.cipherSetPadding)
+                    && resolveLibraryFunction(library, "EVP_CipherUpdate", functions.cipherUpdate)
+                    && resolveLibraryFunction(library, "EVP_CipherFinal_ex", functions.cipherFinal)
+                    && resolveLibraryFunction(library, "EVP_des_ede3_ecb", functions.des3Ecb) && resolveLibraryFunction(library, "EVP_Digest", functions.digest)
+                    && resolveLibraryFunction(library, "EVP_sha1", functions.sha1)
+                    && resolveLibraryFunction(library, "EVP_ENCODE_CTX_new", functions.encodeContextNew)
+                    && resolveLibraryFunction(library, "EVP_ENCODE_CTX_free", functions.encodeContextFree)
+                    && resolveLibraryFunction(library, "EVP_EncodeInit", functions.encodeInit)
+                    && resolveLibraryFunction(library, "EVP_EncodeUpdate", functions.encodeUpdate)
+                    && resolveLibraryFunction(library, "EVP_EncodeFinal", functions.encodeFinal)
+                    && resolveLibraryFunction(library, "EVP_DecodeInit", functions.decodeInit)
+                    && resolveLibraryFunction(library, "EVP_DecodeUpdate", functions.decodeUpdate)
+                    && resolveLibraryFunction(library, "EVP_DecodeFinal", functions.decodeFinal);
                 return complete ? &functions : nullptr;
             }();
             return loaded;

@@ -23,6 +23,7 @@ list(APPEND QUILLON_SOURCES
     src/Core/File.cpp
     src/Core/FileDragFilter.h
     src/Core/FileDragFilter.cpp
+    src/Core/LibraryFunction.h
     src/Core/PluginFactory.h
     src/Core/Point.h
     src/Core/Point.cpp

@@ -1,5 +1,7 @@
 #include "Widgets/QtQrEncode.h"
 
+#include "Core/LibraryFunction.h"
+
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
@@ -16,6 +18,26 @@ struct QtQrEncode::Symbol {
 };
 
 namespace {
+
+    // libqrencode, opened at the first encoding.
+    struct LibQrEncode {
+        decltype(&QRcode_encodeString) encodeString;
+        decltype(&QRcode_free) free;
+    };
+
+    // Null when the library or one of its functions is missing; no symbol is made then.
+    const LibQrEncode* libQrEncode()
+    {
+        static const LibQrEncode* const loaded = []() -> const LibQrEncode* {
+            // The library stays loaded for the rest of the program.
+            static QLibrary library(QStringLiteral("qrencode"), QUILLON_QRENCODE_SOVERSION);
+            static LibQrEncode functions {};
+            const bool complete = resolveLibraryFunction(library, "QRcode_encodeString", functions.encodeString)
+                && resolveLibraryFunction(library, "QRcode_free", functions.free);
+            return complete ? &functions : nullptr;
+        }();
+        return loaded;
+    }
 
     bool isLatin1(const QString& text)
     {
@@ -63,10 +85,11 @@ void QtQrEncode::setString(QString text)
     m_symbol.reset();
     // A character outside Latin-1 would be encoded as "?": a symbol that scans as another text is
     // worse than none.
-    if (text.isEmpty() || !isLatin1(text))
+    const LibQrEncode* const qrEncode = libQrEncode();
+    if (text.isEmpty() || !isLatin1(text) || !qrEncode)
         return;
     const QByteArray bytes = text.toLatin1();
-    QRcode* code = QRcode_encodeString(bytes.constData(), 1, QR_ECLEVEL_L, QR_MODE_8, 1);
+    QRcode* code = qrEncode->encodeString(bytes.constData(), 1, QR_ECLEVEL_L, QR_MODE_8, 1);
     if (!code)
         return;
     if (code->width > 0) {
@@ -74,7 +97,7 @@ void QtQrEncode::setString(QString text)
         m_symbol->width = code->width;
         m_symbol->modules = QByteArray(reinterpret_cast<const char*>(code->data), code->width * code->width);
     }
-    QRcode_free(code);
+    qrEncode->free(code);
 }
 
 QString QtQrEncode::stringValue() const { return m_text; }
