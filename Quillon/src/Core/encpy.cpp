@@ -138,8 +138,10 @@ namespace encpy {
 
     std::string sha1_digest(const char* text)
     {
+        if (!text)
+            return std::string();
         const LibCrypto* const crypto = libCrypto();
-        if (!text || !crypto)
+        if (!crypto)
             return std::string();
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
@@ -150,8 +152,10 @@ namespace encpy {
 
     std::string base64_encode(const std::string& bytes)
     {
+        if (bytes.empty())
+            return std::string();
         const LibCrypto* const crypto = libCrypto();
-        if (bytes.empty() || !crypto)
+        if (!crypto)
             return std::string();
         EncodeContext context(crypto->encodeContextNew(), crypto->encodeContextFree);
         if (!context)
@@ -177,8 +181,10 @@ namespace encpy {
         // The decoder skips line feeds and reads a single long line alike, so the flag only tells
         // callers' intent.
         static_cast<void>(hasLineBreaks);
+        if (input.empty())
+            return std::string();
         const LibCrypto* const crypto = libCrypto();
-        if (input.empty() || !crypto)
+        if (!crypto)
             return std::string();
         EncodeContext context(crypto->encodeContextNew(), crypto->encodeContextFree);
         if (!context)

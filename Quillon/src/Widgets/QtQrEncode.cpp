@@ -85,8 +85,10 @@ void QtQrEncode::setString(QString text)
     m_symbol.reset();
     // A character outside Latin-1 would be encoded as "?": a symbol that scans as another text is
     // worse than none.
+    if (text.isEmpty() || !isLatin1(text))
+        return;
     const LibQrEncode* const qrEncode = libQrEncode();
-    if (text.isEmpty() || !isLatin1(text) || !qrEncode)
+    if (!qrEncode)
         return;
     const QByteArray bytes = text.toLatin1();
     QRcode* code = qrEncode->encodeString(bytes.constData(), 1, QR_ECLEVEL_L, QR_MODE_8, 1);
