@@ -29,6 +29,23 @@ if(VESSA_CCACHE AND CCACHE_PROGRAM AND VESSA_ENV_PROGRAM)
     endforeach()
 endif()
 
+# Linking. A program or test loads the shared libraries it links when it starts, so a library whose
+# interface did not change need not relink them: a changed header recompiles its users, and they
+# relink then. Without this, touching one source of the toolkit relinked every test.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# lld, when installed, links in half the CPU time of the default linker here and uses several cores
+# for the large libraries.
+option(VESSA_LLD "Link with lld when it is installed" ON)
+find_program(VESSA_LLD_PROGRAM ld.lld)
+if(VESSA_LLD AND VESSA_LLD_PROGRAM)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld VESSA_LINKER_TAKES_LLD)
+    if(VESSA_LINKER_TAKES_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # Qt headers most of a target's sources include (measured by the sources' include lists), compiled
 # once per target. Only headers that no QT_<module>_LIB or other per-target macro changes: QtTest's
 # headers look at the linked modules and at QTEST_QPA_MOUSE_HANDLING, which a test may define before

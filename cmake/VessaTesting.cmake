@@ -30,6 +30,10 @@ function(vessa_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     vessa_reuse_precompiled_headers(${name} VessaTestPrecompiled)
+    # A test includes its own .moc file, so its moc unit is all but empty: loading the compiled
+    # header would cost it a second of CPU for nothing.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     set(platform offscreen)
     if(ARG_XVFB)

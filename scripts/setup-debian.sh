@@ -10,7 +10,7 @@ packages=(
     libqrencode-dev libjsoncpp-dev libssl-dev openssl
     unixodbc unixodbc-dev odbcinst libsqliteodbc
     xvfb xauth x11-utils imagemagick
-    fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache
+    fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache lld
     clang libclang-rt-dev
     poppler-utils
 )
