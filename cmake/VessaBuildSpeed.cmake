@@ -50,10 +50,12 @@ endif()
 # once per target. Only headers that no QT_<module>_LIB or other per-target macro changes: QtTest's
 # headers look at the linked modules and at QTEST_QPA_MOUSE_HANDLING, which a test may define before
 # including them, so they stay out.
-# Off by default: measured on a clean build of the whole tree (eight cores, ccache off), the headers
-# saved under 2 % of the compiler time and cost 340 s more system time: every small source and test
-# moc file maps a compiled header of well over 100 MB.
-option(VESSA_PRECOMPILED_HEADERS "Precompile the common Qt headers" OFF)
+# A compiled header is well over 100 MB and every source using it maps it, which costs system time,
+# more so with many compilations at once: it pays where a source parses many Qt headers (the
+# libraries' sources and the tests), not in the tests' near-empty moc units, which go without.
+# Measured on a clean build of the whole tree (eight cores, ccache off) it saves 2 to 7 % of the
+# wall time and of the CPU time; -DVESSA_PRECOMPILED_HEADERS=OFF turns it off.
+option(VESSA_PRECOMPILED_HEADERS "Precompile the common Qt headers" ON)
 
 set(VESSA_COMMON_QT_HEADERS
     <QString> <QStringList> <QList> <QVector> <QMap> <QHash> <QSet> <QVariant> <QObject> <QPointer>
