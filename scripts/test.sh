@@ -21,8 +21,10 @@ stage_done "tests"
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any report fails the test it
 # comes from. Only leaks inside outside libraries are suppressed (scripts/sanitizer.supp).
+# This build leaves the precompiled headers out, so that a source missing an include of its own,
+# which the compiled header would hide, fails here.
 sanitize_build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
-BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON
+BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF
 stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
