@@ -1,6 +1,7 @@
 #ifndef QUILLON_CORE_LIBRARYFUNCTION_H
 #define QUILLON_CORE_LIBRARYFUNCTION_H
 
+#include <QDebug>
 #include <QLibrary>
 
 // Internal to the toolkit: the libraries that only a few helpers need (libcrypto, libqrencode) are
@@ -13,6 +14,13 @@ template <typename Function> bool resolveLibraryFunction(QLibrary& library, cons
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
+}
+
+/** Says once, on standard error, that the library or a function of it is missing: the helpers that
+ *  need it then refuse every call, and the reason must not be silent. */
+inline void warnLibraryMissing(const QLibrary& library)
+{
+    qWarning().noquote() << "Library" << library.fileName() << "cannot be used:" << library.errorString();
 }
 
 }

@@ -62,6 +62,8 @@ namespace encpy {
                     && resolveLibraryFunction(library, "EVP_DecodeInit", functions.decodeInit)
                     && resolveLibraryFunction(library, "EVP_DecodeUpdate", functions.decodeUpdate)
                     && resolveLibraryFunction(library, "EVP_DecodeFinal", functions.decodeFinal);
+                if (!complete)
+                    warnLibraryMissing(library);
                 return complete ? &functions : nullptr;
             }();
             return loaded;

@@ -34,6 +34,8 @@ namespace {
             static LibQrEncode functions {};
             const bool complete = resolveLibraryFunction(library, "QRcode_encodeString", functions.encodeString)
                 && resolveLibraryFunction(library, "QRcode_free", functions.free);
+            if (!complete)
+                warnLibraryMissing(library);
             return complete ? &functions : nullptr;
         }();
         return loaded;
