@@ -52,16 +52,8 @@ namespace {
         nullptr,
     };
 
-    // Latin-1, as the device store compares its keys: every byte maps to one character and back.
-    template <std::size_t N> QString fieldText(const char (&field)[N]) { return fixedFieldLatin1(field); }
-
-    // As printf's "%<width>d" and "%0<width>d", without parsing a format for every cell.
-    QString paddedNumber(int value, int width, QLatin1Char fill = QLatin1Char(' '))
-    {
-        return QString::number(value).rightJustified(width, fill);
-    }
-
-    // As paddedNumber(), into a buffer: compared with the row above before any text is made.
+    // As printf's "%<width>d" and "%0<width>d", without parsing a format for every cell; into a
+    // buffer, so that it can be compared with the row above before any text is made.
     QLatin1String paddedDigits(int value, int width, char fill, char (&buffer)[24])
     {
         char digits[12];
@@ -111,7 +103,11 @@ namespace {
             || (logical == DeviceInfoModel::Ipv4GatewayColumn && record.detailsPresent == 1);
     }
 
-    QString idText(int row) { return paddedNumber(row + 1, 3, QLatin1Char('0')); }
+    QString idText(int row)
+    {
+        char buffer[24];
+        return QString(paddedDigits(row + 1, 3, '0', buffer));
+    }
 
     // A cell of a device row that answers some roles from values of its own. QStandardItem keeps
     // each role in a list of its own, and setting a role builds a list of changed roles besides:
@@ -633,7 +629,7 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 
 void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
 {
-    const int removed = findRow(fieldText(record.serialNumber), fieldText(record.mac));
+    const int removed = findRow(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
     if (removed >= 0)
         removeRow(removed);
     // The ID cells take their new numbers quietly and the views hear of them in one notice: a
@@ -645,8 +641,10 @@ void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
     for (int row = std::max(removed, 0); row < rowCount(); ++row) {
         QStandardItem* const cell = item(row, idColumn);
         const QString id = idText(row);
+        if (cell->text() == id)
+            continue;
         auto* const held = dynamic_cast<PlainCell*>(cell);
-        if (!held || cell->text() == id || !held->replaceHeldText(id)) {
+        if (!held || !held->replaceHeldText(id)) {
             cell->setText(id);
             continue;
         }
@@ -660,7 +658,7 @@ void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
 
 void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
 {
-    const int row = findRow(fieldText(record.serialNumber), fieldText(record.mac));
+    const int row = findRow(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
     if (row < 0)
         return;
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {

@@ -3,12 +3,6 @@
 #include <cstring>
 
 namespace {
-template <std::size_t N>
-QString latin1Field(const char (&field)[N])
-{
-    return fixedFieldLatin1(field);
-}
-
 template <std::size_t To, std::size_t From>
 void copyField(char (&to)[To], const char (&from)[From])
 {
@@ -44,14 +38,14 @@ void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
     m_deviceInfos.append(record);
-    m_positionsByMac.insert(latin1Field(record.mac), m_deviceInfos.size() - 1);
+    m_positionsByMac.insert(fixedFieldLatin1(record.mac), m_deviceInfos.size() - 1);
 }
 
 void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
-    const QString mac = latin1Field(record.mac);
-    const int index = findDeviceInfo(latin1Field(record.serialNumber), mac);
+    const QString mac = fixedFieldLatin1(record.mac);
+    const int index = findDeviceInfo(fixedFieldLatin1(record.serialNumber), mac);
     if (index < 0)
         return;
     m_deviceInfos.remove(index);
@@ -66,7 +60,7 @@ void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 void VessaDeviceInfoManager::updateDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(latin1Field(record.serialNumber), latin1Field(record.mac));
+    const int index = findDeviceInfo(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
     if (index >= 0)
         m_deviceInfos[index] = record;
 }
@@ -164,7 +158,7 @@ int VessaDeviceInfoManager::findDeviceInfo(const QString& serial, const QString&
     int first = -1;
     for (auto it = m_positionsByMac.constFind(mac); it != m_positionsByMac.constEnd() && it.key() == mac; ++it) {
         const int position = it.value();
-        if ((first < 0 || position < first) && latin1Field(m_deviceInfos.at(position).serialNumber) == serial)
+        if ((first < 0 || position < first) && fixedFieldLatin1(m_deviceInfos.at(position).serialNumber) == serial)
             first = position;
     }
     return first;

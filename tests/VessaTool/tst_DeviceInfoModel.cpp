@@ -581,7 +581,6 @@ void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly()
     QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
 }
 
-
 void tst_DeviceInfoModel::cellsActAsPlainItems_data()
 {
     QTest::addColumn<int>("logical");
