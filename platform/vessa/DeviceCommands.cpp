@@ -1,11 +1,14 @@
 #include "DeviceCommands.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <random>
 
@@ -110,15 +113,30 @@ namespace {
         return inSize == expectedIn && (expectedIn == 0 || in) && outSize == expectedOut && (expectedOut == 0 || out);
     }
 
-    // Trailing line ends are not part of a key file's text.
+    // Trailing line ends are not part of a key file's text. Only a regular file is read, and never
+    // more than one byte past the limit: a device or a FIFO would otherwise be read without end.
     bool readKeyFile(const std::string& path, std::string& content)
     {
-        constexpr std::streamsize Limit = 65536;
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
+        constexpr std::size_t Limit = 65536;
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
             return false;
-        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (content.size() > std::size_t(Limit))
+        struct stat status { };
+        bool readable = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        content.clear();
+        char buffer[4096];
+        while (readable && content.size() <= Limit) {
+            const ssize_t got = ::read(descriptor, buffer, std::min(sizeof buffer, Limit + 1 - content.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                readable = got == 0;
+                break;
+            }
+            content.append(buffer, std::size_t(got));
+        }
+        ::close(descriptor);
+        if (!readable || content.size() > Limit)
             return false;
         while (!content.empty() && (content.back() == '\n' || content.back() == '\r'))
             content.pop_back();

@@ -51,13 +51,19 @@ public:
         return bytes(value ? &address : nullptr, sizeof address);
     }
 
+    Call& replyInto(unsigned command, void* out, unsigned outSize)
+    {
+        m_target = ReplyTarget { command, static_cast<unsigned char*>(out), out ? outSize : 0 };
+        return *this;
+    }
+
     template <typename Body> int run(Body body)
     {
         SimulatedNetwork& network = SimulatedNetwork::instance();
         std::unique_lock<std::mutex> lock(network.mutex);
         network.calls.push_back(std::move(m_logged));
         Outcome outcome { 0, VESSA_NOERROR };
-        if (!network.takeForcedResult(m_function, m_deviceId, outcome))
+        if (!network.takeForcedResult(m_function, m_deviceId, outcome, m_target ? &*m_target : nullptr))
             outcome = body(network, lock);
         network.finishCall(m_function, outcome);
         return outcome.result;
@@ -71,6 +77,7 @@ public:
 private:
     std::string m_function;
     const char* m_deviceId;
+    std::optional<ReplyTarget> m_target;
     LoggedCall m_logged;
 };
 
@@ -90,6 +97,7 @@ int configurationCall(
         .integer(inSize)
         .bytes(out, outSize)
         .integer(outSize)
+        .replyInto(command, out, outSize)
         .onDevice([&](SimulatedDevice& device) { return configuration(device, command, asBytes(in), inSize, asBytes(out), outSize, Clock::now()); });
 }
 

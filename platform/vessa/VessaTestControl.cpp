@@ -151,7 +151,17 @@ void VESSA_Test_ForceNextResult(const char* function, const char* deviceId, int 
         return;
     auto lock = lockNetwork();
     SimulatedNetwork::instance().forcedResults.push_back(
-        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, result, lastError });
+        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, result, lastError, std::nullopt, Bytes() });
+}
+
+void VESSA_Test_ForceNextReply(const char* function, const char* deviceId, unsigned int command, const void* reply, unsigned int size)
+{
+    if (!function || (!reply && size))
+        return;
+    const auto* first = static_cast<const unsigned char*>(reply);
+    auto lock = lockNetwork();
+    SimulatedNetwork::instance().forcedResults.push_back(
+        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, 1, VESSA_NOERROR, command, Bytes(first, first + size) });
 }
 
 int VESSA_Test_GetDeviceRecord(const char* serialOrMac, VessaLibraryDeviceInfo* record)

@@ -435,6 +435,15 @@ void tst_VessaCommands::devicesAnswerRequests_data()
     const QByteArray keyPath = QFile::encodeName(keyFile.fileName());
     resetRow("reset by the key file", "CAM-ON", resetByText(2, 280, keyPath), 0, passwordIsFresh("CAM-ON", 2));
     resetRow("reset by a key file that is not there", "CAM-ON", resetByText(2, 280, keyPath + ".gone"), VESSA_ERR_PARAMETER, nothingMore);
+    // Only a regular file is read, and never past its limit: the device never ends, and nobody writes to the FIFO.
+    resetRow("reset by a key file that is a device", "CAM-ON", resetByText(2, 280, "/dev/zero"), VESSA_ERR_PARAMETER, nothingMore);
+    const QByteArray fifoPath = QFile::encodeName(m_folder.filePath(QStringLiteral("answer.fifo")));
+    QVERIFY(QFile::exists(QFile::decodeName(fifoPath)) || ::mkfifo(fifoPath.constData(), 0600) == 0);
+    resetRow("reset by a key file that is a FIFO", "CAM-ON", resetByText(2, 280, fifoPath), VESSA_ERR_PARAMETER, nothingMore);
+    QFile longKey(m_folder.filePath(QStringLiteral("long-answer.xml")));
+    QVERIFY(longKey.open(QIODevice::WriteOnly | QIODevice::Truncate) && longKey.write(QByteArray(65537, 'k')) == 65537);
+    longKey.close();
+    resetRow("reset by a key file past its limit", "CAM-ON", resetByText(2, 280, QFile::encodeName(longKey.fileName())), VESSA_ERR_PARAMETER, nothingMore);
     resetRow("reset by GUID", "CAM-ON", resetByText(4, 540, "0a9b8c7d6e5f40312233445566778899"), 0, passwordIsFresh("CAM-ON", 4));
     resetRow("reset by a wrong GUID", "CAM-ON", resetByText(4, 540, "ffffffffffffffffffffffffffffffff"), VESSA_ERR_GUID, retriesAre(4));
     resetRow("reset by answers", "CAM-ON", resetByAnswers(answers), 0, passwordIsFresh("CAM-ON", 5));
@@ -550,6 +559,20 @@ void tst_VessaCommands::forcedResultAnswersWithoutActing()
     QCOMPARE(VESSA_GetLastError(), int(VESSA_NOERROR));
     QCOMPARE(VESSA_Test_CheckPassword("CAM-NEW", "New#Pass1"), 1);
     QCOMPARE(VESSA_ActivateDevice("CAM-BARE", "New#Pass1"), 5);
+
+    // A forced reply answers only the named command, once, cut to the caller's buffer.
+    const QByteArray reply = "forced reply";
+    VESSA_Test_ForceNextReply("VESSA_GetDeviceConfig", "CAM-ON", 21, reply.constData(), unsigned(reply.size()));
+    QByteArray questions = record(13076, 13076);
+    QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 6, nullptr, 0, questions.data(), unsigned(questions.size())), 1);
+    QVERIFY(!questions.contains(reply));
+    QByteArray out(8, 'o');
+    QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 21, nullptr, 0, out.data(), unsigned(out.size())), 1);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_NOERROR));
+    QCOMPARE(out, reply.left(8));
+    out = record(652);
+    QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 21, nullptr, 0, out.data(), unsigned(out.size())), 1);
+    QCOMPARE(textAt(out, 12, 256), QByteArray("VRESET:CAM-ON:1701"));
 }
 
 void tst_VessaCommands::callLogKeepsArgumentBytesAsTheCallBegan()

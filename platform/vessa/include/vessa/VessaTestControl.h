@@ -41,6 +41,13 @@ VESSA_API int VESSA_Test_WaitIdle(int timeoutMs);
  * device) returns @p result and sets the last error to @p lastError, without acting.
  */
 VESSA_API void VESSA_Test_ForceNextResult(const char* function, const char* deviceId, int result, int lastError);
+/*
+ * The next configuration call of @p function ("VESSA_GetDeviceConfig", ...) with @p command naming
+ * @p deviceId (null: any device) succeeds without acting, its output buffer holding the @p size
+ * bytes of @p reply (cut to the buffer; the buffer's other bytes stay as the caller left them).
+ * Lets tests hand the program a reply no simulated device would give.
+ */
+VESSA_API void VESSA_Test_ForceNextReply(const char* function, const char* deviceId, unsigned int command, const void* reply, unsigned int size);
 
 /* The current 560-byte discovery record of a device (report kind as last reported). Returns 1 when found. */
 VESSA_API int VESSA_Test_GetDeviceRecord(const char* serialOrMac, VessaLibraryDeviceInfo* record);
