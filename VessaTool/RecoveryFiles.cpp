@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +41,33 @@ namespace {
 #endif
     }
 
+    // Only a regular file is read: a device such as /dev/zero never ends, and a FIFO blocks the
+    // opening itself until someone writes to it. Checked on the opened file, so that nothing can
+    // swap the name between the check and the read.
+    bool openRegularFile(QFile& file, const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        struct stat status { };
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
+            return false;
+        }
+        return true;
+#else
+        file.setFileName(path);
+        return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+    }
+
+    bool isTaken(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    }
+
 }
 
 QString recoveryExportFileName(const QString& directory, const QString& serialNumber, const QDateTime& time, const QString& extension)
@@ -67,23 +95,40 @@ bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)
     return written;
 }
 
+QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes)
+{
+    constexpr int MostTries = 100;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int split = dot > slash ? dot : path.size();
+    for (int number = 1; number <= MostTries; ++number) {
+        const QString candidate = number == 1 ? path : path.left(split) + QLatin1Char('-') + QString::number(number) + path.mid(split);
+        if (!isTaken(candidate))
+            return writeOwnerOnlyFile(candidate, bytes) ? candidate : QString();
+    }
+    return QString();
+}
+
 std::optional<QByteArray> readKeyFile(const QString& path)
 {
-    // Text mode drops every carriage return, so line-end pairs become line feeds; the line ends that close the file
-    // are no part of the key.
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text) || source.size() > KeyFileLimit)
+    QFile source;
+    if (!openRegularFile(source, path))
         return std::nullopt;
-    QByteArray key = source.readAll();
-    while (key.endsWith('\n') || key.endsWith('\r'))
+    // One byte past the limit tells a file that is too long from one that just fits.
+    QByteArray key = source.read(KeyFileLimit + 1);
+    if (key.size() > KeyFileLimit)
+        return std::nullopt;
+    // As text: line-end pairs become line feeds; the line ends that close the file are no part of the key.
+    key.replace('\r', QByteArray());
+    while (key.endsWith('\n'))
         key.chop(1);
     return key;
 }
 
 std::optional<QByteArray> readGuidFile(const QString& path, int fieldBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return std::nullopt;
     const QByteArray head = file.read(fieldBytes);
     const int end = head.indexOf('\0');

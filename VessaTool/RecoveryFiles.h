@@ -24,14 +24,22 @@ QString recoveryExportFileName(const QString& directory, const QString& serialNu
 bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 
 /**
+ * Writes @p bytes as writeOwnerOnlyFile() does, into @p path or, when that name is taken, into the
+ * first free one of the same name with "-2", "-3" and so on before its extension. Returns the
+ * path written, empty when nothing was written.
+ */
+QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
+/**
  * The key of an imported key file: its bytes without carriage returns (read as text, so line-end
- * pairs become line feeds) and without the line ends that close the file. Nothing when it cannot be read or holds more than 1 MiB.
+ * pairs become line feeds) and without the line ends that close the file. Nothing when it is not
+ * a regular file, cannot be read or holds more than 1 MiB; no more than 1 MiB and one byte is read.
  */
 std::optional<QByteArray> readKeyFile(const QString& path);
 
 /**
  * The GUID of an imported GUID file: its first @p fieldBytes bytes, up to the first NUL. Nothing
- * when it cannot be opened.
+ * when it is not a regular file or cannot be opened.
  */
 std::optional<QByteArray> readGuidFile(const QString& path, int fieldBytes);
 

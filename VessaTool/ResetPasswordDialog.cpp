@@ -12,6 +12,7 @@
 #include "Widgets/QtQrEncode.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@ namespace {
     constexpr int AnswerBytes = 128;
     constexpr int KeyQrSize = 108;
     constexpr int FetchedQuestionPositions = 15;
+    constexpr int QuestionCount = 15;
 
     constexpr int EmailQrSize = 100;
 
@@ -70,6 +72,25 @@ namespace {
     bool isClipboardShortcut(const QKeyEvent* event)
     {
         return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste);
+    }
+
+    // The numbers come from the device: each must name one of the fixed questions, and no question
+    // may be named twice, or an answer would land where no question is, or replace another.
+    bool areQuestionNumbers(const QList<int>& numbers)
+    {
+        for (int i = 0; i < numbers.size(); ++i) {
+            if (numbers.at(i) < 1 || numbers.at(i) > QuestionCount || numbers.indexOf(numbers.at(i)) != i)
+                return false;
+        }
+        return true;
+    }
+
+    // The same texts as activation and the pane's modify use, so that one refusal reads alike everywhere.
+    QString passwordNotCarried() { return QCoreApplication::translate("DeviceModifyPage", "The password contains characters the device cannot accept."); }
+
+    QString answerNotCarried()
+    {
+        return QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "The answer contains characters the device cannot accept.");
     }
 
 }
@@ -461,8 +482,13 @@ void ResetPasswordDialog::resetByKey()
         refuse(tr("Please input the secret key."), m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath);
         return;
     }
+    // Only a typed key is sent as text; in file mode the input holds a path.
+    if (m_ui->m_radioBtnManualInput->isChecked() && !isGuiCodecText(keyText)) {
+        refuse(tr("The secret key contains characters the device cannot accept."), m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath);
+        return;
+    }
     const PasswordPage page = passwordPage(KeyMode);
-    if (!checkPasswords(page, false))
+    if (!checkPasswords(page, PlainChecks))
         return;
     VessaResetPasswordInput request {};
     const bool resetIpc = !m_ui->m_checkBoxIPC->isHidden() && m_ui->m_checkBoxIPC->isChecked();
@@ -493,10 +519,10 @@ void ResetPasswordDialog::resetByGuidFile()
         return;
     }
     const PasswordPage page = passwordPage(GuidMode);
-    if (!checkPasswords(page, true))
+    if (!checkPasswords(page, AllowedCharactersOnly | NoEdgeWhiteSpace))
         return;
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, GuidReset, m_ui->m_pSynchronizeCheckBox->isChecked(), page, page.newPassword->text().trimmed()))
+    if (!fillCommonFields(request, GuidReset, m_ui->m_pSynchronizeCheckBox->isChecked(), page, page.newPassword->text()))
         return;
     const std::optional<QByteArray> guid = readGuidFile(m_ui->m_lineEditGuidFilePath->text().trimmed(), int(sizeof request.guidData));
     if (!guid) {
@@ -540,7 +566,13 @@ void ResetPasswordDialog::fetchQuestions()
         m_questionState = QuestionsUnreadable;
         return;
     }
-    m_questionState = setQuestionNumbers().size() == 3 ? QuestionsSet : QuestionsIncomplete;
+    const QList<int> numbers = setQuestionNumbers();
+    if (!areQuestionNumbers(numbers)) {
+        m_questionRecord = VessaSecurityQuestionRecord();
+        m_questionState = QuestionsUnreadable;
+        return;
+    }
+    m_questionState = numbers.size() == 3 ? QuestionsSet : QuestionsIncomplete;
 }
 
 QList<int> ResetPasswordDialog::setQuestionNumbers() const
@@ -576,16 +608,18 @@ void ResetPasswordDialog::fillQuestionCombo(QComboBox* combo, const QList<int>& 
     combo->setEnabled(enabled);
 }
 
-void ResetPasswordDialog::putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer)
+bool ResetPasswordDialog::putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer)
 {
-    constexpr int Stride = VessaResetPasswordInput::QuestionEntrySize;
-    if (number < 0 || (number + 1) * Stride > int(sizeof request.questions))
-        return;
-    unsigned char* entry = request.questions + number * Stride;
+    constexpr std::size_t Stride = VessaResetPasswordInput::QuestionEntrySize;
+    static_assert((QuestionCount + 1) * Stride <= sizeof(VessaResetPasswordInput::questions), "every question's entry lies inside the request");
+    if (number < 1 || number > QuestionCount || answer.size() > 256)
+        return false;
+    unsigned char* entry = request.questions + std::size_t(number) * Stride;
     const std::uint32_t littleEndian = qToLittleEndian(std::uint32_t(number));
     std::memcpy(entry, &littleEndian, sizeof littleEndian);
-    std::memcpy(entry + 4, answer.constData(), size_t(qMin(answer.size(), 256)));
+    std::memcpy(entry + 4, answer.constData(), size_t(answer.size()));
     entry[260] = 1;
+    return true;
 }
 
 void ResetPasswordDialog::resetByQuestions()
@@ -596,20 +630,34 @@ void ResetPasswordDialog::resetByQuestions()
             refuse(tr("Answer cannot be empty."), answer.first, answer.second);
             return;
         }
+        // An answer sent with "?" in place of a character can never match, and costs an attempt.
+        if (!isGuiCodecText(answer.first->text())) {
+            refuse(answerNotCarried(), answer.first, answer.second);
+            return;
+        }
         if (kelui::ConvertFromUnicode(answer.first->text()).size() > 256) {
             refuse(tr("The answer is too long for the device."), answer.first, answer.second);
             return;
         }
     }
     const PasswordPage page = passwordPage(QuestionMode);
-    if (!checkPasswords(page, false))
+    if (!checkPasswords(page, NoEdgeWhiteSpace))
         return;
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, QuestionReset, m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text().trimmed()))
+    if (!fillCommonFields(request, QuestionReset, m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text()))
         return;
     QComboBox* const combos[] = { m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3 };
-    for (int i = 0; i < 3; ++i)
-        putAnswer(request, combos[i]->currentData().toInt(), kelui::ConvertFromUnicode(answers[i].first->text()));
+    QList<int> numbers;
+    for (QComboBox* combo : combos)
+        numbers.append(combo->currentData().toInt());
+    // Nothing that costs an attempt goes out unless every answer has an entry of its own.
+    bool placed = areQuestionNumbers(numbers);
+    for (int i = 0; placed && i < 3; ++i)
+        placed = putAnswer(request, numbers.at(i), kelui::ConvertFromUnicode(answers[i].first->text()));
+    if (!placed) {
+        refuse(tr("Get questions failed."));
+        return;
+    }
     sendResetRequest(request);
 }
 
@@ -683,11 +731,15 @@ bool ResetPasswordDialog::checkEmailPageInput()
         m_ui->emailCodeEdit->setFocus();
         return refuse(tr("The email code can not be empty."));
     }
+    if (!isGuiCodecText(code)) {
+        m_ui->emailCodeEdit->setFocus();
+        return refuse(tr("The email code contains characters the device cannot accept."));
+    }
     if (kelui::ConvertFromUnicode(code).size() > int(sizeof(VessaResetPasswordInput::secretKey))) {
         m_ui->emailCodeEdit->setFocus();
         return refuse(tr("The email code is too long for the device."));
     }
-    return checkPasswords(passwordPage(EmailMode), false);
+    return checkPasswords(passwordPage(EmailMode), PlainChecks);
 }
 
 void ResetPasswordDialog::resetByEmail()
@@ -737,7 +789,7 @@ void ResetPasswordDialog::showPasswordLevel(const PasswordPage& page, const QStr
     showPasswordStrength(page.bars, display, words[int(display)]);
 }
 
-bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, bool allowedCharactersOnly)
+bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, int checks)
 {
     const QString newPassword = page.newPassword->text();
     if (newPassword.isEmpty()) {
@@ -750,6 +802,16 @@ bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, bool allowedC
     }
     if (newPassword != page.confirmation->text())
         return refuse(tr("The password you typed do not match."));
+    // Sent with "?" in place of a character, the device would take a password the user never typed.
+    if (!isGuiCodecText(newPassword)) {
+        page.newPassword->setFocus();
+        return refuse(passwordNotCarried(), page.newPassword, page.newHint);
+    }
+    // Refused, not trimmed: the device gets exactly the password the rule checked and the user typed.
+    if ((checks & NoEdgeWhiteSpace) && newPassword != newPassword.trimmed()) {
+        page.newPassword->setFocus();
+        return refuse(tr("The password can not begin or end with a space."), page.newPassword, page.newHint);
+    }
     if (containsUserName(newPassword)) {
         page.newPassword->setFocus();
         return refuse(tr("The password can not contain userName."), page.newPassword, page.newHint);
@@ -759,7 +821,7 @@ bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, bool allowedC
                                          : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained."),
             page.newPassword, page.newHint);
     }
-    if (allowedCharactersOnly && !hasOnlyAllowedCharacters(newPassword)) {
+    if ((checks & AllowedCharactersOnly) && !hasOnlyAllowedCharacters(newPassword)) {
         page.newPassword->setFocus();
         return refuse(tr(R"(8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.)"),
             page.newPassword, page.newHint);

@@ -75,6 +75,8 @@ public Q_SLOTS:
 
 private:
     struct PasswordPage;
+    /** What a page checks beyond the rule every page shares. */
+    enum PasswordCheck { PlainChecks = 0, AllowedCharactersOnly = 1, NoEdgeWhiteSpace = 2 };
     using AnswerInputs = std::array<std::pair<kelui::MultiStateLineEdit*, QLabel*>, 3>;
 
     // Key and GUID ways.
@@ -94,7 +96,8 @@ private:
     void resetQuestionPage();
     void fillQuestionCombo(QComboBox* combo, const QList<int>& numbers, int currentIndex, bool enabled);
     QList<int> setQuestionNumbers() const;
-    static void putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer);
+    /** False, and nothing written, for a number outside 1 to 15 or an answer longer than its field. */
+    static bool putAnswer(VessaResetPasswordInput& request, int number, const QByteArray& answer);
     void resetByQuestions();
     AnswerInputs answerInputs() const;
 
@@ -106,7 +109,8 @@ private:
     // Rules, strength and results.
     PasswordPage passwordPage(Mode mode) const;
     void showPasswordLevel(const PasswordPage& page, const QString& text);
-    bool checkPasswords(const PasswordPage& page, bool allowedCharactersOnly);
+    /** @p checks: PasswordCheck values or-ed together. */
+    bool checkPasswords(const PasswordPage& page, int checks);
     bool containsUserName(const QString& password) const;
     static bool hasOnlyAllowedCharacters(const QString& password);
     bool fillCommonFields(VessaResetPasswordInput& request, int resetType, bool resetIpc, const PasswordPage& page, const QString& newPassword);

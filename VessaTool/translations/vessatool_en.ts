@@ -1737,6 +1737,18 @@ Connect network error.</translation>
         <source>The email code is too long for the device.</source>
         <translation>The email code is too long for the device.</translation>
     </message>
+    <message>
+        <source>The secret key contains characters the device cannot accept.</source>
+        <translation>The secret key contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The email code contains characters the device cannot accept.</source>
+        <translation>The email code contains characters the device cannot accept.</translation>
+    </message>
+    <message>
+        <source>The password can not begin or end with a space.</source>
+        <translation>The password can not begin or end with a space.</translation>
+    </message>
 </context>
 <context>
     <name>VessaTool::RestorePasswordDialog</name>

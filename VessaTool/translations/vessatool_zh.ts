@@ -1737,6 +1737,18 @@ Connect network error.</source>
         <source>The email code is too long for the device.</source>
         <translation>邮箱验证码过长，设备无法接收。</translation>
     </message>
+    <message>
+        <source>The secret key contains characters the device cannot accept.</source>
+        <translation>密钥包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The email code contains characters the device cannot accept.</source>
+        <translation>邮箱验证码包含设备无法接受的字符。</translation>
+    </message>
+    <message>
+        <source>The password can not begin or end with a space.</source>
+        <translation>密码不能以空格开头或结尾。</translation>
+    </message>
 </context>
 <context>
     <name>VessaTool::RestorePasswordDialog</name>

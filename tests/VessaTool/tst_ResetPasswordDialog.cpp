@@ -27,6 +27,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using VessaTool::ResetPasswordDialog;
 using VessaTool::WarningDialog;
 
@@ -95,6 +97,18 @@ QList<QByteArray> resetRequests()
     for (const LoggedCall& call : loggedCallsNamed(QStringLiteral("VESSA_ResetPasswd_V40")))
         requests.append(call.args.value(1));
     return requests;
+}
+
+// A reply to command 6 that sets the given question numbers at the given positions.
+QByteArray questionReply(const QList<int>& positions, const QList<int>& numbers)
+{
+    QByteArray record(13076, '\0');
+    put(record, 0, le32(13076));
+    for (int i = 0; i < positions.size(); ++i) {
+        put(record, 8 + 392 * positions.at(i), le32(numbers.at(i)));
+        record[268 + 392 * positions.at(i)] = 1;
+    }
+    return record;
 }
 
 // The new password opens the device for a network-parameter change, through the program's handler.
@@ -423,6 +437,21 @@ private Q_SLOTS:
                                                                       "(!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.");
         QTest::newRow("key page, accented letter is sent")
             << 0 << QString() << 0 << QStringLiteral("Abcdef\u00e91") << QStringLiteral("Abcdef\u00e91") << "Strong" << sent;
+        // The toolkit's codec is GB2312 here, which has no sharp s.
+        const QString notCarried = QStringLiteral("The password contains characters the device cannot accept.");
+        for (int mode : { 0, 1, 2 })
+            QTest::addRow("page %d, a letter the codec cannot carry", mode)
+                << 0 << QString() << mode << QStringLiteral("Stra\u00dfe12") << QStringLiteral("Stra\u00dfe12") << "Strong" << notCarried;
+        const QString edgeSpace = QStringLiteral("The password can not begin or end with a space.");
+        QTest::newRow("GUID page, a space at the end") << 0 << QString() << 1 << "Abcdefg1 "
+                                                       << "Abcdefg1 "
+                                                       << "Strong" << edgeSpace;
+        QTest::newRow("question page, a space at the start") << 0 << QString() << 2 << " Abcdefg1"
+                                                             << " Abcdefg1"
+                                                             << "Strong" << edgeSpace;
+        QTest::newRow("key page, spaces are sent as typed") << 0 << QString() << 0 << " Abcdefg1 "
+                                                            << " Abcdefg1 "
+                                                            << "Strong" << sent;
     }
 
     void checksPasswordByRule()
@@ -846,7 +875,200 @@ private Q_SLOTS:
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), qrCode(EmailRequest));
     }
 
+    void questionNumbersComeFromTheFixedList_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("asked");
+        const QString unreadable = QStringLiteral("Get questions failed.");
+        const QList<int> first3 { 0, 1, 2 };
+        // Numbers measured to write past the request, over its other fields, or to drop an answer.
+        for (int hostile : { 0x17FFFFFF, 514957810, 2147483647, 10956549, 40, 16, 0, -1 })
+            QTest::addRow("number %d", hostile) << first3 << QList<int> { 2, hostile, 15 } << unreadable << QList<int>();
+        QTest::newRow("a number named twice") << first3 << QList<int> { 8, 2, 8 } << unreadable << QList<int>();
+        QTest::newRow("a hostile number among four") << QList<int> { 0, 1, 2, 3 } << QList<int> { 1, 2, 3, 40 } << unreadable << QList<int>();
+        QTest::newRow("the edges 1 and 15") << first3 << QList<int> { 15, 1, 7 } << QString() << QList<int> { 15, 1, 7 };
+        QTest::newRow("numbers at their own positions") << QList<int> { 1, 7, 14 } << QList<int> { 1, 7, 14 } << QString() << QList<int> { 1, 7, 14 };
+        QTest::newRow("the last positions read") << QList<int> { 12, 13, 14 } << QList<int> { 3, 1, 15 } << QString() << QList<int> { 3, 1, 15 };
+        QTest::newRow("position 15 is not read") << QList<int> { 0, 1, 15 } << QList<int> { 1, 2, 3 } << QStringLiteral("Please set questions first.")
+                                                 << QList<int>();
+        QTest::newRow("a hostile number at position 15 is not read")
+            << QList<int> { 0, 1, 2, 15 } << QList<int> { 4, 5, 6, 0x17FFFFFF } << QString() << QList<int> { 4, 5, 6 };
+    }
+
+    void questionNumbersComeFromTheFixedList()
+    {
+        QFETCH(QList<int>, positions);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, asked);
+        const QByteArray reply = questionReply(positions, numbers);
+        VESSA_Test_ForceNextReply("VESSA_GetDeviceConfig", Serial.constData(), 6, reply.constData(), unsigned(reply.size()));
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, true, false, 0, 0, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        part<QComboBox>(dialog, "m_cmbSecurityMode")->setCurrentIndex(1);
+
+        QCOMPARE(m_shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(m_shown.at(0).text, message);
+        QCOMPARE(part<QWidget>(dialog, "m_pFrameSecurityQuestion")->isEnabled(), message.isEmpty());
+        QList<int> shown;
+        for (const char* name : { "m_cmbQuestion1", "m_cmbQuestion2", "m_cmbQuestion3" })
+            shown.append(part<QComboBox>(dialog, name)->currentData().toInt());
+        QCOMPARE(shown, asked.isEmpty() ? QList<int>({ 1, 1, 1 }) : asked);
+
+        // Whatever the page offers, confirming sends the answers only to the questions the device holds.
+        const QStringList answers { "first answer", "second answer", "third answer" };
+        for (int i = 0; i < 3; ++i)
+            edit(dialog, qPrintable(QStringLiteral("m_lineEditAnswer%1").arg(i + 1)))->setText(answers.at(i));
+        typePasswords(dialog, "questionPwdEdit", "questionConfirmPasswordEdit", NewPassword);
+        const int retries = VESSA_Test_GetDeviceValue(Serial.constData(), "retriesLeft");
+        m_shown.clear();
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        const QList<QByteArray> requests = resetRequests();
+        if (asked.isEmpty()) {
+            QCOMPARE(m_shown.size(), 1);
+            QCOMPARE(m_shown.at(0).text, QStringLiteral("Get questions failed."));
+            QVERIFY(requests.isEmpty());
+            QCOMPARE(VESSA_Test_GetDeviceValue(Serial.constData(), "retriesLeft"), retries);
+            return;
+        }
+        QCOMPARE(requests.size(), 1);
+        QByteArray expected = expectedRequest(5, 0, NewPassword.toLatin1());
+        for (int i = 0; i < 3; ++i)
+            putAnswer(expected, asked.at(i), answers.at(i).toLatin1());
+        QCOMPARE(requests.at(0).toHex(), expected.toHex());
+    }
+
+    void refusesTextsTheCodecCannotCarry_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        // The toolkit's codec is GB2312 here, which has no sharp s.
+        const QString password = QStringLiteral("Stra\u00dfe12");
+        const QString code = QStringLiteral("Ma\u00df-738");
+        const QString passwordMessage = QStringLiteral("The password contains characters the device cannot accept.");
+        QTest::newRow("typed secret key") << 0 << "m_lineEditFilePath" << QString() << code << "The secret key contains characters the device cannot accept.";
+        QTest::newRow("key page password") << 0 << "m_lineEditNewPassword"
+                                           << "m_lineEditConfirmPassword" << password << passwordMessage;
+        QTest::newRow("GUID page password") << 1 << "m_lineEditNewPassword2"
+                                            << "m_lineEditConfirmPassword2" << password << passwordMessage;
+        QTest::newRow("answer 2") << 2 << "m_lineEditAnswer2" << QString() << code << "The answer contains characters the device cannot accept.";
+        QTest::newRow("question page password") << 2 << "questionPwdEdit"
+                                                << "questionConfirmPasswordEdit" << password << passwordMessage;
+        QTest::newRow("e-mail code") << 3 << "emailCodeEdit" << QString() << code << "The email code contains characters the device cannot accept.";
+        QTest::newRow("e-mail page password") << 3 << "emailNewPwdEdit"
+                                              << "emailConfirmPwdEdit" << password << passwordMessage;
+    }
+
+    void refusesTextsTheCodecCannotCarry()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, true, 0, 0, QString());
+        open(dialog, mode);
+        fillValidReset(dialog, mode);
+        edit(dialog, qPrintable(field))->setText(text);
+        if (!confirmation.isEmpty())
+            edit(dialog, qPrintable(confirmation))->setText(text);
+        const int retries = VESSA_Test_GetDeviceValue(Serial.constData(), "retriesLeft");
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).kind, 2);
+        QCOMPARE(m_shown.at(0).text, message);
+        QVERIFY(resetRequests().isEmpty());
+        QCOMPARE(VESSA_Test_GetDeviceValue(Serial.constData(), "retriesLeft"), retries);
+        QCOMPARE(edit(dialog, qPrintable(field))->text(), text);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void importsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("key file: a device that never ends") << 0 << "/dev/zero";
+        QTest::newRow("key file: a FIFO") << 0 << "fifo";
+        QTest::newRow("key file: one byte over 1 MiB") << 0 << "large";
+        QTest::newRow("key file: a folder") << 0 << "folder";
+        QTest::newRow("GUID file: a device that never ends") << 1 << "/dev/zero";
+        QTest::newRow("GUID file: a FIFO") << 1 << "fifo";
+        QTest::newRow("GUID file: a folder") << 1 << "folder";
+    }
+
+    void importsOnlyRegularFiles()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, kind);
+        QString path = kind;
+        QTemporaryDir folder(m_folder.filePath(QStringLiteral("special-XXXXXX")));
+        if (kind == QLatin1String("fifo")) {
+            // Nobody ever writes to it: opening it for reading the plain way would wait for ever.
+            path = folder.filePath(QStringLiteral("answer.xml"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("large")) {
+            path = folder.filePath(QStringLiteral("answer.xml"));
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QCOMPARE(large.write(QByteArray(1024 * 1024 + 1, 'k')), qint64(1024 * 1024 + 1));
+        } else if (kind == QLatin1String("folder")) {
+            path = folder.path();
+        }
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
+        open(dialog, mode);
+        if (mode == 0) {
+            part<QRadioButton>(dialog, "m_radioBtnAutoInput")->setChecked(true);
+            edit(dialog, "m_lineEditFilePath")->setText(path);
+            typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", NewPassword);
+        } else {
+            edit(dialog, "m_lineEditGuidFilePath")->setText(path);
+            typePasswords(dialog, "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", NewPassword);
+        }
+        VESSA_Test_ClearCalls();
+        confirm(dialog);
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).text, QStringLiteral("Open file failed."));
+        QVERIFY(resetRequests().isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
 private:
+    // Every input of the way filled so that confirming sends a request.
+    void fillValidReset(ResetPasswordDialog& dialog, int mode)
+    {
+        switch (mode) {
+        case 0:
+            edit(dialog, "m_lineEditFilePath")->setText(QString::fromLatin1(ResetKey));
+            typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", NewPassword);
+            break;
+        case 1:
+            edit(dialog, "m_lineEditGuidFilePath")->setText(writeFile(QStringLiteral("valid.guid"), GuidBytes));
+            typePasswords(dialog, "m_lineEditNewPassword2", "m_lineEditConfirmPassword2", NewPassword);
+            break;
+        case 2:
+            for (const char* answer : { "m_lineEditAnswer1", "m_lineEditAnswer2", "m_lineEditAnswer3" })
+                edit(dialog, answer)->setText(QStringLiteral("answer"));
+            typePasswords(dialog, "questionPwdEdit", "questionConfirmPasswordEdit", NewPassword);
+            break;
+        default:
+            edit(dialog, "emailCodeEdit")->setText(QString::fromLatin1(EmailCode));
+            typePasswords(dialog, "emailNewPwdEdit", "emailConfirmPwdEdit", NewPassword);
+            break;
+        }
+    }
+
     void open(ResetPasswordDialog& dialog, int mode)
     {
         auto* modes = part<QComboBox>(dialog, "m_cmbSecurityMode");
