@@ -248,9 +248,10 @@ void GuidAndQustionDialog::exportGuidFiles()
             device[7] = tr("Export Failed");
             continue;
         }
-        // Never over an older export: that file may be the only one the device still accepts.
+        // Never over an older export, which may be the only one the device still accepts: a second
+        // export within the same minute gets a name of its own.
         const QString path = recoveryExportFileName(folder, device[3], QDateTime::currentDateTime(), QStringLiteral(".xml"));
-        const bool written = writeOwnerOnlyFile(path, QByteArray(output.data, GuidFileBytes));
+        const bool written = !writeNewOwnerOnlyFile(path, QByteArray(output.data, GuidFileBytes)).isEmpty();
         std::memset(&output, 0, sizeof output);
         if (written) {
             if (single)
@@ -291,10 +292,15 @@ void GuidAndQustionDialog::setSecurityQuestions()
     VessaSecurityQuestionRecord request {};
     request.size = sizeof request;
     bool fits = setFixedFieldBytes(request.password, kelui::ConvertFromUnicode(m_password));
-    for (int i = 0; i < 3; ++i) {
-        VessaSecurityQuestionEntry& entry = request.entries[questions[i]->currentData().toInt()];
-        entry.number = questions[i]->currentData().toInt();
-        fits = fits && setFixedFieldBytes(entry.answer, kelui::ConvertFromUnicode(answers[i].first->text()));
+    for (int i = 0; fits && i < 3; ++i) {
+        // Each question sits at the position of its number, inside the record's positions.
+        const int number = questions[i]->currentData().toInt();
+        fits = number >= 1 && number <= QuestionCount;
+        if (!fits)
+            break;
+        VessaSecurityQuestionEntry& entry = request.entries[number];
+        entry.number = number;
+        fits = setFixedFieldBytes(entry.answer, kelui::ConvertFromUnicode(answers[i].first->text()));
         entry.answerSet = 1;
     }
     if (!fits) {

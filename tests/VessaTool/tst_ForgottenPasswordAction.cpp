@@ -14,8 +14,8 @@ using VessaTool::WarningDialog;
 
 namespace {
 
-// Three activated cameras: the newer reset with every way, the newer reset with the key alone, and
-// an older one whose other capability bits must not matter.
+// Activated cameras: the newer reset with every way, with the key alone, with GUID files but no
+// questions and with questions alone, and an older one whose other capability bits must not matter.
 const QByteArray Devices = R"(
 [device]
 serial = RECOVER-NEW-ALL
@@ -51,6 +51,26 @@ activated = yes
 password = Passw0rd93
 securityCode = SC-93
 defaultPassword = Factory#93
+
+[device]
+serial = RECOVER-NEW-GUID
+mac = 00-00-5e-00-53-94
+ipv4 = 192.0.2.94
+mask = 255.255.255.0
+gateway = 192.0.2.1
+capabilities = new-reset, guid
+activated = yes
+password = Passw0rd94
+
+[device]
+serial = RECOVER-NEW-QUESTIONS
+mac = 00-00-5e-00-53-95
+ipv4 = 192.0.2.95
+mask = 255.255.255.0
+gateway = 192.0.2.1
+capabilities = new-reset, questions
+activated = yes
+password = Passw0rd95
 )";
 
 struct Opened {
@@ -77,7 +97,7 @@ private Q_SLOTS:
     {
         VESSA_Test_Reset();
         VessaDeviceInfoManager::Instance()->clear();
-        QCOMPARE(storeSimulatedDevices(Devices), 3);
+        QCOMPARE(storeSimulatedDevices(Devices), 5);
         m_messages.clear();
         WarningDialog::setRecorder([this](const WarningDialog::Message& message) { m_messages.append(message); });
     }
@@ -98,6 +118,10 @@ private Q_SLOTS:
                                                 << QStringList { "Key authentication", "guid", "question", "email" } << "keeper" << true << true;
         QTest::newRow("newer reset, the key alone") << QStringList { "RECOVER-NEW-KEY" } << reset << QStringList { "Key authentication" } << QString() << false
                                                     << false;
+        QTest::newRow("newer reset, GUID but no questions")
+            << QStringList { "RECOVER-NEW-GUID" } << reset << QStringList { "Key authentication", "guid" } << QString() << false << false;
+        QTest::newRow("newer reset, questions alone") << QStringList { "RECOVER-NEW-QUESTIONS" } << reset << QStringList { "Key authentication", "question" }
+                                                      << QString() << false << false;
         QTest::newRow("older device, whatever else it reports") << QStringList { "RECOVER-OLD" } << restore << QStringList() << QString() << false << false;
         QTest::newRow("several selected: the first decides")
             << QStringList { "RECOVER-OLD", "RECOVER-NEW-ALL" } << restore << QStringList() << QString() << false << false;
