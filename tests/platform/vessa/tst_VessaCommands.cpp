@@ -258,6 +258,7 @@ private Q_SLOTS:
     void wrongPasswordsCountDownThenLock();
     void forcedResultAnswersWithoutActing();
     void callLogKeepsArgumentBytesAsTheCallBegan();
+    void resetRequestIsReadNoFurtherThanItsSizeField();
     void logFileHoldsNoSecretAndIsOwnerOnly();
 
 private:
@@ -609,6 +610,27 @@ void tst_VessaCommands::callLogKeepsArgumentBytesAsTheCallBegan()
     QCOMPARE(arg(1, 2), wifiSetting(2, 1));
     QCOMPARE(arg(1, 4), QByteArray("-1"));
     QCOMPARE(arg(1, 6), QByteArray("-2"));
+}
+
+void tst_VessaCommands::resetRequestIsReadNoFurtherThanItsSizeField()
+{
+    // A request whose size field is not the record's may be no longer than that field: neither
+    // the log nor the device may read past it.
+    const QByteArray shortRequest = record(8, 8);
+    QByteArray out(256, '\0');
+    VESSA_Test_ClearCalls();
+
+    QCOMPARE(VESSA_ResetPasswd_V40("CAM-ON", shortRequest.constData(), out.data()), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+    QCOMPARE(VESSA_ResetPasswd("CAM-ON", shortRequest.constData()), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+
+    for (int call : { 0, 2 }) {
+        QByteArray logged(4, '\0');
+        QCOMPARE(VESSA_Test_CallArg(call, 1, logged.data(), unsigned(logged.size())), 4);
+        QCOMPARE(logged, shortRequest.left(4));
+    }
+    QVERIFY(valueIs("CAM-ON", "retriesLeft", 5));
 }
 
 void tst_VessaCommands::logFileHoldsNoSecretAndIsOwnerOnly()
