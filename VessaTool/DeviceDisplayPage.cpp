@@ -351,7 +351,8 @@ void DeviceDisplayPage::rewriteSucceededRows(const QVector<DeviceInfo>& devices)
 {
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
     for (const DeviceInfo& device : devices) {
-        if (device.result != DeviceInfo::Result::Succeeded)
+        // A partial success took the change all the same: an activation whose cloud step failed.
+        if (device.result != DeviceInfo::Result::Succeeded && device.result != DeviceInfo::Result::PartlySucceeded)
             continue;
         VessaDeviceInfo record;
         std::memset(&record, 0, sizeof record);

@@ -470,17 +470,20 @@ void DeviceModifyPage::getWifiEnhancementState(const QVector<VessaDeviceInfo>& r
 
 DeviceModifyPage::RegionState DeviceModifyPage::getWifiRegionState(const QVector<VessaDeviceInfo>& records) const
 {
-    const auto offered = [](const VessaDeviceInfo& record) { return record.wifiRegionMask != 0; };
+    // The mask comes from the device: a bit beyond the regions the combo can name offers nothing,
+    // and must not leave an empty combo to choose from or set two devices apart.
+    constexpr int NamedRegions = 0x3f;
+    const auto regions = [](const VessaDeviceInfo& record) { return record.wifiRegionMask & NamedRegions; };
+    const auto offered = [&](const VessaDeviceInfo& record) { return regions(record) != 0; };
     if (std::none_of(records.begin(), records.end(), offered))
         return { 3, 0, 0 };
     const VessaDeviceInfo& first = records.constFirst();
     if (std::all_of(records.begin(), records.end(), offered)) {
-        const bool same
-            = std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return record.wifiRegionMask == first.wifiRegionMask; });
-        return { same ? 0 : 1, first.wifiRegion, first.wifiRegionMask };
+        const bool same = std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return regions(record) == regions(first); });
+        return { same ? 0 : 1, first.wifiRegion, regions(first) };
     }
     const VessaDeviceInfo& firstOffering = *std::find_if(records.begin(), records.end(), offered);
-    return { 2, firstOffering.wifiRegion, firstOffering.wifiRegionMask };
+    return { 2, firstOffering.wifiRegion, regions(firstOffering) };
 }
 
 void DeviceModifyPage::fillWifiRegionCombo(kelui::ComboBox* combo, int mask) const

@@ -168,16 +168,22 @@ namespace {
             proof.refusal = failure(VESSA_ERR_DEVICE_DENY);
             return proof;
         }
+        // Questions are numbered 1 to 15, each at its own position, and a request answers all
+        // three: any other record is refused before it can count as a wrong answer.
         std::map<int, std::string> given;
         for (std::size_t k = 0; First + Stride * k + Stride <= ResetRequestSize; ++k) {
             const unsigned char* entry = request + First + Stride * k;
             if (entry[260] != 1)
                 continue;
-            if (u32(entry) != k) {
+            if (u32(entry) != k || k < 1 || k > 15) {
                 proof.refusal = failure(VESSA_ERR_PARAMETER);
                 return proof;
             }
             given[int(k)] = field(entry + 4, 256);
+        }
+        if (given.size() != device.answers.size()) {
+            proof.refusal = failure(VESSA_ERR_PARAMETER);
+            return proof;
         }
         proof.matches = given == device.answers;
         proof.wrongError = VESSA_ERR_ANSWER;
@@ -239,6 +245,9 @@ namespace {
 
     Outcome exportKey(const SimulatedDevice& device, unsigned char* out, std::size_t dataWidth)
     {
+        // The length field must never claim more than the field holds.
+        if (device.keyData.size() > dataWidth)
+            return failure(VESSA_ERR_PARAMETER);
         putU32(out, static_cast<std::uint32_t>(device.keyData.size()));
         putField(out + 4, dataWidth, device.keyData);
         return Success;
@@ -306,21 +315,24 @@ namespace {
         const Outcome allowed = requireActivated(device, device.recovery & RecoveryQuestions);
         if (failed(allowed))
             return allowed;
-        const Outcome proof = checkPassword(device, field(in + 12548, 16), area, now);
-        if (failed(proof))
-            return proof;
+        // The record is read before the password is tried, so that one the device cannot use
+        // costs no attempt. Question k sits at position k.
         std::map<int, std::string> answers;
         for (int position = 0; position < 32; ++position) {
             const unsigned char* entry = in + 4 + 392 * position;
             if (entry[264] != 1)
                 continue;
-            const int number = static_cast<int>(u32(entry + 4));
+            const std::uint32_t number = u32(entry + 4);
             const std::string answer = field(entry + 8, 256);
-            if (number < 1 || number > 15 || answer.empty() || !answers.emplace(number, answer).second)
+            if (number != std::uint32_t(position) || number < 1 || number > 15 || answer.empty())
                 return failure(VESSA_ERR_QUESTION_COUNT);
+            answers.emplace(position, answer);
         }
         if (answers.size() != 3)
             return failure(VESSA_ERR_QUESTION_COUNT);
+        const Outcome proof = checkPassword(device, field(in + 12548, 16), area, now);
+        if (failed(proof))
+            return proof;
         device.answers = answers;
         return Success;
     }

@@ -85,6 +85,17 @@ const unsigned char* asBytes(const void* pointer) { return static_cast<const uns
 
 unsigned char* asBytes(void* pointer) { return static_cast<unsigned char*>(pointer); }
 
+// The reset request carries no size beside it, only its own size field: a request whose field
+// is not the record's size may be as short as the field, so nothing past it is read.
+std::size_t resetRequestBytes(const void* request)
+{
+    if (!request)
+        return 0;
+    const unsigned char* bytes = asBytes(request);
+    const std::uint32_t sizeField = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
+    return sizeField == ResetRequestSize ? std::size_t(ResetRequestSize) : sizeof sizeField;
+}
+
 using Configuration = Outcome (*)(SimulatedDevice&, unsigned, const unsigned char*, unsigned, unsigned char*, unsigned, Clock::time_point);
 
 int configurationCall(
@@ -178,7 +189,7 @@ int VESSA_ModifyDeviceNetParam_V40(const char* mac, const char* password, const 
 
 int VESSA_ResetPasswd(const char* deviceId, const void* request)
 {
-    return Call("VESSA_ResetPasswd", deviceId).text(deviceId).bytes(request, ResetRequestSize).onDevice([&](SimulatedDevice& device) {
+    return Call("VESSA_ResetPasswd", deviceId).text(deviceId).bytes(request, resetRequestBytes(request)).onDevice([&](SimulatedDevice& device) {
         return resetPassword(device, asBytes(request), CounterArea(), Clock::now());
     });
 }
@@ -187,7 +198,7 @@ int VESSA_ResetPasswd_V40(const char* deviceId, const void* request, void* out)
 {
     return Call("VESSA_ResetPasswd_V40", deviceId)
         .text(deviceId)
-        .bytes(request, ResetRequestSize)
+        .bytes(request, resetRequestBytes(request))
         .bytes(out, ResetReplySize)
         .onDevice([&](SimulatedDevice& device) {
             return resetPassword(device, asBytes(request), CounterArea { asBytes(out), ResetReplySize }, Clock::now());

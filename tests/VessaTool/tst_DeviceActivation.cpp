@@ -147,6 +147,7 @@ struct ResultPage {
     QStringList rows;
     QStringList labels;
     QList<int> hiddenColumns;
+    QStringList cloud;
 };
 
 }
@@ -160,6 +161,8 @@ private Q_SLOTS:
     void cleanup();
     void batchActivationSparesTheFailedDevices();
     void singleActivationWithCloudSendsExactRecords();
+    void failedCloudStepKeepsTheActivation_data();
+    void failedCloudStepKeepsTheActivation();
     void failedSingleActivationStops_data();
     void failedSingleActivationStops();
     void selectionChangeDuringActivation_data();
@@ -268,6 +271,8 @@ std::unique_ptr<ModalAnswerer<DeviceModifyResultPage>> tst_DeviceActivation::rea
             if (view->isColumnHidden(column))
                 result.hiddenColumns.append(column);
         }
+        for (int row = 0; row < model->rowCount() && !view->isColumnHidden(DeviceModifyResultPage::CloudServiceColumn); ++row)
+            result.cloud.append(model->item(row, DeviceModifyResultPage::CloudServiceColumn)->text());
         clickConfirm(page);
     });
 }
@@ -388,6 +393,83 @@ void tst_DeviceActivation::singleActivationWithCloudSendsExactRecords()
     QCOMPARE(VESSA_Test_GetDeviceValue("ACT-1", "cloudStatus"), 1);
     QCOMPARE(m_results.size(), 1);
     QCOMPARE(m_results.constFirst().constFirst()[5], QStringLiteral("Succeed"));
+}
+
+void tst_DeviceActivation::failedCloudStepKeepsTheActivation_data()
+{
+    QTest::addColumn<QStringList>("serials");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("cloudCells");
+
+    // The activation stands: the device is active and keeps its password; only the cloud step is
+    // reported as failed, in the message of a single run and in the cell of a batch.
+    QTest::newRow("single device") << QStringList { "ACT-1" } << "ACT-1"
+                                   << QStringList { "emit", "toast 1 Activate Succeed. Enable Orvant-connect failed.", "toast 0 Set wifi region succeed.",
+                                          "cover", "security setup", "uncover" }
+                                   << QStringList { "ACT-1|Succeed" } << QStringList() << QStringList();
+    QTest::newRow("one device in a batch") << QStringList { "ACT-1", "ACT-2" } << "ACT-2"
+                                           << QStringList { "cover", "security setup", "uncover", "emit", "cover", "result page", "uncover" }
+                                           << QStringList { "ACT-1|Succeed", "ACT-2|Part Succeed" } << QStringList { "|ACT-1|ok:", "|ACT-2|info:" }
+                                           << QStringList { "ON", "OFF" };
+}
+
+void tst_DeviceActivation::failedCloudStepKeepsTheActivation()
+{
+    QFETCH(QStringList, serials);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, cloudCells);
+
+    select(serials, serials.size() == 1 ? OneNotActivated : SeveralNotActivated);
+    {
+        CodeDialogAnswerer code(QStringLiteral("abc123"));
+        auto* box = m_pane->findChild<QCheckBox*>(QStringLiteral("m_checkBoxOrvantConnect"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QCOMPARE(code.answered(), 1);
+    }
+    typePasswords(Password);
+    selectRegion(5);
+    m_events.clear();
+    VESSA_Test_ClearCalls();
+    // The device turns the verification code down, so the service is never switched on.
+    VESSA_Test_ForceNextResult("VESSA_SetDeviceConfig", qPrintable(failing), 0, 2009);
+    ModalAnswerer<GuidAndQustionDialog> setup([&](GuidAndQustionDialog* dialog, int) {
+        m_events.append(QStringLiteral("security setup"));
+        dialog->reject();
+    });
+    ResultPage page;
+    const auto reader = readResultPage(page);
+
+    pressActive();
+
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_results.size(), 1);
+    QStringList reported;
+    for (const DeviceInfo& device : m_results.constFirst()) {
+        reported.append(device[3] + QLatin1Char('|') + device[5]);
+        QCOMPARE(device.result, device[5] == QLatin1String("Part Succeed") ? DeviceInfo::Result::PartlySucceeded : DeviceInfo::Result::Succeeded);
+    }
+    QCOMPARE(reported, results);
+    QCOMPARE(page.rows.size(), rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        QVERIFY2(page.rows.at(row).endsWith(rows.at(row)), qPrintable(page.rows.at(row)));
+    QCOMPARE(page.cloud, cloudCells);
+    if (!rows.isEmpty())
+        QCOMPARE(page.labels, (QStringList { "Batch activate devices 2", "Activate fail numbers 0" }));
+
+    for (const QString& serial : serials) {
+        const bool failed = serial == failing;
+        QVERIFY(storedAsActivated(serial));
+        QCOMPARE(VESSA_Test_CheckPassword(qPrintable(serial), "Abcd1234"), 1);
+        QCOMPARE(VessaDeviceInfoManager::Instance()->getCloudStatus(serial, macOf(serial)), failed ? 2 : 1);
+        QCOMPARE(VESSA_Test_GetDeviceValue(qPrintable(serial), "cloudStatus"), failed ? 2 : 1);
+        QCOMPARE(callsFor(serial, macOf(serial)).contains(QStringLiteral("VESSA_SetDeviceConfig 8")), !failed);
+    }
 }
 
 void tst_DeviceActivation::failedSingleActivationStops_data()

@@ -92,6 +92,7 @@ VessaLibraryDeviceInfo libraryRecord(const Action& action, int kind)
 }
 
 Q_DECLARE_METATYPE(QList<Action>)
+Q_DECLARE_METATYPE(DeviceInfo::Result)
 
 class tst_DeviceDisplayPage : public QObject {
     Q_OBJECT
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void configurationHidesCloudParts_data();
     void configurationHidesCloudParts();
     void modifyResultsRewriteSucceededRows();
+    void activationResultsRecomputeTheSelection_data();
     void activationResultsRecomputeTheSelection();
     void refreshClearsAndFillsAgain();
     void webPageUrl_data();
@@ -471,8 +473,19 @@ void tst_DeviceDisplayPage::modifyResultsRewriteSucceededRows()
     QVERIFY(button("m_btnUnbundQubbo")->isEnabled());
 }
 
+void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection_data()
+{
+    QTest::addColumn<DeviceInfo::Result>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("succeeded") << DeviceInfo::Result::Succeeded << QStringLiteral("Succeed");
+    // Activated, with its cloud step failed: the device is active all the same.
+    QTest::newRow("partly succeeded") << DeviceInfo::Result::PartlySucceeded << QStringLiteral("Part Succeed");
+}
+
 void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection()
 {
+    QFETCH(DeviceInfo::Result, outcome);
+    QFETCH(QString, text);
     run({ online('A', 1), online('B', 1), tick('A') });
     QCOMPARE(m_selections, QStringList { "2:SN-A" });
     QVERIFY(!button("m_btnUnbundQubbo")->isEnabled());
@@ -481,7 +494,7 @@ void tst_DeviceDisplayPage::activationResultsRecomputeTheSelection()
     DeviceInfo result;
     result[3] = QString::fromLatin1(serialOf('A'));
     result[4] = QString::fromLatin1(macOf('A'));
-    result.setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    result.setResult(outcome, text);
     m_page->onDevicesActiveResult({ result });
 
     QCOMPARE(rowTexts(), (QStringList { "001 SN-A 192.0.2.10 Activated x", "002 SN-B 192.0.2.11 Not activated" }));

@@ -366,6 +366,11 @@ void tst_DeviceModifyPage::wifiWidgetsFollowTheDevices_data()
     QTest::newRow("no regions") << 0 << QStringList { "PANE-NEW-K" } << false << false << Qt::Unchecked << false << false << QStringList() << "";
     QTest::newRow("regions of the first device offering some") << 0 << QStringList { "PANE-NEW-K", "PANE-NEW-H" } << false << false << Qt::Unchecked << true
                                                                << false << QStringList { "Default", "NorthAmerica" } << "NorthAmerica";
+    // A mask bit beyond the six regions names none: it neither offers a region nor sets devices apart.
+    QTest::newRow("only regions beyond the six") << 0 << QStringList { "PANE-NEW-X" } << false << false << Qt::Unchecked << false << false << QStringList()
+                                                 << "";
+    QTest::newRow("a region beyond the six beside the same named ones") << 0 << QStringList { "PANE-NEW-Y", "PANE-NEW-H" } << false << false << Qt::Unchecked
+                                                                        << true << true << QStringList { "Default", "NorthAmerica" } << "NorthAmerica";
     QTest::newRow("enhancement on") << 1 << QStringList { "PANE-NEW-G" } << true << true << Qt::Checked << false << false << QStringList() << "";
     QTest::newRow("enhancement on and off") << 1 << QStringList { "PANE-NEW-G", "PANE-NEW-J" } << true << true << Qt::Unchecked << false << false
                                             << QStringList() << "";
@@ -387,6 +392,9 @@ void tst_DeviceModifyPage::wifiWidgetsFollowTheDevices()
     QFETCH(QString, region);
 
     QVERIFY(loadSetup(m_folder.path(), 0, translator));
+    const QByteArray unnamedRegions("[device]\nserial = PANE-NEW-X\nmac = 00-00-5e-00-53-c1\nwifiRegionMask = 0xc0\nwifiRegion = 6\nactivated = no\n"
+                                    "[device]\nserial = PANE-NEW-Y\nmac = 00-00-5e-00-53-c2\nwifiRegionMask = 0x45\nwifiRegion = 2\nactivated = no\n");
+    QCOMPARE(storeSimulatedDevices(unnamedRegions), 2);
     DeviceModifyPage pane;
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));

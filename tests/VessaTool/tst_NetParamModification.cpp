@@ -305,6 +305,10 @@ void tst_NetParamModification::modifiesOneDevice_data()
         << ""
         << "" << QStringList { modifyA } << "192.0.2.20|255.255.255.0|192.0.2.1|2001:db8:1:2:3:4:5:0|0:2001:db8:1:2:3:4:1|8000|64|0|80|8443"
         << QStringList { succeeded, modified } << "192.0.2.20" << 2;
+    QTest::newRow("IPv6 texts are sent as checked, without the blanks around them")
+        << "PANE-CAM-A" << 0 << QStringList { "m_lineEditIPV6Address=  2001:db8::99  ", "m_lineEditIPV6Gateway= 2001:db8::1 " } << Password << ""
+        << "" << QStringList { modifyA } << "192.0.2.20|255.255.255.0|192.0.2.1|2001:db8::99|2001:db8::1|8000|64|0|80|8443"
+        << QStringList { succeeded, modified } << "192.0.2.20" << 2;
     QTest::newRow("a device without HTTP port gets 80 and no service port")
         << "PANE-CAM-B" << 0 << QStringList() << Password << ""
         << "" << QStringList { "VESSA_ModifyDeviceNetParam_V40 00-00-5e-00-53-a2 Passw0rd1" } << "192.0.2.21|255.255.255.0|192.0.2.1|||8000|0|0|80|0"

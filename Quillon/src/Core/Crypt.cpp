@@ -10,13 +10,16 @@ namespace kelui {
 
 namespace {
 
-    // Holds a key's bytes and wipes them when the call is over.
+    // Holds a key's bytes and wipes them when the call is over. A key with a character outside
+    // Latin-1 gives no bytes, so that it is refused: toLatin1() would make it "?", and every
+    // such key would encrypt alike.
     class KeyBytes {
     public:
         explicit KeyBytes(const QString& key)
         {
             QByteArray latin1 = key.toLatin1();
-            bytes.assign(latin1.constData(), static_cast<std::string::size_type>(latin1.size()));
+            if (QString::fromLatin1(latin1.constData(), latin1.size()) == key)
+                bytes.assign(latin1.constData(), static_cast<std::string::size_type>(latin1.size()));
             explicit_bzero(latin1.data(), static_cast<size_t>(latin1.size()));
         }
         ~KeyBytes()

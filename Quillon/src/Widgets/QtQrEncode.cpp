@@ -85,9 +85,9 @@ void QtQrEncode::setString(QString text)
 {
     m_text = text;
     m_symbol.reset();
-    // A character outside Latin-1 would be encoded as "?": a symbol that scans as another text is
-    // worse than none.
-    if (text.isEmpty() || !isLatin1(text))
+    // A character outside Latin-1 would be encoded as "?", and the library reads the text only up
+    // to a zero character: a symbol that scans as another text is worse than none.
+    if (text.isEmpty() || !isLatin1(text) || text.contains(QChar(0)))
         return;
     const LibQrEncode* const qrEncode = libQrEncode();
     if (!qrEncode)

@@ -17,8 +17,8 @@ namespace kelui {
  * Turns a text into a QR symbol (error correction level L, 8-bit data, the smallest version that
  * holds it) and paints it: dark modules black on white, from the top-left corner, each module
  * size / width pixels, the pixels left over by that division a white strip at the right and the
- * bottom. A text that cannot be encoded (too long, empty, or holding characters outside Latin-1)
- * leaves no symbol: the width is 0 and the pictures are white. Copies own their symbols.
+ * bottom. A text that cannot be encoded (too long, empty, holding characters outside Latin-1 or
+ * a zero character) leaves no symbol: the width is 0 and the pictures are white. Copies own their symbols.
  */
 class QUILLON_EXPORT QtQrEncode {
 public:

@@ -118,6 +118,9 @@ void tst_Crypt::refusesBadInput_data()
     QTest::newRow("key of 257 bytes") << QString(257, QLatin1Char('k')) << block << true << true;
     QTest::newRow("key of 256 bytes") << QString(256, QLatin1Char('k')) << block << false << false;
     QTest::newRow("torn block") << QStringLiteral("key") << QByteArray("7 bytes") << false << true;
+    // Each would be taken as "?", so that every such key encrypts alike.
+    QTest::newRow("key outside Latin-1") << QStringLiteral("\u5bc6\u94a5") << block << true << true;
+    QTest::newRow("Latin-1 key with one character beyond") << QStringLiteral("caf\u00e9\u20ac") << block << true << true;
 }
 
 void tst_Crypt::refusesBadInput()

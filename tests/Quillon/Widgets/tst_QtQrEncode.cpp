@@ -71,6 +71,8 @@ void tst_QtQrEncode::symbolWidthFollowsText_data()
     QTest::newRow("30 bytes: version 2") << QString(30, QLatin1Char('a')) << 25;
     QTest::newRow("3000 letters do not fit") << QString(3000, QLatin1Char('a')) << 0;
     QTest::newRow("outside Latin-1") << QStringLiteral("\u5bc6\u7801") << 0;
+    // The library reads up to the first zero: the symbol would scan as "AB".
+    QTest::newRow("embedded zero") << QString::fromLatin1("AB\0CD", 5) << 0;
     QTest::newRow("empty") << QString() << 0;
 }
 

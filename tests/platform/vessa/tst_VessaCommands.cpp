@@ -258,6 +258,7 @@ private Q_SLOTS:
     void wrongPasswordsCountDownThenLock();
     void forcedResultAnswersWithoutActing();
     void callLogKeepsArgumentBytesAsTheCallBegan();
+    void resetRequestIsReadNoFurtherThanItsSizeField();
     void logFileHoldsNoSecretAndIsOwnerOnly();
 
 private:
@@ -370,6 +371,15 @@ void tst_VessaCommands::devicesAnswerRequests_data()
         [](const QByteArray&) { return secretIs("CAM-ON", "answer7", "Vessel") && !secretIs("CAM-ON", "answer8", "Rally"); });
     setRow("two security questions", "CAM-ON", 7, securityQuestions({ { 3, "Ulm" }, { 7, "Vessel" } }), VESSA_ERR_QUESTION_COUNT,
         [](const QByteArray&) { return secretIs("CAM-ON", "answer8", "Rally"); });
+    QByteArray misnumbered = securityQuestions(otherAnswers);
+    putU32(misnumbered, 8 + 392 * 7, 4);
+    setRow("a question numbered apart from its position", "CAM-ON", 7, misnumbered, VESSA_ERR_QUESTION_COUNT,
+        [](const QByteArray&) { return secretIs("CAM-ON", "answer8", "Rally") && !secretIs("CAM-ON", "answer4", "Vessel"); });
+    // A record the device cannot read is refused before the password is tried: it costs no attempt.
+    QByteArray pastFifteen = securityQuestions({ { 3, "Ulm" }, { 7, "Vessel" }, { 16, "Go" } });
+    putText(pastFifteen, 12548, "Wrong#Pass1");
+    setRow("a question past fifteen with a wrong password", "CAM-ON", 7, pastFifteen, VESSA_ERR_QUESTION_COUNT,
+        [](const QByteArray&) { return valueIs("CAM-ON", "retriesLeft", 5) && secretIs("CAM-ON", "answer8", "Rally"); });
     setRow("a reading command sent as a setting", "CAM-ON", 6, record(13076, 13076), VESSA_ERR_PARAMETER, nothingMore);
     setRow("an unknown command", "CAM-ON", 99, record(16), VESSA_ERR_PARAMETER, nothingMore);
     setRow("a setting for an unknown device", "CAM-GONE", 8, cloudSwitch(2), VESSA_ERR_NO_DEVICE, nothingMore);
@@ -380,6 +390,15 @@ void tst_VessaCommands::devicesAnswerRequests_data()
     row(
         "key export for the QR code", 388, [](QByteArray& out) { return getConfig("CAM-ON", 2, QByteArray(), out); }, 1, 0,
         [](const QByteArray& out) { return textAt(out, 4, 384) == "VKEY-CAM-ON-4f2c"; });
+    row(
+        "key export of a key longer than its field", 260,
+        [](QByteArray& out) {
+            const QByteArray device = "[device]\nserial = CAM-KEY\nmac = 00-00-5e-00-53-15\ncapabilities = new-reset, key-qr\nactivated = yes\n"
+                                      "password = Key#Pass1\nkeyData = "
+                + QByteArray(300, 'k') + "\n";
+            return VESSA_Test_AddDevices(device.constData()) == 1 ? getConfig("CAM-KEY", 1, QByteArray(), out) : -1;
+        },
+        0, VESSA_ERR_PARAMETER, [](const QByteArray& out) { return out == QByteArray(260, '\0'); });
     row(
         "key export into a short area", 259, [](QByteArray& out) { return getConfig("CAM-ON", 1, QByteArray(), out); }, 0, VESSA_ERR_PARAMETER, nothingMore);
     row(
@@ -448,6 +467,14 @@ void tst_VessaCommands::devicesAnswerRequests_data()
     resetRow("reset by a wrong GUID", "CAM-ON", resetByText(4, 540, "ffffffffffffffffffffffffffffffff"), VESSA_ERR_GUID, retriesAre(4));
     resetRow("reset by answers", "CAM-ON", resetByAnswers(answers), 0, passwordIsFresh("CAM-ON", 5));
     resetRow("reset by a wrong answer", "CAM-ON", resetByAnswers({ { 2, "Hedda" }, { 8, "Rally" }, { 15, "Porto" } }), VESSA_ERR_ANSWER, retriesAre(4));
+    const auto noAttemptSpent = [](const QByteArray&) { return valueIs("CAM-ON", "retriesLeft", 5) && secretIs("CAM-ON", "password", RightPassword); };
+    resetRow("reset by an answer at position 0", "CAM-ON", resetByAnswers({ { 0, "Hedda" }, { 8, "Rally" }, { 15, "Lisbon" } }), VESSA_ERR_PARAMETER,
+        noAttemptSpent);
+    resetRow("reset by an answer past question fifteen", "CAM-ON", resetByAnswers({ { 2, "Hedda" }, { 8, "Rally" }, { 16, "Lisbon" } }), VESSA_ERR_PARAMETER,
+        noAttemptSpent);
+    resetRow("reset by two answers", "CAM-ON", resetByAnswers({ { 2, "Hedda" }, { 8, "Rally" } }), VESSA_ERR_PARAMETER, noAttemptSpent);
+    resetRow("reset by four answers", "CAM-ON", resetByAnswers({ { 2, "Hedda" }, { 8, "Rally" }, { 15, "Lisbon" }, { 3, "Ulm" } }), VESSA_ERR_PARAMETER,
+        noAttemptSpent);
     resetRow("reset by the e-mail verification code", "CAM-ON", resetByText(6, 24, "735102"), 0, passwordIsFresh("CAM-ON", 6));
     resetRow("reset by a wrong e-mail verification code", "CAM-ON", resetByText(6, 24, "000000"), VESSA_ERR_VERIFY_CODE, retriesAre(4));
     resetRow("reset with a wrong size field", "CAM-ON", resetRequest(3, 14255), VESSA_ERR_PARAMETER, nothingMore);
@@ -606,6 +633,27 @@ void tst_VessaCommands::callLogKeepsArgumentBytesAsTheCallBegan()
     QCOMPARE(arg(1, 2), wifiSetting(2, 1));
     QCOMPARE(arg(1, 4), QByteArray("-1"));
     QCOMPARE(arg(1, 6), QByteArray("-2"));
+}
+
+void tst_VessaCommands::resetRequestIsReadNoFurtherThanItsSizeField()
+{
+    // A request whose size field is not the record's may be no longer than that field: neither
+    // the log nor the device may read past it.
+    const QByteArray shortRequest = record(8, 8);
+    QByteArray out(256, '\0');
+    VESSA_Test_ClearCalls();
+
+    QCOMPARE(VESSA_ResetPasswd_V40("CAM-ON", shortRequest.constData(), out.data()), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+    QCOMPARE(VESSA_ResetPasswd("CAM-ON", shortRequest.constData()), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+
+    for (int call : { 0, 2 }) {
+        QByteArray logged(4, '\0');
+        QCOMPARE(VESSA_Test_CallArg(call, 1, logged.data(), unsigned(logged.size())), 4);
+        QCOMPARE(logged, shortRequest.left(4));
+    }
+    QVERIFY(valueIs("CAM-ON", "retriesLeft", 5));
 }
 
 void tst_VessaCommands::logFileHoldsNoSecretAndIsOwnerOnly()
