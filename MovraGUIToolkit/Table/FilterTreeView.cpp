@@ -59,7 +59,6 @@ struct CFilterTreeView::Step {
 
 CFilterTreeView::CFilterTreeView(QWidget* parent)
     : kelui::TreeView(parent)
-    , m_pSourceModel(nullptr)
     , m_pPageModel(nullptr)
     , m_pNoPageModel(nullptr)
     , m_bFiltered(false)
@@ -104,7 +103,12 @@ void CFilterTreeView::SetSourceModel(kelui::TreeViewModel* pSourceModel)
         qWarning("CFilterTreeView::SetSourceModel: pSourceModel != NULL");
         return;
     }
-    if (DeferDuringStep([this, pSourceModel] { SetSourceModel(pSourceModel); }))
+    // The model may be gone by the time the step ends.
+    const QPointer<kelui::TreeViewModel> later(pSourceModel);
+    if (DeferDuringStep([this, later] {
+            if (later)
+                SetSourceModel(later);
+        }))
         return;
     m_pSourceModel = pSourceModel;
     m_pPageModel->setSourceModel(pSourceModel);

@@ -6,6 +6,7 @@
 #include "Table/TreeView.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -50,7 +51,7 @@ public:
     explicit CFilterTreeView(QWidget* parent = nullptr);
     ~CFilterTreeView() override;
 
-    /** The model (not owned; it must outlive its use here) whose top-level rows are paged. Writes no page and emits nothing. */
+    /** The model (not owned) whose top-level rows are paged; once it is destroyed the view has none. Writes no page and emits nothing. */
     void SetSourceModel(kelui::TreeViewModel* pSourceModel);
     /** Appends the items to the source's top level (the source takes them); no paging. An empty list does nothing. */
     void AddTopLevelItems(const QList<kelui::TreeViewItem*>& items);
@@ -158,7 +159,7 @@ private:
     void ApplyStep();
     void Sort(int column, Qt::SortOrder order);
 
-    kelui::TreeViewModel* m_pSourceModel;
+    QPointer<kelui::TreeViewModel> m_pSourceModel;
     CSortFilterProxyModel* m_pPageModel;
     CSortFilterProxyModel* m_pNoPageModel;
     QString m_strCustom;

@@ -175,6 +175,7 @@ private Q_SLOTS:
     void modelsChangeOnGuiThreadOnly();
     void okButtonPagesDetached();
     void preconditionsRefused();
+    void sourceDestroyedFirstIsForgotten();
     void checkMouseValid_data();
     void checkMouseValid();
 };
@@ -605,6 +606,23 @@ void tst_CFilterTreeView::preconditionsRefused()
     view.StartFilterByTextgroup({ {}, {} }, { true });
     QCOMPARE(modelSpy.count(), 0);
     QCOMPARE(answerer.runs, 0);
+}
+
+void tst_CFilterTreeView::sourceDestroyedFirstIsForgotten()
+{
+    CFilterTreeView view;
+    {
+        kelui::TreeViewModel source;
+        view.SetSourceModel(&source);
+        const QList<TreeViewItem*> items = numberedRows(3);
+        view.AddTopLevelItems(items);
+        QCOMPARE(view.TopLevelItemCount(), 3);
+    }
+    const QRegularExpression noSource(QStringLiteral("SetSourceModel comes first"));
+    QTest::ignoreMessage(QtWarningMsg, noSource);
+    QCOMPARE(view.TopLevelItemCount(), 0);
+    QTest::ignoreMessage(QtWarningMsg, noSource);
+    view.Clear();
 }
 
 void tst_CFilterTreeView::checkMouseValid_data()

@@ -18,7 +18,6 @@ CalendarModel::CalendarModel(QObject* parent)
     , m_eFirstDay(Qt::Sunday)
     , m_eHeaderFormat(struCalendarData::SingleLetterHeader)
     , m_bOtherDayShown(true)
-    , m_pTableView(nullptr)
     , m_dtBegin(m_dtSelected)
     , m_dtEnd(m_dtSelected)
 {

@@ -8,9 +8,9 @@
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QMap>
+#include <QPointer>
+#include <QTableView>
 #include <QTextCharFormat>
-
-class QTableView;
 
 namespace kelui {
 
@@ -50,7 +50,7 @@ public:
     QString GetDayName(Qt::DayOfWeek day) const;
     QTextCharFormat GetFormatForCell(int row, int column) const;
 
-    /** The view lends its palette, font and locale; set it before asking for data. */
+    /** The view (not owned) lends its palette, font and locale; set it before asking for data. Once it is gone, the application's are used. */
     void SetView(QTableView* view);
     /** Selects the date clamped to the limits, and makes it the range too. */
     void SetDate(const QDate& date);
@@ -97,7 +97,7 @@ private:
     Qt::DayOfWeek m_eFirstDay;
     struCalendarData::HorizontalHeaderFormat m_eHeaderFormat;
     bool m_bOtherDayShown;
-    QTableView* m_pTableView;
+    QPointer<QTableView> m_pTableView;
     QDate m_dtBegin;
     QDate m_dtEnd;
 };

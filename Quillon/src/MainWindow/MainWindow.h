@@ -4,6 +4,7 @@
 #include "quillon_export.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace kelui {
 
@@ -46,7 +47,8 @@ private:
 /**
  * Covers a main window for the lifetime of a scope. With processEvents, pending events are
  * processed once after covering and once after uncovering, so that the cover shows before a long
- * operation. A null window is refused. Neither copied nor assigned: two guards would uncover twice.
+ * operation. A null window is refused, and a window destroyed within the scope is left alone.
+ * Neither copied nor assigned: two guards would uncover twice.
  */
 class QUILLON_EXPORT MainWindow::AutoCoverIt {
 public:
@@ -57,7 +59,7 @@ public:
     AutoCoverIt& operator=(const AutoCoverIt&) = delete;
 
 private:
-    MainWindow* m_mainWindow;
+    QPointer<MainWindow> m_mainWindow;
     bool m_processEvents;
 };
 

@@ -82,7 +82,11 @@ PicLabelList::PicLabelList(uint picWidth, uint picHeight, QWidget* parent)
     m_uPicHeight = picHeight;
 }
 
-PicLabelList::~PicLabelList() { qDeleteAll(m_mapOwnedItems); }
+PicLabelList::~PicLabelList()
+{
+    for (DataItem* item : qAsConst(m_mapOwnedItems))
+        DataItem::Release(item);
+}
 
 void PicLabelList::SetPictureSize(uint width, uint height)
 {
@@ -120,19 +124,23 @@ void PicLabelList::SetPicLabelBroadColor(const QColor& color) { m_colorLabelBord
 void PicLabelList::SetModel(PicDataModel* picDataModel)
 {
     Q_ASSERT_X(picDataModel, "PicLabelList::SetModel", "picDataModel != NULL");
-    if (picDataModel)
-        m_pModelPicData = picDataModel;
+    if (!picDataModel)
+        return;
+    m_pModelPicData = picDataModel;
+    m_modelAlive = picDataModel->LifeToken();
 }
+
+PicDataModel* PicLabelList::AttachedModel() const { return m_modelAlive.expired() ? nullptr : m_pModelPicData; }
 
 uint PicLabelList::AppendRecord(tagPicInfo record, int index)
 {
     record.uLsh = ++m_uLastLsh;
     m_listPicInfo.insert(index, record);
-    // The list made the item for its picture and frees it with the picture (or itself), never through the model.
-    if (m_pModelPicData) {
-        auto* item = new DataItem;
+    if (PicDataModel* model = AttachedModel()) {
+        DataItem* item = DataItem::MakeShared();
+        DataItem::Hold(item);
         m_mapOwnedItems.insert(record.uLsh, item);
-        m_pModelPicData->AddItem(record.uLsh, item);
+        model->AddItem(record.uLsh, item);
     }
     return record.uLsh;
 }
@@ -140,9 +148,10 @@ uint PicLabelList::AppendRecord(tagPicInfo record, int index)
 void PicLabelList::ForgetRecord(int index)
 {
     const uint serial = m_listPicInfo.takeAt(index).uLsh;
-    if (m_pModelPicData)
-        m_pModelPicData->DelItem(serial);
-    delete m_mapOwnedItems.take(serial);
+    if (PicDataModel* model = AttachedModel())
+        model->DelItem(serial);
+    // Freed only here when no model holds the item any more.
+    DataItem::Release(m_mapOwnedItems.take(serial));
     PictureRemoved(serial);
 }
 
@@ -298,8 +307,8 @@ bool PicLabelList::DelAllPics()
 {
     while (!m_listPicInfo.isEmpty())
         ForgetRecord(0);
-    if (m_pModelPicData)
-        m_pModelPicData->ClearAll();
+    if (PicDataModel* model = AttachedModel())
+        model->ClearAll();
     ClearShownPage();
     m_uLastLsh = 0;
     Paging();
@@ -493,9 +502,9 @@ namespace {
 
 }
 
-QList<unsigned int> PicLabelList::GetSelectedPics(PicDataModel* pOutModel) const { return withItems(SerialsOf(false), m_pModelPicData, pOutModel); }
+QList<unsigned int> PicLabelList::GetSelectedPics(PicDataModel* pOutModel) const { return withItems(SerialsOf(false), AttachedModel(), pOutModel); }
 
-QList<unsigned int> PicLabelList::GetCheckedPics(PicDataModel* pOutModel) const { return withItems(SerialsOf(true), m_pModelPicData, pOutModel); }
+QList<unsigned int> PicLabelList::GetCheckedPics(PicDataModel* pOutModel) const { return withItems(SerialsOf(true), AttachedModel(), pOutModel); }
 
 void PicLabelList::SetAllCheckBoxState(bool checked)
 {

@@ -62,7 +62,11 @@ public:
     QColor GetBoxSelColor() const;
     void SetPicLabelBackground(const QPixmap& pixmap);
     void SetPicLabelBroadColor(const QColor& color);
-    /** Mirrors the pictures into model (not null, not owned): one new empty item per new picture. */
+    /**
+     * Mirrors the pictures into model (not null, not owned): one new empty item per new picture. The
+     * items are shared with the model and every model they are handed to (see DataItem); a model
+     * destroyed before the list is simply forgotten.
+     */
     void SetModel(PicDataModel* picDataModel);
 
     QList<unsigned int> AddPics(const QList<QString>& listPicturePath);
@@ -137,6 +141,7 @@ private:
     void ClearShownPage();
     uint AppendRecord(tagPicInfo record, int index);
     void ForgetRecord(int index);
+    PicDataModel* AttachedModel() const;
     QList<unsigned int> SerialsOf(bool checked) const;
 
     QList<PicBaseLabel*> m_pListPic;
@@ -163,6 +168,8 @@ private:
     QPoint m_ptBandEnd;
     QGridLayout* m_pGrid = nullptr;
     PicDataModel* m_pModelPicData = nullptr;
+    std::weak_ptr<void> m_modelAlive;
+    // The list's hold on the items it made, by serial.
     QMap<uint, DataItem*> m_mapOwnedItems;
     PicBaseLabel* m_pPressedLabel = nullptr;
     QColor m_colorBoxSel = Qt::yellow;

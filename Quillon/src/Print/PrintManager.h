@@ -4,6 +4,7 @@
 #include "quillon_export.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -37,7 +38,7 @@ private:
     void InitPrinter();
 
     std::unique_ptr<QPrinter> m_printer;
-    QTextEdit* m_pTextEdit = nullptr;
+    QPointer<QTextEdit> m_pTextEdit;
 };
 
 }

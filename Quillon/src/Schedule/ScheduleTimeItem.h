@@ -7,6 +7,7 @@
 
 #include <QGraphicsObject>
 #include <QPoint>
+#include <QPointer>
 #include <QTime>
 
 class QGraphicsScene;
@@ -84,7 +85,7 @@ private:
     QPointF m_ptResizePress;
     QPointF m_ptResizeApplied;
     int m_nEdge = 0;
-    QGraphicsScene* m_pScene;
+    QPointer<QGraphicsScene> m_pScene;
     bool m_bEditable = true;
     ScheduleData::ScheduleItemType m_type = ScheduleData::Continuous;
     QTime m_begin;

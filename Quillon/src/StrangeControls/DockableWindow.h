@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QObject>
+#include <QPointer>
 
 namespace kelui {
 
@@ -12,7 +13,7 @@ namespace kelui {
  * A dock widget that can be moved and floated but not closed, docking left or right at first. It
  * keeps a title widget of the owner's, placed wherever the owner put it, whose visibility it
  * toggles at every second change of the dock's native window (for example floating and docking
- * again); the title starts hidden.
+ * again); the title starts hidden. A title widget deleted by its owner is simply forgotten.
  */
 class QUILLON_EXPORT DockWidget : public QDockWidget {
     Q_OBJECT
@@ -29,12 +30,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QWidget* m_titleWidget = nullptr;
+    QPointer<QWidget> m_titleWidget;
     bool m_titleShown = false;
     int m_winIdChanges = 0;
 };
 
-/** A wrapper that lays out one widget alone, without margins, and sizes itself like it. */
+/**
+ * A wrapper that lays out one widget alone, without margins, and sizes itself like it; once that
+ * widget is deleted, it sizes itself as a plain widget.
+ */
 class QUILLON_EXPORT DockWidgetTitle : public QWidget {
     Q_OBJECT
 
@@ -47,13 +51,15 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    QWidget* m_pWidget;
+    QPointer<QWidget> m_pWidget;
 };
 
 /**
  * Gives a widget laid out with a grid a dockable side panel: the grid's widgets move, cell for cell
  * and span for span, into a main window that takes their place, and the panel is docked to that
- * main window in a DockWidget. The dock widget is created once and belongs to the main window.
+ * main window in a DockWidget. The dock widget belongs to the main window, and so to the container:
+ * it is created once and reused while it lives; once the container is gone, SetAllowedAreas() does
+ * nothing and the next SetDockWidget() creates a new one.
  */
 class QUILLON_EXPORT DockableWindow : public QObject {
     Q_OBJECT
@@ -70,11 +76,11 @@ public:
     void SetDockWidget(QWidget* container, QWidget* panel, Qt::DockWidgetArea area, QWidget* titleWidget, const QString& title);
     /** Nothing before the first SetDockWidget(). */
     void SetAllowedAreas(Qt::DockWidgetAreas areas);
-    /** The dock widget; null before the first SetDockWidget(). */
+    /** The dock widget; null before the first SetDockWidget() and once its container is gone. */
     DockWidget* dockWidget() const;
 
 private:
-    DockWidget* m_dockWidget = nullptr;
+    QPointer<DockWidget> m_dockWidget;
 };
 
 }

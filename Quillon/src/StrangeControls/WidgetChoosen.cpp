@@ -34,8 +34,10 @@ CWidgetGroup::CWidgetGroup(QWidget* parent)
 
 CWidgetGroup::~CWidgetGroup()
 {
-    for (QWidget* widget : qAsConst(m_widgets))
-        m_layout->removeWidget(widget);
+    for (QWidget* widget : qAsConst(m_widgets)) {
+        if (widget)
+            m_layout->removeWidget(widget);
+    }
     m_widgets.clear();
 }
 
@@ -71,6 +73,7 @@ bool CWidgetGroup::isCountable(const QWidget* widget) const
 
 void CWidgetGroup::UpdateGroup(int index)
 {
+    m_widgets.removeAll(QPointer<QWidget>());
     const int count = int(std::count_if(m_widgets.cbegin(), m_widgets.cend(), [this](const QWidget* widget) { return isCountable(widget); }));
     const int lastIndex = count - (windowLength - 1);
     m_currentIndex = (index < 0 && index > lastIndex) ? 1 : index;

@@ -4,6 +4,7 @@
 #include "quillon_export.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -15,7 +16,7 @@ class PushButton;
 /**
  * The row of a WidgetChoosen: shows at most five of its widgets, from the current index (1-based)
  * on. A widget whose visibility the caller set through SetWidgetVisible() counts only while it is
- * visible; the others always count.
+ * visible; the others always count. A widget deleted elsewhere leaves the row.
  */
 class QUILLON_EXPORT CWidgetGroup : public QWidget {
     Q_OBJECT
@@ -40,7 +41,7 @@ Q_SIGNALS:
 private:
     bool isCountable(const QWidget* widget) const;
 
-    QList<QWidget*> m_widgets;
+    QList<QPointer<QWidget>> m_widgets;
     QHBoxLayout* m_layout;
     int m_currentIndex = 1;
 };

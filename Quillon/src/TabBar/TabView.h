@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QGraphicsView>
 #include <QPixmap>
+#include <QPointer>
 
 namespace kelui {
 
@@ -62,7 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TabScene* m_pScene;
+    QPointer<TabScene> m_pScene;
     QPixmap m_pmBackground;
     QPixmap m_pmArrow;
     QPixmap m_pmSelArrowItem;

@@ -31,10 +31,16 @@ CellListWidget::CellListWidget(QWidget* parent)
     connect(this, &QListWidget::itemEntered, this, &CellListWidget::onItemEntered);
     connect(this, &QListWidget::itemChanged, this, &CellListWidget::onItemChanged);
     connect(this, &QListWidget::currentItemChanged, this, &CellListWidget::onCurrentItemChanged);
+    // QListWidget's own clear(), takeItem() and the model's removeRows() free or hand out items behind
+    // our back; the view then deletes their widgets later. Forget those cells before their items go.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CellListWidget::OnRowsAboutToBeRemoved);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CellListWidget::OnModelAboutToBeReset);
 }
 
 CellListWidget::~CellListWidget()
 {
+    // The model and the cells are destroyed after this part of the list: none of their signals may reach it.
+    disconnect(model(), nullptr, this, nullptr);
     for (const Cell& cell : qAsConst(m_mapCells))
         disconnect(cell.widget, nullptr, this, nullptr);
 }
@@ -62,6 +68,28 @@ void CellListWidget::OnCellDestroyed(QObject* object)
     m_mapCells.erase(found);
     delete takeItem(row(item));
     Q_EMIT countChanged(count());
+}
+
+void CellListWidget::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    for (int row = first; row <= last; ++row) {
+        const QListWidgetItem* leaving = item(row);
+        for (auto cell = m_mapCells.begin(); cell != m_mapCells.end(); ++cell) {
+            if (cell->item == leaving) {
+                ForgetCell(cell->widget);
+                break;
+            }
+        }
+    }
+}
+
+void CellListWidget::OnModelAboutToBeReset()
+{
+    const QList<Cell> cells = m_mapCells.values();
+    for (const Cell& cell : cells)
+        ForgetCell(cell.widget);
 }
 
 QWidget* CellListWidget::CellOf(QListWidgetItem* item) const { return item ? itemWidget(item) : nullptr; }

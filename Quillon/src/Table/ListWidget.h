@@ -22,8 +22,10 @@ public:
 /**
  * A list whose entries ("cells") are widgets placed on empty list items. The list owns the cells'
  * items and, once added, the cell widgets (removal deletes both, widgets later through the event
- * loop); a cell widget deleted elsewhere leaves the list with its item. A widget is a cell at most
- * once. The list's item signals are passed on with the cell widget (null for an item without one).
+ * loop); a cell widget deleted elsewhere takes its row with it. A row removed through QListWidget's
+ * own calls or the model stops being a cell at once, and its widget is deleted later. A widget is a
+ * cell at most once. The list's item signals are passed on with the cell widget (null for an item
+ * without one).
  */
 class QUILLON_EXPORT CellListWidget : public ListWidget {
     Q_OBJECT
@@ -85,6 +87,8 @@ private:
     void RecordCell(QWidget* cell, QListWidgetItem* item);
     void ForgetCell(QWidget* cell);
     void OnCellDestroyed(QObject* object);
+    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void OnModelAboutToBeReset();
     QWidget* CellOf(QListWidgetItem* item) const;
 
     QMap<quintptr, Cell> m_mapCells;

@@ -3,7 +3,9 @@
 
 #include "quillon_export.h"
 
+#include <QAbstractItemModel>
 #include <QFrame>
+#include <QPointer>
 
 class QAbstractItemModel;
 class QFrame;
@@ -34,7 +36,7 @@ public:
     explicit MultiPageTreeView(QWidget* parent = nullptr);
     ~MultiPageTreeView() override;
 
-    /** Shows model (not null, not owned; it must outlive the view or be replaced first). */
+    /** Shows model (not null, not owned); a model destroyed first is forgotten. */
     void SetModel(QAbstractItemModel* model);
     /** Switches sorting by header clicks on or off; role is the proxy's sort role while on. */
     void SetSortingEnabled(bool enabled, int role);
@@ -64,7 +66,7 @@ private:
     QLabel* m_pLabelTotalItem = nullptr;
     QLabel* m_pLabelCurPage = nullptr;
     PagerCtrl* m_pPageCtrl = nullptr;
-    QAbstractItemModel* m_pModel = nullptr;
+    QPointer<QAbstractItemModel> m_pModel;
     QSortFilterProxyModel* m_pProxyModel = nullptr;
     uint m_uCurPage = 1;
     uint m_uPageCount = 0;

@@ -6,6 +6,7 @@
 #include "Table/AbstractItemViewDelegate.h"
 
 #include <QItemEditorFactory>
+#include <QPointer>
 #include <QStyle>
 
 namespace kelui {
@@ -84,7 +85,7 @@ protected:
         const QList<kelui::ItemDataRole>& roles, QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index);
 
 private:
-    kelui::AbstractItemView* m_pView = nullptr;
+    QPointer<kelui::AbstractItemView> m_pView;
 };
 
 /** A QItemEditorFactory with nothing of its own; no delegate installs it. */

@@ -98,8 +98,13 @@ CustomToolBox::CustomToolBox(QWidget* parent)
     : ToolBox(parent)
     , d(new CustomToolBoxPrivate(this))
 {
-    // The pages are laid out here, not by QToolBox, which never sees them.
-    delete layout();
+    // The pages are laid out here, not by QToolBox, which never sees them. QToolBox keeps writing into
+    // its own layout from its inherited public calls, so that layout lives on, on a hidden widget of
+    // its own: whatever those calls add stays out of sight and out of the pages' way.
+    auto* baseHost = new QWidget(this);
+    baseHost->setObjectName(QStringLiteral("qmo_CustomToolBox_unusedPages"));
+    baseHost->hide();
+    baseHost->setLayout(layout());
     d->layout = d->newLayout();
     setBackgroundRole(QPalette::Button);
 }

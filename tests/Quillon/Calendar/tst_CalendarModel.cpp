@@ -24,6 +24,7 @@ private Q_SLOTS:
     void daysOutsideLimitsAreGreyedWithoutFlags();
     void dateStateSignals();
     void limitsStayOrdered();
+    void viewDeletedFirstLeavesTheApplicationsLook();
 
 private:
     CalendarModel* m_model = nullptr;
@@ -38,6 +39,20 @@ void tst_CalendarModel::init()
     m_view = new QTableView;
     m_view->setModel(m_model);
     m_model->SetView(m_view);
+}
+
+void tst_CalendarModel::viewDeletedFirstLeavesTheApplicationsLook()
+{
+    QFont big = m_view->font();
+    big.setPointSize(big.pointSize() + 9);
+    m_view->setFont(big);
+    const QModelIndex day = m_model->index(3, 3);
+    QCOMPARE(day.data(Qt::FontRole).value<QFont>().pointSize(), big.pointSize());
+
+    delete m_view;
+    m_view = nullptr;
+    QCOMPARE(day.data(Qt::FontRole).value<QFont>().pointSize(), QApplication::font().pointSize());
+    QVERIFY(day.data(Qt::ForegroundRole).isValid());
 }
 
 void tst_CalendarModel::cleanup()

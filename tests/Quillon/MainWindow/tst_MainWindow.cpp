@@ -3,6 +3,7 @@
 #include "Widgets/CoverWidget.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,7 @@ class tst_MainWindow : public QObject {
 private Q_SLOTS:
     void coverCoversTheWholeWindowAndFollowsItsSize();
     void autoCoverCoversForItsScope();
+    void autoCoverLeavesAWindowDeletedInItsScope();
     void edgesUnderAPoint_data();
     void edgesUnderAPoint();
     void draggingAnEdgeResizes_data();
@@ -106,6 +108,18 @@ void tst_MainWindow::autoCoverCoversForItsScope()
 
     kelui::MainWindow::AutoCoverIt nothing(nullptr, false);
     QVERIFY(!window.covered());
+}
+
+void tst_MainWindow::autoCoverLeavesAWindowDeletedInItsScope()
+{
+    auto* window = new kelui::MainWindow;
+    QPointer<kelui::MainWindow> watched(window);
+    {
+        kelui::MainWindow::AutoCoverIt guard(window, true);
+        QVERIFY(window->covered());
+        delete window;
+    }
+    QVERIFY(watched.isNull());
 }
 
 void tst_MainWindow::edgesUnderAPoint_data()

@@ -3,7 +3,13 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using kelui::PicLabelList;
+
+// The ways a picture list lets go of a picture it made an item for.
+enum class PictureRemoval { DelOne, DelList, DelAll, DestroyList };
+Q_DECLARE_METATYPE(PictureRemoval)
 
 using Serials = QList<unsigned int>;
 
@@ -18,6 +24,9 @@ private Q_SLOTS:
     void deletesAndRenumbers();
     void keepsImagesAcrossPageVisits();
     void mirrorsPicturesIntoTheModel();
+    void handedOutItemsOutliveTheirPictures_data();
+    void handedOutItemsOutliveTheirPictures();
+    void modelFreedBeforeTheListIsForgotten();
     void selectsByClickCtrlClickAndBand();
     void checkBoxesStayOnTheirPage();
 };
@@ -109,6 +118,7 @@ void tst_PicLabelList::addsFindsAndInserts()
     list.resize(330, 200);
     const Serials serials = list.AddPics(names(3));
     QCOMPARE(serials, Serials({ 1, 2, 3 }));
+    QCOMPARE(list.AddPic(QStringLiteral("picture-0.png")), 1u);
     QCOMPARE(list.AddPic(QStringLiteral("picture-1.png")), 2u);
     QCOMPARE(list.AddPic(QStringLiteral("new.png")), 4u);
     QCOMPARE(list.InsertPic(2, QStringLiteral("picture-2.png")), 3u);
@@ -179,6 +189,78 @@ void tst_PicLabelList::mirrorsPicturesIntoTheModel()
     QCOMPARE(model.GetItemNum(), 2);
     list.DelAllPics();
     QCOMPARE(model.GetItemNum(), 0);
+}
+
+void tst_PicLabelList::handedOutItemsOutliveTheirPictures_data()
+{
+    QTest::addColumn<PictureRemoval>("removal");
+
+    QTest::newRow("DelPics of one") << PictureRemoval::DelOne;
+    QTest::newRow("DelPics of a list") << PictureRemoval::DelList;
+    QTest::newRow("DelAllPics") << PictureRemoval::DelAll;
+    QTest::newRow("list destroyed") << PictureRemoval::DestroyList;
+}
+
+void tst_PicLabelList::handedOutItemsOutliveTheirPictures()
+{
+    QFETCH(PictureRemoval, removal);
+
+    kelui::PicDataModel attached;
+    auto list = std::make_unique<PicLabelList>(100, 80);
+    list->resize(330, 200);
+    list->SetModel(&attached);
+    list->AddPics(names(3));
+    const QString key = QStringLiteral("camera");
+    attached.GetItem(2)->InsertPairData(key, 2);
+    list->ShowPage(1);
+    list->SetPicSelected(2, true);
+    list->SetPicChecked(2, true);
+    kelui::PicDataModel selected;
+    kelui::PicDataModel checked;
+    QCOMPARE(list->GetSelectedPics(&selected), Serials({ 2 }));
+    QCOMPARE(list->GetCheckedPics(&checked), Serials({ 2 }));
+    const kelui::PicDataModel copy(attached);
+
+    switch (removal) {
+    case PictureRemoval::DelOne:
+        QVERIFY(list->DelPics(2));
+        break;
+    case PictureRemoval::DelList:
+        QVERIFY(list->DelPics(Serials({ 1, 2 })));
+        break;
+    case PictureRemoval::DelAll:
+        QVERIFY(list->DelAllPics());
+        break;
+    case PictureRemoval::DestroyList:
+        list.reset();
+        QCOMPARE(attached.GetItem(2)->GetPairData(key), QVariant(2));
+        break;
+    }
+
+    QCOMPARE(selected.GetItem(2)->GetPairData(key), QVariant(2));
+    QCOMPARE(checked.GetItem(2)->GetPairData(key), QVariant(2));
+    QCOMPARE(copy.GetItem(2)->GetPairData(key), QVariant(2));
+    QCOMPARE(copy.GetItem(2), selected.GetItem(2));
+}
+
+void tst_PicLabelList::modelFreedBeforeTheListIsForgotten()
+{
+    PicLabelList list(100, 80);
+    list.resize(330, 200);
+    kelui::PicDataModel selected;
+    {
+        kelui::PicDataModel attached;
+        list.SetModel(&attached);
+        list.AddPics(names(2));
+        list.ShowPage(1);
+        list.SetPicSelected(1, true);
+        list.GetSelectedPics(&selected);
+    }
+    QCOMPARE(list.AddPic(QStringLiteral("later.png")), 3u);
+    QVERIFY(list.DelPics(1));
+    QVERIFY(selected.GetItem(1));
+    QVERIFY(list.DelAllPics());
+    QCOMPARE(selected.GetItemNum(), 1);
 }
 
 void tst_PicLabelList::selectsByClickCtrlClickAndBand()

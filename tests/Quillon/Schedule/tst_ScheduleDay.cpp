@@ -42,6 +42,7 @@ private Q_SLOTS:
     void cursorsFollowZones();
     void barWithoutViewReportsNullPoint();
     void loadingChecksNothingButWidth();
+    void barTakenOutOutlivesItsScene();
 
 private:
     ScheduleTimeItem* addBar(int x, int width);
@@ -382,6 +383,21 @@ void tst_ScheduleDay::barWithoutViewReportsNullPoint()
     QCOMPARE(changed.first().at(2).toPoint(), QPoint());
     QCOMPARE(changed.first().at(0).toTime(), QTime(8, 20));
     QCOMPARE(modified.count(), 1);
+}
+
+void tst_ScheduleDay::barTakenOutOutlivesItsScene()
+{
+    auto scene = std::make_unique<ScheduleDayScene>(0, 0, 576, 14);
+    scene->AddTimeItem(QTime(8, 0), QTime(9, 0), ScheduleData::Continuous);
+    std::unique_ptr<ScheduleTimeItem> bar(scene->TimeItems().first());
+    scene->removeItem(bar.get());
+    scene.reset();
+    QSignalSpy changed(bar.get(), &ScheduleTimeItem::SignalTimeItemChange);
+
+    bar->SetGeometry(200, 10, QTime(10, 0), QTime(11, 0), true);
+
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(bar->GetWidth(), 10);
 }
 
 void tst_ScheduleDay::loadingChecksNothingButWidth()

@@ -81,6 +81,10 @@ private Q_SLOTS:
     void floatingAndDockingAgainMovesTheTitle();
     void withoutTitleWidgetOnlyTheLineIsWritten();
     void titleWrapperSizesLikeItsWidget();
+    void containerFreedFirstLeavesNoDock();
+    void dockableFreedFirstLeavesTheDock();
+    void titleWidgetFreedFirstIsForgotten();
+    void wrappedWidgetFreedFirstIsForgotten();
 };
 
 void tst_DockableWindow::containerWithoutGridIsLeftAlone()
@@ -235,6 +239,67 @@ void tst_DockableWindow::titleWrapperSizesLikeItsWidget()
     QCOMPARE(wrapper.minimumSizeHint(), button->minimumSizeHint());
     QCOMPARE(button->parentWidget(), &wrapper);
     QCOMPARE(wrapper.layout()->contentsMargins(), QMargins());
+}
+
+void tst_DockableWindow::containerFreedFirstLeavesNoDock()
+{
+    kelui::DockableWindow dockable;
+    {
+        GridForm form;
+        dockable.SetDockWidget(&form.container, form.panel, Qt::LeftDockWidgetArea, new QLabel(&form.container), QStringLiteral("Devices"));
+        QVERIFY(dockable.dockWidget());
+    }
+    QVERIFY(!dockable.dockWidget());
+    dockable.SetAllowedAreas(Qt::AllDockWidgetAreas);
+
+    GridForm second;
+    dockable.SetDockWidget(&second.container, second.panel, Qt::TopDockWidgetArea, nullptr, QString());
+    kelui::DockWidget* dock = dockable.dockWidget();
+    QVERIFY(dock);
+    QCOMPARE(dock->widget(), second.panel);
+    QCOMPARE(qobject_cast<QMainWindow*>(dock->parentWidget())->dockWidgetArea(dock), Qt::TopDockWidgetArea);
+    dockable.SetAllowedAreas(Qt::BottomDockWidgetArea);
+    QCOMPARE(dock->allowedAreas(), Qt::BottomDockWidgetArea);
+}
+
+void tst_DockableWindow::dockableFreedFirstLeavesTheDock()
+{
+    GridForm form;
+    QPointer<kelui::DockWidget> dock;
+    {
+        kelui::DockableWindow dockable;
+        dockable.SetDockWidget(&form.container, form.panel, Qt::LeftDockWidgetArea, nullptr, QString());
+        dock = dockable.dockWidget();
+    }
+    QVERIFY(dock);
+    QCOMPARE(dock->widget(), form.panel);
+}
+
+void tst_DockableWindow::titleWidgetFreedFirstIsForgotten()
+{
+    GridForm form;
+    auto* title = new QLabel(QStringLiteral("Device list"), &form.container);
+    kelui::DockableWindow dockable;
+    dockable.SetDockWidget(&form.container, form.panel, Qt::LeftDockWidgetArea, title, QStringLiteral("Devices"));
+    form.container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.container));
+    delete title;
+
+    kelui::DockWidget* dock = dockable.dockWidget();
+    QTest::ignoreMessage(QtDebugMsg, "11111");
+    QTest::ignoreMessage(QtDebugMsg, "11111");
+    toggleFloating(dock);
+    toggleFloating(dock);
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Devices"));
+}
+
+void tst_DockableWindow::wrappedWidgetFreedFirstIsForgotten()
+{
+    auto* button = new QLabel(QStringLiteral("A longer title text"));
+    kelui::DockWidgetTitle wrapper(button);
+    delete button;
+    QCOMPARE(wrapper.sizeHint(), wrapper.QWidget::sizeHint());
+    QCOMPARE(wrapper.minimumSizeHint(), wrapper.QWidget::minimumSizeHint());
 }
 
 QTEST_MAIN(tst_DockableWindow)

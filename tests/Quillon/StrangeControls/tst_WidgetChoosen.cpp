@@ -56,6 +56,7 @@ private Q_SLOTS:
     void widgetHiddenByTheWindowStaysOffOnceControlledOutside();
     void addingTwiceKeepsTheFirstEntry();
     void unknownAndNullWidgetsAreIgnored();
+    void widgetDeletedElsewhereLeavesTheRow();
 };
 
 void tst_WidgetChoosen::buttonsFrameTheRow()
@@ -150,6 +151,19 @@ void tst_WidgetChoosen::unknownAndNullWidgetsAreIgnored()
     QVERIFY(!stranger.property("__control_by_outside__").isValid());
     QVERIFY(!stranger.isVisible());
     QCOMPARE(fixture.shown(), QStringLiteral("1 2"));
+}
+
+void tst_WidgetChoosen::widgetDeletedElsewhereLeavesTheRow()
+{
+    Chooser fixture(6);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.chooser));
+    delete fixture.widgets.takeAt(1);
+
+    fixture.chooser.SetWidgetVisible(fixture.widgets.first(), true);
+    QCOMPARE(fixture.shown(), QStringLiteral("1 3 4 5 6"));
+    QCOMPARE(fixture.buttons(), QStringLiteral("--"));
+    QTest::mouseClick(fixture.next, Qt::LeftButton);
+    QCOMPARE(fixture.shown(), QStringLiteral("1 3 4 5 6"));
 }
 
 QTEST_MAIN(tst_WidgetChoosen)

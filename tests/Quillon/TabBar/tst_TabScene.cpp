@@ -1,6 +1,7 @@
 #include "TabStripFixture.h"
 
 #include "TabBar/TabBar.h"
+#include "TabBar/TabView.h"
 #include "TabBar/TabWidget.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void tabStyleKeepsOnlyItsParts();
     void styleSheetReachesTabsAtNextLayout();
     void qtTabWrappers();
+    void viewOutlivesItsScene();
 };
 
 void tst_TabScene::cleanup()
@@ -436,6 +438,23 @@ void tst_TabScene::qtTabWrappers()
     kelui::TabWidget tabs;
     QVERIFY(qobject_cast<kelui::TabBar*>(tabs.tabBar()));
     QCOMPARE(tabs.tabBar()->parent(), &tabs);
+}
+
+void tst_TabScene::viewOutlivesItsScene()
+{
+    auto* scene = new TabScene;
+    kelui::TabView view(scene);
+    delete scene;
+
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::blue);
+    view.SetSelPixmap(pixmap);
+    view.SetArrowPixmap(pixmap);
+    view.SetTabTextColor(Qt::red);
+    view.resize(300, 30);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.scene(), nullptr);
 }
 
 QTEST_MAIN(tst_TabScene)

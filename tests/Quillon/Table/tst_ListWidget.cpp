@@ -6,7 +6,13 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <memory>
+
 using kelui::CellListWidget;
+
+// QListWidget's and the model's own ways of taking rows away, behind the toolkit's back.
+enum class QtRemoval { Clear, DeleteTakenItem, KeepTakenItem, DeleteItem, ModelRemoveRows };
+Q_DECLARE_METATYPE(QtRemoval)
 
 namespace {
 
@@ -38,6 +44,8 @@ private Q_SLOTS:
     void ignoresWhatIsNotACell();
     void clearsOnlyWithCells();
     void forgetsCellsDeletedElsewhere();
+    void forgetsCellsRemovedThroughQt_data();
+    void forgetsCellsRemovedThroughQt();
     void passesItemSignalsOnWithTheCell();
 };
 
@@ -160,6 +168,64 @@ void tst_ListWidget::forgetsCellsDeletedElsewhere()
     QLabel* again = cell(QStringLiteral("again"));
     QVERIFY(list.addCell(again, rowSize));
     QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("b"), QStringLiteral("again") }));
+}
+
+void tst_ListWidget::forgetsCellsRemovedThroughQt_data()
+{
+    QTest::addColumn<QtRemoval>("removal");
+    QTest::addColumn<QStringList>("remaining");
+
+    const QStringList lastTwo { QStringLiteral("b"), QStringLiteral("c") };
+    QTest::newRow("clear") << QtRemoval::Clear << QStringList();
+    QTest::newRow("delete takeItem") << QtRemoval::DeleteTakenItem << lastTwo;
+    QTest::newRow("takeItem kept by the caller") << QtRemoval::KeepTakenItem << lastTwo;
+    QTest::newRow("delete item") << QtRemoval::DeleteItem << lastTwo;
+    QTest::newRow("model removeRows") << QtRemoval::ModelRemoveRows << lastTwo;
+}
+
+void tst_ListWidget::forgetsCellsRemovedThroughQt()
+{
+    QFETCH(QtRemoval, removal);
+    QFETCH(QStringList, remaining);
+
+    CellListWidget list;
+    QPointer<QLabel> first = cell(QStringLiteral("a"));
+    list.addCells(QList<QWidget*> { first, cell(QStringLiteral("b")), cell(QStringLiteral("c")) }, rowSize);
+    std::unique_ptr<QListWidgetItem> taken;
+    switch (removal) {
+    case QtRemoval::Clear:
+        list.clear();
+        break;
+    case QtRemoval::DeleteTakenItem:
+        delete list.takeItem(0);
+        break;
+    case QtRemoval::KeepTakenItem:
+        taken.reset(list.takeItem(0));
+        break;
+    case QtRemoval::DeleteItem:
+        delete list.item(0);
+        break;
+    case QtRemoval::ModelRemoveRows:
+        QVERIFY(list.model()->removeRows(0, 1));
+        break;
+    }
+
+    // The cell is forgotten at once, before its widget goes, so nothing reaches its old item.
+    QVERIFY(!list.contains(first));
+    QVERIFY(!list.cellList().contains(first));
+    list.setSizeHint(first, QSize(1, 1));
+    list.setSizeHint(rowSize);
+    list.setCurrentCell(first);
+    list.removeCell(first);
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(rowTexts(list), remaining);
+    QCOMPARE(list.cellList().size(), remaining.size());
+
+    QLabel* again = cell(QStringLiteral("again"));
+    QVERIFY(list.addCell(again, rowSize));
+    QCOMPARE(list.indexOfCell(again), remaining.size());
+    list.clearCell();
+    QCOMPARE(list.count(), 0);
 }
 
 void tst_ListWidget::passesItemSignalsOnWithTheCell()

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void sortsOnHeaderClicksOnce();
     void pagesNewRows();
     void pagesFromAnEmptyCurrentPage();
+    void modelDestroyedFirstIsForgotten();
 
 private:
     QStandardItemModel* m_model = nullptr;
@@ -187,6 +188,22 @@ void tst_MultiPageTreeView::sortsOnHeaderClicksOnce()
     QCOMPARE(m_model->index(0, 0).data(tagRole).toString(), QStringLiteral("Page001"));
     QCOMPARE(m_model->index(11, 0).data(tagRole).toString(), QStringLiteral("Page003"));
     QCOMPARE(shownRows(*m_view).first(), first);
+}
+
+void tst_MultiPageTreeView::modelDestroyedFirstIsForgotten()
+{
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fillNumbered(*m_model, 12); // queues a paging
+    delete m_tester;
+    m_tester = nullptr;
+    delete m_model;
+    m_model = nullptr;
+
+    QCoreApplication::sendPostedEvents(m_view, QEvent::MetaCall);
+    m_view->resize(m_view->width() + 10, m_view->height());
+    QCOMPARE(m_view->GetTreeView()->model()->rowCount(), 0);
 }
 
 void tst_MultiPageTreeView::pagesNewRows()

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void invalidIndexesAnswerEmpty();
     void headerIsDrawnAsToolBoxTab();
     void headerSizeFollowsTextAndIcon();
+    void qtsOwnPageCallsLeaveThePagesAlone();
 };
 
 void tst_ToolBox::qtToolBoxAnnouncesInsertedPages()
@@ -333,6 +334,37 @@ void tst_ToolBox::headerSizeFollowsTextAndIcon()
     const int side = header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &box.box);
     QCOMPARE(header->sizeHint(), QSize(8 + side + 2 + text.width(), qMax(8 + side, text.height() + 8)));
     QCOMPARE(header->minimumSizeHint(), QSize(side + 8, side + 8));
+}
+
+void tst_ToolBox::qtsOwnPageCallsLeaveThePagesAlone()
+{
+    Box box(2);
+    box.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box.box));
+    const QStringList pages = box.stack();
+    QSignalSpy inserted(&box.box, &kelui::ToolBox::SingnalItemInserted);
+
+    // Inherited QToolBox calls still reach QToolBox's own layout: it must be alive, and out of sight.
+    QToolBox& base = box.box;
+    QPointer<QLabel> added = new QLabel(QStringLiteral("added"));
+    QPointer<QLabel> inFront = new QLabel(QStringLiteral("in front"));
+    QCOMPARE(base.insertItem(0, inFront, QStringLiteral("In front")), 0);
+    QCOMPARE(base.addItem(added, QStringLiteral("Added")), 1);
+    base.setCurrentIndex(1);
+    base.removeItem(0);
+    QCOMPARE(inserted.count(), 2);
+
+    QCOMPARE(box.stack(), pages);
+    QCOMPARE(box.box.GetItemCount(), 2);
+    QVERIFY(!added->isVisible());
+    box.box.SetExpandOrCollapseIndex(1, true);
+    QVERIFY(box.box.GetWidget(1)->isVisible());
+
+    delete added;
+    QCOMPARE(base.count(), 0);
+    QCOMPARE(box.box.GetItemCount(), 2);
+    QVERIFY(inFront);
+    delete inFront;
 }
 
 QTEST_MAIN(tst_ToolBox)
