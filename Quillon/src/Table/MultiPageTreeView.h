@@ -34,7 +34,7 @@ public:
     explicit MultiPageTreeView(QWidget* parent = nullptr);
     ~MultiPageTreeView() override;
 
-    /** Shows model (not null, not owned; it must outlive the view or be replaced first). */
+    /** Shows model from its first page (not null, not owned; it must outlive the view or be replaced first). */
     void SetModel(QAbstractItemModel* model);
     /** Switches sorting by header clicks on or off; role is the proxy's sort role while on. */
     void SetSortingEnabled(bool enabled, int role);
