@@ -3,10 +3,37 @@
 #include "ui_BaseDialog.h"
 #include "ui_BaseDialogBottom.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyle>
 
 namespace {
+
+bool isConfirmKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select; }
+
+// Hands Return, Enter and Select pressed on a bottom button to the dialog. A push button in a
+// dialog is auto-default and clicks itself on Return, and any button presses itself on Select:
+// with the focus on Cancel the key would reject the dialog, and with Confirm hidden it would
+// still end it, where the dialog's rule clicks Confirm only while Confirm is visible.
+class ConfirmKeyFilter : public QObject {
+public:
+    explicit ConfirmKeyFilter(QWidget* dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isConfirmKey(static_cast<QKeyEvent*>(event)->key()))
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::sendEvent(m_dialog, event);
+        return true;
+    }
+
+private:
+    QWidget* const m_dialog;
+};
 
 void renameInnerWidget(QWidget* widget, const QString& name)
 {
@@ -29,6 +56,11 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
     m_bottomUi->setupUi(this);
     m_ui->m_pGridBaseDialog->addWidget(m_bottomUi->m_pBottomFrame, 2, 0);
     m_bottomUi->m_pLeftBtn->hide();
+    auto* keyFilter = new ConfirmKeyFilter(this);
+    for (QPushButton* button : { m_bottomUi->m_pLeftBtn, m_bottomUi->m_pConfirmBtn, m_bottomUi->m_pCancelBtn }) {
+        button->setAutoDefault(false);
+        button->installEventFilter(keyFilter);
+    }
 
     connect(m_bottomUi->m_pConfirmBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_bottomUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);

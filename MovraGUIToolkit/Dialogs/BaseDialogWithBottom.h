@@ -23,7 +23,8 @@ namespace MovraGUIToolkit {
  * While the bar is shown the inner widget is named "m_pWithBottomWidget", so that style sheets
  * can tell the two kinds apart.
  *
- * Escape does nothing; Return, Enter and Select click the confirm button while it is visible.
+ * Escape does nothing; Return, Enter and Select click the confirm button while it is visible and
+ * do nothing while it is hidden, wherever the focus is (the bottom buttons are not auto-default).
  */
 class MOVRAGUITOOLKIT_EXPORT CBaseDialogWithBottom : public CBaseDialog {
     Q_OBJECT

@@ -283,6 +283,7 @@ void tst_CBaseDialog::keysAcceptOrKeepOpen_data()
     QTest::addColumn<DialogKind>("kind");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("confirmVisible");
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("accepted");
 
     const QVector<QPair<const char*, Qt::Key>> keys = {
@@ -291,11 +292,17 @@ void tst_CBaseDialog::keysAcceptOrKeepOpen_data()
         { "Enter", Qt::Key_Enter },
         { "Select", Qt::Key_Select },
     };
+    // An empty focus leaves it where showing the dialog put it.
+    const QString cancel = QStringLiteral("m_pCancelBtn");
+    const QString left = QStringLiteral("m_pLeftBtn");
     for (const auto& key : keys) {
         const bool confirms = key.second != Qt::Key_Escape;
-        QTest::addRow("without bottom, %s", key.first) << DialogKind::WithoutBottom << key.second << false << false;
-        QTest::addRow("with bottom, %s, confirm shown", key.first) << DialogKind::WithBottom << key.second << true << confirms;
-        QTest::addRow("with bottom, %s, confirm hidden", key.first) << DialogKind::WithBottom << key.second << false << false;
+        QTest::addRow("without bottom, %s", key.first) << DialogKind::WithoutBottom << key.second << false << QString() << false;
+        QTest::addRow("with bottom, %s, confirm shown", key.first) << DialogKind::WithBottom << key.second << true << QString() << confirms;
+        QTest::addRow("with bottom, %s, confirm hidden", key.first) << DialogKind::WithBottom << key.second << false << QString() << false;
+        QTest::addRow("with bottom, %s on cancel, confirm shown", key.first) << DialogKind::WithBottom << key.second << true << cancel << confirms;
+        QTest::addRow("with bottom, %s on cancel, confirm hidden", key.first) << DialogKind::WithBottom << key.second << false << cancel << false;
+        QTest::addRow("with bottom, %s on left button, confirm hidden", key.first) << DialogKind::WithBottom << key.second << false << left << false;
     }
 }
 
@@ -304,17 +311,28 @@ void tst_CBaseDialog::keysAcceptOrKeepOpen()
     QFETCH(DialogKind, kind);
     QFETCH(Qt::Key, key);
     QFETCH(bool, confirmVisible);
+    QFETCH(QString, focus);
     QFETCH(bool, accepted);
 
     const std::unique_ptr<CBaseDialog> dialog = makeDialog(kind);
-    if (auto* withBottom = qobject_cast<CBaseDialogWithBottom*>(dialog.get()))
+    if (auto* withBottom = qobject_cast<CBaseDialogWithBottom*>(dialog.get())) {
         withBottom->SetConfirmBtnVisible(confirmVisible);
+        withBottom->SetLeftBtnVisible(focus == QLatin1String("m_pLeftBtn"));
+    }
     QVERIFY(showDialog(*dialog));
+    QApplication::setActiveWindow(dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    if (!focus.isEmpty()) {
+        QWidget* target = part(*dialog, focus.toLatin1().constData());
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QVERIFY(finished.isValid());
 
-    // Sent without a text: QTest knows no character for Select.
-    QTest::sendKeyEvent(QTest::Click, dialog.get(), key, QString(), Qt::NoModifier);
+    // To the focused widget, as a keyboard sends it; without a text: QTest knows no character for Select.
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get();
+    QTest::sendKeyEvent(QTest::Click, receiver, key, QString(), Qt::NoModifier);
 
     if (accepted) {
         QCOMPARE(finished.count(), 1);
@@ -367,7 +385,9 @@ void tst_CBaseDialog::hideBottomRenamesInnerWidget()
     QVERIFY(part(dialog, "m_pNoBottomWidget"));
     QVERIFY(!part(dialog, "m_pWithBottomWidget"));
     QVERIFY(!part(dialog, "m_pBottomFrame")->isVisible());
-    QTest::keyClick(&dialog, Qt::Key_Return);
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Return);
     QVERIFY(dialog.isVisible());
 }
 

@@ -34,7 +34,14 @@ namespace {
 
     QString percentageText(int value) { return QString::number(value) + QLatin1Char('%'); }
 
-    // A stop requested while the dialog is hidden (ended, or not shown yet) waits for it to show.
+    // A stop belongs to the run that is showing the dialog. One that arrives while no run is active
+    // (the dialog has ended, or is not shown yet) is dropped: kept, it would end the next run.
+    void requestStop(const QDialog* dialog, int& stopType, int stop)
+    {
+        if (dialog->isVisible())
+            stopType = stop;
+    }
+
     void endIfRequested(QDialog* dialog, int& stopType)
     {
         if (!dialog->isVisible())
@@ -151,13 +158,13 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
 
 ChaseDialog::~ChaseDialog() { m_pTimer->stop(); }
 
-void ChaseDialog::OnStopChaseByAccept() { m_nStopChaseType = StopByAccept; }
+void ChaseDialog::OnStopChaseByAccept() { requestStop(this, m_nStopChaseType, StopByAccept); }
 
-void ChaseDialog::OnStopChaseByReject() { m_nStopChaseType = StopByReject; }
+void ChaseDialog::OnStopChaseByReject() { requestStop(this, m_nStopChaseType, StopByReject); }
 
 void ChaseDialog::OnImmediatelyStopChase()
 {
-    m_nStopChaseType = StopByAccept;
+    requestStop(this, m_nStopChaseType, StopByAccept);
     OnTimeOut();
 }
 
@@ -212,13 +219,13 @@ ChaseImageDialog::~ChaseImageDialog()
     m_pTimer->stop();
 }
 
-void ChaseImageDialog::OnStopChaseByAccept() { m_nStopChaseType = StopByAccept; }
+void ChaseImageDialog::OnStopChaseByAccept() { requestStop(this, m_nStopChaseType, StopByAccept); }
 
-void ChaseImageDialog::OnStopChaseByReject() { m_nStopChaseType = StopByReject; }
+void ChaseImageDialog::OnStopChaseByReject() { requestStop(this, m_nStopChaseType, StopByReject); }
 
 void ChaseImageDialog::OnImmediatelyStopChase()
 {
-    m_nStopChaseType = StopByAccept;
+    requestStop(this, m_nStopChaseType, StopByAccept);
     OnTimeOut();
 }
 

@@ -18,7 +18,8 @@ class CircleLabel;
  * A frameless busy dialog showing an animation (a movie file such as a GIF) under a title,
  * optionally with a cancel button. Run it modally; the work ends it through the stop slots, at
  * once or at the next 500 ms tick. Every rejection, the user's cancel or close included, emits
- * SignalCancel(). A dialog that has ended ignores ticks until it is shown again.
+ * SignalCancel(). A stop that arrives while the dialog is not shown does nothing, so a dialog
+ * run again starts without one.
  */
 class QUILLON_EXPORT ChaseDialog : public BaseDialog {
     Q_OBJECT

@@ -23,19 +23,27 @@ public:
     /**
      * Runs (object->*job)() on a worker behind a ChaseDialog with the animation and text and no
      * cancel button, and returns only when the job has finished: a dialog the user closes early
-     * is shown again until then. The job must not touch widgets.
+     * is shown again until then. Once the application is quitting it waits for the job without
+     * the dialog's event loop. The job must not touch widgets.
      */
     template <typename C> void RunWithWaitDialog(C* object, void (C::*job)(), QWidget* parent, const QString& moviePath, const QString& text)
     {
         ChaseDialog dialog(parent, moviePath, text, false);
         QFutureWatcher<void> watcher;
         QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &ChaseDialog::OnStopChaseByAccept);
-        watcher.setFuture(QtConcurrent::run(object, job));
+        QFuture<void> future = QtConcurrent::run(object, job);
+        watcher.setFuture(future);
         // The caller goes on to use what the job produced: returning while it still runs would
-        // hand over half-made data, so a dialog closed too early is run again.
+        // hand over half-made data, so a dialog closed too early is run again. The future's own
+        // state decides, not the watcher's: the watcher learns of the end through an event.
         do {
             dialog.exec();
-        } while (!watcher.isFinished());
+            // An exec() that returns with the dialog still shown did not end by accept or reject:
+            // the application is quitting, every nested loop now returns at once and no event is
+            // delivered any more, so only blocking on the job lets it end.
+            if (dialog.isVisible())
+                future.waitForFinished();
+        } while (!future.isFinished());
     }
 
 private:

@@ -285,7 +285,12 @@ InformationDlg::InformationDlg(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &InformationDlg::OnClose);
 }
 
-InformationDlg::~InformationDlg() = default;
+InformationDlg::~InformationDlg()
+{
+    // The window goes with its parent (a modal dialog that is closed, say), pages and all.
+    if (informationWindow() == this)
+        m_bInfoDlgShow = false;
+}
 
 void InformationDlg::ShowInformationAtScreenRightBottom(
     const QString& strText, QWidget* pParent, bool bOpenExternalLinks, bool bChkPSWTipShow, bool bShowNewPage)
@@ -342,7 +347,11 @@ void InformationDlg::HideInformation()
         window->hide();
 }
 
-bool InformationDlg::IsShown() { return m_bInfoDlgShow; }
+bool InformationDlg::IsShown()
+{
+    const InformationDlg* window = informationWindow();
+    return window && window->isVisible();
+}
 
 int InformationDlg::GetInfoStayNum() { return m_nInfoStayNum; }
 
@@ -372,12 +381,16 @@ void InformationDlg::ReStartTime() { Q_EMIT SignalReStartTime(); }
 
 void InformationDlg::OnClose()
 {
+    // The snapshot notice runs the same timer; the flag belongs to the notification window alone.
+    const bool notificationWindow = informationWindow() == this;
     if (rect().contains(mapFromGlobal(QCursor::pos()))) {
-        m_bInfoDlgShow = true;
+        if (notificationWindow)
+            m_bInfoDlgShow = true;
         ReStartTime();
         return;
     }
-    m_bInfoDlgShow = false;
+    if (notificationWindow)
+        m_bInfoDlgShow = false;
     m_listText.clear();
     m_listOpenExternalLinks.clear();
     m_listChkPSWTipShow.clear();

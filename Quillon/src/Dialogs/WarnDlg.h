@@ -76,12 +76,13 @@ public:
         const QString& strText, QWidget* pParent = nullptr, bool bOpenExternalLinks = false, bool bChkPSWTipShow = false, bool bShowNewPage = false);
     /** Hides the window, if there is one; its pages and close timer are kept. */
     static void HideInformation();
-    /** True while the window holds pages. */
+    /** True exactly while the notification window exists and is shown. */
     static bool IsShown();
 
     /** Always 0: nothing counts it. */
     int GetInfoStayNum();
 
+    /** True while the notification window holds pages; false once it is destroyed. */
     static bool m_bInfoDlgShow;
 
 Q_SIGNALS:

@@ -38,7 +38,6 @@ Progress::Progress(QWidget* parent)
     : BaseDialog(parent)
     , m_ui(new ::Ui::ProgressUi)
     , m_fPercent(0)
-    , m_accepted(false)
 {
     m_ui->setupUi(getSetupUiWidget());
     setTitle(tr("Progress"));
@@ -59,11 +58,11 @@ void Progress::OnUpdateBar()
     ProgressBar* bar = m_ui->pProgressBar;
     const int value = std::min(static_cast<int>(m_fPercent * 100), bar->maximum());
     bar->setValue(value);
-    // Once: the timer keeps running, and every later tick would accept the finished dialog again.
-    if (value == bar->maximum() && !m_accepted) {
-        m_accepted = true;
+    // Only a shown dialog is accepted: accepting a hidden one would end no run, and accepting again
+    // after the accept hid it would report a second end. A bar that is full before the dialog is
+    // shown accepts at the first tick of the run.
+    if (value == bar->maximum() && isVisible())
         accept();
-    }
 }
 
 void Progress::OnProgressChanged(float fPercent)

@@ -16,7 +16,8 @@ namespace kelui {
 
 /**
  * A frameless dialog titled "Progress" with a text line and a bar, fed with the fraction of the
- * work done. It accepts itself, once, when the bar is full; a rejection (the user's cancel or
+ * work done. It accepts itself once per run when the bar is full: at the update that fills it, or
+ * within a tick of being shown with a full bar; a rejection (the user's cancel or
  * close) emits SignalCancel(). Its size is fixed at 374 by 184 pixels.
  */
 class QUILLON_EXPORT Progress : public BaseDialog {
@@ -41,7 +42,6 @@ protected Q_SLOTS:
 private:
     QScopedPointer<::Ui::ProgressUi> m_ui;
     float m_fPercent;
-    bool m_accepted;
 };
 
 }

@@ -56,8 +56,9 @@ void ScheduleFrame::InitScheduleWeek(int day)
     auto* grid = new QGridLayout(outer);
     grid->setContentsMargins(9, 26, 50, 4);
     auto* scene = new ScheduleDayScene(0, 0, ScheduleDayTrackWidth, ScheduleDayTrackHeight, outer);
+    // A new day keeps the scene's own editable default (true); the frame's flag reaches the days
+    // through SetEnableEdit and template loads only.
     scene->SetMaxItemNum(m_nMaxItemNum);
-    scene->SetEnableEdit(m_bEditable);
     auto* view = new GraphicsView(scene);
     view->setFixedSize(ScheduleDayTrackWidth, ScheduleDayTrackHeight);
     grid->addWidget(view, 0, 0);

@@ -368,6 +368,11 @@ bool Combination_Model::InsertModel(int position, QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::columnsRemoved, this, &Combination_Model::OnSourceColumnsRemoved);
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &Combination_Model::OnSourceLayoutChanged);
+    // Moves are followed like layout changes: every record after the moved rows would need remapping.
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &Combination_Model::OnSourceLayoutChanged);
+    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
+    connect(model, &QAbstractItemModel::columnsMoved, this, &Combination_Model::OnSourceLayoutChanged);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &Combination_Model::OnSourceAboutToBeReset);
     connect(model, &QAbstractItemModel::modelReset, this, &Combination_Model::OnSourceReset);
     connect(model, &QObject::destroyed, this, &Combination_Model::OnSourceModelDestroyed);
@@ -603,7 +608,7 @@ void Combination_Model::OnSourceDataChanged(const QModelIndex& topLeft, const QM
     Q_EMIT dataChanged(createIndex(first + mapping->iRowOffset, 0, mapping), createIndex(last + mapping->iRowOffset, columnCount() - 1, mapping));
 }
 
-// A source reset or layout change may move anything: the proxy resets too, rather than keep
+// A source reset, layout change or move may move anything: the proxy resets too, rather than keep
 // records that no longer match the source.
 void Combination_Model::OnSourceAboutToBeReset()
 {

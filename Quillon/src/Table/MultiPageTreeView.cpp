@@ -99,11 +99,15 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
     m_pProxyModel->setFilterKeyColumn(0);
     m_pProxyModel->setFilterRole(pageTagRole);
     m_pTreeView->setModel(m_pProxyModel);
-    ShowCurrentPage();
-    if (m_pTreeView->isSortingEnabled()) {
+    m_uCurPage = 1;
+    if (m_pTreeView->isSortingEnabled())
         model->sort(0, m_pTreeView->header()->sortIndicatorOrder());
-        Paging();
-    }
+    // Paged at once, shown or not: filtering on tags no row carries yet would show an empty page
+    // until the next resize. A hidden view has its layout applied first, so that the tree view
+    // is measured at the size the view already has.
+    if (QLayout* frameLayout = layout())
+        frameLayout->activate();
+    Paging();
     m_pLabelTotalItem->setText(QString::number(model->rowCount()));
 }
 

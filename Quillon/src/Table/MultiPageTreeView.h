@@ -36,7 +36,7 @@ public:
     explicit MultiPageTreeView(QWidget* parent = nullptr);
     ~MultiPageTreeView() override;
 
-    /** Shows model (not null, not owned); a model destroyed first is forgotten. */
+    /** Shows model from its first page (not null, not owned); a model destroyed first is forgotten. */
     void SetModel(QAbstractItemModel* model);
     /** Switches sorting by header clicks on or off; role is the proxy's sort role while on. */
     void SetSortingEnabled(bool enabled, int role);

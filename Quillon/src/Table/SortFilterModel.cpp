@@ -1,5 +1,7 @@
 #include "Table/SortFilterModel.h"
 
+#include <QRegularExpression>
+
 namespace kelui {
 
 namespace {
@@ -8,7 +10,8 @@ namespace {
 
     // Whether any cell of the row (column -1) or its key cell has data for the role, and whether
     // such a text contains a match of the pattern; columns are tried from 0 up.
-    RowMatch matchRow(const QAbstractItemModel* model, int row, const QModelIndex& parent, int keyColumn, int role, const QRegExp& pattern)
+    template <typename Pattern>
+    RowMatch matchRow(const QAbstractItemModel* model, int row, const QModelIndex& parent, int keyColumn, int role, const Pattern& pattern)
     {
         const int first = keyColumn == -1 ? 0 : keyColumn;
         const int last = keyColumn == -1 ? model->columnCount(parent) - 1 : keyColumn;
@@ -38,10 +41,17 @@ void SortFilterModel::SetFilterMode(FilterMode mode) { m_eFilterMode = mode; }
 
 bool SortFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    // The proxy holds its pattern in one of two forms, whichever was set last; the other reads empty.
+    RowMatch match;
     const QRegExp pattern = filterRegExp();
-    if (pattern.isEmpty())
-        return true;
-    const RowMatch match = matchRow(sourceModel(), sourceRow, sourceParent, filterKeyColumn(), filterRole(), pattern);
+    if (!pattern.isEmpty()) {
+        match = matchRow(sourceModel(), sourceRow, sourceParent, filterKeyColumn(), filterRole(), pattern);
+    } else {
+        const QRegularExpression expression = filterRegularExpression();
+        if (expression.pattern().isEmpty())
+            return true;
+        match = matchRow(sourceModel(), sourceRow, sourceParent, filterKeyColumn(), filterRole(), expression);
+    }
     if (filterKeyColumn() == -1) {
         if (match == RowMatch::Matches)
             return m_eFilterMode != FilterExclude;

@@ -10,7 +10,8 @@ namespace kelui {
 
 /**
  * A sort and filter proxy that accepts (FilterInclude) or rejects (FilterExclude) the rows whose
- * text contains a match of the filter pattern, in the filter key column or, with key column -1,
+ * text contains a match of the filter pattern (set as a QRegExp or as a QRegularExpression, the
+ * last one set counting), in the filter key column or, with key column -1,
  * in any column. An empty pattern accepts every row; a mode of neither value accepts every row.
  * With one key column, a row whose key cell has no data for the filter role is accepted in both
  * modes; with every column, a row without any such data is rejected under FilterInclude only.

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void userCancelAndCloseReject();
     void endedDialogIgnoresLaterTicks_data();
     void endedDialogIgnoresLaterTicks();
+    void stopBetweenRunsDoesNotEndNextRun_data();
+    void stopBetweenRunsDoesNotEndNextRun();
     void cancelButtonOnlyOnRequest_data();
     void cancelButtonOnlyOnRequest();
     void progressShowsPercentage_data();
@@ -155,6 +157,44 @@ void tst_ChaseDialog::endedDialogIgnoresLaterTicks()
     QTRY_VERIFY(ticks.count() >= 2);
     QCOMPARE(cancelSpy.count(), 0);
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_ChaseDialog::stopBetweenRunsDoesNotEndNextRun_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("lateRequest");
+    for (Kind kind : { Kind::Movie, Kind::Image }) {
+        const char* name = kind == Kind::Movie ? "movie" : "image";
+        QTest::addRow("%s: reject after the run", name) << kind << QStringLiteral("OnStopChaseByReject");
+        QTest::addRow("%s: accept after the run", name) << kind << QStringLiteral("OnStopChaseByAccept");
+    }
+}
+
+// The busy dialog run twice: a stop that arrives between the runs belongs to neither.
+void tst_ChaseDialog::stopBetweenRunsDoesNotEndNextRun()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, lateRequest);
+    const auto dialog = makeDialog(kind);
+    QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
+    QSignalSpy ticks(tickTimer(dialog.get()), &QTimer::timeout);
+    bool shownAfterTicks = false;
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int run) {
+        if (run == 2) {
+            ticks.clear();
+            QTRY_VERIFY(ticks.count() >= 2);
+            shownAfterTicks = shown->isVisible();
+            call(shown, "OnStopChaseByReject");
+        } else {
+            call(shown, "OnStopChaseByAccept");
+        }
+    });
+    QCOMPARE(dialog->exec(), 1);
+    call(dialog.get(), lateRequest.toLatin1().constData());
+    QCOMPARE(dialog->exec(), 0);
+    QVERIFY(shownAfterTicks);
+    QCOMPARE(answerer.runs, 2);
+    QCOMPARE(cancelSpy.count(), 1);
 }
 
 void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()

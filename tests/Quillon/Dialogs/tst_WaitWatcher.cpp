@@ -3,9 +3,11 @@
 #include "ModalAnswerer.h"
 
 #include <QAtomicInt>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using kelui::ChaseDialog;
 using kelui::UiSingleton;
@@ -28,6 +30,26 @@ public:
     QThread* thread = nullptr;
 };
 
+const char quitCaseOption[] = "--quit-case";
+
+// Runs in a child process of this test (see main): once the application is told to quit, every
+// nested event loop returns at once, and a watcher that waits for an event spins for ever.
+int runQuitCase(const QByteArray& when)
+{
+    Job job;
+    if (when == "before") {
+        job.go.release();
+        QCoreApplication::quit();
+    } else {
+        QTimer::singleShot(0, [&job] {
+            QCoreApplication::quit();
+            job.go.release();
+        });
+    }
+    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    return job.done.loadAcquire() == 1 ? 0 : 1;
+}
+
 }
 
 class tst_WaitWatcher : public QObject {
@@ -37,6 +59,8 @@ private Q_SLOTS:
     void runsJobOnWorkerBehindDialog();
     void jobDoneBeforeDialogStillEndsIt();
     void closedDialogWaitsForJob();
+    void returnsOnceJobEndsWhileQuitting_data();
+    void returnsOnceJobEndsWhileQuitting();
 };
 
 void tst_WaitWatcher::runsJobOnWorkerBehindDialog()
@@ -76,5 +100,40 @@ void tst_WaitWatcher::closedDialogWaitsForJob()
     QCOMPARE(answerer.runs, 2);
 }
 
-QTEST_MAIN(tst_WaitWatcher)
+void tst_WaitWatcher::returnsOnceJobEndsWhileQuitting_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("quit before the dialog runs") << QStringLiteral("before");
+    QTest::newRow("quit while the dialog runs") << QStringLiteral("during");
+}
+
+void tst_WaitWatcher::returnsOnceJobEndsWhileQuitting()
+{
+    QFETCH(QString, when);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { QLatin1String(quitCaseOption), when });
+    QVERIFY(child.waitForStarted());
+    // A deadline, not a pause: the child ends as soon as the watcher returns, and a watcher that
+    // spins would otherwise hang the suite.
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "RunWithWaitDialog did not return after the application was told to quit");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], quitCaseOption) == 0)
+        return runQuitCase(argv[2]);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_WaitWatcher test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_WaitWatcher.moc"

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void tipCheckBoxFollowsPageAndPostsEvent();
     void hidesAfterDelayDroppingPages();
     void staysWhileCursorRests();
+    void shownExactlyWhileWindowShows();
     void snapshotNoticeLinksFolderAndOpensDialog_data();
     void snapshotNoticeLinksFolderAndOpensDialog();
 };
@@ -350,6 +352,31 @@ void tst_WarnDlg::staysWhileCursorRests()
     QCursor::setPos(awayFromCorner());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
     QVERIFY(!InformationDlg::IsShown());
+}
+
+void tst_WarnDlg::shownExactlyWhileWindowShows()
+{
+    auto* modal = new QDialog;
+    modal->setModal(true);
+    modal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(modal));
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved."), modal);
+    QVERIFY(InformationDlg::IsShown());
+    InformationDlg::HideInformation();
+    QVERIFY(!InformationDlg::IsShown());
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved again."), modal);
+    QVERIFY(InformationDlg::IsShown());
+
+    // The window is the modal dialog's child and goes with it, before its close timer runs out.
+    delete modal;
+    QVERIFY(!notificationWindow());
+    QVERIFY(!InformationDlg::IsShown());
+    QVERIFY(!InformationDlg::m_bInfoDlgShow);
+
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("next"));
+    QVERIFY(InformationDlg::IsShown());
+    QCOMPARE(shownText(), QStringLiteral("next"));
+    QVERIFY(!pageBarShown());
 }
 
 void tst_WarnDlg::snapshotNoticeLinksFolderAndOpensDialog_data()

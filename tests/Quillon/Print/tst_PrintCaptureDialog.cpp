@@ -1,14 +1,18 @@
+#include "ModalAnswerer.h"
 #include "Print/PrintCaptureDialog.h"
 #include "Print/PrintManager.h"
 #include "TextEdit/TextEdit.h"
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextTable>
 #include <QTimer>
 
@@ -117,6 +121,7 @@ private Q_SLOTS:
     void printButtonPrintsTheSheetToTheChosenPrinter();
     void cancelledPrintPrintsNothing();
     void dialogsShareOneManagerWhileItsOwnerLives();
+    void previewPrintsTheEditAtEveryRequest();
 };
 
 void tst_PrintCaptureDialog::dialogIsTheFixedPrintForm()
@@ -303,6 +308,34 @@ void tst_PrintCaptureDialog::dialogsShareOneManagerWhileItsOwnerLives()
     QTest::mouseClick(printButtonOf(*second), Qt::LeftButton);
     QCOMPARE(thirdAnswer.seen.size(), 1);
     QVERIFY(second->findChild<kelui::PrintManager*>());
+}
+
+void tst_PrintCaptureDialog::previewPrintsTheEditAtEveryRequest()
+{
+    kelui::PrintManager manager(nullptr);
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("One line"));
+    QStringList lines;
+    for (int line = 1; line <= 300; ++line)
+        lines << QStringLiteral("Line %1").arg(line);
+    int shownPages = -1;
+    int repaintedPages = -1;
+    ModalAnswerer<QPrintPreviewDialog> answerer([&](QPrintPreviewDialog* preview, int) {
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->pageCount() > 0);
+        shownPages = pages->pageCount();
+        // Each repaint request prints the edit's document as it is now.
+        edit.setPlainText(lines.join(QLatin1Char('\n')));
+        pages->updatePreview();
+        repaintedPages = pages->pageCount();
+        preview->reject();
+    });
+    manager.PrintPreview(&edit);
+    QCOMPARE(answerer.runs, 1);
+    QCOMPARE(shownPages, 1);
+    QVERIFY2(repaintedPages > 1, qPrintable(QString::number(repaintedPages)));
+    QVERIFY(manager.printer());
 }
 
 QTEST_MAIN(tst_PrintCaptureDialog)

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void barFollowsFraction_data();
     void barFollowsFraction();
     void fullBarAcceptsOnce();
+    void fullBeforeRunAcceptsEveryRun();
     void userStopEmitsCancelOnce_data();
     void userStopEmitsCancelOnce();
 };
@@ -96,6 +97,24 @@ void tst_Progress::fullBarAcceptsOnce()
     QTRY_VERIFY(ticks.count() >= 2);
     feed(dialog, 1.0f);
     QCOMPARE(accepted.count(), 1);
+}
+
+// Full before exec(), and the same dialog run again: each run ends accepted, once.
+void tst_Progress::fullBeforeRunAcceptsEveryRun()
+{
+    Progress dialog(nullptr);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    feed(dialog, 1.0f);
+    QCOMPARE(accepted.count(), 0);
+    // A guard only: a dialog that never accepts would keep exec() running for ever.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, &dialog, &QDialog::reject);
+    for (int run = 1; run <= 2; ++run) {
+        watchdog.start(30000);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(accepted.count(), run);
+    }
 }
 
 void tst_Progress::userStopEmitsCancelOnce_data()

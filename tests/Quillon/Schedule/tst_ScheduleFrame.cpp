@@ -87,6 +87,8 @@ private Q_SLOTS:
     void daySelectAllBoxAndOutsideDays();
     void daySelectHidesOnPressOutside();
     void clearAndReadOnly();
+    void newDaysStartEditable_data();
+    void newDaysStartEditable();
 
 private:
     std::unique_ptr<ScheduleFrame> m_frame;
@@ -434,6 +436,32 @@ void tst_ScheduleFrame::clearAndReadOnly()
     QCOMPARE(describe(m_frame->GetCurTemplateData()), QStringLiteral("0: 1: 2: 3: 4: 5: 6:"));
     for (int day = 0; day < 7; ++day)
         QVERIFY(m_frame->DayScene(day)->HasModify());
+}
+
+void tst_ScheduleFrame::newDaysStartEditable_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::newRow("Monday") << 0;
+    QTest::newRow("Holiday") << 7;
+}
+
+// A frame nobody has called SetEnableEdit on: its bars move under the mouse.
+void tst_ScheduleFrame::newDaysStartEditable()
+{
+    QFETCH(int, day);
+    ScheduleFrame frame;
+    frame.LoadHoliday();
+    frame.SetFilter(false);
+    frame.resize(750, 500);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    kelui::ScheduleDayScene* scene = frame.DayScene(day);
+    scene->AddTimeItem(QTime(8, 0), QTime(10, 0), ScheduleData::Continuous);
+    QCOMPARE(bars(scene), QStringLiteral("192+48"));
+
+    drag(frame.DayView(day), 216, 256);
+    QCOMPARE(bars(scene), QStringLiteral("232+48"));
+    QVERIFY(scene->HasModify());
 }
 
 QTEST_MAIN(tst_ScheduleFrame)

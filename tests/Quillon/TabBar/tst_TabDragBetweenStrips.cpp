@@ -14,6 +14,7 @@ namespace {
 // A strip in a window of its own, logging its signals into a log that two strips share.
 struct Window {
     Window(const QString& name, const QPoint& position, QStringList& log)
+        : stripName(name)
     {
         strip.window.move(position);
         QObject::connect(
@@ -24,8 +25,18 @@ struct Window {
             &strip.scene, &TabScene::SignalTabDragAdded, &strip.view, [&log, name](int index) { log << name + QStringLiteral(" added %1").arg(index); });
     }
 
-    void addTab(const QString& name) { strip.addIconTab(name, name.toUpper()); }
+    // Each tab's tool tip names its first strip: "A's a1".
+    void addTab(const QString& name) { strip.scene.SetTabToolTip(strip.addIconTab(name, name.toUpper()), stripName + QStringLiteral("'s ") + name); }
 
+    QStringList toolTips() const
+    {
+        QStringList tips;
+        for (int index = 0; index < strip.scene.Count(); ++index)
+            tips << strip.scene.TabToolTip(index);
+        return tips;
+    }
+
+    QString stripName;
     TabStrip strip;
 };
 
@@ -153,6 +164,15 @@ void tst_TabDragBetweenStrips::tabTravelsBetweenStrips()
     QCOMPARE(log, expectedLog);
     QCOMPARE(a.strip.order(), orderA);
     QCOMPARE(b.strip.order(), orderB);
+    // A tab keeps its own tool tip wherever it lands, and the tabs around it keep theirs.
+    QStringList tipsA;
+    for (const QString& name : qAsConst(orderA))
+        tipsA << QStringLiteral("A's ") + name;
+    QStringList tipsB;
+    for (const QString& name : qAsConst(orderB))
+        tipsB << (name == QLatin1String("a1") && !equalTabInTarget ? QStringLiteral("A's a1") : QStringLiteral("B's ") + name);
+    QCOMPARE(a.toolTips(), tipsA);
+    QCOMPARE(b.toolTips(), tipsB);
     QVERIFY(!b.strip.scene.GetDragOutTab());
     QCOMPARE(a.strip.scene.GetDragOutTabData(), QVariant(QStringLiteral("a1")));
 }

@@ -3,6 +3,7 @@
 #include "Table/ItemDataRole.h"
 
 #include <QAbstractItemModelTester>
+#include <QStringListModel>
 #include <QtTest>
 
 using kelui::Combination_Model;
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void followsANestedScript();
     void followsSourceDeletion();
     void sourceResetAndLayoutChangeResetTheProxy();
+    void followsSourceRowMoves();
     void sourceColumnChangesMoveData();
     void columnCountChangesAreAnnounced();
     void removingRootRowsDetachesSources();
@@ -378,6 +380,28 @@ void tst_Combination_Model::sourceResetAndLayoutChangeResetTheProxy()
     fillRows(*m_first, QStringLiteral("g"));
     QCOMPARE(treeText(*m_proxy), QStringLiteral("g d e"));
     QCOMPARE(checkBothWays(*m_proxy), 3);
+}
+
+void tst_Combination_Model::followsSourceRowMoves()
+{
+    m_proxy->SetColumnCount(1);
+    QStringListModel moving({ QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r") });
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(&moving);
+    m_proxy->AddModel(m_second);
+    const QPersistentModelIndex r = m_proxy->index(5, 0);
+    const QPersistentModelIndex d = m_proxy->index(6, 0);
+    QCOMPARE(r.data().toString(), QStringLiteral("r"));
+    ProxySpies spies(m_proxy);
+
+    QVERIFY(moving.moveRows(QModelIndex(), 2, 1, QModelIndex(), 0));
+    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b c r p q d e"));
+    QCOMPARE(spies.reset.count(), 1);
+    // A persistent index reads its own row or is dropped; it never reads another row.
+    QVERIFY(!r.isValid() || r.data().toString() == QLatin1String("r"));
+    QVERIFY(!d.isValid() || d.data().toString() == QLatin1String("d"));
+    QCOMPARE(checkBothWays(*m_proxy), 8);
+    m_proxy->RemoveModel(&moving);
 }
 
 void tst_Combination_Model::sourceColumnChangesMoveData()

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void pagesNewRows();
     void pagesFromAnEmptyCurrentPage();
     void modelDestroyedFirstIsForgotten();
+    void showsFirstPageOnceModelIsSet_data();
+    void showsFirstPageOnceModelIsSet();
 
 private:
     QStandardItemModel* m_model = nullptr;
@@ -244,6 +246,32 @@ void tst_MultiPageTreeView::pagesFromAnEmptyCurrentPage()
     QCOMPARE(m_model->index(10, 0).data(tagRole).toString(), QStringLiteral("Page002"));
     QCOMPARE(m_view->GetPageCount(), 3u);
     QCOMPARE(shownRows(*m_view).size(), 5);
+}
+
+void tst_MultiPageTreeView::showsFirstPageOnceModelIsSet_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("on screen") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// No resize follows SetModel here: the view pages as the model arrives.
+void tst_MultiPageTreeView::showsFirstPageOnceModelIsSet()
+{
+    QFETCH(bool, onScreen);
+    fillNumbered(*m_model, 200);
+    if (onScreen) {
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    }
+    m_view->SetModel(m_model);
+    QVERIFY(m_view->GetPageCount() > 1);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("1/%1").arg(m_view->GetPageCount()));
+    const QStringList rows = shownRows(*m_view);
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first(), QStringLiteral("row 0000"));
+    QCOMPARE(m_model->index(rows.size(), 0).data(tagRole).toString(), QStringLiteral("Page002"));
 }
 
 QTEST_MAIN(tst_MultiPageTreeView)

@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "Table/PieChartView.h"
 
 #include <QAbstractItemModelTester>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void keepsFollowingCellsWhenRowsGo();
     void selectsSlicesUnderABand();
     void looksFinished();
+    void labelsAndLeaderLines_data();
+    void labelsAndLeaderLines();
 };
 
 namespace {
@@ -202,6 +205,94 @@ void tst_PieChartView::looksFinished()
     // Inside the first slice the slice colour shows, and the legend's first swatch too.
     QCOMPARE(image.pixelColor(170, 60), QColor(QStringLiteral("#3c8dbc")));
     QCOMPARE(image.pixelColor(10 + 200 + 100 + 10, 10 + 20 + 10), QColor(QStringLiteral("#3c8dbc")));
+}
+
+void tst_PieChartView::labelsAndLeaderLines_data()
+{
+    QTest::addColumn<bool>("values");
+    QTest::addColumn<bool>("percents");
+    QTest::newRow("values") << true << false;
+    QTest::newRow("percents") << false << true;
+    QTest::newRow("both") << true << true;
+    QTest::newRow("neither") << false << false;
+}
+
+// Values 1, 7, 1 and 11 on a pie 200 pixels wide at (10, 10): slices of 18, 126, 18 and 198
+// degrees with middles at 9, 81, 153 and 261 degrees, whose points on the circle are (198, 84),
+// (115, 1), (10, 54) and (84, 198) in the pie's square. The 18-degree slices are thin: their
+// labels stand beside the pie at the end of two leader lines, right of it for the slice at 9
+// degrees and left of it for the one at 153; the wide slices carry theirs inside.
+void tst_PieChartView::labelsAndLeaderLines()
+{
+    QFETCH(bool, values);
+    QFETCH(bool, percents);
+    QStandardItemModel model;
+    for (double value : { 1.0, 7.0, 1.0, 11.0 }) {
+        auto* item = new QStandardItem;
+        item->setData(value, Qt::DisplayRole);
+        item->setData(QStringLiteral("#3c8dbc"), Qt::UserRole + 1);
+        model.appendRow(item);
+    }
+    PieChartView view;
+    view.setModel(&model);
+    view.resize(600, 220);
+    view.reDrawChart(column(model), true);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (values) {
+        chooseFromMenu(QStringLiteral("Show Value"));
+        QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+        QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    }
+    if (percents) {
+        chooseFromMenu(QStringLiteral("Show Percent"));
+        QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+        QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    }
+    QCOMPARE(view.IsShowingValues(), values);
+    QCOMPARE(view.IsShowingPercents(), percents);
+
+    PaintRecorder recorder(view.viewport()->size());
+    view.viewport()->render(&recorder);
+
+    const QFontMetrics metrics(view.font());
+    const auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QLatin1String(text)); };
+    const int below = values ? metrics.height() : 0;
+    const QPoint pie(10, 10);
+    QStringList expected;
+    const auto label = [&expected, &pie](const char* text, int x, int y) {
+        expected << QStringLiteral("%1 at %2,%3").arg(QLatin1String(text)).arg(x + pie.x()).arg(y + pie.y());
+    };
+    if (values) {
+        label("1", 213, 74);
+        label("7", 107 - width("7") / 2, 50);
+        label("1", -5 - width("1"), 44);
+        label("11", 92 - width("11") / 2, 149);
+    }
+    if (percents) {
+        label("5%", 213, 74 + below);
+        label("35%", 107 - width("35%") / 2, 50 + below);
+        // Moved left by the value's width, so that both labels begin at one x.
+        label("5%", -5 - width("1"), 44 + below);
+        label("55%", 92 - width("55%") / 2, 149 + below);
+    }
+    QStringList painted;
+    for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
+        // The legend stands right of the pie, from x = 10 + 200 + 100 on.
+        if (text.baseline.x() < 310)
+            painted << QStringLiteral("%1 at %2,%3").arg(text.text).arg(text.baseline.x()).arg(text.baseline.y());
+    }
+    expected.sort();
+    painted.sort();
+    QCOMPARE(painted, expected);
+
+    QVector<QLine> leaders;
+    if (values || percents) {
+        leaders = { QLine(198, 84, 208, 74), QLine(208, 74, 213, 74), QLine(10, 54, 0, 44), QLine(0, 44, -5, 44) };
+        for (QLine& line : leaders)
+            line.translate(pie);
+    }
+    QCOMPARE(recorder.lines, leaders);
 }
 
 QTEST_MAIN(tst_PieChartView)

@@ -90,6 +90,12 @@ void tst_SortFilterModel::filters()
     proxy.setFilterKeyColumn(keyColumn);
     proxy.setFilterRegExp(pattern);
     QTEST(shownRows(proxy), "shown");
+
+    // The same pattern in the other form replaces the first one and filters alike.
+    proxy.setFilterRegExp(QStringLiteral("nvr"));
+    const auto options = caseSensitivity == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption;
+    proxy.setFilterRegularExpression(QRegularExpression(pattern, options));
+    QTEST(shownRows(proxy), "shown");
 }
 
 void tst_SortFilterModel::modeAppliesAtTheNextFiltering()

@@ -11,6 +11,7 @@
 #include "WidgetLayout/LayoutElementConfig.h"
 #include "Widgets/ToolTip.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -188,6 +189,7 @@ private Q_SLOTS:
 
     void rowChangeOffersToSave_data()
     {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("merge");
         QTest::addColumn<int>("answer");
@@ -196,17 +198,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("emitted");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("notice");
-        // answer -1: no question may be asked.
-        QTest::newRow("unchanged, no question") << "Alpha" << false << -1 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
-        QTest::newRow("renamed and confirmed") << " Gamma " << false << 1 << 1 << "201:Gamma 202:Beta" << "1:201" << "" << "Saved.";
-        QTest::newRow("merged and confirmed") << "Alpha" << true << 1 << 1 << "201:Alpha 202:Beta" << "1:201" << "" << "Saved.";
-        QTest::newRow("empty name confirmed") << "  " << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Name cannot be empty." << "";
-        QTest::newRow("name of another layout") << "Beta" << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Layout name is exist." << "";
-        QTest::newRow("refused") << "Gamma" << true << 0 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
+        // Every way of changing the current row asks the same question: a press, a key sent to
+        // the focused list, and a call on the list.
+        for (const char* way : { "press", "key", "call" }) {
+            // answer -1: no question may be asked.
+            QTest::addRow("%s: unchanged, no question", way) << way << "Alpha" << false << -1 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
+            QTest::addRow("%s: renamed and confirmed", way) << way << " Gamma " << false << 1 << 1 << "201:Gamma 202:Beta" << "1:201" << "" << "Saved.";
+            QTest::addRow("%s: merged and confirmed", way) << way << "Alpha" << true << 1 << 1 << "201:Alpha 202:Beta" << "1:201" << "" << "Saved.";
+            QTest::addRow("%s: empty name confirmed", way) << way << "  " << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Name cannot be empty." << "";
+            QTest::addRow("%s: name of another layout", way) << way << "Beta" << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Layout name is exist." << "";
+            QTest::addRow("%s: refused", way) << way << "Gamma" << true << 0 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
+        }
     }
 
     void rowChangeOffersToSave()
     {
+        QFETCH(QString, way);
         QFETCH(QString, name);
         QFETCH(bool, merge);
         QFETCH(int, answer);
@@ -220,9 +227,20 @@ private Q_SLOTS:
             mergeTopLeft(&editor);
         ModalAnswerer<WarningDlg> question([answer](WarningDlg* dialog, int) { dialog->done(qMax(answer, 0)); });
 
-        pressOn(&editor, rowCentre(&editor, 1));
+        if (way == QLatin1String("press")) {
+            pressOn(&editor, rowCentre(&editor, 1));
+        } else if (way == QLatin1String("key")) {
+            QApplication::setActiveWindow(&editor);
+            QVERIFY(QTest::qWaitForWindowActive(&editor));
+            list(&editor)->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), list(&editor));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        } else {
+            list(&editor)->setCurrentRow(1);
+        }
         QCOMPARE(question.runs, answer < 0 ? 0 : 1);
         QTEST(list(&editor)->currentRow(), "row");
+        QCOMPARE(list(&editor)->selectedItems(), QList<QListWidgetItem*> { list(&editor)->currentItem() });
         QTEST(storedLayouts(m_path), "stored");
         QTEST(changes(changed), "emitted");
         QTEST(shownTip(), "tip");

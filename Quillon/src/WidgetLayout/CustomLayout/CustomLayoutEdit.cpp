@@ -10,7 +10,11 @@
 #include "ui_CustomLayoutEdit.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include <functional>
 
 namespace kelui {
 
@@ -38,6 +42,27 @@ namespace {
     };
 
     void notify(const QString& text, QWidget* parent) { InformationDlg::ShowInformationAtScreenRightBottom(text, parent, false, false, false); }
+
+    // Asks before the current row changes, whichever way the change comes: a press, a key, a
+    // search by typing or a call. Removing a row moves the current row without asking.
+    class RowChangeGuard : public QItemSelectionModel {
+    public:
+        RowChangeGuard(QAbstractItemModel* model, QObject* parent, std::function<bool()> mayChange)
+            : QItemSelectionModel(model, parent)
+            , m_mayChange(std::move(mayChange))
+        {
+        }
+
+        void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
+        {
+            if (index != currentIndex() && !m_mayChange())
+                return;
+            QItemSelectionModel::setCurrentIndex(index, command);
+        }
+
+    private:
+        const std::function<bool()> m_mayChange;
+    };
 
 }
 
@@ -92,8 +117,14 @@ bool CustomLayoutEdit::eventFilter(QObject* watched, QEvent* event)
             const QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(event)->pos());
             if (!item)
                 return true;
-            if (list->row(item) != list->currentRow() && !OfferToSave(true))
-                return true;
+            // Asked here, before the press selects anything: a refused change must leave the
+            // selection where it is too. The press then finds its row current already.
+            const int row = list->row(item);
+            if (row != list->currentRow()) {
+                if (!OfferToSave(true))
+                    return true;
+                SetCurrentRowUnasked(row);
+            }
             return false;
         }
         // Icon mode would let a drag move the entries and a double click edit nothing useful.
@@ -145,7 +176,7 @@ void CustomLayoutEdit::OnAddBtnClicked()
     }
     QListWidgetItem* item = NewLayoutItem(name, type, Qt::AlignHCenter | Qt::AlignVCenter);
     list->addItem(item);
-    list->setCurrentItem(item);
+    SetCurrentRowUnasked(list->row(item));
     UpdateUIWhenLayoutListWidgetRowChanged();
     Q_EMIT SignalConfigChanged(ConfigAdded, type);
 }
@@ -166,7 +197,7 @@ void CustomLayoutEdit::OnRemoveBtnClicked()
     }
     delete list->takeItem(row);
     if (list->count() > 0)
-        list->setCurrentRow(row > 0 ? row - 1 : 0);
+        SetCurrentRowUnasked(row > 0 ? row - 1 : 0);
     UpdateUIWhenLayoutListWidgetRowChanged();
     Q_EMIT SignalConfigChanged(ConfigRemoved, type);
 }
@@ -247,13 +278,18 @@ void CustomLayoutEdit::InitLayoutListWidget()
     list->setResizeMode(QListView::Adjust);
     list->setTextElideMode(Qt::ElideRight);
     list->setSpacing(2);
+    if (!dynamic_cast<RowChangeGuard*>(list->selectionModel())) {
+        QItemSelectionModel* plain = list->selectionModel();
+        list->setSelectionModel(new RowChangeGuard(list->model(), list, [this] { return MayChangeRow(); }));
+        delete plain;
+    }
     list->clear();
     QVector<LayoutConfigStruct> configs;
     m_ui->m_pConfiguarbleLayoutWidget->GetCustomLayoutConfigs(configs);
     for (const LayoutConfigStruct& config : qAsConst(configs))
         list->addItem(NewLayoutItem(config.strName, config.enumSplitType, Qt::AlignHCenter | Qt::AlignBottom));
     if (list->count() > 0) {
-        list->setCurrentRow(0);
+        SetCurrentRowUnasked(0);
         OnClickCustomLayout(0);
     }
     UpdateUIWhenLayoutListWidgetRowChanged();
@@ -328,6 +364,15 @@ bool CustomLayoutEdit::OfferToSave(bool notifySaved)
     if (WarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified layout settings?"), this) != 1)
         return true;
     return CheckInputValid() && SaveCurrentLayout(notifySaved);
+}
+
+bool CustomLayoutEdit::MayChangeRow() { return m_bRowChangeAsked || OfferToSave(true); }
+
+// For the dialog's own moves (after Add, Remove, or a press it has asked about already).
+void CustomLayoutEdit::SetCurrentRowUnasked(int row)
+{
+    const QScopedValueRollback<bool> asked(m_bRowChangeAsked, true);
+    m_ui->m_pLayoutListWidget->setCurrentRow(row);
 }
 
 bool CustomLayoutEdit::SaveCurrentLayout(bool notifySaved)

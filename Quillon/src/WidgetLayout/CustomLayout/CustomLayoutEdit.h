@@ -63,6 +63,8 @@ private:
     void UpdateUIWhenLayoutListWidgetRowChanged();
     bool OfferToSave(bool notifySaved);
     bool SaveCurrentLayout(bool notifySaved);
+    bool MayChangeRow();
+    void SetCurrentRowUnasked(int row);
     void ShowNameTip(const QString& text);
     QListWidgetItem* NewLayoutItem(const QString& name, SplitTypeData::SplitType type, Qt::Alignment alignment) const;
 
@@ -71,6 +73,7 @@ private:
     SplitTypeData::SplitType m_enumCurrentType = SplitTypeData::S_NULL;
     QString m_strCurrentName;
     bool m_bCboRowColFollows = true;
+    bool m_bRowChangeAsked = false;
 };
 
 }

@@ -1,0 +1,113 @@
+#ifndef TESTS_SUPPORT_PAINTRECORDER_H
+#define TESTS_SUPPORT_PAINTRECORDER_H
+
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPointF>
+#include <QTextItem>
+#include <QTransform>
+#include <QVector>
+
+#include <memory>
+
+// A paint device that keeps the texts and lines painted on it, in device coordinates, so that a
+// test can check where a widget writes its labels: render the widget onto it
+// (widget->render(&recorder)). Shapes and pictures are not kept.
+class PaintRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QPoint baseline;
+        QString text;
+    };
+
+    explicit PaintRecorder(const QSize& size)
+        : m_size(size)
+        , m_engine(std::make_unique<Engine>(this))
+    {
+    }
+    ~PaintRecorder() override = default;
+
+    QPaintEngine* paintEngine() const override { return m_engine.get(); }
+
+    QVector<Text> texts;
+    QVector<QLine> lines;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PaintRecorder* device)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , m_device(device)
+        {
+        }
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                m_transform = state.transform();
+        }
+
+        void drawTextItem(const QPointF& point, const QTextItem& item) override
+        {
+            m_device->texts.append({ m_transform.map(point).toPoint(), item.text() });
+        }
+
+        void drawLines(const QLineF* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->lines.append(m_transform.map(lines[i]).toLine());
+        }
+
+        void drawLines(const QLine* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->lines.append(m_transform.map(lines[i]));
+        }
+
+        void drawPath(const QPainterPath&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+
+    private:
+        PaintRecorder* const m_device;
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    std::unique_ptr<Engine> m_engine;
+};
+
+#endif
