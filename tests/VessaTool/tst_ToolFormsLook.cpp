@@ -124,6 +124,10 @@ const QVector<Form>& toolForms()
             [] {
                 return std::unique_ptr<QWidget>(
                     new VessaTool::ResetPasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"), true, true, true, true, true, 0, 0, QString()));
+            },
+            [](const QWidget* form) {
+                return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
+                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
             } },
         { QStringLiteral("restore password"), [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
@@ -202,7 +206,9 @@ void tst_ToolFormsLook::formLooksFinished()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(widget->grab().save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
-    const QStringList faults = look::faultsOf(widget.get(), exemptions);
+    QStringList faults = look::faultsOf(widget.get(), exemptions);
+    if (entry.ownChecks)
+        faults += entry.ownChecks(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -42,11 +42,30 @@ struct Exemptions {
     QStringList floating;
 };
 
-/** A form of the registry: its name, and a factory that builds it with sample content. */
+/**
+ * A form of the registry: its name, a factory that builds it with sample content, and optionally
+ * checks of its own, which return faults as the common checks do.
+ */
 struct Form {
     QString name;
     std::function<std::unique_ptr<QWidget>()> make;
+    std::function<QStringList(const QWidget*)> ownChecks = nullptr;
 };
+
+/** A mark beside a text (a step's number badge) stands level with the text's first line. */
+inline QStringList markBesideFirstLine(const QWidget* form, const QString& markName, const QString& textName)
+{
+    const auto* mark = form->findChild<QWidget*>(markName);
+    const auto* text = form->findChild<QLabel*>(textName);
+    if (!mark || !text)
+        return { markName + QStringLiteral(": not found with ") + textName };
+    const int markMiddle = mark->mapTo(form, mark->rect().center()).y();
+    const int lineTop = text->mapTo(form, text->contentsRect().topLeft()).y();
+    const int lineBottom = lineTop + QFontMetrics(text->font()).height();
+    if (markMiddle < lineTop || markMiddle > lineBottom)
+        return { markName + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)").arg(markMiddle).arg(textName).arg(lineTop).arg(lineBottom) };
+    return {};
+}
 
 inline QStringList classNames(const QObject* object)
 {
