@@ -149,6 +149,8 @@ private Q_SLOTS:
     void formLooksFinished();
     void picturesNamedInCodeExist_data();
     void picturesNamedInCodeExist();
+    void picturesBesideTheProgramExist_data();
+    void picturesBesideTheProgramExist();
 
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
@@ -226,6 +228,22 @@ void tst_ToolFormsLook::picturesNamedInCodeExist()
 {
     QFETCH(QString, path);
     QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is in no resource and not in the skin")));
+}
+
+void tst_ToolFormsLook::picturesBesideTheProgramExist_data()
+{
+    QTest::addColumn<QString>("path");
+    const auto pictures = look::picturesBesideTheProgram(
+        qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    QVERIFY(!pictures.isEmpty());
+    for (const auto& picture : pictures)
+        QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;
+}
+
+void tst_ToolFormsLook::picturesBesideTheProgramExist()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!QImage(QDir(m_runFolder.path()).filePath(path)).isNull(), qPrintable(path + QStringLiteral(" is not in the run folder")));
 }
 
 int main(int argc, char* argv[])

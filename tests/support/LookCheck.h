@@ -361,14 +361,12 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
 }
 
 /**
- * The picture paths that the sources under @p folders name as literals under the given resource
- * prefixes (":/CommonSkin/", ":/kelui/", ":/MovraDesk/"), each with the file that names it; paths
- * built at run time (with "%" or ending in "/") are left out.
+ * The texts that the sources under @p folders name as literals matching the first group of
+ * @p literal, each with the file that names it.
  */
-inline QVector<QPair<QString, QString>> picturesNamedInCode(const QString& root, const QStringList& folders)
+inline QVector<QPair<QString, QString>> literalsInCode(const QString& root, const QStringList& folders, const QRegularExpression& literal)
 {
-    static const QRegularExpression literal(QStringLiteral("\"(:/(?:CommonSkin|kelui|MovraDesk)/[A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp|svg))\""));
-    QVector<QPair<QString, QString>> pictures;
+    QVector<QPair<QString, QString>> found;
     for (const QString& folder : folders) {
         QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files,
             QDirIterator::Subdirectories);
@@ -377,15 +375,30 @@ inline QVector<QPair<QString, QString>> picturesNamedInCode(const QString& root,
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            auto matches = literal.globalMatch(text);
+            auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
             while (matches.hasNext())
-                pictures.append({ matches.next().captured(1), QDir(root).relativeFilePath(path) });
+                found.append({ matches.next().captured(1), QDir(root).relativeFilePath(path) });
         }
     }
-    return pictures;
+    return found;
 }
 
+/**
+ * The resource pictures the sources name as literals (":/CommonSkin/", ":/kelui/", ":/MovraDesk/",
+ * ":images/"); paths built at run time are left out.
+ */
+inline QVector<QPair<QString, QString>> picturesNamedInCode(const QString& root, const QStringList& folders)
+{
+    static const QRegularExpression literal(QStringLiteral("\"(:/?(?:CommonSkin/|kelui/|MovraDesk/|images/)[A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp|svg))\""));
+    return literalsInCode(root, folders, literal);
+}
+
+/** The pictures the sources expect beside the program (GetTargetPathFile with a literal). */
+inline QVector<QPair<QString, QString>> picturesBesideTheProgram(const QString& root, const QStringList& folders)
+{
+    static const QRegularExpression literal(QStringLiteral("GetTargetPathFile\\(QStringLiteral\\(\"([A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp))\"\\)"));
+    return literalsInCode(root, folders, literal);
+}
 }
 
 #endif

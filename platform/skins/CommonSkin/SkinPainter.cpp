@@ -694,6 +694,8 @@ QVector<Picture> pictures()
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("MovraDesk/CutWnd/Images/Public/Component/CutWnd/UserDefinedList.png"), QSize(32, 32), userDefinedLayout },
         { QStringLiteral("MovraDesk/Pictrue/Images/Public/Control/Pictrue/ImportStream.png"), QSize(64, 64), importStream },
+        // The snapshot notice's picture when the snapshot file is gone.
+        { QStringLiteral("images/Import/importStream.png"), QSize(64, 64), importStream },
         { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/Calendar.png"), small,
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox.png"), glyph, [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
@@ -969,6 +971,15 @@ int main(int argc, char* argv[])
     const QString gif = QStringLiteral("MovraDesk/Dialog/Images/Public/Control/Dialog/Loading.gif");
     ok = writeFile(root + gif, GifWriter(frames).encode(10)) && ok;
     written.append(gif);
+
+    // The picture lists' placeholder lives beside the program, not among the resources.
+    const QString placeholder = QStringLiteral("ChannelCapture/example_pic.png");
+    QDir().mkpath(QFileInfo(root + placeholder).absolutePath());
+    ok = render(QSize(352, 288), [](QPainter& p, const QSizeF& s) {
+        p.fillRect(QRectF(QPointF(0, 0), s), Colour::paleGrey);
+        importStream(p, s);
+    }).save(root + placeholder, "PNG")
+        && ok;
 
     QByteArray qrc("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     for (const QString& path : written)
