@@ -142,7 +142,7 @@ void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
     const QByteArray mapped = mappedFiles(m_first.processId());
     QVERIFY(mapped.contains("libQt5XcbQpa"));
     QVERIFY(!mapped.contains("xcbglintegrations"));
-    QVERIFY(!mapped.contains("libGLX"));
+    QVERIFY(!mapped.contains("_dri.so"));
 
     QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, StartTimeout);
     QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));
