@@ -21,6 +21,10 @@
 #include "WarningDialog.h"
 
 #include "ComboBox/ComboBox.h"
+#include "Dialogs/WarnDlg.h"
+#include "Print/PrintCaptureDialog.h"
+#include "Schedule/ScheduleDaySelect.h"
+#include "Schedule/ScheduleWidget.h"
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 
@@ -138,6 +142,53 @@ const QVector<Form>& toolForms()
     return forms;
 }
 
+// The notification window with two pages, so that its page buttons show.
+class TwoPageNotification : public kelui::InformationDlg {
+public:
+    TwoPageNotification()
+    {
+        SetText(tr("The picture is saved."));
+        SetText(tr("The video is saved."));
+        SetPageChangeVisible(true);
+    }
+};
+
+std::unique_ptr<QWidget> customSchedule()
+{
+    auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
+    kelui::ScheduleTemplateData week;
+    week[0] = { kelui::ScheduleData(QTime(8, 0), QTime(18, 0), kelui::ScheduleData::Continuous) };
+    schedule->SetRecordParameters(1000, week);
+    return schedule;
+}
+
+std::unique_ptr<QWidget> scheduleTemplate()
+{
+    auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
+    schedule->SetCurrentTemplate(0);
+    return schedule;
+}
+
+// The toolkit's dialogs and public widgets as the tool's users build them.
+const QVector<Form>& toolkitForms()
+{
+    static const QVector<Form> forms {
+        { QStringLiteral("Print Capture"), [] { return std::unique_ptr<QWidget>(new kelui::PrintCaptureDialog); } },
+        { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
+        { QStringLiteral("schedule template"), scheduleTemplate },
+        { QStringLiteral("Customized Schedule"), customSchedule },
+        { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
+        { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
+    };
+    return forms;
+}
+
+const QVector<Form>& allForms()
+{
+    static const QVector<Form> forms = toolForms() + toolkitForms();
+    return forms;
+}
+
 }
 
 class tst_ToolFormsLook : public QObject {
@@ -189,8 +240,8 @@ void tst_ToolFormsLook::formLooksFinished_data()
     QTest::addColumn<int>("translator");
     QTest::addColumn<int>("form");
     for (const auto& language : { qMakePair(0, QStringLiteral("en")), qMakePair(1, QStringLiteral("zh")) }) {
-        for (int form = 0; form < toolForms().size(); ++form)
-            QTest::newRow(qPrintable(language.second + QLatin1Char(' ') + toolForms().at(form).name)) << language.first << form;
+        for (int form = 0; form < allForms().size(); ++form)
+            QTest::newRow(qPrintable(language.second + QLatin1Char(' ') + allForms().at(form).name)) << language.first << form;
     }
 }
 
@@ -199,7 +250,7 @@ void tst_ToolFormsLook::formLooksFinished()
     QFETCH(int, translator);
     QFETCH(int, form);
     useLanguage(translator);
-    const Form& entry = toolForms().at(form);
+    const Form& entry = allForms().at(form);
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
