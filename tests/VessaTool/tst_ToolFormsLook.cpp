@@ -25,6 +25,7 @@
 #include "Print/PrintCaptureDialog.h"
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
+#include "Title/BaseTitle.h"
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 
@@ -41,7 +42,10 @@ namespace {
 // their siblings on purpose. Add a name here only with the reason beside it.
 const look::Exemptions exemptions {
     // elide and tip
-    {},
+    {
+        // The notification window's fixed 200-pixel width.
+        QStringLiteral("m_pChkPSWTipHide"),
+    },
     // floating
     {
         // The pane's cover and the field marks sit over the form by design.
@@ -95,7 +99,7 @@ std::unique_ptr<QWidget> securityDialog(int mode)
 std::unique_ptr<QWidget> tipDialog()
 {
     auto dialog = std::make_unique<VessaTool::TipDialog>();
-    dialog->setTipText(VessaTool::TipDialog::tr("Operation completed."));
+    dialog->setTipText(QStringLiteral("Operation completed."));
     return dialog;
 }
 
@@ -137,7 +141,7 @@ const QVector<Form>& toolForms()
         { QStringLiteral("tip"), tipDialog },
         { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
         { QStringLiteral("warning"),
-            [] { return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(0, VessaTool::WarningDialog::tr("Please select a device."), nullptr)); } },
+            [] { return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(0, QStringLiteral("Please select a device."), nullptr)); } },
     };
     return forms;
 }
@@ -147,11 +151,17 @@ class TwoPageNotification : public kelui::InformationDlg {
 public:
     TwoPageNotification()
     {
-        SetText(tr("The picture is saved."));
-        SetText(tr("The video is saved."));
+        SetText(QStringLiteral("The picture is saved."));
+        SetText(QStringLiteral("The video is saved."));
         SetPageChangeVisible(true);
     }
 };
+
+// The title bar's app button shows the icon its host gives; the tool gives its logo.
+void giveTitleIcon(QWidget* dialog)
+{
+    dialog->findChild<kelui::BaseTitle*>()->setTitleIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
+}
 
 std::unique_ptr<QWidget> customSchedule()
 {
@@ -159,6 +169,7 @@ std::unique_ptr<QWidget> customSchedule()
     kelui::ScheduleTemplateData week;
     week[0] = { kelui::ScheduleData(QTime(8, 0), QTime(18, 0), kelui::ScheduleData::Continuous) };
     schedule->SetRecordParameters(1000, week);
+    giveTitleIcon(schedule.get());
     return schedule;
 }
 
@@ -166,6 +177,7 @@ std::unique_ptr<QWidget> scheduleTemplate()
 {
     auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
     schedule->SetCurrentTemplate(0);
+    giveTitleIcon(schedule.get());
     return schedule;
 }
 

@@ -221,8 +221,16 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const QString text = plainButtonText(button->text());
-        if (text.isEmpty() || exempt)
+        if (text.isEmpty())
             return;
+        if (exempt) {
+            const QString tip = button->toolTip().isEmpty() ? button->property("customToolTip").toString() : button->toolTip();
+            if (tip.isEmpty())
+                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+            else if (text.endsWith(QChar(0x2026)) && !tip.startsWith(text.chopped(1)))
+                faults << name + QStringLiteral(": its tip \"%1\" is not the whole of \"%2\"").arg(tip, text);
+            return;
+        }
         if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
             if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
                 return;

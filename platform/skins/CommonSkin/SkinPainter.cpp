@@ -726,7 +726,7 @@ QVector<Picture> pictures()
         { tabBar + QStringLiteral("arrow_unsel.png"), QSize(17, 41), arrowButton(Colour::white, Colour::border) },
         { tabBar + QStringLiteral("arrow_hover.png"), QSize(17, 41), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
         { tabBar + QStringLiteral("arrow_sel.png"), QSize(17, 41), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
-        { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::titleGlyph) },
+        { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::glyph) },
         // The volume control's button and the sound button in its pop-up.
         { QStringLiteral("kelui/Volume/Images/Volume/sound_open.png"), QSize(22, 22), speaker(true, Colour::accent) },
         { QStringLiteral("kelui/Volume/Images/Volume/sound_close.png"), QSize(22, 22), speaker(false, Colour::glyph) },
@@ -766,6 +766,9 @@ QVector<Picture> pictures()
         { qss + QStringLiteral("arrow_up.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyph, 0.16) },
         { qss + QStringLiteral("arrow_up_disabled.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyphDisabled, 0.16) },
         { qss + QStringLiteral("arrow_left.png"), QSize(10, 10), arrow(Direction::Left, Colour::glyph, 0.16) },
+        // The notification window's page buttons.
+        { qss + QStringLiteral("page_first.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyph) },
+        { qss + QStringLiteral("page_last.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyph) },
         { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
