@@ -26,6 +26,12 @@
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
 #include "Title/BaseTitle.h"
+#include "MovraGUIToolkit/Button/PushButton.h"
+#include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
+#include "MovraGUIToolkit/Label/Label.h"
+#include "Calendar/RangeDateEdit.h"
+#include "TabBar/TabWidget.h"
+#include <QVBoxLayout>
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 
@@ -181,6 +187,25 @@ std::unique_ptr<QWidget> scheduleTemplate()
     return schedule;
 }
 
+std::unique_ptr<QWidget> tabWidget()
+{
+    auto tabs = std::make_unique<kelui::TabWidget>();
+    tabs->resize(400, 300);
+    for (const QString& name : { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Lot") })
+        tabs->addTab(new QWidget, name);
+    return tabs;
+}
+
+std::unique_ptr<QWidget> olderToolkitDialog()
+{
+    auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
+    dialog->SetTitle(QStringLiteral("Device Settings"));
+    auto* layout = new QVBoxLayout(dialog->GetSetUpUiWidget());
+    layout->addWidget(new MovraGUIToolkit::CLabel(QStringLiteral("Serial Number:"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CPushButton(QStringLiteral("Apply"), dialog->GetSetUpUiWidget()));
+    return dialog;
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -191,6 +216,14 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("Customized Schedule"), customSchedule },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
+        { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
+        { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
+        { QStringLiteral("older toolkit dialog with bottom"), [] {
+             auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
+             dialog->SetTitle(QStringLiteral("Device Settings"));
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         } },
     };
     return forms;
 }

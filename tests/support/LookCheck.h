@@ -14,6 +14,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -280,6 +282,12 @@ inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults
         return;
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
+            return;
+    }
+    // Buttons that draw a picture of their own carry it as a pixmap property.
+    const QMetaObject* meta = button->metaObject();
+    for (int i = QAbstractButton::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).userType() == QMetaType::QPixmap && !meta->property(i).read(button).value<QPixmap>().isNull())
             return;
     }
     if (!styleSheetGivesPicture(button))
