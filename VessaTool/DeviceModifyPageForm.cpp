@@ -253,7 +253,7 @@ void DeviceModifyPageForm::setupActiveFrame(QWidget* pane)
     std::tie(m_labelConfirmPasswoed, m_lineEditConfirmPassword, m_labelHintConfirmPassword)
         = addPasswordRow(passwordGrid, 2, parent, "m_labelConfirmPasswoed", "m_lineEditConfirmPassword", "m_labelHintConfirmPassword", RightAligned);
     std::tie(channelPasswordLabel, channelPasswordEdit, m_labelHintChannelPassword)
-        = addPasswordRow(passwordGrid, 3, parent, "channelPasswordLabel", "channelPasswordEdit", "m_labelHintChannelPassword", {});
+        = addPasswordRow(passwordGrid, 3, parent, "channelPasswordLabel", "channelPasswordEdit", "m_labelHintChannelPassword", RightAligned);
     configureGrid->addLayout(passwordGrid, 0, 0);
 
     auto* choiceGrid = named(new QGridLayout, "gridLayout_4");

@@ -28,9 +28,10 @@ namespace {
     {
         auto* item = new QStandardItem(text);
         item->setForeground(QBrush(QColor(0x66, 0x66, 0x66)));
-        // Failure texts outgrow their column: the tip shows them whole. Device texts are plain text.
+        // Failure texts outgrow their column: the tip shows them whole. The tip stays plain text,
+        // as the delegate shows it as the characters it holds.
         if (!text.isEmpty())
-            item->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+            item->setToolTip(text);
         return item;
     }
 

@@ -135,6 +135,8 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget* parent, bool guidSupported, 
     setConfirmButtonBehavior(false);
     connect(this, &BaseDialog::signalConfirmButtonClicked, this, &GuidAndQustionDialog::onOkClicked, Qt::DirectConnection);
     connect(m_ui->m_btnFilePath, &QToolButton::clicked, this, &GuidAndQustionDialog::onSelectionFilePath);
+    // A folder picked after a refused confirmation leaves no stale mark behind, as the other fields do.
+    connect(m_ui->m_lineEditFilePath, &QLineEdit::textChanged, this, &GuidAndQustionDialog::onClearFilePathError);
     setTitle(tr("Export Guid File/Set Question/Email"));
 
     for (kelui::ComboBox* combo : { m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3 }) {

@@ -6,6 +6,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The tool draws nothing with GL, and Qt's X11 platform would otherwise load the GL driver and
+    // its shader compiler at the first window (about 52 MB). Read when the application is built; a
+    // user who sets the variable keeps the choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     kel::ToolsApplication app(argc, argv, QStringLiteral("VessaTool"));
     QCoreApplication::addLibraryPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator() + QStringLiteral("plugins"));
     QCoreApplication::setApplicationName(QCoreApplication::translate("main", "VessaTool"));

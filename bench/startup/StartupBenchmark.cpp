@@ -1,7 +1,9 @@
 // Starts the tool from a copy of its run folder under a private Xvfb, and a bare QMainWindow
 // program beside it, in interleaved runs; measures launch to first painted window and the peak
 // resident memory at that moment, and the CPU time the program had used by then. Both programs load the same probe plug-in, which reports the
-// paint and ends the program. The last line is the tool's time over the bare program's.
+// paint and ends the program. The tool starts without Qt's GL integration unless told otherwise, so the
+// bare program runs both ways, and the tool also with the GL integration it had before. The last line
+// is the tool's time over the bare program's as Qt starts it by default.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,30 +143,51 @@ int main(int argc, char* argv[])
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
 
+    // The variable is the user's to set; each program below is started with it set, or not, on purpose.
+    environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    QProcessEnvironment withoutGl = environment;
+    withoutGl.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    QProcessEnvironment withGl = environment;
+    withGl.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("xcb_glx"));
+
+    struct Program {
+        const char* name;
+        QString path;
+        QProcessEnvironment environment;
+        QVector<double> times, cpu, memory;
+    };
     const QString tool = runFolder + QStringLiteral("/VessaTool");
     const QString bare = QStringLiteral(BENCH_BARE_PROGRAM);
-    QVector<double> toolTimes, bareTimes, toolMemory, bareMemory, toolCpu, bareCpu;
+    Program programs[] = {
+        { "bare QMainWindow", bare, environment, {}, {}, {} },
+        { "bare QMainWindow, no GL integration", bare, withoutGl, {}, {}, {} },
+        { "VessaTool with the GL integration", tool, withGl, {}, {}, {} },
+        { "VessaTool", tool, environment, {}, {}, {} },
+    };
     for (int run = 0; run <= runs; ++run) {
-        const Launch toolLaunch = launch(tool, runFolder, environment);
-        const Launch bareLaunch = launch(bare, runFolder, environment);
-        if (run == 0)
-            continue;
-        toolTimes.append(toolLaunch.milliseconds);
-        toolMemory.append(toolLaunch.megabytes);
-        bareTimes.append(bareLaunch.milliseconds);
-        bareMemory.append(bareLaunch.megabytes);
-        toolCpu.append(toolLaunch.cpuMilliseconds);
-        bareCpu.append(bareLaunch.cpuMilliseconds);
+        for (Program& program : programs) {
+            const Launch launched = launch(program.path, runFolder, program.environment);
+            if (run == 0)
+                continue;
+            program.times.append(launched.milliseconds);
+            program.cpu.append(launched.cpuMilliseconds);
+            program.memory.append(launched.megabytes);
+        }
     }
 
-    const double timeRatio = median(toolTimes) / median(bareTimes);
+    const Program& bareDefault = programs[0];
+    const Program& bareWithoutGl = programs[1];
+    const Program& shipped = programs[3];
     std::printf("Start-up benchmark: launch to first painted window, the program's CPU time and peak resident memory then (median of %d interleaved runs)\n",
         runs);
     std::printf("  %-40s %10s %10s %10s\n", "", "ms", "CPU ms", "MB");
-    std::printf("  %-40s %10.1f %10.1f %10.1f\n", "bare QMainWindow", median(bareTimes), median(bareCpu), median(bareMemory));
-    std::printf("  %-40s %10.1f %10.1f %10.1f\n", "VessaTool", median(toolTimes), median(toolCpu), median(toolMemory));
-    std::printf("CPU ratio: %.2f\n", median(toolCpu) / median(bareCpu));
-    std::printf("memory ratio: %.2f\n", median(toolMemory) / median(bareMemory));
-    std::printf("ratio: %.2f\n", timeRatio);
+    for (const Program& program : programs)
+        std::printf("  %-40s %10.1f %10.1f %10.1f\n", program.name, median(program.times), median(program.cpu), median(program.memory));
+    std::printf("against the bare program without GL integration: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
+        median(shipped.cpu) / median(bareWithoutGl.cpu), median(shipped.memory) / median(bareWithoutGl.memory),
+        median(shipped.times) / median(bareWithoutGl.times));
+    std::printf("CPU ratio: %.2f\n", median(shipped.cpu) / median(bareDefault.cpu));
+    std::printf("memory ratio: %.2f\n", median(shipped.memory) / median(bareDefault.memory));
+    std::printf("ratio: %.2f\n", median(shipped.times) / median(bareDefault.times));
     return 0;
 }

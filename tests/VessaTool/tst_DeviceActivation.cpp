@@ -13,6 +13,7 @@
 #include "VessaHandler.h"
 #include "WarningDialog.h"
 
+#include "Button/FilePathButton.h"
 #include "ComboBox/ComboBox.h"
 #include "InitGuiModule.h"
 #include "Table/TableView.h"
@@ -175,6 +176,7 @@ private Q_SLOTS:
     void securitySetupOffersTheFlaggedModes();
     void securitySetupChecks_data();
     void securitySetupChecks();
+    void guidPathMarkClearsWhenAFolderIsPicked();
 
 private:
     void createPane();
@@ -775,6 +777,29 @@ void tst_DeviceActivation::securitySetupChecks()
         QTest::mouseClick(dialog.findChild<QWidget*>(marked), Qt::LeftButton);
         QCOMPARE(fieldState(dialog.findChild<QWidget*>(marked)), QStringLiteral("Normal"));
     }
+}
+
+void tst_DeviceActivation::guidPathMarkClearsWhenAFolderIsPicked()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    GuidAndQustionDialog dialog(nullptr, true, true, true);
+    dialog.setDeviceInfoList(selectedDevices({ "ACT-4" }));
+    dialog.setPassword(QStringLiteral("Old0Passw"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    selectMode(&dialog, GuidAndQustionDialog::GuidMode);
+    auto* path = dialog.findChild<QLineEdit*>(QStringLiteral("m_lineEditFilePath"));
+    clickConfirm(&dialog);
+    QCOMPARE(fieldState(path), QStringLiteral("Error"));
+
+    kelui::FilePathButton::SetChooser([&](kelui::FilePathButton::PathKind, QWidget*, const QString&, const QString&, const QString&) { return folder.path(); });
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("m_btnFilePath")), Qt::LeftButton);
+    kelui::FilePathButton::SetChooser(nullptr);
+
+    QCOMPARE(path->text(), folder.path());
+    QCOMPARE(fieldState(path), QStringLiteral("Normal"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("m_labelHintGuidFile"))->pixmap(Qt::ReturnByValue).isNull());
 }
 
 QTEST_MAIN(tst_DeviceActivation)

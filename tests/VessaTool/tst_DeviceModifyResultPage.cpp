@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using VessaTool::DeviceModifyResultPage;
@@ -166,11 +167,19 @@ void tst_DeviceModifyResultPage::failureTextIsWholeInItsToolTip()
 
     DeviceModifyResultPage page;
     page.setDeviceInfoList(devices);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-    const QString tip = model(page)->item(0, DeviceModifyResultPage::ModificationColumn)->toolTip();
+    // Through the view's delegate, which shows the tip as the user sees it.
+    QWidget* viewport = view(page)->viewport();
+    const QPoint cell = view(page)->visualRect(model(page)->index(0, DeviceModifyResultPage::ModificationColumn)).center();
+    QHelpEvent help(QEvent::ToolTip, cell, viewport->mapToGlobal(cell));
+    QCoreApplication::sendEvent(viewport, &help);
+    QTRY_VERIFY(!QToolTip::text().isEmpty());
     QTextDocument shown;
-    shown.setHtml(tip);
+    shown.setHtml(QToolTip::text());
     QCOMPARE(shown.toPlainText(), failure);
+    QToolTip::hideText();
 }
 
 void tst_DeviceModifyResultPage::wifiSsidResult()

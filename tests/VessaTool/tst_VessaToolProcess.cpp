@@ -32,6 +32,15 @@ QSet<QString> listedSerials(const QByteArray& errors)
     return serials;
 }
 
+// The shared objects a running process has mapped, from its memory map.
+QByteArray mappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+const QByteArray glIntegration = "xcbglintegrations/libqxcb-glx-integration";
+
 int sampleDeviceCount(const QString& runFolder)
 {
     QFile samples(runFolder + QStringLiteral("/SampleDevices.ini"));
@@ -104,7 +113,12 @@ void tst_VessaToolProcess::missingSkinStillStarts()
     QVERIFY(setup.open(QIODevice::WriteOnly));
     setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>Missing</Value>\n</Skin>\n</Setup>\n");
     setup.close();
+    // A user who chooses Qt's GL integration keeps it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("xcb_glx"));
+    m_first.setProcessEnvironment(environment);
     startFirst(QByteArray("[Tool]LoadSkin = Missing failed"));
+    QVERIFY(mappedFiles(m_first.processId()).contains(glIntegration));
 }
 
 void tst_VessaToolProcess::restoreShippedSetup()
@@ -120,9 +134,15 @@ void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
     QVERIFY(samples > 0);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessatool.devicepage.debug=true"));
+    environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
     m_first.setProcessEnvironment(environment);
 
     startFirst(skinLoaded);
+    // The tool draws nothing with GL: its windows come up without the GL driver.
+    const QByteArray mapped = mappedFiles(m_first.processId());
+    QVERIFY(mapped.contains("libQt5XcbQpa"));
+    QVERIFY(!mapped.contains("xcbglintegrations"));
+    QVERIFY(!mapped.contains("_dri.so"));
 
     QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, StartTimeout);
     QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));

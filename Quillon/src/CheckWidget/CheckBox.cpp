@@ -16,6 +16,8 @@ CheckBox::CheckBox(const QString& text, QWidget* parent)
 
 void CheckBox::setCustomToolTip(const QString& text) { m_customToolTip = text; }
 
+QString CheckBox::customToolTip() const { return m_customToolTip; }
+
 bool CheckBox::event(QEvent* event) { return showCustomToolTip(this, event, m_customToolTip) || QCheckBox::event(event); }
 
 } // namespace kelui

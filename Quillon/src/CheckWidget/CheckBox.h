@@ -11,6 +11,7 @@ namespace kelui {
 /** Qt's check box with an optional custom tool-tip text shown through Qt's tool tip. */
 class QUILLON_EXPORT CheckBox : public QCheckBox {
     Q_OBJECT
+    Q_PROPERTY(QString customToolTip READ customToolTip WRITE setCustomToolTip)
 
 public:
     explicit CheckBox(QWidget* parent = nullptr);
@@ -18,6 +19,7 @@ public:
 
     /** Shown in place of toolTip(); empty (the default) gives the tool tip back to Qt. */
     void setCustomToolTip(const QString& text);
+    QString customToolTip() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -82,6 +84,42 @@ namespace {
         const QString url = QUrl::fromLocalFile(folderOf(path)).toString(QUrl::FullyEncoded);
         return QStringLiteral("<a href=\"%1\" style='%2'>%3</a>").arg(url.toHtmlEscaped(), style, shown.toHtmlEscaped());
     }
+
+    // The notification window's fixed width leaves the password-tip box less room than some
+    // languages need: the box shows as much of its text as fits, and the whole text as its tip.
+    class ElidedCheckBoxText : public QObject {
+    public:
+        explicit ElidedCheckBoxText(CheckBox* box)
+            : QObject(box)
+            , m_box(box)
+            , m_text(box->text())
+        {
+            box->setCustomToolTip(m_text);
+            box->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+                fit();
+            return false;
+        }
+
+    private:
+        void fit()
+        {
+            QStyleOptionButton option;
+            option.initFrom(m_box);
+            option.text = m_text;
+            const int room = m_box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, m_box).width();
+            const QString shown = m_box->fontMetrics().elidedText(m_text, Qt::ElideRight, room);
+            if (shown != m_box->text())
+                m_box->setText(shown);
+        }
+
+        CheckBox* m_box;
+        QString m_text;
+    };
 
     QPushButton* makePageButton(QWidget* parent, const QString& name)
     {
@@ -271,6 +309,8 @@ InformationDlg::InformationDlg(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(notificationWidth, notificationHeight);
+    m_ui->m_pChkPSWTipHide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    new ElidedCheckBoxText(m_ui->m_pChkPSWTipHide);
     m_pTimer->setSingleShot(true);
 
     connect(m_ui->m_pLabelPath, &QTextBrowser::anchorClicked, this, &InformationDlg::OnAnchorClicked);

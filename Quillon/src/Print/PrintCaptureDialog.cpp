@@ -49,7 +49,8 @@ namespace {
 }
 
 PrintCaptureDialog::PrintCaptureDialog(QWidget* parent)
-    : BaseDialog(parent)
+    // A fixed-size dialog: of the title bar's buttons only the close button.
+    : BaseDialog(false, false, false, false, true, true, true, parent)
     , m_ui(std::make_unique<PrintCaptureForm>())
 {
     m_ui->setupUi(getSetupUiWidget());

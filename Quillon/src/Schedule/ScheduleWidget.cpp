@@ -17,6 +17,24 @@ namespace kelui {
 
 namespace {
 
+    // The left and right margins of the layouts that hold the widget, from the outermost in; -1
+    // when the layout does not hold it.
+    int sideMargins(const QLayout* layout, const QWidget* widget)
+    {
+        if (!layout)
+            return -1;
+        const int own = layout->contentsMargins().left() + layout->contentsMargins().right();
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == widget)
+                return own;
+            const int inner = sideMargins(item->layout(), widget);
+            if (inner >= 0)
+                return own + inner;
+        }
+        return -1;
+    }
+
     // The custom template sits behind the eleven that the entries list.
     constexpr int customTemplateId = 1000;
     constexpr int templateCount = 12;
@@ -111,7 +129,9 @@ struct ScheduleWidget::Form {
         horizontalLayout_2->addSpacerItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         m_pBtnSaveAs = new PushButton(form);
         m_pBtnSaveAs->setObjectName(QStringLiteral("m_pBtnSaveAs"));
-        m_pBtnSaveAs->setFixedSize(180, 24);
+        // At least 180 wide, and as wide as its text needs under the skin's padding.
+        m_pBtnSaveAs->setMinimumWidth(180);
+        m_pBtnSaveAs->setFixedHeight(24);
         horizontalLayout_2->addWidget(m_pBtnSaveAs);
         m_pBtnEditTemp = new PushButton(form);
         m_pBtnEditTemp->setObjectName(QStringLiteral("m_pBtnEditTemp"));
@@ -326,7 +346,12 @@ void ScheduleWidget::InitTempByType(int id)
         for (RadioEditComb* entry : qAsConst(ui.entries))
             entry->hide();
         ui.m_pBtnSaveAs->show();
-        SetFixedSize(750, height());
+        // 750 wide, unless the week's rows need more: the day names beside the 635-pixel tracks,
+        // plus the margins of the layouts around the week.
+        int needed = ui.m_pScheduleFrame->minimumSizeHint().width();
+        for (const QWidget* inner = ui.m_pScheduleFrame; inner && inner != this; inner = inner->parentWidget())
+            needed += inner->parentWidget() ? qMax(0, sideMargins(inner->parentWidget()->layout(), inner)) : 0;
+        SetFixedSize(qMax(750, needed), height());
     } else {
         for (int i = 0; i < ui.entries.size(); ++i)
             ui.entries.at(i)->SetSelected(ui.entries.at(i)->GetId() == id, i >= m_nFixedCount);

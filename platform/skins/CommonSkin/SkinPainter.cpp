@@ -694,6 +694,8 @@ QVector<Picture> pictures()
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("MovraDesk/CutWnd/Images/Public/Component/CutWnd/UserDefinedList.png"), QSize(32, 32), userDefinedLayout },
         { QStringLiteral("MovraDesk/Pictrue/Images/Public/Control/Pictrue/ImportStream.png"), QSize(64, 64), importStream },
+        // The snapshot notice's picture when the snapshot file is gone.
+        { QStringLiteral("images/Import/importStream.png"), QSize(64, 64), importStream },
         { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/Calendar.png"), small,
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox.png"), glyph, [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
@@ -724,7 +726,7 @@ QVector<Picture> pictures()
         { tabBar + QStringLiteral("arrow_unsel.png"), QSize(17, 41), arrowButton(Colour::white, Colour::border) },
         { tabBar + QStringLiteral("arrow_hover.png"), QSize(17, 41), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
         { tabBar + QStringLiteral("arrow_sel.png"), QSize(17, 41), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
-        { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::titleGlyph) },
+        { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::glyph) },
         // The volume control's button and the sound button in its pop-up.
         { QStringLiteral("kelui/Volume/Images/Volume/sound_open.png"), QSize(22, 22), speaker(true, Colour::accent) },
         { QStringLiteral("kelui/Volume/Images/Volume/sound_close.png"), QSize(22, 22), speaker(false, Colour::glyph) },
@@ -764,6 +766,9 @@ QVector<Picture> pictures()
         { qss + QStringLiteral("arrow_up.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyph, 0.16) },
         { qss + QStringLiteral("arrow_up_disabled.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyphDisabled, 0.16) },
         { qss + QStringLiteral("arrow_left.png"), QSize(10, 10), arrow(Direction::Left, Colour::glyph, 0.16) },
+        // The notification window's page buttons.
+        { qss + QStringLiteral("page_first.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyph) },
+        { qss + QStringLiteral("page_last.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyph) },
         { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
@@ -969,6 +974,15 @@ int main(int argc, char* argv[])
     const QString gif = QStringLiteral("MovraDesk/Dialog/Images/Public/Control/Dialog/Loading.gif");
     ok = writeFile(root + gif, GifWriter(frames).encode(10)) && ok;
     written.append(gif);
+
+    // The picture lists' placeholder lives beside the program, not among the resources.
+    const QString placeholder = QStringLiteral("ChannelCapture/example_pic.png");
+    QDir().mkpath(QFileInfo(root + placeholder).absolutePath());
+    ok = render(QSize(352, 288), [](QPainter& p, const QSizeF& s) {
+        p.fillRect(QRectF(QPointF(0, 0), s), Colour::paleGrey);
+        importStream(p, s);
+    }).save(root + placeholder, "PNG")
+        && ok;
 
     QByteArray qrc("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     for (const QString& path : written)

@@ -1,0 +1,353 @@
+// Every form and dialog of the tool, built with the real skin, style and fonts, in English and in
+// Chinese, shown at its size with sample content, and looked at as a user does. One screenshot per
+// form and language goes to the build folder's "screenshots/" folder.
+
+#include "LookCheck.h"
+#include "PaneTesting.h"
+#include "RunFolderCopy.h"
+
+#include "DeviceModifyPage.h"
+#include "DeviceModifyResultPage.h"
+#include "DevicesInfoSavePage.h"
+#include "EmailSecurityTipDialog.h"
+#include "GuidAndQustionDialog.h"
+#include "LanaguageManager.h"
+#include "OrvantConnectWidget.h"
+#include "ResetPasswordDialog.h"
+#include "RestorePasswordDialog.h"
+#include "TipDialog.h"
+#include "ToolsApplication.h"
+#include "UnbundQubboDialog.h"
+#include "WarningDialog.h"
+
+#include "ComboBox/ComboBox.h"
+#include "Dialogs/WarnDlg.h"
+#include "Print/PrintCaptureDialog.h"
+#include "Schedule/ScheduleDaySelect.h"
+#include "Schedule/ScheduleWidget.h"
+#include "Title/BaseTitle.h"
+#include "MovraGUIToolkit/Button/PushButton.h"
+#include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
+#include "MovraGUIToolkit/Label/Label.h"
+#include "Calendar/RangeDateEdit.h"
+#include "TabBar/TabWidget.h"
+#include <QVBoxLayout>
+#include "InitGuiModule.h"
+#include "PublicControlFunc.h"
+
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using look::Form;
+
+namespace {
+
+// Widgets that elide on purpose and show the whole text in a tip, and widgets that float over
+// their siblings on purpose. Add a name here only with the reason beside it.
+const look::Exemptions exemptions {
+    // elide and tip
+    {
+        // The notification window's fixed 200-pixel width.
+        QStringLiteral("m_pChkPSWTipHide"),
+    },
+    // floating
+    {
+        // The pane's cover and the field marks sit over the form by design.
+        QStringLiteral("kelui::BusyIndicator"),
+    },
+};
+
+using VessaTool::DeviceModifyPage;
+
+ModifyPage selectionKind(const QVector<DeviceInfo>& devices)
+{
+    int notActivated = 0;
+    for (const DeviceInfo& device : devices) {
+        VessaDeviceInfo record {};
+        VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
+        notActivated += record.notActivated;
+    }
+    if (notActivated == 0)
+        return devices.size() > 1 ? SeveralActivated : OneActivated;
+    if (notActivated == devices.size())
+        return devices.size() > 1 ? SeveralNotActivated : OneNotActivated;
+    return MixedActivation;
+}
+
+std::unique_ptr<QWidget> pane(const QStringList& serials)
+{
+    auto page = std::make_unique<DeviceModifyPage>();
+    const QVector<DeviceInfo> devices = selectedDevices(serials);
+    page->onCurrentSelectionChange(selectionKind(devices), devices);
+    return page;
+}
+
+std::unique_ptr<QWidget> resultPage()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
+    page->setDeviceInfoList(devices);
+    return page;
+}
+
+std::unique_ptr<QWidget> securityDialog(int mode)
+{
+    auto dialog = std::make_unique<VessaTool::GuidAndQustionDialog>(nullptr, true, true, true);
+    dialog->findChild<kelui::ComboBox*>(QStringLiteral("m_cmbSecurityMode"))->setCurrentIndex(mode);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> tipDialog()
+{
+    auto dialog = std::make_unique<VessaTool::TipDialog>();
+    dialog->setTipText(QStringLiteral("Operation completed."));
+    return dialog;
+}
+
+QStandardItemModel* sampleTable(QObject* parent)
+{
+    auto* model = new QStandardItemModel(2, 3, parent);
+    model->setHorizontalHeaderLabels({ QStringLiteral("ID"), QStringLiteral("IPv4 Address"), QStringLiteral("Serial Number") });
+    return model;
+}
+
+// One line per form: its name and how to build it with sample content.
+const QVector<Form>& toolForms()
+{
+    static const QVector<Form> forms {
+        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); } },
+        { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
+        { QStringLiteral("pane, several devices activated"), [] { return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") }); } },
+        { QStringLiteral("Confirmation List"), resultPage },
+        { QStringLiteral("export list"),
+            [] {
+                static QStandardItemModel* const table = sampleTable(qApp);
+                return std::unique_ptr<QWidget>(new VessaTool::DevicesInfoSavePage(table));
+            } },
+        { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
+        { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
+        { QStringLiteral("security setup, questions"), [] { return securityDialog(1); } },
+        { QStringLiteral("security setup, e-mail"), [] { return securityDialog(2); } },
+        { QStringLiteral("verification code"), [] { return std::unique_ptr<QWidget>(new VessaTool::OrvantConnectWidget); } },
+        { QStringLiteral("reset password"),
+            [] {
+                return std::unique_ptr<QWidget>(
+                    new VessaTool::ResetPasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"), true, true, true, true, true, 0, 0, QString()));
+            },
+            [](const QWidget* form) {
+                return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
+                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
+            } },
+        { QStringLiteral("restore password"), [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
+        { QStringLiteral("tip"), tipDialog },
+        { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
+        { QStringLiteral("warning"),
+            [] { return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(0, QStringLiteral("Please select a device."), nullptr)); } },
+    };
+    return forms;
+}
+
+// The notification window with two pages, so that its page buttons show.
+class TwoPageNotification : public kelui::InformationDlg {
+public:
+    TwoPageNotification()
+    {
+        SetText(QStringLiteral("The picture is saved."));
+        SetText(QStringLiteral("The video is saved."));
+        SetPageChangeVisible(true);
+    }
+};
+
+// The title bar's app button shows the icon its host gives; the tool gives its logo.
+void giveTitleIcon(QWidget* dialog)
+{
+    dialog->findChild<kelui::BaseTitle*>()->setTitleIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
+}
+
+std::unique_ptr<QWidget> customSchedule()
+{
+    auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
+    kelui::ScheduleTemplateData week;
+    week[0] = { kelui::ScheduleData(QTime(8, 0), QTime(18, 0), kelui::ScheduleData::Continuous) };
+    schedule->SetRecordParameters(1000, week);
+    giveTitleIcon(schedule.get());
+    return schedule;
+}
+
+std::unique_ptr<QWidget> scheduleTemplate()
+{
+    auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
+    schedule->SetCurrentTemplate(0);
+    giveTitleIcon(schedule.get());
+    return schedule;
+}
+
+std::unique_ptr<QWidget> tabWidget()
+{
+    auto tabs = std::make_unique<kelui::TabWidget>();
+    tabs->resize(400, 300);
+    for (const QString& name : { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Lot") })
+        tabs->addTab(new QWidget, name);
+    return tabs;
+}
+
+std::unique_ptr<QWidget> olderToolkitDialog()
+{
+    auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
+    dialog->SetTitle(QStringLiteral("Device Settings"));
+    auto* layout = new QVBoxLayout(dialog->GetSetUpUiWidget());
+    layout->addWidget(new MovraGUIToolkit::CLabel(QStringLiteral("Serial Number:"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CPushButton(QStringLiteral("Apply"), dialog->GetSetUpUiWidget()));
+    return dialog;
+}
+
+// The toolkit's dialogs and public widgets as the tool's users build them.
+const QVector<Form>& toolkitForms()
+{
+    static const QVector<Form> forms {
+        { QStringLiteral("Print Capture"), [] { return std::unique_ptr<QWidget>(new kelui::PrintCaptureDialog); } },
+        { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
+        { QStringLiteral("schedule template"), scheduleTemplate },
+        { QStringLiteral("Customized Schedule"), customSchedule },
+        { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
+        { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
+        { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
+        { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
+        { QStringLiteral("older toolkit dialog with bottom"), [] {
+             auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
+             dialog->SetTitle(QStringLiteral("Device Settings"));
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         } },
+    };
+    return forms;
+}
+
+const QVector<Form>& allForms()
+{
+    static const QVector<Form> forms = toolForms() + toolkitForms();
+    return forms;
+}
+
+}
+
+class tst_ToolFormsLook : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void formLooksFinished_data();
+    void formLooksFinished();
+    void picturesNamedInCodeExist_data();
+    void picturesNamedInCodeExist();
+    void picturesBesideTheProgramExist_data();
+    void picturesBesideTheProgramExist();
+
+private:
+    kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
+    void useLanguage(int translator);
+
+    QTemporaryDir m_runFolder;
+    int m_language = -1;
+};
+
+void tst_ToolFormsLook::initTestCase()
+{
+    QVERIFY(m_runFolder.isValid());
+    QVERIFY(copyRunFolder(m_runFolder.path()));
+    kelui::SetTargetPath(m_runFolder.path());
+    useLanguage(0);
+    app()->setDefaultFont();
+    QTest::ignoreMessage(QtWarningMsg, "[Tool]LoadSkin = CommonSkin Success");
+    app()->loadSkin();
+    app()->loadStyle();
+    QVERIFY(storePaneDevices());
+}
+
+void tst_ToolFormsLook::useLanguage(int translator)
+{
+    if (m_language == translator)
+        return;
+    QVERIFY(loadSetup(m_runFolder.path(), 0, translator));
+    kel::LanaguageManager::Instance().loadTranslators();
+    kelui::InitGuiTextCodec(QTextCodec::codecForLocale());
+    kelui::InitGuiLocale(kel::LanaguageManager::Instance().getLocale());
+    m_language = translator;
+}
+
+void tst_ToolFormsLook::formLooksFinished_data()
+{
+    QTest::addColumn<int>("translator");
+    QTest::addColumn<int>("form");
+    for (const auto& language : { qMakePair(0, QStringLiteral("en")), qMakePair(1, QStringLiteral("zh")) }) {
+        for (int form = 0; form < allForms().size(); ++form)
+            QTest::newRow(qPrintable(language.second + QLatin1Char(' ') + allForms().at(form).name)) << language.first << form;
+    }
+}
+
+void tst_ToolFormsLook::formLooksFinished()
+{
+    QFETCH(int, translator);
+    QFETCH(int, form);
+    useLanguage(translator);
+    const Form& entry = allForms().at(form);
+    std::unique_ptr<QWidget> widget = entry.make();
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+
+    const QString folder = QStringLiteral(SCREENSHOT_DIR "/VessaTool/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(widget->grab().save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+
+    QStringList faults = look::faultsOf(widget.get(), exemptions);
+    if (entry.ownChecks)
+        faults += entry.ownChecks(widget.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void tst_ToolFormsLook::picturesNamedInCodeExist_data()
+{
+    QTest::addColumn<QString>("path");
+    const auto pictures
+        = look::picturesNamedInCode(qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    QVERIFY(!pictures.isEmpty());
+    for (const auto& picture : pictures)
+        QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;
+}
+
+void tst_ToolFormsLook::picturesNamedInCodeExist()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is in no resource and not in the skin")));
+}
+
+void tst_ToolFormsLook::picturesBesideTheProgramExist_data()
+{
+    QTest::addColumn<QString>("path");
+    const auto pictures = look::picturesBesideTheProgram(
+        qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    QVERIFY(!pictures.isEmpty());
+    for (const auto& picture : pictures)
+        QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;
+}
+
+void tst_ToolFormsLook::picturesBesideTheProgramExist()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!QImage(QDir(m_runFolder.path()).filePath(path)).isNull(), qPrintable(path + QStringLiteral(" is not in the run folder")));
+}
+
+int main(int argc, char* argv[])
+{
+    kel::ToolsApplication app(argc, argv, QStringLiteral("tst_ToolFormsLook"));
+    tst_ToolFormsLook test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ToolFormsLook.moc"

@@ -1,0 +1,420 @@
+#ifndef TESTS_SUPPORT_LOOKCHECK_H
+#define TESTS_SUPPORT_LOOKCHECK_H
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Looks at a shown form as a user does, with the skin's style sheets and fonts: texts that do not
+// fit, widgets outside their parent, siblings covering each other, buttons that draw nothing.
+// Each fault reads "<widget>: <what>", the widget by its object name (or its class and the nearest
+// named ancestor).
+
+namespace look {
+
+/** What the forms may do on purpose, by object name or class name. */
+struct Exemptions {
+    /** Elide their text and show the whole of it in a tip. */
+    QStringList elideAndTip;
+    /** Float over their siblings: pop-ups, overlays, marks placed on a field. */
+    QStringList floating;
+};
+
+/**
+ * A form of the registry: its name, a factory that builds it with sample content, and optionally
+ * checks of its own, which return faults as the common checks do.
+ */
+struct Form {
+    QString name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    std::function<QStringList(const QWidget*)> ownChecks = nullptr;
+};
+
+/** A mark beside a text (a step's number badge) stands level with the text's first line. */
+inline QStringList markBesideFirstLine(const QWidget* form, const QString& markName, const QString& textName)
+{
+    const auto* mark = form->findChild<QWidget*>(markName);
+    const auto* text = form->findChild<QLabel*>(textName);
+    if (!mark || !text)
+        return { markName + QStringLiteral(": not found with ") + textName };
+    const int markMiddle = mark->mapTo(form, mark->rect().center()).y();
+    const int lineTop = text->mapTo(form, text->contentsRect().topLeft()).y();
+    const int lineBottom = lineTop + QFontMetrics(text->font()).height();
+    if (markMiddle < lineTop || markMiddle > lineBottom)
+        return { markName + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)").arg(markMiddle).arg(textName).arg(lineTop).arg(lineBottom) };
+    return {};
+}
+
+inline QStringList classNames(const QObject* object)
+{
+    QStringList names;
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
+        names << QString::fromLatin1(meta->className());
+    return names;
+}
+
+inline bool listed(const QWidget* widget, const QStringList& names)
+{
+    if (names.contains(widget->objectName()) && !widget->objectName().isEmpty())
+        return true;
+    for (const QString& name : classNames(widget)) {
+        if (names.contains(name))
+            return true;
+    }
+    return false;
+}
+
+inline QString describe(const QWidget* widget)
+{
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+        return widget->objectName();
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(label->text().left(40));
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(button->text().left(40));
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (!ancestor->objectName().isEmpty() && !ancestor->objectName().startsWith(QLatin1String("qt_")))
+            return name + QStringLiteral(" in ") + ancestor->objectName();
+    }
+    return name;
+}
+
+// Qt's own composite widgets place their parts over each other on purpose.
+inline bool composite(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTabBar*>(widget) || widget->inherits("QCalendarWidget");
+}
+
+// Inside a composite, or in a scrolled viewport, geometry is the composite's business.
+inline bool insideComposite(const QWidget* widget)
+{
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (composite(ancestor) && !ancestor->inherits("QScrollArea"))
+            return true;
+        if (ancestor->isWindow())
+            break;
+    }
+    return false;
+}
+
+inline bool scrolledContent(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    return area && area->viewport() == parent;
+}
+
+inline QString plainButtonText(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+
+/** Whether one of the style sheets gives the widget a picture of its own (image, border-image, background-image). */
+inline bool styleSheetGivesPicture(const QWidget* widget)
+{
+    QString sheets = qApp->styleSheet();
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        sheets += w->styleSheet();
+    static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    sheets.remove(comments);
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    static const QRegularExpression picture(QStringLiteral("(^|[;\\s])(image|border-image|background-image|background)\\s*:\\s*url\\("));
+    static const QRegularExpression compoundSplit(QStringLiteral("[\\s>]+"));
+    static const QRegularExpression attributes(QStringLiteral("\\[[^\\]]*\\]"));
+    const QStringList classes = classNames(widget);
+    auto matches = rule.globalMatch(sheets);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (!picture.match(match.captured(2)).hasMatch())
+            continue;
+        for (QString selector : match.captured(1).split(QLatin1Char(','))) {
+            selector = selector.trimmed();
+            if (selector.isEmpty() || selector.contains(QLatin1String("::")))
+                continue;
+            QString compound = selector.split(compoundSplit, Qt::SkipEmptyParts).constLast();
+            compound.remove(attributes);
+            compound = compound.section(QLatin1Char(':'), 0, 0);
+            const QString type = compound.section(QLatin1Char('#'), 0, 0).remove(QLatin1Char('.')).replace(QLatin1String("--"), QLatin1String("::"));
+            const QString id = compound.section(QLatin1Char('#'), 1, 1);
+            if (type.isEmpty() && id.isEmpty())
+                continue;
+            const bool typeMatches = type.isEmpty() || type == QLatin1String("*") || classes.contains(type);
+            const bool idMatches = id.isEmpty() || id == widget->objectName();
+            if (typeMatches && idMatches)
+                return true;
+        }
+    }
+    return false;
+}
+
+inline QRect contentsForText(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
+{
+    const QString name = describe(widget);
+    const bool exempt = listed(widget, exemptions.elideAndTip);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+            return;
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument shown;
+            shown.setHtml(text);
+            if (shown.toPlainText().trimmed().isEmpty())
+                return;
+        }
+        if (exempt) {
+            if (label->toolTip().isEmpty() && QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
+                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+            return;
+        }
+        if (text.endsWith(QChar(0x2026)) && label->toolTip().isEmpty())
+            faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(label->height());
+        } else {
+            const QSize needed = label->sizeHint();
+            if (needed.width() > label->width())
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed.width()).arg(label->width());
+            // Descenders: the text's line must fit the height the label has.
+            const int line = QFontMetrics(label->font()).height();
+            if (line > label->contentsRect().height() && label->contentsRect().height() > 0)
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(line).arg(label->contentsRect().height());
+        }
+        return;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const QString text = plainButtonText(button->text());
+        if (text.isEmpty())
+            return;
+        if (exempt) {
+            const QString tip = button->toolTip().isEmpty() ? button->property("customToolTip").toString() : button->toolTip();
+            if (tip.isEmpty())
+                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+            else if (text.endsWith(QChar(0x2026)) && !tip.startsWith(text.chopped(1)))
+                faults << name + QStringLiteral(": its tip \"%1\" is not the whole of \"%2\"").arg(tip, text);
+            return;
+        }
+        if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                return;
+            const int needed = tool->sizeHint().width();
+            if (needed > tool->width())
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(tool->width());
+            return;
+        }
+        int needed = QFontMetrics(button->font()).horizontalAdvance(text);
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        const int available = contentsForText(button).width();
+        if (needed > available)
+            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(available);
+        return;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        if (exempt || combo->isEditable() || combo->currentText().isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->currentText());
+        if (!combo->itemIcon(combo->currentIndex()).isNull())
+            needed += combo->iconSize().width() + 4;
+        if (needed > field.width())
+            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(combo->currentText()).arg(needed).arg(field.width());
+        return;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        // A field the user is not typing in shows the beginning of a text that does not fit.
+        if (edit->hasFocus() || edit->text().isEmpty() || (edit->isEnabled() && !edit->isReadOnly()))
+            return;
+        if (QFontMetrics(edit->font()).horizontalAdvance(edit->displayText()) > edit->contentsRect().width() - 4 && edit->cursorPosition() != 0)
+            faults << name + QStringLiteral(": shows the end of \"%1\", not its beginning").arg(edit->text());
+        return;
+    }
+}
+
+inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+        return;
+    if (!button->text().isEmpty() || !button->icon().isNull())
+        return;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
+            return;
+    }
+    // Buttons that draw a picture of their own carry it as a pixmap property.
+    const QMetaObject* meta = button->metaObject();
+    for (int i = QAbstractButton::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).userType() == QMetaType::QPixmap && !meta->property(i).read(button).value<QPixmap>().isNull())
+            return;
+    }
+    if (!styleSheetGivesPicture(button))
+        faults << describe(button) + QStringLiteral(": a button with no text, no icon and no picture from the skin");
+}
+
+inline void checkGeometry(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || insideComposite(widget) || scrolledContent(widget))
+        return;
+    if (!listed(widget, exemptions.floating) && !parent->rect().contains(widget->geometry()))
+        faults << describe(widget) + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
+                                         .arg(widget->x())
+                                         .arg(widget->y())
+                                         .arg(widget->width())
+                                         .arg(widget->height())
+                                         .arg(describe(parent))
+                                         .arg(parent->width())
+                                         .arg(parent->height());
+}
+
+inline void checkSiblings(const QWidget* parent, const Exemptions& exemptions, QStringList& faults)
+{
+    if (composite(parent) && !parent->inherits("QScrollArea"))
+        return;
+    if (insideComposite(parent))
+        return;
+    QVector<const QWidget*> shown;
+    for (const QObject* child : parent->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isWindow() && widget->isVisible() && !widget->size().isEmpty() && !listed(widget, exemptions.floating))
+            shown << widget;
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown.at(i)->geometry() & shown.at(j)->geometry();
+            if (!both.isEmpty())
+                faults << describe(shown.at(i)) + QStringLiteral(": overlaps %1 by %2 × %3").arg(describe(shown.at(j))).arg(both.width()).arg(both.height());
+        }
+    }
+}
+
+// The labels of one column of a form's grid line up alike: a label aligned otherwise stands out.
+inline void checkGridLabels(const QWidget* widget, QStringList& faults)
+{
+    for (const QGridLayout* grid : widget->findChildren<QGridLayout*>()) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QLabel* first = nullptr;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QLayoutItem* item = grid->itemAtPosition(row, column);
+                const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+                if (!label || !label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                    continue;
+                const Qt::Alignment side = label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+                if (!first) {
+                    first = label;
+                } else if (side != (first->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter))) {
+                    faults << describe(label) + QStringLiteral(": aligned unlike %1 above it in its column").arg(describe(first));
+                }
+            }
+        }
+    }
+}
+
+/** Every fault of the shown form and its visible widgets. */
+inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
+{
+    QStringList faults;
+    QVector<const QWidget*> widgets { form };
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !widget->isWindow())
+            widgets << widget;
+    }
+    for (const QWidget* widget : widgets) {
+        if (widget != form && widget->window() != form)
+            continue;
+        checkText(widget, exemptions, faults);
+        checkButtonShowsSomething(widget, faults);
+        if (widget != form)
+            checkGeometry(widget, exemptions, faults);
+        checkSiblings(widget, exemptions, faults);
+    }
+    checkGridLabels(form, faults);
+    faults.removeDuplicates();
+    return faults;
+}
+
+/**
+ * The texts that the sources under @p folders name as literals matching the first group of
+ * @p literal, each with the file that names it.
+ */
+inline QVector<QPair<QString, QString>> literalsInCode(const QString& root, const QStringList& folders, const QRegularExpression& literal)
+{
+    QVector<QPair<QString, QString>> found;
+    for (const QString& folder : folders) {
+        QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext())
+                found.append({ matches.next().captured(1), QDir(root).relativeFilePath(path) });
+        }
+    }
+    return found;
+}
+
+/**
+ * The resource pictures the sources name as literals (":/CommonSkin/", ":/kelui/", ":/MovraDesk/",
+ * ":images/"); paths built at run time are left out.
+ */
+inline QVector<QPair<QString, QString>> picturesNamedInCode(const QString& root, const QStringList& folders)
+{
+    static const QRegularExpression literal(QStringLiteral("\"(:/?(?:CommonSkin/|kelui/|MovraDesk/|images/)[A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp|svg))\""));
+    return literalsInCode(root, folders, literal);
+}
+
+/** The pictures the sources expect beside the program (GetTargetPathFile with a literal). */
+inline QVector<QPair<QString, QString>> picturesBesideTheProgram(const QString& root, const QStringList& folders)
+{
+    static const QRegularExpression literal(QStringLiteral("GetTargetPathFile\\(QStringLiteral\\(\"([A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp))\"\\)"));
+    return literalsInCode(root, folders, literal);
+}
+}
+
+#endif
