@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <functional>
 
@@ -53,15 +54,32 @@ namespace {
         {
         }
 
+        using QItemSelectionModel::select;
+
+        void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override
+        {
+            // A view that moves the current row and then selects (extended key moves) would
+            // select the refused row under the current one.
+            if (!m_bRefused)
+                QItemSelectionModel::select(selection, command);
+        }
+
         void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
         {
-            if (index != currentIndex() && !m_mayChange())
+            if (index != currentIndex() && !m_mayChange()) {
+                // For the rest of the event that asked only: the refusal holds until the event
+                // loop runs again.
+                m_bRefused = true;
+                QTimer::singleShot(0, this, [this] { m_bRefused = false; });
                 return;
+            }
+            m_bRefused = false;
             QItemSelectionModel::setCurrentIndex(index, command);
         }
 
     private:
         const std::function<bool()> m_mayChange;
+        bool m_bRefused = false;
     };
 
 }
