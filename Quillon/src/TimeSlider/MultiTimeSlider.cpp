@@ -104,7 +104,8 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
         auto* record = new TimeRectSeries;
         record->SetUseYAxis(true);
         record->SetLevels(m_listLevels.isEmpty() ? QList<int> { -1 } : m_listLevels);
-        m_pChartView->AddSeries(record);
+        // Among the other rows, under the play lines: appended, a row's bars covered its line.
+        m_pChartView->InsertSeries(indexAfterLastRecord(), record);
     }
     m_uCount = count;
     // One selection series that follows the row count, painted last; each call used to add another
@@ -128,6 +129,16 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
     RepaintTimeSlider();
 }
 
+int MultiTimeSlider::indexAfterLastRecord() const
+{
+    int index = 0;
+    for (int i = 0; i < m_pChartView->GetSeriesCount(); ++i) {
+        if (m_pChartView->GetSeries(i)->GetSeriesType() == ChartSeriesTypeTimeRect)
+            index = i + 1;
+    }
+    return index;
+}
+
 void MultiTimeSlider::layRows()
 {
     // Every row gets its name and its play line, not only the first.
@@ -142,6 +153,8 @@ void MultiTimeSlider::layRows()
                 background->AddPoint(0, top);
         }
         if (lines) {
+            // Each line covers its own row's bar, whatever the row height.
+            lines->SetLineSpan(m_iBarOffset, m_iRowHeight);
             if (row < lines->GetPointCount())
                 lines->SetPoint(row, lines->GetX(row), top);
             else
@@ -172,6 +185,8 @@ void MultiTimeSlider::updateScrollBar()
         m_pScrollBar->setRange(0, span - height() + 2);
         m_pScrollBar->show();
     } else {
+        // An offset kept from before would leave the first rows out of reach with no bar to scroll.
+        m_pScrollBar->setValue(0);
         m_pScrollBar->hide();
     }
 }
@@ -480,7 +495,8 @@ int MultiTimeSlider::rowAt(int y) const
     double min = 0;
     double max = 0;
     m_pChartView->YAxis().GetRange(min, max);
-    const double value = y + min - m_iTop;
+    // Rows are told apart by their bars, which lie m_iBarOffset below the row bands.
+    const double value = y + min - m_iTop - m_iBarOffset;
     if (value < 0)
         return -1;
     const int row = static_cast<int>(value / m_iRowHeight);
