@@ -13,6 +13,7 @@
 #include "TimeSlider/TimeSliderFilterPopup.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,6 +27,10 @@ namespace kelui {
 namespace {
     constexpr uint maximumRows = 64;
     constexpr uint noTime = 0xFFFFFFFF;
+    constexpr int nameLeft = 5;
+    constexpr int nameGap = 8;
+    constexpr int maximumNameWidth = 112;
+    constexpr int defaultLeftMargin = 15;
 
     MultiChartView* multiView(ChartView* view) { return static_cast<MultiChartView*>(view); }
 }
@@ -161,6 +166,7 @@ void MultiTimeSlider::layRows()
                 lines->AddPoint(-1, top);
         }
     }
+    layNames();
     if (SelectRectSeries* rows = selection()) {
         const int selected = rows->GetSelIndex();
         int areaRow = -1;
@@ -173,6 +179,56 @@ void MultiTimeSlider::layRows()
         for (const SelectRectSeries::Area& area : qAsConst(areas))
             rows->SetArea(areaRow, area.begin, area.end);
     }
+}
+
+void MultiTimeSlider::layNames()
+{
+    auto* background = static_cast<BackGroundSeries*>(m_pChartView->FindSeries(ChartSeriesTypeBackGround));
+    if (!background)
+        return;
+    // Names get a column of their own left of the chart, as wide as the longest (at most 112
+    // pixels, elided beyond); drawn over the chart, the bars covered them. Each name is centred on
+    // its row's bar, in a font that fits the row.
+    QFont font = m_pChartView->font();
+    if (QFontMetrics(font).height() > m_iRowHeight) {
+        int pixels = m_iRowHeight;
+        font.setPixelSize(pixels);
+        while (pixels > 6 && QFontMetrics(font).height() > m_iRowHeight)
+            font.setPixelSize(--pixels);
+    }
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& name : background->GetNames())
+        widest = qMax(widest, metrics.horizontalAdvance(name));
+    const int width = qMin(widest, maximumNameWidth);
+    background->SetNameFont(font);
+    background->SetNameBox(m_iBarOffset, m_iRowHeight, width);
+    m_pChartView->SetLeftMargin(width > 0 ? nameLeft + width + nameGap : defaultLeftMargin);
+    if (auto* mouseText = static_cast<MouseTextSeries*>(m_pChartView->FindSeries(ChartSeriesTypeMouseText))) {
+        auto* axis = static_cast<AxisSeries*>(m_pChartView->FindSeries(ChartSeriesTypeAxis));
+        const QFont axisFont = axis ? axis->GetFont() : font;
+        mouseText->SetFont(axisFont);
+        // Above the tick labels where the band has room; in the compact band, on a box over them.
+        const int labelTop = axis ? axis->GetTextY() : 0;
+        const int above = labelTop - QFontMetrics(axisFont).height();
+        mouseText->SetBoxed(above < 0);
+        mouseText->SetTextY(above < 0 ? labelTop : above);
+    }
+}
+
+void MultiTimeSlider::showNameTip(const QPoint& position)
+{
+    // A name cut short in its column shows whole in the tip over it.
+    QString tip;
+    auto* background = static_cast<BackGroundSeries*>(m_pChartView->FindSeries(ChartSeriesTypeBackGround));
+    const int row = rowAt(position.y());
+    if (background && row >= 0 && row < background->GetNames().size() && position.x() < m_pChartView->GetChartRect().left()) {
+        const QString name = background->GetNames().at(row);
+        if (background->IsNameElided(name))
+            tip = name;
+    }
+    if (m_pChartView->toolTip() != tip)
+        m_pChartView->setToolTip(tip);
 }
 
 void MultiTimeSlider::updateScrollBar()
@@ -204,6 +260,7 @@ void MultiTimeSlider::SetChartName(uint row, const QString& name)
     if (!background)
         return;
     background->InsertName(static_cast<int>(qMin<uint>(row, INT_MAX)), name);
+    layNames();
     RepaintTimeSlider();
 }
 
@@ -214,6 +271,7 @@ void MultiTimeSlider::SetChartNames(const QStringList& names)
     if (!background)
         return;
     background->SetNames(names);
+    layNames();
     RepaintTimeSlider();
 }
 
@@ -538,6 +596,7 @@ void MultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
 {
     m_ptMouse = event->pos();
     if (!m_bMoving) {
+        showNameTip(m_ptMouse);
         OnUpdateTimeSlider();
         int left = 0;
         int right = 0;

@@ -95,6 +95,8 @@ private:
     int indexAfterLastRecord() const;
     QRect axisBand() const;
     void layRows();
+    void layNames();
+    void showNameTip(const QPoint& position);
     void updateScrollBar();
 
     TimeSliderFilterPopup* m_pFilterPopup = nullptr;

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void resetRestoresTodayAndTheSpan();
     void clearAndRemoveKeepToTheirRow();
     void filterPopupOpensAboveTheCursorOnceItHasLevels();
+    void unsetBackgroundsTakeTheSkinsColours();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_zone;
@@ -625,6 +626,15 @@ void tst_MultiTimeSlider::filterPopupOpensAboveTheCursorOnceItHasLevels()
     day.slider.ClearTimeLevel();
     day.slider.OnPopupFilterMenu();
     QVERIFY(!popup->isVisible());
+}
+
+void tst_MultiTimeSlider::unsetBackgroundsTakeTheSkinsColours()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    // Below the rows: in the chart, and left of it.
+    QTRY_COMPARE(day.pixel(xOf(QStringLiteral("12:00")), 250), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(day.pixel(5, 250), QColor(0xF5, 0xF7, 0xFA));
 }
 
 QTEST_MAIN(tst_MultiTimeSlider)
