@@ -7,6 +7,31 @@
 
 namespace kelui {
 
+namespace {
+    QColor blend(const QColor& from, const QColor& to, qreal share)
+    {
+        return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share, from.greenF() + (to.greenF() - from.greenF()) * share,
+            from.blueF() + (to.blueF() - from.blueF()) * share);
+    }
+
+    // A style sheet's colour sets every colour group alike, and its background the window colour too:
+    // days that ignore clicks then looked like any other. They keep a look of their own.
+    QBrush mutedText(const QPalette& palette, QPalette::ColorGroup group)
+    {
+        const QColor disabled = palette.color(QPalette::Disabled, QPalette::Text);
+        if (disabled != palette.color(group, QPalette::Text))
+            return palette.brush(QPalette::Disabled, QPalette::Text);
+        return blend(palette.color(group, QPalette::Text), palette.color(group, QPalette::Base), 0.6);
+    }
+
+    QBrush outsideLimitsBackground(const QPalette& palette, QPalette::ColorGroup group)
+    {
+        if (palette.color(group, QPalette::Window) != palette.color(group, QPalette::Base))
+            return palette.brush(group, QPalette::Window);
+        return blend(palette.color(group, QPalette::Base), palette.color(group, QPalette::Text), 0.08);
+    }
+}
+
 CalendarModel::CalendarModel(QObject* parent)
     : QAbstractTableModel(parent)
     , m_iFirstRow(1)
@@ -158,9 +183,9 @@ QTextCharFormat CalendarModel::GetFormatForCell(int row, int column) const
         format.merge(m_mapDateFormats.value(date));
         // A blank cell has a null date, which counts as before the minimum and outside the month.
         if (!date.isValid() || date < m_dtMinimum || date > m_dtMaximum)
-            format.setBackground(palette.brush(group, QPalette::Window));
+            format.setBackground(outsideLimitsBackground(palette, group));
         if (!date.isValid() || date.month() != m_iShownMonth)
-            format.setForeground(palette.brush(QPalette::Disabled, QPalette::Text));
+            format.setForeground(mutedText(palette, group));
     }
     return format;
 }

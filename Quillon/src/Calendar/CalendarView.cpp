@@ -90,7 +90,11 @@ QModelIndex CalendarView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
 void CalendarView::wheelEvent(QWheelEvent* event)
 {
     const int steps = (event->angleDelta().y() / 8) / 15;
-    const QDate date = dateOf(currentIndex()).addMonths(-steps);
+    QDate from = dateOf(currentIndex());
+    // With no current day (none selected on this month), the shown month is where paging starts.
+    if (!from.isValid() && calendarModel())
+        from = calendarModel()->GetReferenceDate();
+    const QDate date = from.addMonths(-steps);
     Q_EMIT SignalShowDate(date);
     event->accept();
 }

@@ -452,7 +452,8 @@ void CalendarWidget::Update()
     QItemSelectionModel* selection = view->selectionModel();
     if (!selection)
         return;
-    selection->clear();
+    // Not clear(): that drops the current cell as well, and paging goes on from the current cell.
+    selection->clearSelection();
     if (GetSelectionMode() != MultiSelection) {
         const QModelIndex cell = m_pModel->IndexForDate(m_pModel->GetSelectedDate());
         if (cell.isValid())
@@ -511,8 +512,17 @@ void CalendarWidget::UpdateBtnState()
     m_ui->m_pNextYear->setEnabled(!atMaximum);
 }
 
+QDate CalendarWidget::pagingDate() const
+{
+    // Without a current day (a header or blank cell), paging goes on from the shown month.
+    const QDate current = GetCurrentDate();
+    return current.isValid() ? current : m_pModel->GetReferenceDate();
+}
+
 void CalendarWidget::UpdateCurrentPage(const QDate& date)
 {
+    if (!date.isValid())
+        return;
     QDate shown = date;
     if (shown < GetMinimumDate())
         shown = GetMinimumDate();
@@ -562,12 +572,12 @@ void CalendarWidget::OnSelectDate(QDate dtBegin, QDate dtEnd)
     Update();
 }
 
-void CalendarWidget::OnPrevMonthClicked() { UpdateCurrentPage(GetCurrentDate().addMonths(-1)); }
+void CalendarWidget::OnPrevMonthClicked() { UpdateCurrentPage(pagingDate().addMonths(-1)); }
 
-void CalendarWidget::OnNextMonthClicked() { UpdateCurrentPage(GetCurrentDate().addMonths(1)); }
+void CalendarWidget::OnNextMonthClicked() { UpdateCurrentPage(pagingDate().addMonths(1)); }
 
-void CalendarWidget::OnPrevYearClicked() { UpdateCurrentPage(GetCurrentDate().addYears(-1)); }
+void CalendarWidget::OnPrevYearClicked() { UpdateCurrentPage(pagingDate().addYears(-1)); }
 
-void CalendarWidget::OnNextYearClicked() { UpdateCurrentPage(GetCurrentDate().addYears(1)); }
+void CalendarWidget::OnNextYearClicked() { UpdateCurrentPage(pagingDate().addYears(1)); }
 
 }

@@ -151,6 +151,8 @@ private:
     void UpdateBtnState();
     void UpdateCurrentPage(const QDate& date);
     QDate GetCurrentDate() const;
+    /** The day the navigation buttons page from: the current cell's, else the shown month's first. */
+    QDate pagingDate() const;
     void ShowYearMonth(int year, int month);
     void UpdateYearMonthLabel();
     void RefreshFormats();

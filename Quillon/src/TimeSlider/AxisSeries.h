@@ -36,6 +36,9 @@ public:
     /** Labels every n-th tick; 0 or 1 labels every tick. */
     void SetLabelEvery(int every) { m_iLabelEvery = every; }
     void SetTextY(int y) { m_iTextY = y; }
+    int GetTextY() const { return m_iTextY; }
+    /** The labels' font while not at normal size: 7 points. */
+    QFont GetFont() const { return m_font; }
     void SetTickY(int y) { m_iTickY = y; }
 
     /**

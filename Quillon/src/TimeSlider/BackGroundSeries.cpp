@@ -2,14 +2,15 @@
 
 #include "TimeSlider/AxisPanel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace kelui {
 
 namespace {
-    const QSize nameSize(112, 24);
     constexpr int nameLeft = 5;
-    constexpr int chartStripLeft = 13;
+    // The chart's own background starts this far left of the chart rectangle.
+    constexpr int chartStripInset = 2;
 }
 
 BackGroundSeries::BackGroundSeries() = default;
@@ -21,6 +22,23 @@ int BackGroundSeries::GetSeriesType() const { return ChartSeriesTypeBackGround; 
 
 void BackGroundSeries::InsertName(int index, const QString& name) { m_listNames.insert(qBound(0, index, m_listNames.size()), name); }
 
+void BackGroundSeries::SetNameBox(int offset, int height, int width)
+{
+    m_iNameOffset = offset;
+    m_nameSize = QSize(width, height);
+}
+
+void BackGroundSeries::SetNameFont(const QFont& font)
+{
+    m_nameFont = font;
+    m_bNameFontSet = true;
+}
+
+bool BackGroundSeries::IsNameElided(const QString& name) const
+{
+    return m_bNameFontSet && QFontMetrics(m_nameFont).horizontalAdvance(name) > m_nameSize.width();
+}
+
 void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
 {
     Q_ASSERT_X(!m_vsY.isEmpty(), "BackGroundSeries::Paint", "iCount >= 1");
@@ -28,15 +46,19 @@ void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
         return;
     const QRect chart = m_pPanel->GetChartRect();
     painter->fillRect(m_pPanel->GetWidgetRect(), style->colorLeftChartBackground);
-    painter->fillRect(QRect(chartStripLeft, 0, chart.width() + 4, chart.height()), style->colorRightChartBackground);
+    painter->fillRect(QRect(chart.left() - chartStripInset, 0, chart.width() + 2 * chartStripInset, chart.height()), style->colorRightChartBackground);
     painter->setPen(QPen(QBrush(style->colorAxisName), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (m_bNameFontSet)
+        painter->setFont(m_nameFont);
     const int named = qMin(m_vsY.size(), m_listNames.size());
     const QRect area = m_pPanel->GetWidgetRect();
+    const QFontMetrics metrics = painter->fontMetrics();
     for (int i = 0; i < named; ++i) {
         // Rows scrolled out of the drawing area are not laid out at all; most of 64 rows are.
-        const QRect nameRect(QPoint(nameLeft, YToPixel(i)), nameSize);
+        const QRect nameRect(QPoint(nameLeft, YToPixel(i) + m_iNameOffset), m_nameSize);
         if (nameRect.intersects(area))
-            m_textCache.Draw(painter, nameRect.topLeft(), nameSize, Qt::AlignVCenter, m_listNames.at(i));
+            m_textCache.Draw(
+                painter, nameRect.topLeft(), m_nameSize, Qt::AlignVCenter, metrics.elidedText(m_listNames.at(i), Qt::ElideRight, m_nameSize.width()));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "TimeSlider/ChartSeries.h"
 #include "TimeSlider/ChartTextCache.h"
 
+#include <QFont>
+#include <QSize>
 #include <QStringList>
 
 namespace kelui {
@@ -22,9 +24,22 @@ public:
     /** Prepends for index <= 0, appends for index >= count. */
     void InsertName(int index, const QString& name);
     QStringList GetNames() const { return m_listNames; }
+    /**
+     * Where each row's name goes: offset pixels below the row's point, height high, from x 5 and
+     * width wide (longer names are elided); by default 0, 24 and 112.
+     */
+    void SetNameBox(int offset, int height, int width);
+    /** The names' font; the painter's font while none is set. */
+    void SetNameFont(const QFont& font);
+    /** Whether the name is wider than its box in the names' font (known once a font is set). */
+    bool IsNameElided(const QString& name) const;
 
 private:
     QStringList m_listNames;
+    int m_iNameOffset = 0;
+    QSize m_nameSize { 112, 24 };
+    QFont m_nameFont;
+    bool m_bNameFontSet = false;
     ChartTextCache m_textCache;
 };
 

@@ -26,6 +26,9 @@ ChartView::ChartView(QWidget* parent)
     m_pCalendarBtn->setObjectName(QStringLiteral("CalendarBtn"));
     m_pCalendarBtn->setIcon(QIcon(QStringLiteral(":/MovraDesk/Timeslider/Images/Public/Component/Timeslider/Calendar.png")));
     m_pCalendarBtn->setIconSize(QSize(14, 14));
+    // Without pictures the zoom buttons are blank areas that nobody finds.
+    m_pZoomInBtn->setIcon(QIcon(QStringLiteral(":/MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomIn.png")));
+    m_pZoomOutBtn->setIcon(QIcon(QStringLiteral(":/MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomOut.png")));
     connect(m_pZoomInBtn, &QToolButton::pressed, this, &ChartView::SignalZoomIn);
     connect(m_pZoomOutBtn, &QToolButton::pressed, this, &ChartView::SignalZoomOut);
     connect(m_pCalendarBtn, &QPushButton::pressed, this, &ChartView::SignalCalendarBtnClicked);

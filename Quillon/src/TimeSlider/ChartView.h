@@ -50,6 +50,8 @@ public:
     QDateTime GetTime() const { return m_dtCurrent; }
     void SetCalendarButtonHidden(bool hidden);
     void GetMargins(int& left, int& right) const;
+    /** Moves the chart's left edge; the next redraw lays it out. */
+    void SetLeftMargin(int left) { m_iLeftMargin = left; }
     /** The back buffer of the last redraw; null when the widget had no area. */
     const QPixmap& GetBuffer() const { return m_pixBuffer; }
 

@@ -5,10 +5,6 @@
 
 namespace kelui {
 
-namespace {
-    constexpr int lineLength = 48;
-}
-
 LineSeries::LineSeries() = default;
 LineSeries::~LineSeries() = default;
 
@@ -25,6 +21,12 @@ void LineSeries::ResetX(int index)
     m_vsX.fill(-1);
 }
 
+void LineSeries::SetLineSpan(int offset, int length)
+{
+    m_iOffset = offset;
+    m_iLength = length;
+}
+
 void LineSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
 {
     double min = 0;
@@ -34,15 +36,16 @@ void LineSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
     for (int i = 0; i < m_vsX.size(); ++i) {
         if (m_vsX.at(i) < min || m_vsX.at(i) > max)
             continue;
-        const QPointF top(XToPixel(i), YToPixel(i));
-        const QPointF bottom(top.x(), top.y() + lineLength);
+        const QPointF top(XToPixel(i), YToPixel(i) + m_iOffset);
+        const QPointF bottom(top.x(), top.y() + m_iLength);
         path.moveTo(top);
         path.lineTo(bottom);
         path.moveTo(bottom);
     }
     if (path.isEmpty())
         return;
-    painter->setPen(QPen(style->colorMidLine, 2));
+    // Flat ends: a square cap would reach a pixel into the rows above and below.
+    painter->setPen(QPen(QBrush(style->colorMidLine), 2, Qt::SolidLine, Qt::FlatCap));
     painter->drawPath(path);
 }
 

@@ -3,6 +3,8 @@
 
 #include "TimeSlider/ChartSeries.h"
 
+#include <QFont>
+
 #include <QString>
 
 namespace kelui {
@@ -21,6 +23,14 @@ public:
     void Clear() override;
     void SetText(double time, const QString& text);
     void SetTextY(int y) { m_iTextY = y; }
+    /** The text's font; the painter's font while none is set. */
+    void SetFont(const QFont& font)
+    {
+        m_font = font;
+        m_bFontSet = true;
+    }
+    /** Whether the text sits on a box of the top band's colour, hiding what lies under it. Default false. */
+    void SetBoxed(bool boxed) { m_bBoxed = boxed; }
     QString GetText() const { return m_strText; }
     double GetTime() const { return m_dTime; }
 
@@ -28,6 +38,9 @@ private:
     QString m_strText;
     double m_dTime = 0;
     int m_iTextY = 10;
+    QFont m_font;
+    bool m_bFontSet = false;
+    bool m_bBoxed = false;
 };
 
 } // namespace kelui

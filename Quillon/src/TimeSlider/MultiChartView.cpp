@@ -26,8 +26,9 @@ MultiChartView::~MultiChartView() = default;
 void MultiChartView::InitPaintStyle(ChartPaintStyle* style)
 {
     style->colorTopBackground = m_colorTopBackground;
-    style->colorLeftChartBackground = m_colorLeftChartBackground;
-    style->colorRightChartBackground = m_colorRightChartBackground;
+    // Unset backgrounds painted black; they take the skin's panel and field colours instead.
+    style->colorLeftChartBackground = m_colorLeftChartBackground.isValid() ? m_colorLeftChartBackground : QColor(0xF5, 0xF7, 0xFA);
+    style->colorRightChartBackground = m_colorRightChartBackground.isValid() ? m_colorRightChartBackground : QColor(0xFF, 0xFF, 0xFF);
     style->colorGridLine = m_colorGridLine;
     style->colorSelectGridLine = m_colorSelectGridLine;
     style->bOpenSelectRect = m_bOpenSelectRect;

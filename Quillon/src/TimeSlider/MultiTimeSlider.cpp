@@ -13,6 +13,7 @@
 #include "TimeSlider/TimeSliderFilterPopup.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,6 +27,10 @@ namespace kelui {
 namespace {
     constexpr uint maximumRows = 64;
     constexpr uint noTime = 0xFFFFFFFF;
+    constexpr int nameLeft = 5;
+    constexpr int nameGap = 8;
+    constexpr int maximumNameWidth = 112;
+    constexpr int defaultLeftMargin = 15;
 
     MultiChartView* multiView(ChartView* view) { return static_cast<MultiChartView*>(view); }
 }
@@ -104,7 +109,8 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
         auto* record = new TimeRectSeries;
         record->SetUseYAxis(true);
         record->SetLevels(m_listLevels.isEmpty() ? QList<int> { -1 } : m_listLevels);
-        m_pChartView->AddSeries(record);
+        // Among the other rows, under the play lines: appended, a row's bars covered its line.
+        m_pChartView->InsertSeries(indexAfterLastRecord(), record);
     }
     m_uCount = count;
     // One selection series that follows the row count, painted last; each call used to add another
@@ -128,6 +134,16 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
     RepaintTimeSlider();
 }
 
+int MultiTimeSlider::indexAfterLastRecord() const
+{
+    int index = 0;
+    for (int i = 0; i < m_pChartView->GetSeriesCount(); ++i) {
+        if (m_pChartView->GetSeries(i)->GetSeriesType() == ChartSeriesTypeTimeRect)
+            index = i + 1;
+    }
+    return index;
+}
+
 void MultiTimeSlider::layRows()
 {
     // Every row gets its name and its play line, not only the first.
@@ -142,12 +158,15 @@ void MultiTimeSlider::layRows()
                 background->AddPoint(0, top);
         }
         if (lines) {
+            // Each line covers its own row's bar, whatever the row height.
+            lines->SetLineSpan(m_iBarOffset, m_iRowHeight);
             if (row < lines->GetPointCount())
                 lines->SetPoint(row, lines->GetX(row), top);
             else
                 lines->AddPoint(-1, top);
         }
     }
+    layNames();
     if (SelectRectSeries* rows = selection()) {
         const int selected = rows->GetSelIndex();
         int areaRow = -1;
@@ -162,6 +181,56 @@ void MultiTimeSlider::layRows()
     }
 }
 
+void MultiTimeSlider::layNames()
+{
+    auto* background = static_cast<BackGroundSeries*>(m_pChartView->FindSeries(ChartSeriesTypeBackGround));
+    if (!background)
+        return;
+    // Names get a column of their own left of the chart, as wide as the longest (at most 112
+    // pixels, elided beyond); drawn over the chart, the bars covered them. Each name is centred on
+    // its row's bar, in a font that fits the row.
+    QFont font = m_pChartView->font();
+    if (QFontMetrics(font).height() > m_iRowHeight) {
+        int pixels = m_iRowHeight;
+        font.setPixelSize(pixels);
+        while (pixels > 6 && QFontMetrics(font).height() > m_iRowHeight)
+            font.setPixelSize(--pixels);
+    }
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& name : background->GetNames())
+        widest = qMax(widest, metrics.horizontalAdvance(name));
+    const int width = qMin(widest, maximumNameWidth);
+    background->SetNameFont(font);
+    background->SetNameBox(m_iBarOffset, m_iRowHeight, width);
+    m_pChartView->SetLeftMargin(width > 0 ? nameLeft + width + nameGap : defaultLeftMargin);
+    if (auto* mouseText = static_cast<MouseTextSeries*>(m_pChartView->FindSeries(ChartSeriesTypeMouseText))) {
+        auto* axis = static_cast<AxisSeries*>(m_pChartView->FindSeries(ChartSeriesTypeAxis));
+        const QFont axisFont = axis ? axis->GetFont() : font;
+        mouseText->SetFont(axisFont);
+        // Above the tick labels where the band has room; in the compact band, on a box over them.
+        const int labelTop = axis ? axis->GetTextY() : 0;
+        const int above = labelTop - QFontMetrics(axisFont).height();
+        mouseText->SetBoxed(above < 0);
+        mouseText->SetTextY(above < 0 ? labelTop : above);
+    }
+}
+
+void MultiTimeSlider::showNameTip(const QPoint& position)
+{
+    // A name cut short in its column shows whole in the tip over it.
+    QString tip;
+    auto* background = static_cast<BackGroundSeries*>(m_pChartView->FindSeries(ChartSeriesTypeBackGround));
+    const int row = rowAt(position.y());
+    if (background && row >= 0 && row < background->GetNames().size() && position.x() < m_pChartView->GetChartRect().left()) {
+        const QString name = background->GetNames().at(row);
+        if (background->IsNameElided(name))
+            tip = name;
+    }
+    if (m_pChartView->toolTip() != tip)
+        m_pChartView->setToolTip(tip);
+}
+
 void MultiTimeSlider::updateScrollBar()
 {
     double min = 0;
@@ -172,6 +241,8 @@ void MultiTimeSlider::updateScrollBar()
         m_pScrollBar->setRange(0, span - height() + 2);
         m_pScrollBar->show();
     } else {
+        // An offset kept from before would leave the first rows out of reach with no bar to scroll.
+        m_pScrollBar->setValue(0);
         m_pScrollBar->hide();
     }
 }
@@ -189,6 +260,7 @@ void MultiTimeSlider::SetChartName(uint row, const QString& name)
     if (!background)
         return;
     background->InsertName(static_cast<int>(qMin<uint>(row, INT_MAX)), name);
+    layNames();
     RepaintTimeSlider();
 }
 
@@ -199,6 +271,7 @@ void MultiTimeSlider::SetChartNames(const QStringList& names)
     if (!background)
         return;
     background->SetNames(names);
+    layNames();
     RepaintTimeSlider();
 }
 
@@ -480,7 +553,8 @@ int MultiTimeSlider::rowAt(int y) const
     double min = 0;
     double max = 0;
     m_pChartView->YAxis().GetRange(min, max);
-    const double value = y + min - m_iTop;
+    // Rows are told apart by their bars, which lie m_iBarOffset below the row bands.
+    const double value = y + min - m_iTop - m_iBarOffset;
     if (value < 0)
         return -1;
     const int row = static_cast<int>(value / m_iRowHeight);
@@ -522,6 +596,7 @@ void MultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
 {
     m_ptMouse = event->pos();
     if (!m_bMoving) {
+        showNameTip(m_ptMouse);
         OnUpdateTimeSlider();
         int left = 0;
         int right = 0;

@@ -89,10 +89,14 @@ protected:
 private:
     QVector<TimeRectSeries*> records() const;
     SelectRectSeries* selection() const;
-    /** The row whose band holds the y, or -1. */
+    /** The row whose bar spans the pointer's y, or -1. */
     int rowAt(int y) const;
+    /** The paint position after the last record series, where a new row's series goes. */
+    int indexAfterLastRecord() const;
     QRect axisBand() const;
     void layRows();
+    void layNames();
+    void showNameTip(const QPoint& position);
     void updateScrollBar();
 
     TimeSliderFilterPopup* m_pFilterPopup = nullptr;

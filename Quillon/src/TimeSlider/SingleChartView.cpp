@@ -1,5 +1,6 @@
 #include "TimeSlider/SingleChartView.h"
 
+#include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "TimeSlider/ChartPaintStyle.h"
 
@@ -20,6 +21,9 @@ SingleChartView::SingleChartView(QWidget* parent)
     m_pZoomOutBtn->setFixedSize(32, 26);
     m_pZoomInBtn->hide();
     m_pZoomOutBtn->hide();
+    // The single-channel slider has no place for the calendar button: left where the base puts it,
+    // it covered the top-left corner with a clipped date.
+    m_pCalendarBtn->hide();
 }
 
 SingleChartView::~SingleChartView() = default;

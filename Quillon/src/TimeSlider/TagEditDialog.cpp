@@ -5,6 +5,7 @@
 #include "LineEdit/RegExpValidator.h"
 #include "Widgets/ToolTip.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextCodec>
@@ -15,6 +16,18 @@ namespace {
     const QSize labelSize(80, 28);
     const QSize editSize(160, 28);
     constexpr int nameLimitBytes = 40;
+    constexpr int columnSpacing = 6;
+    constexpr qreal smallestPointSize = 6;
+
+    // The labels keep their fixed width; a text longer than that takes a smaller font rather than
+    // losing its end.
+    void fitText(QLabel* label)
+    {
+        QFont font = label->font();
+        while (font.pointSizeF() > smallestPointSize && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
 }
 
 TagEditDialog::TagEditDialog(QWidget* parent)
@@ -25,7 +38,11 @@ TagEditDialog::TagEditDialog(QWidget* parent)
     setFixedSize(280, 210);
     QWidget* form = getSetupUiWidget();
     auto* grid = new QGridLayout(form);
-    grid->setHorizontalSpacing(6);
+    // Label, spacing and field fill the width exactly: the usual margins cut the fields' right edge.
+    const int side = (width() - labelSize.width() - columnSpacing - editSize.width()) / 2;
+    setCenterMargins(side, 0, side, 0);
+    grid->setContentsMargins(0, grid->contentsMargins().top(), 0, grid->contentsMargins().bottom());
+    grid->setHorizontalSpacing(columnSpacing);
     grid->setVerticalSpacing(8);
     auto* timeLabel = new QLabel(tr("Tag Time:"), form);
     timeLabel->setFixedSize(labelSize);
@@ -43,12 +60,20 @@ TagEditDialog::TagEditDialog(QWidget* parent)
     grid->addWidget(m_pTimeEdit, 0, 1);
     grid->addWidget(nameLabel, 1, 0);
     grid->addWidget(m_pNameEdit, 1, 1);
+    fitText(timeLabel);
+    fitText(nameLabel);
     m_pNameEdit->setFocus();
 }
 
 TagEditDialog::~TagEditDialog() = default;
 
-void TagEditDialog::SetTagTime(const QString& time) { m_pTimeEdit->setText(time); }
+void TagEditDialog::SetTagTime(const QString& time)
+{
+    m_pTimeEdit->setText(time);
+    // A time longer than the field shows its beginning, and whole in the tip.
+    m_pTimeEdit->setCursorPosition(0);
+    m_pTimeEdit->setToolTip(time);
+}
 
 void TagEditDialog::SetInputText(const QString& name)
 {

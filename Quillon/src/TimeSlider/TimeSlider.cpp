@@ -236,8 +236,13 @@ void TimeSlider::OnPlayTime(uint time)
 
 void TimeSlider::OnPlayTime(const QDateTime& time)
 {
-    if (time.isValid())
-        OnPlayTime(static_cast<uint>(time.toSecsSinceEpoch()));
+    if (!time.isValid())
+        return;
+    // Before 1970 or past 2106 the cast would wrap into some time of the range, mostly its end.
+    const qint64 seconds = time.toSecsSinceEpoch();
+    if (seconds < 0 || seconds >= noTime)
+        return;
+    OnPlayTime(static_cast<uint>(seconds));
 }
 
 void TimeSlider::dragTo(int x)

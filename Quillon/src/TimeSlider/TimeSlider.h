@@ -75,6 +75,7 @@ public:
 public Q_SLOTS:
     /** Centres the view on a play time (seconds since the epoch), clamped into the range; ignored while moving or for 0xFFFFFFFF. */
     void OnPlayTime(uint time);
+    /** As above; an invalid time, or one a uint cannot hold (before 1970, past 2106), is ignored. */
     void OnPlayTime(const QDateTime& time);
     /** Towards level 9 (longer spans); nothing at 9 or below. */
     void OnSlotZoomIn();

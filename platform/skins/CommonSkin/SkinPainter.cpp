@@ -654,6 +654,31 @@ void scheduleCopy(QPainter& p, const QSizeF& s)
     });
 }
 
+// A magnifier with a plus or a minus. The sliders' "zoom in" button shows a longer span, so its
+// picture carries the minus.
+Painter magnifier(bool plus, const QColor& colour)
+{
+    return [plus, colour](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 1, [plus, colour](QPainter& q) {
+            q.setPen(roundPen(colour, 0.1));
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(QPointF(0.42, 0.42), 0.3, 0.3);
+            q.drawLine(QPointF(0.64, 0.64), QPointF(0.92, 0.92));
+            q.drawLine(QPointF(0.28, 0.42), QPointF(0.56, 0.42));
+            if (plus)
+                q.drawLine(QPointF(0.42, 0.28), QPointF(0.42, 0.56));
+        });
+    };
+}
+
+// The single-channel slider's groove: a rounded channel, stretched as a border picture (2, 3, 2, 3).
+void sliderGroove(QPainter& p, const QSizeF& s)
+{
+    p.setPen(QPen(Colour::border, 1));
+    p.setBrush(Colour::paleGrey);
+    p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 2, 2);
+}
+
 QVector<Picture> pictures()
 {
     const QString skin = QStringLiteral("CommonSkin/VessaTool/Images/VessaTool/");
@@ -700,6 +725,9 @@ QVector<Picture> pictures()
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox.png"), glyph, [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("kelui/LineEdit/Images/LineEdit/EditClear.png"), glyph, editClear },
+        { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomIn.png"), small, magnifier(false, Colour::glyph) },
+        { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomOut.png"), small, magnifier(true, Colour::glyph) },
+        { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/Groove.png"), QSize(12, 11), sliderGroove },
         { QStringLiteral("kelui/Timeslider/Images/Timeslider/MultiMoveLeft.png"), QSize(12, 12), doubleArrow(Direction::Left, Colour::glyph) },
         { QStringLiteral("kelui/Timeslider/Images/Timeslider/MultiMoveRight.png"), QSize(12, 12), doubleArrow(Direction::Right, Colour::glyph) },
         { complex + QStringLiteral("calculate.png"), QSize(64, 64), logo },

@@ -27,6 +27,10 @@ private Q_SLOTS:
     void drawsMarkTriangle();
     void textFormats();
     void headerVisibility();
+    void limitDaysAreSelectable_data();
+    void limitDaysAreSelectable();
+    void pagingWithoutCurrentCell_data();
+    void pagingWithoutCurrentCell();
 
 private:
     CalendarWidget* m_calendar = nullptr;
@@ -61,8 +65,8 @@ void tst_CalendarWidget::freshCalendar()
     const int monday = model->GetColumnForDayOfWeek(Qt::Monday);
     QCOMPARE(model->index(0, saturday).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     QCOMPARE(cellOf(m_calendar, QDate(2024, 5, 18)).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    QCOMPARE(cellOf(m_calendar, QDate(2024, 5, 20)).data(Qt::ForegroundRole).value<QColor>(),
-        gridOf(m_calendar)->palette().color(QPalette::Active, QPalette::Text));
+    QCOMPARE(
+        cellOf(m_calendar, QDate(2024, 5, 20)).data(Qt::ForegroundRole).value<QColor>(), gridOf(m_calendar)->palette().color(QPalette::Active, QPalette::Text));
     QCOMPARE(model->index(model->rowCount() - 1, monday).data(Qt::ForegroundRole).value<QColor>(),
         gridOf(m_calendar)->palette().color(QPalette::Disabled, QPalette::Text));
     QCOMPARE(gridOf(m_calendar)->selectionModel()->selectedIndexes(), QModelIndexList { cellOf(m_calendar, QDate(2024, 5, 15)) });
@@ -208,6 +212,69 @@ void tst_CalendarWidget::headerVisibility()
     m_calendar->SetHeaderVisible(true);
     m_calendar->hide();
     QVERIFY(!m_calendar->IsHeaderVisible());
+}
+
+void tst_CalendarWidget::limitDaysAreSelectable_data()
+{
+    QTest::addColumn<QDate>("clicked");
+    QTest::addColumn<QDate>("selected");
+
+    // Limits 4 to 20 May 2024; 10 May is selected before the click.
+    QTest::newRow("the minimum") << QDate(2024, 5, 4) << QDate(2024, 5, 4);
+    QTest::newRow("the maximum") << QDate(2024, 5, 20) << QDate(2024, 5, 20);
+    QTest::newRow("the day before the minimum") << QDate(2024, 5, 3) << QDate(2024, 5, 10);
+    QTest::newRow("the day after the maximum") << QDate(2024, 5, 21) << QDate(2024, 5, 10);
+}
+
+void tst_CalendarWidget::limitDaysAreSelectable()
+{
+    QFETCH(QDate, clicked);
+    QFETCH(QDate, selected);
+
+    m_calendar->SetDateRange(QDate(2024, 5, 4), QDate(2024, 5, 20));
+    m_calendar->SetSelectedDate(QDate(2024, 5, 10));
+    clickDay(m_calendar, clicked);
+    QCOMPARE(m_calendar->GetSelectedDate(), selected);
+    QCOMPARE(gridOf(m_calendar)->selectionModel()->selectedIndexes(), QModelIndexList { cellOf(m_calendar, selected) });
+}
+
+void tst_CalendarWidget::pagingWithoutCurrentCell_data()
+{
+    QTest::addColumn<bool>("reversedRange");
+
+    QTest::newRow("after a reversed range") << true;
+    QTest::newRow("after switching to ranges while another month is shown") << false;
+}
+
+void tst_CalendarWidget::pagingWithoutCurrentCell()
+{
+    QFETCH(bool, reversedRange);
+
+    // Both leave no selected cell on the shown month, June 2024; paging goes on from the shown month.
+    if (reversedRange) {
+        m_calendar->SetSelectedDate(QDate(2024, 6, 12));
+        m_calendar->SetSelectionMode(CalendarWidget::MultiSelection);
+        m_calendar->SetSelectedDate(QDate(2024, 6, 20), QDate(2024, 6, 10));
+    } else {
+        m_calendar->SetSelectedDate(QDate(2024, 5, 15));
+        m_calendar->ShowNextMonth();
+        m_calendar->SetSelectionMode(CalendarWidget::MultiSelection);
+    }
+    QCOMPARE(m_calendar->GetYearShown(), 2024);
+    QCOMPARE(m_calendar->GetMonthShown(), 6);
+
+    QTest::mouseClick(m_calendar->findChild<QToolButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    QCOMPARE(m_calendar->GetYearShown(), 2024);
+    QCOMPARE(m_calendar->GetMonthShown(), 7);
+    QTest::mouseClick(m_calendar->findChild<QToolButton*>(QStringLiteral("m_pPrevYear")), Qt::LeftButton);
+    QCOMPARE(m_calendar->GetYearShown(), 2023);
+    QCOMPARE(m_calendar->GetMonthShown(), 7);
+    QWidget* viewport = gridOf(m_calendar)->viewport();
+    const QPoint middle = viewport->rect().center();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCOMPARE(m_calendar->GetYearShown(), 2023);
+    QCOMPARE(m_calendar->GetMonthShown(), 8);
 }
 
 QTEST_MAIN(tst_CalendarWidget)

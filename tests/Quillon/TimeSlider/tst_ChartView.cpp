@@ -234,7 +234,8 @@ void tst_ChartView::singleViewLayouts()
     view.SetNormalSizeLayout();
     QVERIFY(zoomIn->isHidden());
     QCOMPARE(zoomOut->pos(), QPoint(500 - 8 + 2, 17));
-    QVERIFY(view.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"))->isVisible());
+    // The single-channel slider never answers the calendar button; shown, it covered the corner.
+    QVERIFY(view.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"))->isHidden());
 }
 
 void tst_ChartView::emptyViewKeepsNoBuffer()

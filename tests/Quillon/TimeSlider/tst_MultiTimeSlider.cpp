@@ -8,6 +8,7 @@
 #include "TimeSlider/TimeRectSeries.h"
 #include "TimeSlider/TimeSliderFilterPopup.h"
 
+#include <QCursor>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,18 @@ private Q_SLOTS:
     void popupPosition();
     void currentTimeOnAnotherDayReportsTwice();
     void showIndexScrollsOnlyWhenNeeded();
+    void pressNamesTheRowOfTheBar_data();
+    void pressNamesTheRowOfTheBar();
+    void playLinesShowOverTheirRowsBars();
+    void hiddenScrollBarLeavesNoOffset();
+    void playTimeFollows_data();
+    void playTimeFollows();
+    void syncTimeCentresOnlyWhileSynchronous();
+    void simplifiedRowsAreTenPixels();
+    void resetRestoresTodayAndTheSpan();
+    void clearAndRemoveKeepToTheirRow();
+    void filterPopupOpensAboveTheCursorOnceItHasLevels();
+    void unsetBackgroundsTakeTheSkinsColours();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_zone;
@@ -363,6 +376,265 @@ void tst_MultiTimeSlider::showIndexScrollsOnlyWhenNeeded()
     QCOMPARE(scrollBar->value(), 2 * 24);
     day.slider.SetShowIndex(2);
     QCOMPARE(scrollBar->value(), 2 * 24);
+}
+
+void tst_MultiTimeSlider::pressNamesTheRowOfTheBar_data()
+{
+    QTest::addColumn<uint>("rows");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("y");
+
+    // Row r's bar covers y 60 + 24r to 83 + 24r, less the scroll offset.
+    QTest::newRow("row 0, top pixel") << 3u << 0 << 0 << 60;
+    QTest::newRow("row 0, middle") << 3u << 0 << 0 << 72;
+    QTest::newRow("row 0, bottom pixel") << 3u << 0 << 0 << 83;
+    QTest::newRow("row 1, top pixel") << 3u << 0 << 1 << 84;
+    QTest::newRow("row 1, bottom pixel") << 3u << 0 << 1 << 107;
+    QTest::newRow("row 2, bottom pixel") << 3u << 0 << 2 << 131;
+    QTest::newRow("scrolled two rows, row 3 top pixel") << 10u << 48 << 3 << 84;
+    QTest::newRow("scrolled two rows, row 3 middle") << 10u << 48 << 3 << 96;
+    QTest::newRow("scrolled two rows, row 3 bottom pixel") << 10u << 48 << 3 << 107;
+}
+
+void tst_MultiTimeSlider::pressNamesTheRowOfTheBar()
+{
+    QFETCH(uint, rows);
+    QFETCH(int, scroll);
+    QFETCH(int, row);
+    QFETCH(int, y);
+
+    DaySlider day(rows, 200);
+    viewOf(day.slider)->setProperty("m_bOpenSelectRect", true);
+    QVERIFY(day.ready());
+    for (int each = 0; each < static_cast<int>(rows); ++each)
+        day.record(each, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T16:00:00"));
+    auto* scrollBar = day.slider.findChild<QScrollBar*>();
+    QTRY_COMPARE(scrollBar->isVisible(), scroll > 0);
+    scrollBar->setValue(scroll);
+    QTRY_VERIFY(day.records().at(row)->ContainsY(QPoint(0, y)));
+
+    QSignalSpy pressed(&day.slider, &MultiTimeSlider::SignalClicked);
+    QSignalSpy clicks(&day.slider, QOverload<int, qint64>::of(&MultiTimeSlider::SignalMouseClick));
+    QSignalSpy selections(&day.slider, &MultiTimeSlider::SignalSelect);
+    QTest::mouseClick(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("12:00")), y));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.first().at(0).toInt(), row);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().at(0).toInt(), row);
+
+    // A marquee drag over the same pixels belongs to the same row.
+    QTest::mousePress(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("10:00")), y));
+    moveMouse(viewOf(day.slider), QPoint(xOf(QStringLiteral("11:00")), y), Qt::LeftButton);
+    QTest::mouseRelease(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("11:00")), y));
+    QCOMPARE(day.slider.GetSelectIndex(), row);
+    uint marqueeRow = 0;
+    QList<kelui::struTimeSliderData::SelectedData> areas;
+    day.slider.GetMarqueeAreaRects(marqueeRow, areas);
+    QCOMPARE(marqueeRow, static_cast<uint>(row));
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(selections.first().at(0).toInt(), row);
+}
+
+void tst_MultiTimeSlider::playLinesShowOverTheirRowsBars()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    for (int row = 0; row < 3; ++row)
+        day.record(row, QStringLiteral("2024-05-01T00:00:00"), QStringLiteral("2024-05-01T23:59:00"));
+    day.slider.CloseSynTime();
+    day.slider.SetPlayTime(2, static_cast<uint>(secs(QStringLiteral("12:00"))), false);
+    day.slider.SetPlayTime(1, static_cast<uint>(secs(QStringLiteral("06:00"))), false);
+    const QColor line = viewOf(day.slider)->property("m_colorMidLine").value<QColor>();
+    // The whole height of each bar, top, middle and bottom pixel: row 1 from 84, row 2 from 108.
+    for (int offset : { 0, 12, 23 }) {
+        QTRY_COMPARE(day.pixel(xOf(QStringLiteral("12:00")), 108 + offset), line);
+        QCOMPARE(day.pixel(xOf(QStringLiteral("06:00")), 84 + offset), line);
+        // Each line keeps to its own row.
+        QCOMPARE(day.pixel(xOf(QStringLiteral("12:00")), 84 + offset), QColor(Qt::red));
+        QCOMPARE(day.pixel(xOf(QStringLiteral("06:00")), 108 + offset), QColor(Qt::red));
+        QCOMPARE(day.pixel(xOf(QStringLiteral("06:00")), 60 + offset), QColor(Qt::red));
+    }
+}
+
+void tst_MultiTimeSlider::hiddenScrollBarLeavesNoOffset()
+{
+    DaySlider day(10, 120);
+    QVERIFY(day.ready());
+    auto* scrollBar = day.slider.findChild<QScrollBar*>();
+    QTRY_VERIFY(scrollBar->isVisible());
+    scrollBar->setValue(scrollBar->maximum());
+    day.slider.resize(day.slider.width(), 400);
+    QTRY_VERIFY(!scrollBar->isVisible());
+    double min = 0;
+    double max = 0;
+    viewOf(day.slider)->YAxis().GetRange(min, max);
+    QCOMPARE(min, 0.0);
+    QCOMPARE(max, 50.0 + 10 * 24);
+}
+
+void tst_MultiTimeSlider::playTimeFollows_data()
+{
+    QTest::addColumn<bool>("follow");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("range");
+
+    // The view shows 11:00 to 13:00.
+    QTest::newRow("outside, followed") << true << QStringLiteral("15:00") << QStringLiteral("05-01 14:00 - 05-01 16:00");
+    QTest::newRow("outside, not followed") << false << QStringLiteral("15:00") << QStringLiteral("05-01 11:00 - 05-01 13:00");
+    QTest::newRow("inside, followed") << true << QStringLiteral("12:30") << QStringLiteral("05-01 11:00 - 05-01 13:00");
+}
+
+void tst_MultiTimeSlider::playTimeFollows()
+{
+    QFETCH(bool, follow);
+    QFETCH(QString, time);
+    QFETCH(QString, range);
+
+    DaySlider day;
+    QVERIFY(day.ready());
+    day.slider.SetSpanType(kelui::OneScale10Minutes);
+    QCOMPARE(rangeText(day.slider), QStringLiteral("05-01 11:00 - 05-01 13:00"));
+    day.slider.CloseSynTime();
+    day.slider.SetPlayTime(0, static_cast<uint>(secs(time)), follow);
+    QCOMPARE(rangeText(day.slider), range);
+    auto* lines = viewOf(day.slider)->FindSeries(kelui::ChartSeriesTypeLine);
+    QCOMPARE(static_cast<qint64>(lines->GetX(0)), secs(time));
+
+    // Synchronous, the play lines stay hidden and the view stays.
+    day.slider.OpenSynTime();
+    day.slider.SetPlayTime(0, static_cast<uint>(secs(QStringLiteral("18:00"))), true);
+    QCOMPARE(rangeText(day.slider), range);
+    QCOMPARE(lines->GetX(0), -1.0);
+}
+
+void tst_MultiTimeSlider::syncTimeCentresOnlyWhileSynchronous()
+{
+    DaySlider day;
+    day.slider.SetSpanType(kelui::OneScale10Minutes);
+    day.slider.OnPlayTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    day.slider.CloseSynTime();
+    QVERIFY(!day.slider.IsSyncTime());
+    day.slider.SetPlayTime(0, static_cast<uint>(secs(QStringLiteral("12:30"))), false);
+    day.slider.SetSyncTime(static_cast<uint>(secs(QStringLiteral("15:00"))));
+    QCOMPARE(rangeText(day.slider), QStringLiteral("05-01 11:00 - 05-01 13:00"));
+
+    day.slider.OpenSynTime();
+    QVERIFY(day.slider.IsSyncTime());
+    QCOMPARE(viewOf(day.slider)->FindSeries(kelui::ChartSeriesTypeLine)->GetX(0), -1.0);
+    day.slider.SetSyncTime(static_cast<uint>(secs(QStringLiteral("15:00"))));
+    QCOMPARE(rangeText(day.slider), QStringLiteral("05-01 14:00 - 05-01 16:00"));
+    QCOMPARE(day.slider.CurrentTime(), at(QStringLiteral("2024-05-01T15:00:00")));
+}
+
+void tst_MultiTimeSlider::simplifiedRowsAreTenPixels()
+{
+    DaySlider day(3, 60);
+    day.slider.SetShowSimplifyMode();
+    QVERIFY(day.ready());
+    QCOMPARE(day.slider.GetHintHeight(), 24);
+    double min = 0;
+    double max = 0;
+    viewOf(day.slider)->YAxis().GetRange(min, max);
+    QCOMPARE(max - min, 40.0);
+    for (int row = 0; row < 3; ++row)
+        day.record(row, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T16:00:00"));
+    // Row 1's bar: y 21 to 30.
+    QTRY_VERIFY(day.records().at(1)->ContainsY(QPoint(0, 21)));
+    QSignalSpy pressed(&day.slider, &MultiTimeSlider::SignalClicked);
+    for (int y : { 21, 25, 30 })
+        QTest::mouseClick(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("12:00")), y));
+    QCOMPARE(pressed.count(), 3);
+    for (const QList<QVariant>& press : qAsConst(pressed))
+        QCOMPARE(press.at(0).toInt(), 1);
+    QCOMPARE(day.pixel(xOf(QStringLiteral("12:00")), 21), QColor(Qt::red));
+    QCOMPARE(day.pixel(xOf(QStringLiteral("12:00")), 30), QColor(Qt::red));
+    QVERIFY(!viewOf(day.slider)->findChild<QWidget*>(QStringLiteral("CalendarBtn"))->isVisible());
+}
+
+void tst_MultiTimeSlider::resetRestoresTodayAndTheSpan()
+{
+    DaySlider day;
+    day.slider.SetSpanType(kelui::OneScale10Minutes);
+    day.record(1, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T16:00:00"));
+    day.slider.SetSelectIndex(1);
+    day.slider.OnSlotZoomIn();
+    day.slider.Reset();
+    QCOMPARE(day.slider.GetSelectIndex(), -1);
+    QVERIFY(!day.records().at(1)->HasSegments());
+    QDateTime begin;
+    QDateTime end;
+    day.slider.GetTimeRange(begin, end);
+    QCOMPARE(begin, QDate::currentDate().startOfDay());
+    QCOMPARE(day.slider.CurrentTime(), QDate::currentDate().startOfDay());
+    double min = 0;
+    double max = 0;
+    viewOf(day.slider)->XAxis().GetRange(min, max);
+    QCOMPARE(max - min, 7200.0);
+}
+
+void tst_MultiTimeSlider::clearAndRemoveKeepToTheirRow()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    day.slider.CloseSynTime();
+    for (int row = 0; row < 2; ++row) {
+        day.record(row, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T10:00:00"), 1, Qt::green);
+        day.record(row, QStringLiteral("2024-05-01T14:00:00"), QStringLiteral("2024-05-01T16:00:00"), 2, Qt::blue);
+        day.slider.SetPlayTime(static_cast<uint>(row), static_cast<uint>(secs(QStringLiteral("12:00"))), false);
+    }
+    auto* lines = viewOf(day.slider)->FindSeries(kelui::ChartSeriesTypeLine);
+    QTRY_COMPARE(day.pixel(xOf(QStringLiteral("15:00")), 96), QColor(Qt::blue));
+
+    day.slider.RemoveTimeByTimeLevel(2, 1);
+    QTRY_VERIFY(day.pixel(xOf(QStringLiteral("15:00")), 96) != QColor(Qt::blue));
+    QCOMPARE(day.pixel(xOf(QStringLiteral("15:00")), 72), QColor(Qt::blue));
+    QCOMPARE(day.pixel(xOf(QStringLiteral("09:00")), 96), QColor(Qt::green));
+
+    day.slider.ClearTime(0);
+    QTRY_VERIFY(day.pixel(xOf(QStringLiteral("09:00")), 72) != QColor(Qt::green));
+    QCOMPARE(day.pixel(xOf(QStringLiteral("09:00")), 96), QColor(Qt::green));
+    QCOMPARE(lines->GetX(0), -1.0);
+    QCOMPARE(static_cast<qint64>(lines->GetX(1)), secs(QStringLiteral("12:00")));
+    day.slider.RemoveTimeByTimeLevel(1, 7);
+    day.slider.ClearTime(-1);
+    QCOMPARE(static_cast<qint64>(lines->GetX(1)), secs(QStringLiteral("12:00")));
+    QVERIFY(day.records().at(1)->HasSegments());
+
+    day.slider.ClearAllTimeRectSeries();
+    QVERIFY(!day.records().at(1)->HasSegments());
+    QCOMPARE(lines->GetX(1), -1.0);
+}
+
+void tst_MultiTimeSlider::filterPopupOpensAboveTheCursorOnceItHasLevels()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    auto* popup = day.slider.findChild<TimeSliderFilterPopup*>();
+    QCursor::setPos(300, 400);
+    day.slider.OnPopupFilterMenu();
+    QVERIFY(!popup->isVisible());
+    day.slider.AddTimeLevel(QIcon(), QStringLiteral("Motion"), 1);
+    day.slider.OnPopupFilterMenu();
+    QTRY_VERIFY(popup->isVisible());
+    // Above the cursor; the offscreen platform places windows inside a 2-pixel frame.
+    QCOMPARE(popup->geometry().bottom() + 1 - 2, QCursor::pos().y());
+    QSignalSpy filters(popup, &TimeSliderFilterPopup::SignalFilter);
+    popup->OnClickOkBtn();
+    QCOMPARE(filters.count(), 1);
+    QVERIFY(!popup->isVisible());
+    day.slider.ClearTimeLevel();
+    day.slider.OnPopupFilterMenu();
+    QVERIFY(!popup->isVisible());
+}
+
+void tst_MultiTimeSlider::unsetBackgroundsTakeTheSkinsColours()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    // Below the rows: in the chart, and left of it.
+    QTRY_COMPARE(day.pixel(xOf(QStringLiteral("12:00")), 250), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(day.pixel(5, 250), QColor(0xF5, 0xF7, 0xFA));
 }
 
 QTEST_MAIN(tst_MultiTimeSlider)

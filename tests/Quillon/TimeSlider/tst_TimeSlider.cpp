@@ -105,9 +105,15 @@ void tst_TimeSlider::zoomStopsAtLevels9And14()
     const QString dayView = rangeText(slider);
     slider.OnSlotZoomIn();
     QCOMPARE(rangeText(slider), dayView);
+    // Past level 9 and back one: level 10.
+    slider.OnSlotZoomOut();
+    QCOMPARE(rangeText(slider), QStringLiteral("05-01 06:00 - 05-01 18:00"));
     for (int i = 0; i < 10; ++i)
         slider.OnSlotZoomOut();
     QCOMPARE(rangeText(slider), QStringLiteral("05-01 11:54 - 05-01 12:06"));
+    // Past level 14 and back one: level 13.
+    slider.OnSlotZoomIn();
+    QCOMPARE(rangeText(slider), QStringLiteral("05-01 11:30 - 05-01 12:30"));
 }
 
 void tst_TimeSlider::stepMovesOneTickWithinLimits_data()
@@ -198,6 +204,11 @@ void tst_TimeSlider::playTimeClampsAndWaitsForRelease()
     slider.OnPlayTime(0xFFFFFFFFu);
     slider.OnPlayTime(QDateTime());
     QCOMPARE(rangeText(slider), QStringLiteral("05-01 08:00 - 05-02 08:00"));
+    // Times a play time cannot hold are ignored like an invalid one, not wrapped into the range.
+    slider.OnPlayTime(at(QStringLiteral("1969-12-31T23:00:00")));
+    slider.OnPlayTime(at(QStringLiteral("2106-02-08T00:00:00")));
+    QCOMPARE(rangeText(slider), QStringLiteral("05-01 08:00 - 05-02 08:00"));
+    QCOMPARE(slider.CurrentTime(), at(QStringLiteral("2024-05-01T20:00:00")));
 }
 
 void tst_TimeSlider::shownTimesConvertBackAfterZoneChange()

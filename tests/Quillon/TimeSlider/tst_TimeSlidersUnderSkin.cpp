@@ -1,0 +1,225 @@
+#include "CommonSkinLoading.h"
+#include "ScopedTimeZone.h"
+#include "SliderHelpers.h"
+
+#include "Button/PushButton.h"
+#include "Button/ToolButton.h"
+#include "LineEdit/LineEdit.h"
+#include "TimeSlider/MultiTimeSlider.h"
+#include "TimeSlider/SingleTimeSlider.h"
+#include "TimeSlider/TagEditDialog.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using kelui::MultiTimeSlider;
+using kelui::SingleTimeSlider;
+using kelui::struTimeSliderData::TimeSegmentParam;
+using namespace SliderHelpers;
+
+namespace {
+
+// The smallest rectangle holding every pixel of the area whose colour is none of the given ones.
+QRect inkIn(const QImage& image, const QRect& area, const QVector<QColor>& plain)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!plain.contains(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+qreal luminance(const QColor& colour) { return 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF(); }
+
+QImage bufferOf(QWidget& slider) { return viewOf(slider)->GetBuffer().toImage(); }
+
+}
+
+// The time sliders as the tool shows them: with the skin's style sheets, pictures and style.
+class tst_TimeSlidersUnderSkin : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void zoomButtonsShowPictures();
+    void rowNamesKeepToTheirColumnAndBar_data();
+    void rowNamesKeepToTheirColumnAndBar();
+    void mouseTimeLeavesTheLabelsAndReads_data();
+    void mouseTimeLeavesTheLabelsAndReads();
+    void singleSliderShowsItsGroove();
+    void calendarButtonShowsTheWholeDate();
+    void tagDialogFieldsFit();
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_zone;
+};
+
+void tst_TimeSlidersUnderSkin::initTestCase() { QVERIFY(loadCommonSkin()); }
+
+void tst_TimeSlidersUnderSkin::init() { m_zone = std::make_unique<ScopedTimeZone>("Europe/Berlin"); }
+
+void tst_TimeSlidersUnderSkin::zoomButtonsShowPictures()
+{
+    MultiTimeSlider multi;
+    SingleTimeSlider single;
+    single.ShowMaxsize();
+    for (QWidget* slider : { static_cast<QWidget*>(&multi), static_cast<QWidget*>(&single) }) {
+        slider->resize(600, 100);
+        slider->show();
+        QVERIFY(QTest::qWaitForWindowExposed(slider));
+        for (const char* name : { "ZoomInBtn", "ZoomOutBtn" }) {
+            auto* button = slider->findChild<kelui::ToolButton*>(QLatin1String(name));
+            QVERIFY(button->isVisible());
+            QVERIFY2(!button->icon().pixmap(button->iconSize()).isNull(), name);
+        }
+    }
+}
+
+void tst_TimeSlidersUnderSkin::rowNamesKeepToTheirColumnAndBar_data()
+{
+    QTest::addColumn<bool>("simplified");
+    QTest::addColumn<int>("barTop");
+    QTest::addColumn<int>("barBottom");
+
+    // The name of row 1, next to its bar.
+    QTest::newRow("rows 24 pixels high") << false << 84 << 107;
+    QTest::newRow("simplified rows 10 pixels high") << true << 21 << 30;
+}
+
+void tst_TimeSlidersUnderSkin::rowNamesKeepToTheirColumnAndBar()
+{
+    QFETCH(bool, simplified);
+    QFETCH(int, barTop);
+    QFETCH(int, barBottom);
+
+    MultiTimeSlider slider;
+    slider.resize(894, 200);
+    if (simplified)
+        slider.SetShowSimplifyMode();
+    slider.SetTimeSliderCount(3);
+    slider.SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    slider.OnPlayTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    const QString name = QStringLiteral("Camera 01");
+    slider.SetChartNames({ QString(), name });
+    // Bars over the whole day in every row: a name under them would be hidden.
+    for (int row = 0; row < 3; ++row) {
+        QList<TimeSegmentParam> day { { at(QStringLiteral("2024-04-30T00:00:00")), at(QStringLiteral("2024-05-02T00:00:00")), QColor(Qt::red), 1 } };
+        slider.AddTime(day, row);
+    }
+    QTRY_COMPARE(bufferOf(slider).pixelColor(450, barTop), QColor(Qt::red));
+
+    const QImage image = bufferOf(slider);
+    const QRect chart = viewOf(slider)->GetChartRect();
+    const QVector<QColor> plain { image.pixelColor(1, barTop), image.pixelColor(chart.center().x(), image.height() - 4), QColor(Qt::red) };
+    const QRect ink = inkIn(image, QRect(0, barTop - 12, chart.center().x(), barBottom - barTop + 24), plain);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.right() < chart.left(), qPrintable(QStringLiteral("name ink to x %1, chart from %2").arg(ink.right()).arg(chart.left())));
+    QVERIFY2(ink.top() >= barTop && ink.bottom() <= barBottom,
+        qPrintable(QStringLiteral("name ink from y %1 to %2, bar from %3 to %4").arg(ink.top()).arg(ink.bottom()).arg(barTop).arg(barBottom)));
+    // Wide enough for the whole name, elided past its column's limit only.
+    QVERIFY(ink.width() >= 20);
+}
+
+void tst_TimeSlidersUnderSkin::mouseTimeLeavesTheLabelsAndReads_data()
+{
+    QTest::addColumn<bool>("multiRow");
+
+    QTest::newRow("multi-row slider") << true;
+    QTest::newRow("single-channel slider") << false;
+}
+
+void tst_TimeSlidersUnderSkin::mouseTimeLeavesTheLabelsAndReads()
+{
+    QFETCH(bool, multiRow);
+
+    std::unique_ptr<kelui::TimeSlider> slider;
+    if (multiRow)
+        slider = std::make_unique<MultiTimeSlider>();
+    else
+        slider = std::make_unique<SingleTimeSlider>();
+    slider->resize(894, multiRow ? 120 : 60);
+    slider->SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider->show();
+    QVERIFY(QTest::qWaitForWindowExposed(slider.get()));
+    slider->OnPlayTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    QTRY_VERIFY(!bufferOf(*slider).isNull());
+    QCoreApplication::sendPostedEvents(viewOf(*slider));
+    const QImage before = bufferOf(*slider);
+    // Over a tick label: 04:00, a sixth of the way along the chart.
+    const QRect chart = viewOf(*slider)->GetChartRect();
+    const QPoint pointer(chart.left() + chart.width() / 6, 20);
+    moveMouse(viewOf(*slider), pointer);
+    QTRY_VERIFY(bufferOf(*slider) != before);
+    const QImage after = bufferOf(*slider);
+    const QColor background = before.pixelColor(pointer.x(), 1);
+    int changed = 0;
+    qreal contrast = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixelColor(x, y) == after.pixelColor(x, y))
+                continue;
+            ++changed;
+            QVERIFY2(before.pixelColor(x, y) == background, qPrintable(QStringLiteral("the mouse time covers (%1, %2)").arg(x).arg(y)));
+            contrast = qMax(contrast, qAbs(luminance(after.pixelColor(x, y)) - luminance(background)));
+        }
+    }
+    QVERIFY(changed > 0);
+    QVERIFY2(contrast > 0.4, qPrintable(QString::number(contrast)));
+}
+
+void tst_TimeSlidersUnderSkin::singleSliderShowsItsGroove()
+{
+    SingleTimeSlider slider;
+    slider.resize(600, 60);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    // The groove spans y 26 to 36; no recordings lie on it.
+    QTRY_VERIFY(!bufferOf(slider).isNull());
+    const QImage image = bufferOf(slider);
+    for (int y : { 27, 31, 35 })
+        QVERIFY(image.pixelColor(300, y) != image.pixelColor(300, 5));
+}
+
+void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
+{
+    MultiTimeSlider slider;
+    slider.resize(600, 100);
+    slider.SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider.SetCurrentTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    auto* button = slider.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"));
+    QCOMPARE(button->text(), QStringLiteral("2024/05/01 12:00:00"));
+    QCOMPARE(button->size(), QSize(165, 20));
+    QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(QString::number(button->sizeHint().width())));
+}
+
+void tst_TimeSlidersUnderSkin::tagDialogFieldsFit()
+{
+    kelui::TagEditDialog dialog;
+    dialog.SetTagTime(QStringLiteral("2024/05/01 12:00:00"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char* name : { "TagTimeEdit", "TagNameEdit" }) {
+        auto* field = dialog.findChild<kelui::LineEdit*>(QLatin1String(name));
+        QCOMPARE(field->size(), QSize(160, 28));
+        QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), name);
+        QVERIFY(dialog.rect().contains(QRect(field->mapTo(&dialog, QPoint()), field->size())));
+    }
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text().endsWith(QLatin1Char(':')))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+}
+
+QTEST_MAIN(tst_TimeSlidersUnderSkin)
+#include "tst_TimeSlidersUnderSkin.moc"

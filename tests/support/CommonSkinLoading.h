@@ -1,0 +1,40 @@
+#ifndef TESTS_SUPPORT_COMMONSKINLOADING_H
+#define TESTS_SUPPORT_COMMONSKINLOADING_H
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPluginLoader>
+#include <QStyle>
+#include <QStyleFactory>
+
+// Dresses the application as the tool does: the run folder's skin pictures and style sheets, and
+// its style. Faults that only the skin shows (a rule that overrides a colour, a missing picture)
+// need this; the test target must depend on CommonSkin and CommonStyle.
+inline bool loadCommonSkin()
+{
+    const QString runFolder = qEnvironmentVariable("VESSA_RUN_DIR");
+    QPluginLoader skin(runFolder + QStringLiteral("/plugins/skins/libCommonSkin.so"));
+    if (!skin.load())
+        return false;
+    QCoreApplication::addLibraryPath(runFolder + QStringLiteral("/plugins"));
+    QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle"));
+    if (!style)
+        return false;
+    QApplication::setStyle(style);
+    const QString toolkitFolder = QStringLiteral(":/MovraDesk/Qss/Qss/MovraGUIToolkit/");
+    QString sheet;
+    const QStringList toolkitSheets = QDir(toolkitFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : toolkitSheets) {
+        if (name == QStringLiteral("MacSpecial.qss"))
+            continue;
+        QFile file(toolkitFolder + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        sheet += QString::fromUtf8(file.readAll());
+    }
+    qApp->setStyleSheet(sheet);
+    return !sheet.isEmpty();
+}
+
+#endif
