@@ -62,8 +62,8 @@ namespace {
     // The one column filter, over whatever holds the texts: the source model on the GUI thread,
     // a copy of the rows' texts on a worker.
     template <typename CellText, typename BlankText>
-    bool passesColumns(const CSortFilterProxyModel::Settings& settings, const std::vector<QStringList>& lists, const std::vector<bool>& selectAll,
-        CellText cellText, BlankText blankText)
+    bool passesColumns(const CSortFilterProxyModel::Settings& settings, const PatternSearch& search, const std::vector<QStringList>& lists,
+        const std::vector<bool>& selectAll, CellText cellText, BlankText blankText)
     {
         switch (settings.mode) {
         case CSortFilterProxyModel::FilterByTextgroup:
@@ -82,9 +82,8 @@ namespace {
             }
             return true;
         case CSortFilterProxyModel::FilterByCustomStr:
-            // indexIn(), not QString::contains(): that copies the pattern for every cell.
             for (int column = 0; column < settings.columnCount; ++column) {
-                if (settings.pattern.indexIn(cellText(column)) != -1)
+                if (search.FindsIn(cellText(column)))
                     return true;
             }
             return false;
@@ -103,9 +102,12 @@ bool CSortFilterProxyModel::RowTest::ReadsCellTexts() const { return readsCellTe
 
 bool CSortFilterProxyModel::RowTest::Accepts(const QString& pageText, const QString* texts, int count) const
 {
-    return passesPage(settings, [&] { return pageText; })
-        && passesColumns(
-            settings, lists, selectAll, [&](int column) { return column < count ? texts[column] : QString(); }, [this] { return blankText; });
+    if (!passesPage(settings, [&] { return pageText; }))
+        return false;
+    if (settings.mode == FilterByCustomStr && !(search.Pattern() == settings.pattern))
+        search = PatternSearch(settings.pattern);
+    return passesColumns(
+        settings, search, lists, selectAll, [&](int column) { return column < count ? texts[column] : QString(); }, [this] { return blankText; });
 }
 
 // CSortFilterProxyModel
@@ -138,13 +140,15 @@ void CSortFilterProxyModel::SetColumnNum(int count) { m_settings.columnCount = c
 void CSortFilterProxyModel::SetCoustomFilter(FilterMode mode, const QRegExp& pattern)
 {
     m_settings.mode = mode;
-    if (mode == FilterByCustomStr)
+    if (mode == FilterByCustomStr && !(m_settings.pattern == pattern)) {
         m_settings.pattern = pattern;
+        m_search = PatternSearch(pattern);
+    }
 }
 
 QString CSortFilterProxyModel::BlankText() { return tr("(Blank)"); }
 
-CSortFilterProxyModel::RowTest CSortFilterProxyModel::GetRowTest() const { return { m_settings, m_listQstringFilter, m_vsSelectAll, BlankText() }; }
+CSortFilterProxyModel::RowTest CSortFilterProxyModel::GetRowTest() const { return { m_settings, m_listQstringFilter, m_vsSelectAll, BlankText(), m_search }; }
 
 void CSortFilterProxyModel::ReFilter(const QRegExp& pattern, const RowTest& madeWith, const QVector<bool>& accepted)
 {
@@ -261,7 +265,7 @@ bool CSortFilterProxyModel::PassesColumnFilter(int sourceRow, const QModelIndex&
 {
     const QAbstractItemModel* source = sourceModel();
     return passesColumns(
-        m_settings, m_listQstringFilter, m_vsSelectAll, [&](int column) { return source->index(sourceRow, column, sourceParent).data().toString(); },
+        m_settings, m_search, m_listQstringFilter, m_vsSelectAll, [&](int column) { return source->index(sourceRow, column, sourceParent).data().toString(); },
         &BlankText);
 }
 
@@ -328,14 +332,20 @@ CMutilColumnFilterProxyModel::CMutilColumnFilterProxyModel(QObject* parent)
 
 CMutilColumnFilterProxyModel::~CMutilColumnFilterProxyModel() = default;
 
-void CMutilColumnFilterProxyModel::SetCoustomFilter(const QRegExp& pattern) { m_regExpCustom = pattern; }
+void CMutilColumnFilterProxyModel::SetCoustomFilter(const QRegExp& pattern)
+{
+    if (m_regExpCustom == pattern)
+        return;
+    m_regExpCustom = pattern;
+    m_search = PatternSearch(pattern);
+}
 
 bool CMutilColumnFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QAbstractItemModel* source = sourceModel();
     const int columns = source->columnCount();
     for (int column = 0; column < columns; ++column) {
-        if (m_regExpCustom.indexIn(source->index(sourceRow, column, sourceParent).data().toString()) != -1)
+        if (m_search.FindsIn(source->index(sourceRow, column, sourceParent).data().toString()))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #ifndef MOVRAGUITOOLKIT_TABLE_SORTFILTERPROXYMODEL_H
 #define MOVRAGUITOOLKIT_TABLE_SORTFILTERPROXYMODEL_H
 
+#include "MovraGUIToolkit/Table/PatternSearch.h"
 #include "movraguitoolkit_export.h"
 
 #include <QRegExp>
@@ -66,6 +67,9 @@ public:
          * settings.columnCount - 1 show texts; cells past count read as empty.
          */
         bool Accepts(const QString& pageText, const QString* texts, int count) const;
+
+        /** The search for settings.pattern, made again when the pattern differs. */
+        mutable PatternSearch search;
     };
 
     explicit CSortFilterProxyModel(QObject* parent = nullptr);
@@ -115,6 +119,7 @@ private:
     void DropVerdicts(const QModelIndex& parent, int first, int last);
 
     Settings m_settings;
+    PatternSearch m_search;
     // The column filter's verdicts of the top-level source rows (-1 for a row not yet tested),
     // kept while their rows' display texts stay as they were, and the test they are verdicts of:
     // sorting or showing another page tests each row again, and most of those tests would
@@ -146,6 +151,7 @@ protected:
 
 private:
     QRegExp m_regExpCustom;
+    PatternSearch m_search;
 };
 
 }

@@ -1,12 +1,16 @@
+#include "MovraGUIToolkit/Table/PatternSearch.h"
 #include "MovraGUIToolkit/Table/SortFilterProxyModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTranslator>
 #include <QtTest>
 
 using MovraGUIToolkit::CMutilColumnFilterProxyModel;
 using MovraGUIToolkit::CSortFilterProxyModel;
+using MovraGUIToolkit::PatternSearch;
 
 using Lists = std::vector<QStringList>;
 using Flags = std::vector<bool>;
@@ -14,6 +18,7 @@ using Flags = std::vector<bool>;
 Q_DECLARE_METATYPE(Lists)
 Q_DECLARE_METATYPE(Flags)
 Q_DECLARE_METATYPE(CSortFilterProxyModel::FilterMode)
+Q_DECLARE_METATYPE(QRegExp::PatternSyntax)
 
 // What happens between the verdicts handed to ReFilter() and the next re-filter.
 enum class Change {
@@ -99,6 +104,10 @@ private Q_SLOTS:
     void sortsAsQSortFilterProxyModel();
     void multiColumnFilter_data();
     void multiColumnFilter();
+    void searchFindsWhatQRegExpFinds_data();
+    void searchFindsWhatQRegExpFinds();
+    void runsOfStarsCostNoMoreThanOne_data();
+    void runsOfStarsCostNoMoreThanOne();
 };
 
 void tst_CSortFilterProxyModel::rowTest_data()
@@ -418,6 +427,89 @@ void tst_CSortFilterProxyModel::multiColumnFilter()
     source.setColumnCount(0);
     proxy.invalidate();
     QCOMPARE(proxy.rowCount(), 0);
+}
+
+void tst_CSortFilterProxyModel::searchFindsWhatQRegExpFinds_data()
+{
+    QTest::addColumn<QRegExp::PatternSyntax>("syntax");
+    QTest::newRow("wildcard") << QRegExp::Wildcard;
+    QTest::newRow("unix wildcard") << QRegExp::WildcardUnix;
+    QTest::newRow("regular expression") << QRegExp::RegExp;
+}
+
+void tst_CSortFilterProxyModel::searchFindsWhatQRegExpFinds()
+{
+    // Short patterns and texts over the characters that mean something to a wildcard: escapes,
+    // sets and their ends, stars inside sets, unclosed sets.
+    QFETCH(QRegExp::PatternSyntax, syntax);
+    const QString characters = QStringLiteral("ab*?[]^\\-!A");
+    QRandomGenerator random(38);
+    const auto draw = [&](int longest) {
+        QString text;
+        for (int length = int(random.bounded(longest + 1)); length > 0; --length)
+            text += characters.at(int(random.bounded(characters.size())));
+        return text;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const QRegExp pattern(draw(9), random.bounded(2) ? Qt::CaseSensitive : Qt::CaseInsensitive, syntax);
+        const QString text = draw(11);
+        const bool expected = pattern.indexIn(text) != -1;
+        if (PatternSearch(pattern).FindsIn(text) != expected)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" in \"%2\": expected %3").arg(pattern.pattern(), text).arg(expected)));
+    }
+    QVERIFY(PatternSearch().FindsIn(QString()));
+}
+
+void tst_CSortFilterProxyModel::runsOfStarsCostNoMoreThanOne_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("equivalent");
+    QTest::addColumn<int>("rowCount");
+    // As the tree view makes a pattern of what the user typed: every blank becomes a star. The
+    // row counts make each case take seconds when the stars are matched one by one.
+    QTest::newRow("eleven blanks alone") << "* * * * * * * * * * *" << ".*" << 12000;
+    QTest::newRow("eleven blanks between two letters") << "a * * * * * * * * * * * 7" << "a.*7" << 150;
+}
+
+void tst_CSortFilterProxyModel::runsOfStarsCostNoMoreThanOne()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, equivalent);
+    QFETCH(int, rowCount);
+    // Long names that hold the pattern's start many times but mostly not its end: the case in
+    // which every split of a text among the stars is tried.
+    QStringList rows;
+    for (int row = 0; row < rowCount; ++row)
+        rows << QStringLiteral("Camera ") + QString(193, QLatin1Char('a')) + (row % 50 == 0 ? QStringLiteral("7") : QString()) + QStringLiteral("|Online");
+    const QRegularExpression oracle(equivalent, QRegularExpression::CaseInsensitiveOption);
+    QStringList expected;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).section(QLatin1Char('|'), 0, 0).contains(oracle) || rows.at(row).section(QLatin1Char('|'), 1).contains(oracle))
+            expected << QString::number(row);
+    }
+    const QRegExp pattern(QString(search).replace(QLatin1Char(' '), QLatin1Char('*')), Qt::CaseInsensitive, QRegExp::Wildcard);
+
+    QStandardItemModel source;
+    fillRows(source, rows);
+    CSortFilterProxyModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.SetColumnNum(2);
+    proxy.SetCoustomFilter(CSortFilterProxyModel::FilterByCustomStr, pattern);
+    CMutilColumnFilterProxyModel multiColumn;
+    multiColumn.setSourceModel(&source);
+    multiColumn.SetCoustomFilter(pattern);
+
+    // Milliseconds once each run of stars counts as one; seconds a proxy before. The bound
+    // leaves room for a loaded machine and the sanitizers.
+    QElapsedTimer timer;
+    timer.start();
+    proxy.setFilterRegExp(pattern);
+    multiColumn.setFilterRegExp(pattern);
+    const QString byCopy = rowsAcceptedByCopy(proxy, source);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(shownRows(proxy), expected.join(QLatin1Char(' ')));
+    QCOMPARE(shownRows(multiColumn), expected.join(QLatin1Char(' ')));
+    QCOMPARE(byCopy, expected.join(QLatin1Char(' ')));
 }
 
 QTEST_GUILESS_MAIN(tst_CSortFilterProxyModel)

@@ -81,17 +81,36 @@ var ChartPage = (function () {
         return chart;
     }
 
+    // The program writes the documents in its locale's encoding and names that encoding in the
+    // page's address ("?encoding=GB18030"); an address without one means UTF-8.
+    function documentEncoding() {
+        var match = /[?&]encoding=([^&]*)/.exec(window.location.search);
+        return match && match[1] ? decodeURIComponent(match[1]) : "UTF-8";
+    }
+
+    // The web engine reads these names as windows-1252, which gives other characters for the
+    // bytes 0x80 to 0x9F: such documents are taken byte for byte instead.
+    function isLatin1(encoding) {
+        return /^(iso-8859-1|iso8859-1|latin-?1|l1|us-ascii|ascii|ansi_x3\.4-1968)$/i.test(encoding);
+    }
+
     function read(file) {
         var request = new XMLHttpRequest();
         // Read fresh every time: the program rewrites the file under the same name.
         request.open("GET", encodeURIComponent(file) + "?t=" + new Date().getTime(), false);
-        request.overrideMimeType("text/plain; charset=utf-8");
+        var encoding = documentEncoding();
+        var bytewise = isLatin1(encoding);
+        request.overrideMimeType("text/plain; charset=" + (bytewise ? "x-user-defined" : encoding));
         try {
             request.send(null);
         } catch (error) {
             return null;
         }
-        return request.status === 0 || request.status === 200 ? request.responseText : null;
+        if (request.status !== 0 && request.status !== 200)
+            return null;
+        var text = request.responseText;
+        // "x-user-defined" gives each byte from 0x80 up as U+F780 and on.
+        return bytewise ? text.replace(/[\uF780-\uF7FF]/g, function (c) { return String.fromCharCode(c.charCodeAt(0) - 0xF700); }) : text;
     }
 
     function element(parent, name, attributes, text) {
@@ -123,16 +142,26 @@ var ChartPage = (function () {
         return "rgb(" + parts.join(",") + ")";
     }
 
-    // Shortens a label with an ellipsis until it fits the width.
+    // Shortens a label to the longest start of its text that fits the width with an ellipsis, or
+    // to the ellipsis alone. A longer start is never narrower, so the length is found by halving:
+    // one character at a time took minutes for a long name, on the program's GUI thread.
     function fit(label, text, width) {
         if (width <= 0 || label.getComputedTextLength() <= width)
             return;
-        for (var length = text.length - 1; length > 0; --length) {
-            label.textContent = text.substring(0, length) + "\u2026";
+        var fits = 0;
+        var tooLong = text.length;
+        while (tooLong - fits > 1) {
+            var middle = Math.floor((fits + tooLong) / 2);
+            label.textContent = text.substring(0, middle) + "\u2026";
             if (label.getComputedTextLength() <= width)
-                return;
+                fits = middle;
+            else
+                tooLong = middle;
         }
-        label.textContent = "\u2026";
+        // Never half of a character outside the Basic Multilingual Plane.
+        if (fits > 0 && /[\uD800-\uDBFF]/.test(text.charAt(fits - 1)))
+            --fits;
+        label.textContent = text.substring(0, fits) + "\u2026";
     }
 
     function clear() {

@@ -17,6 +17,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -132,9 +133,7 @@ bool StatisticChartWidget::Init()
                     m_webViews->Evaluate(ViewOf(kind), call);
             },
             Qt::QueuedConnection);
-        m_loaded[kind] = false;
-        const QString page = kind == kColumnChart ? m_files.column : m_files.line;
-        m_webViews->Load(view, QUrl::fromLocalFile(m_folder + page + QStringLiteral(".html")));
+        LoadPage(kind);
     }
 
     if (m_vecColours.isEmpty()) {
@@ -151,6 +150,20 @@ bool StatisticChartWidget::Init()
         box->setContentsMargins(5, 5, 5, 5);
     }
     return true;
+}
+
+void StatisticChartWidget::LoadPage(int kind)
+{
+    // The documents are written in the locale's encoding, which the page cannot know: its address
+    // names it.
+    m_loaded[kind] = false;
+    m_pageEncoding[kind] = QTextCodec::codecForLocale()->name();
+    const QString page = kind == kColumnChart ? m_files.column : m_files.line;
+    QUrl url = QUrl::fromLocalFile(m_folder + page + QStringLiteral(".html"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("encoding"), QString::fromLatin1(m_pageEncoding[kind]));
+    url.setQuery(query);
+    m_webViews->Load(ViewOf(kind), url);
 }
 
 void StatisticChartWidget::ShowKind(int kind, const std::function<void()>& fillTable, const std::function<QString(int)>& makeDocument)
@@ -173,13 +186,17 @@ bool StatisticChartWidget::DrawChart(int kind, const QString& document)
     QSaveFile file(m_folder + DataFileName(kind));
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    QTextCodec* codec = QTextCodec::codecForLocale();
     QTextStream stream(&file);
-    stream.setCodec(QTextCodec::codecForLocale());
+    stream.setCodec(codec);
     stream << document;
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit())
         return false;
 
+    // The locale's codec was changed since the page was told: told again, the call waits for it.
+    if (codec->name() != m_pageEncoding[kind])
+        LoadPage(kind);
     CallPage(kind, width() - 150, height() - 75, DataFileName(kind));
     ViewOf(kind)->setFixedSize(qMax(0, width() - 20), qMax(0, height() - 20));
     return true;

@@ -3,6 +3,7 @@
 
 #include "InternalExport.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -86,6 +87,7 @@ protected:
     int m_nHeldType = 0;
 
 private:
+    void LoadPage(int kind);
     bool DrawChart(int kind, const QString& document);
     void SwitchTo(int kind);
     void CallPage(int kind, int width, int height, const QString& file);
@@ -96,9 +98,11 @@ private:
     ChartWebViews* m_webViews = nullptr;
     ChartFiles m_files;
     QString m_folder;
-    // Per kind: whether the page has loaded, and the last call made before it had.
+    // Per kind: whether the page has loaded, the last call made before it had, and the encoding
+    // the page was told its documents are in.
     bool m_loaded[3] = {};
     QString m_pending[3];
+    QByteArray m_pageEncoding[3];
 };
 
 #endif

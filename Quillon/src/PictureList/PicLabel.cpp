@@ -3,6 +3,7 @@
 #include "PublicControlFunc.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -14,6 +15,23 @@ namespace {
     QString animationPath(int frame) { return QStringLiteral(":/MovraDesk/Pictrue/Images/Public/Control/Pictrue/Animation%1.png").arg(frame); }
 
     const QString streamPath() { return QStringLiteral(":/MovraDesk/Pictrue/Images/Public/Control/Pictrue/ImportStream.png"); }
+
+    // Never larger than the picture nor than the label, never empty.
+    QSize decodedSize(const QSize& picture, const QSize& label) { return picture.boundedTo(label.expandedTo(QSize(1, 1))); }
+
+    // A 31 KB file may claim 16000 × 16000 pixels: the header is read first, and the picture is
+    // decoded only below the bound, and then at the size it is shown at.
+    QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
+    {
+        QImageReader reader(path);
+        *picture = reader.size();
+        if (picture->isEmpty() || qint64(picture->width()) * picture->height() > PicLabel::MaxPicturePixels)
+            return QImage();
+        const QSize size = decodedSize(*picture, label);
+        if (size != *picture)
+            reader.setScaledSize(size);
+        return reader.read();
+    }
 
 }
 
@@ -93,14 +111,19 @@ void PicLabel::PutPicture(uint uLsh, QString strPicturePath)
     Q_ASSERT_X(uLsh > 0, "PicLabel::PutPicture", "uLsh > 0");
     m_uLsh = uLsh;
     if (QFile::exists(strPicturePath)) {
+        // The path checked is the path read: a backslash is a character of a file name here.
         m_strPicturePath = strPicturePath;
-        m_pixmap = QPixmap(strPicturePath.replace(QLatin1Char('\\'), QLatin1Char('/')));
+        m_strPictureFile = strPicturePath;
+        m_pixmap = QPixmap();
+        m_sizePictureFile = QSize();
+        m_sizeDecodedFor = QSize();
     }
     update();
 }
 
 void PicLabel::PutPicture(const QPixmap& pixmap)
 {
+    m_strPictureFile.clear();
     m_pixmap = pixmap;
     if (!pixmap.isNull())
         resize(pixmap.size());
@@ -114,7 +137,18 @@ void PicLabel::PutPicture(uint uLsh, const QPixmap& pixmap)
     update();
 }
 
-QPixmap PicLabel::GetPixmap() const { return m_pixmap; }
+QPixmap PicLabel::GetPixmap() const { return ShownPicture(); }
+
+const QPixmap& PicLabel::ShownPicture() const
+{
+    if (m_strPictureFile.isEmpty())
+        return m_pixmap;
+    if (m_sizeDecodedFor.isValid() && decodedSize(m_sizePictureFile, m_sizeDecodedFor) == decodedSize(m_sizePictureFile, size()))
+        return m_pixmap;
+    m_pixmap = QPixmap::fromImage(decodePicture(m_strPictureFile, size(), &m_sizePictureFile));
+    m_sizeDecodedFor = size();
+    return m_pixmap;
+}
 
 void PicLabel::SetSelected(bool selected)
 {
@@ -208,7 +242,7 @@ void PicLabel::paintEvent(QPaintEvent* event)
         painter.drawPixmap(picture, m_pixmapBackground.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     if (m_bCheckBoxVisible)
         m_checkBox.move(m_iLeft, height() - (m_iTop + m_iBottom + 15));
-    const QPixmap shown = m_bAnimation ? QPixmap(streamPath()) : m_pixmap;
+    const QPixmap shown = m_bAnimation ? QPixmap(streamPath()) : ShownPicture();
     if (!shown.isNull())
         painter.drawPixmap(picture, shown.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     if (m_bAnimation && !m_pixmapAnimation.isNull())
@@ -264,8 +298,9 @@ void EditablePicLabel::mouseReleaseEvent(QMouseEvent*)
 void EditablePicLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_pixmap.isNull())
-        painter.drawPixmap(rect(), m_pixmap);
+    const QPixmap& picture = ShownPicture();
+    if (!picture.isNull())
+        painter.drawPixmap(rect(), picture);
     painter.setPen(QColor(255, 0, 0));
     for (const QPolygon& stroke : qAsConst(m_listStrokes))
         painter.drawPolyline(stroke);

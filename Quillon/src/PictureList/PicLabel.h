@@ -68,11 +68,17 @@ public:
     PicLabel(int left, int top, int right, int bottom, QWidget* parent = nullptr);
     ~PicLabel() override;
 
-    /** Takes serial uLsh (above 0) and, when the file exists, the picture from it; otherwise keeps the picture. */
+    /**
+     * Takes serial uLsh (above 0) and, when the file exists, the picture from that very path;
+     * otherwise keeps the picture. The file is decoded when the picture is first needed, at no
+     * more than the label's size, and again when the label's size asks for other pixels. A file
+     * that does not decode, or whose picture has more than MaxPicturePixels, gives a null picture.
+     */
     void PutPicture(uint uLsh, QString strPicturePath) override;
     /** Takes the image; a non-null one also sizes the label. */
     void PutPicture(const QPixmap& pixmap);
     void PutPicture(uint uLsh, const QPixmap& pixmap);
+    /** The picture, as decoded for the label's current size when it comes from a file. */
     QPixmap GetPixmap() const;
     void SetSelected(bool selected) override;
     void SetTips(const QString& tips) override;
@@ -88,6 +94,9 @@ public:
     /** Where the picture is drawn: inside the margins, or a centred square above a caption. */
     QRect PictureRect() const;
 
+    /** Larger pictures are not decoded: most formats decode in full before they scale. */
+    static constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
+
 Q_SIGNALS:
     void SignalDoubleClicked(uint uLsh);
     void SignalPicLabelClicked();
@@ -100,7 +109,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-    QPixmap m_pixmap;
+    /** The picture to draw, decoded first when it comes from a file. */
+    const QPixmap& ShownPicture() const;
+
+    mutable QPixmap m_pixmap;
 
 private:
     void Init();
@@ -113,6 +125,11 @@ private:
     int m_iBottom = 2;
     QString m_strText;
     QCheckBox m_checkBox;
+    // The file the picture is decoded from (empty when it was given as an image), its picture's
+    // size as the header gives it, and the label size it was last decoded for.
+    QString m_strPictureFile;
+    mutable QSize m_sizePictureFile;
+    mutable QSize m_sizeDecodedFor;
 };
 
 /** A thumbnail on which the left mouse button draws red free-hand strokes. */

@@ -4,6 +4,8 @@
 
 #include <QMetaEnum>
 
+#include <climits>
+
 namespace kelui {
 
 namespace {
@@ -17,6 +19,14 @@ int fieldNumber(const GenericDS& config, const QString& name) { return fieldText
 
 // A number from a file that names no split type cannot be held as one.
 bool isSplitType(int type) { return QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type) != nullptr; }
+
+// A cell beyond the largest grid is never placed, and sums of such numbers overflow.
+bool fitsLargestGrid(const struLayoutElementData& item)
+{
+    const int side = LayoutElementConfig::MaxGridSide;
+    return item.row >= 0 && item.column >= 0 && item.rowSpan >= 0 && item.columnSpan >= 0 && item.row < side && item.column < side
+        && item.rowSpan <= side - item.row && item.columnSpan <= side - item.column;
+}
 
 LayoutElementConfig* readConfig(const GenericDS& element)
 {
@@ -36,7 +46,8 @@ LayoutElementConfig* readConfig(const GenericDS& element)
         item.column = source.GetAttribute(QStringLiteral("column")).toInt();
         item.rowSpan = source.GetAttribute(QStringLiteral("rowSpan")).toInt();
         item.columnSpan = source.GetAttribute(QStringLiteral("columnSpan")).toInt();
-        config->AddElementItem(item);
+        if (fitsLargestGrid(item))
+            config->AddElementItem(item);
     }
     return config;
 }
@@ -109,10 +120,11 @@ void LayoutElementConfig::Clear() { m_items.clear(); }
 
 int LayoutElementConfig::GetLayoutVirtualWndCount() const
 {
-    int count = 0;
+    // Records built in code are not checked as files are: summed wide and held to the int range.
+    qint64 count = 0;
     for (const struLayoutElementData& item : m_items)
-        count += item.rowSpan * item.columnSpan;
-    return count;
+        count = qBound<qint64>(INT_MIN, count + qint64(item.rowSpan) * item.columnSpan, INT_MAX);
+    return static_cast<int>(count);
 }
 
 int LayoutElementConfig::GetRowCount() const { return m_rowStretch.count(QLatin1Char(',')) + 1; }

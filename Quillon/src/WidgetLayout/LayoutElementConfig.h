@@ -52,7 +52,7 @@ public:
     std::vector<struLayoutElementData>* GetElementItems() { return &m_items; }
     /** Removes the items and keeps the other fields. */
     void Clear();
-    /** The sum of rowSpan × columnSpan over all items, spacers included. */
+    /** The sum of rowSpan × columnSpan over all items, spacers included, held to the int range. */
     int GetLayoutVirtualWndCount() const;
 
     /** Grid rows and columns, taken from the number of stretch parts (an empty text is one part). */
@@ -101,8 +101,9 @@ private:
 /**
  * Reads every ElementConfig of a layout file into the set, later ones replacing earlier ones of
  * the same type; a type that is no SplitType is skipped, and with configurableOnly, types outside
- * 201..205 too. False only when the
- * file cannot be opened; a file that does not parse yields no layouts.
+ * 201..205 too. An item whose cell does not fit a grid of MaxGridSide rows and columns (negative
+ * numbers included) is left out. False only when the file cannot be opened; a file that does not
+ * parse yields no layouts.
  */
 QUILLON_EXPORT bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, bool configurableOnly = false);
 

@@ -204,8 +204,9 @@ QWidget* WidgetLayoutMgr::GetWidget(QWidget* widget, Direction direction) const
     }
     if (!reference)
         return nullptr;
+    // Sums taken wide: a record built in code may hold any numbers.
     const auto containsColumn = [reference](const struLayoutElementData& item) {
-        return item.column <= reference->column && reference->column < item.column + item.columnSpan;
+        return item.column <= reference->column && reference->column < qint64(item.column) + item.columnSpan;
     };
     switch (direction) {
     case Previous:
@@ -214,13 +215,13 @@ QWidget* WidgetLayoutMgr::GetWidget(QWidget* widget, Direction direction) const
         return GetWidget(reference->id == count - 1 ? 0 : reference->id + 1);
     case Up:
         for (const struLayoutElementData& item : items) {
-            if (item.row + item.rowSpan == reference->row && containsColumn(item))
+            if (qint64(item.row) + item.rowSpan == reference->row && containsColumn(item))
                 return GetWidget(item.id);
         }
         break;
     case Down:
         for (const struLayoutElementData& item : items) {
-            if (item.row == reference->row + reference->rowSpan && containsColumn(item))
+            if (item.row == qint64(reference->row) + reference->rowSpan && containsColumn(item))
                 return GetWidget(item.id);
         }
         break;

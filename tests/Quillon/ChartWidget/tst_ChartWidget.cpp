@@ -177,6 +177,9 @@ private Q_SLOTS:
     void clearingEmptiesOnlyExistingCharts();
     void failedWriteLeavesThePageAlone();
     void unwritableWebFolderIsCopiedOncePerProcess();
+    void pagesReadTheLocaleEncoding_data();
+    void pagesReadTheLocaleEncoding();
+    void pagesShortenLongLabelsByHalves();
 
     void exportsTheWindow();
     void hostForwardsByDataKind();
@@ -203,6 +206,7 @@ void tst_ChartWidget::init()
 
 void tst_ChartWidget::cleanup()
 {
+    QTextCodec::setCodecForLocale(nullptr);
     StatisticChartWidget::SetFolderWritableCheck(nullptr);
     kelui::SetTargetPath(QString());
     m_run.reset();
@@ -550,6 +554,84 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
     QVERIFY(QFile::exists(copy + QStringLiteral("/MSColumn3D.xml")));
     QVERIFY(QFile::exists(copy + QStringLiteral("/Line2D.xml")));
     QVERIFY(QDir(runFolder).entryList({ QStringLiteral("*.xml") }).isEmpty());
+}
+
+void tst_ChartWidget::pagesReadTheLocaleEncoding_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<bool>("changedAfterInit");
+    QTest::addColumn<QString>("name");
+    const QString mixed = QStringLiteral("Café 中文 😀");
+    QTest::newRow("GB18030") << QByteArray("GB18030") << false << mixed;
+    QTest::newRow("GB18030 after the pages loaded") << QByteArray("GB18030") << true << mixed;
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << false << mixed;
+    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << false << QStringLiteral("カメラ 東口");
+    // Bytes 0x80 to 0x9F mean other characters to the web engine's reading of this name.
+    QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << false << mixed + QChar(0x96) + QChar(0x80);
+}
+
+void tst_ChartWidget::pagesReadTheLocaleEncoding()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(bool, changedAfterInit);
+    QFETCH(QString, name);
+    QTextCodec* locale = QTextCodec::codecForName(codec);
+    QVERIFY(locale);
+    if (!changedAfterInit)
+        QTextCodec::setCodecForLocale(locale);
+
+    auto chart = makeWidget(Widget::RowsAndColumns);
+    QVERIFY(chart->Init());
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    Statistics data = rowsAndColumns();
+    show(*chart, Widget::RowsAndColumns, 1, data);
+    QWebView* view = shownView(*chart);
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(report(view).value(QStringLiteral("file")).toString(), QStringLiteral("MSColumn3D.xml"), kPageTimeout);
+
+    QTextCodec::setCodecForLocale(locale);
+    data.rowNames[1] = name;
+    show(*chart, Widget::RowsAndColumns, 1, data);
+    const auto seriesName = [view] {
+        const QVariantList series = report(view).value(QStringLiteral("chart")).toMap().value(QStringLiteral("series")).toList();
+        return series.size() == 2 ? series.at(1).toMap().value(QStringLiteral("name")).toString() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(seriesName(), name, kPageTimeout);
+    QVERIFY(readFile(webFolder() + QStringLiteral("MSColumn3D.xml")).startsWith(locale->fromUnicode(QStringLiteral("<graph baseFont='") + kFont)));
+}
+
+void tst_ChartWidget::pagesShortenLongLabelsByHalves()
+{
+    auto chart = makeWidget(Widget::SingleSeries);
+    QVERIFY(chart->Init());
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    Statistics data = singleSeries();
+    show(*chart, Widget::SingleSeries, 1, data);
+    QWebView* view = shownView(*chart);
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(report(view).value(QStringLiteral("file")).toString(), QStringLiteral("Column3D.xml"), kPageTimeout);
+
+    // Every width the page measures is counted.
+    QVERIFY(evaluate(view,
+        QStringLiteral("(function () { window.measured = 0; var proto = SVGTextContentElement.prototype; var measure = proto.getComputedTextLength;"
+                       " proto.getComputedTextLength = function () { ++window.measured; return measure.call(this); }; return true; })()"))
+                .toBool());
+    QString name;
+    for (int i = 0; name.size() < 2000; ++i)
+        name += QStringLiteral("Camera %1 ").arg(i);
+    data.columnNames = { { 0, name } };
+    data.columnHeaders = { { 0, 5 } };
+    show(*chart, Widget::SingleSeries, 1, data);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        report(view).value(QStringLiteral("chart")).toMap().value(QStringLiteral("categories")).toStringList(), QStringList { name }, kPageTimeout);
+
+    // About log2(2000) measures, where one a character took seconds.
+    const int measured = evaluate(view, QStringLiteral("window.measured")).toInt();
+    QVERIFY2(measured > 0 && measured <= 16, qPrintable(QString::number(measured)));
+    const QString shown = evaluate(view, QStringLiteral("document.querySelector('text.category-label').firstChild.nodeValue")).toString();
+    QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
 }
 
 void tst_ChartWidget::exportsTheWindow()

@@ -14,6 +14,9 @@ private Q_SLOTS:
     void animationFrames_data();
     void animationFrames();
     void takesPicturesThatExist();
+    void readsThePathItChecked();
+    void decodesAtTheShownSize();
+    void refusesPicturesPastTheBound();
     void pictureRectFollowsTheCaption();
     void captionReplacesTipsAsPlainText();
     void checkBoxReportsItsState();
@@ -62,6 +65,77 @@ void tst_PicLabel::takesPicturesThatExist()
     blue.fill(Qt::blue);
     label.PutPicture(5, blue);
     QCOMPARE(label.size(), QSize(20, 10));
+}
+
+namespace {
+
+QRgb centreOf(const QPixmap& pixmap) { return pixmap.toImage().pixel(pixmap.width() / 2, pixmap.height() / 2); }
+
+bool savePicture(const QString& path, const QSize& size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "PNG");
+}
+
+}
+
+void tst_PicLabel::readsThePathItChecked()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a")));
+    QVERIFY(savePicture(dir.filePath(QStringLiteral("a/b.png")), QSize(8, 6), Qt::red));
+    const QString backslashed = dir.filePath(QStringLiteral("a\\b.png"));
+    QVERIFY(savePicture(backslashed, QSize(8, 6), Qt::blue));
+
+    PicLabel label;
+    label.PutPicture(1, backslashed);
+    QCOMPARE(label.GetPicturePath(), backslashed);
+    QCOMPARE(centreOf(label.GetPixmap()), QColor(Qt::blue).rgb());
+
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("a/b.png"))));
+    PicLabel alone;
+    alone.PutPicture(2, backslashed);
+    QVERIFY(!alone.GetPixmap().isNull());
+    QCOMPARE(centreOf(alone.GetPixmap()), QColor(Qt::blue).rgb());
+}
+
+void tst_PicLabel::decodesAtTheShownSize()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    QVERIFY(savePicture(path, QSize(400, 300), Qt::green));
+
+    PicLabel label;
+    label.resize(100, 80);
+    label.PutPicture(1, path);
+    QCOMPARE(label.GetPixmap().size(), QSize(100, 80));
+    label.resize(200, 150);
+    QCOMPARE(label.GetPixmap().size(), QSize(200, 150));
+    label.resize(1000, 100);
+    QCOMPARE(label.GetPixmap().size(), QSize(400, 100));
+    QCOMPARE(centreOf(label.GetPixmap()), QColor(Qt::green).rgb());
+}
+
+void tst_PicLabel::refusesPicturesPastTheBound()
+{
+    // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    const int side = 8193;
+    QVERIFY(qint64(side) * side > PicLabel::MaxPicturePixels);
+    {
+        QImage huge(side, side, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(huge.save(path, "PNG"));
+    }
+    QVERIFY(QFileInfo(path).size() < 1024 * 1024);
+
+    PicLabel label;
+    label.resize(100, 80);
+    label.PutPicture(1, path);
+    QCOMPARE(label.GetPicturePath(), path);
+    QVERIFY(label.GetPixmap().isNull());
 }
 
 void tst_PicLabel::pictureRectFollowsTheCaption()

@@ -141,6 +141,52 @@ private Q_SLOTS:
         QCOMPARE(set.Size(), 2);
     }
 
+    void refusesElementsOutsideTheLargestGrid_data()
+    {
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("row at int max") << QByteArray("row=\"2147483647\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"") << false;
+        QTest::newRow("column at int max") << QByteArray("row=\"0\" column=\"2147483647\" rowSpan=\"1\" columnSpan=\"1\"") << false;
+        QTest::newRow("row span 65536") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"65536\" columnSpan=\"1\"") << false;
+        QTest::newRow("column span 65536") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"65536\"") << false;
+        QTest::newRow("negative row") << QByteArray("row=\"-1\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"") << false;
+        QTest::newRow("negative span") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"-2147483648\"") << false;
+        QTest::newRow("span past the last row") << QByteArray("row=\"63\" column=\"0\" rowSpan=\"2\" columnSpan=\"1\"") << false;
+        QTest::newRow("last cell of the largest grid") << QByteArray("row=\"63\" column=\"63\" rowSpan=\"1\" columnSpan=\"1\"") << true;
+        QTest::newRow("whole largest grid") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"64\" columnSpan=\"64\"") << true;
+        QTest::newRow("missing spans read 0") << QByteArray("row=\"1\" column=\"0\"") << true;
+        QTest::newRow("number past int reads 0") << QByteArray("row=\"99999999999\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"") << true;
+    }
+
+    void refusesElementsOutsideTheLargestGrid()
+    {
+        QFETCH(QByteArray, cell);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(QStringLiteral("cells.xml"));
+        QVERIFY(writeAll(path,
+            declaration + "<Root>"
+                + layout(201, "cells",
+                    "<Element type=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/><Element type=\"QWidget\" id=\"1\" " + cell
+                        + "/>")
+                + "</Root>"));
+        LayoutElementMgr set;
+        QVERIFY(kelui::LoadLayoutFile(path, set));
+        LayoutElementConfig* config = set.GetLayoutElementConfig(SplitTypeData::C_Split_1);
+        QVERIFY(config);
+        QCOMPARE(config->Size(), read ? 2u : 1u);
+        QCOMPARE(describe(*config->GetElementItem(0)), QStringLiteral("QWidget 0 (0,0) 1x1"));
+        const qint64 cells = read ? qint64(config->GetElementItem(1)->rowSpan) * config->GetElementItem(1)->columnSpan : 0;
+        QCOMPARE(config->GetLayoutVirtualWndCount(), int(1 + cells));
+    }
+
+    void virtualWindowCountStaysInRange()
+    {
+        LayoutElementConfig config;
+        config.AddElementItem({ QStringLiteral("QWidget"), 0, 0, 0, 65536, 65536 });
+        config.AddElementItem({ QStringLiteral("QWidget"), 1, 0, 0, 1, 1 });
+        QCOMPARE(config.GetLayoutVirtualWndCount(), INT_MAX);
+    }
+
     void placeableItems_data()
     {
         QTest::addColumn<QString>("rowStretch");

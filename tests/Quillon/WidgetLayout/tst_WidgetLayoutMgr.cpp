@@ -273,6 +273,53 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QGridLayout*>(m_parent->layout())->rowCount(), 1);
     }
 
+    void neighboursOfCraftedCells_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("rowSpan");
+        QTest::addColumn<int>("otherRow");
+        QTest::addColumn<WidgetLayoutMgr::Direction>("direction");
+        // Each pair of rows would meet if the sum of a row and its span wrapped around.
+        QTest::newRow("up past int max") << INT_MIN + 1 << 1 << INT_MAX << WidgetLayoutMgr::Up;
+        QTest::newRow("down past int max") << INT_MAX << 2 << INT_MIN + 1 << WidgetLayoutMgr::Down;
+        QTest::newRow("down below int min") << INT_MIN << -1 << INT_MAX << WidgetLayoutMgr::Down;
+    }
+
+    void neighboursOfCraftedCells()
+    {
+        QFETCH(int, row);
+        QFETCH(int, rowSpan);
+        QFETCH(int, otherRow);
+        QFETCH(WidgetLayoutMgr::Direction, direction);
+        WidgetLayoutMgr manager;
+        QVERIFY(manager.Init(m_path, m_parent.get(), m_widgets, SplitTypeData::Cut_2_4));
+        auto* config = new LayoutElementConfig;
+        config->AddElementItem({ QStringLiteral("QWidget"), 0, row, 0, rowSpan, 1 });
+        config->AddElementItem({ QStringLiteral("QWidget"), 1, otherRow, 0, 2, 1 });
+        QVERIFY(manager.ReDisplay(config));
+        QCOMPARE(manager.GetWidget(m_widgets.at(0), direction), m_widgets.at(0));
+    }
+
+    void refusesFileCellsBeyondTheLargestGrid()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("crafted.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"GB2312\"?><Layouts><ElementConfig><Type>2</Type><WndSize>3</WndSize><RowStretch>1</RowStretch>"
+                   "<ColumnStretch>1</ColumnStretch><ElementItems>"
+                   "<Element type=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
+                   "<Element type=\"QWidget\" id=\"1\" row=\"2147483647\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
+                   "<Element type=\"QSpacerItem\" row=\"0\" column=\"0\" rowSpan=\"65536\" columnSpan=\"65536\"/>"
+                   "</ElementItems></ElementConfig></Layouts>");
+        file.close();
+        WidgetLayoutMgr manager;
+        QVERIFY(manager.Init(path, m_parent.get(), m_widgets, SplitTypeData::Cut_2_4));
+        QCOMPARE(manager.GetLayoutElementConfig(SplitTypeData::Cut_2_4)->Size(), 1u);
+        QCOMPARE(manager.GetVirtualWndCountByType(SplitTypeData::Cut_2_4), 1);
+        QCOMPARE(manager.GetWidget(m_widgets.at(0), WidgetLayoutMgr::Down), m_widgets.at(0));
+        QCOMPARE(manager.GetWidget(m_widgets.at(1), WidgetLayoutMgr::Up), nullptr);
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_path;
