@@ -29,6 +29,7 @@
 #include "MovraGUIToolkit/Button/PushButton.h"
 #include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
 #include "MovraGUIToolkit/Label/Label.h"
+#include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/RangeDateEdit.h"
 #include "TabBar/TabWidget.h"
 #include <QVBoxLayout>
@@ -218,6 +219,8 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
+        { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
+        { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
         { QStringLiteral("older toolkit dialog with bottom"), [] {
              auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();

@@ -54,6 +54,15 @@ struct Form {
     std::function<QStringList(const QWidget*)> ownChecks = nullptr;
 };
 
+/** A window no taller than its contents need: hidden parts leave no empty band behind. */
+inline QStringList noEmptyBand(const QWidget* form)
+{
+    const int needed = form->layout() ? form->layout()->totalSizeHint().height() : form->sizeHint().height();
+    if (form->height() > needed)
+        return { form->objectName() + QStringLiteral(": %1 px high for contents that need %2").arg(form->height()).arg(needed) };
+    return {};
+}
+
 /** A mark beside a text (a step's number badge) stands level with the text's first line. */
 inline QStringList markBesideFirstLine(const QWidget* form, const QString& markName, const QString& textName)
 {
