@@ -31,6 +31,7 @@
 #include "MovraGUIToolkit/Label/Label.h"
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/RangeDateEdit.h"
+#include "ChartWidget/VCAChartWidget.h"
 #include "TabBar/TabWidget.h"
 #include <QVBoxLayout>
 #include "InitGuiModule.h"
@@ -207,6 +208,18 @@ std::unique_ptr<QWidget> olderToolkitDialog()
     return dialog;
 }
 
+std::unique_ptr<QWidget> chartTable()
+{
+    auto chart = std::make_unique<VCAChartWidget>();
+    if (!chart->Init())
+        return chart;
+    chart->resize(800, 500);
+    chart->ShowStatistis(_CHART_TYPE_(0), { { 0, 1 }, { 1, 2 } }, { { 0, QStringLiteral("Entering") }, { 1, QStringLiteral("Leaving") } },
+        { { 0, 1 }, { 1, 2 }, { 2, 3 } }, { { 0, QStringLiteral("Camera 01") }, { 1, QStringLiteral("Lobby") }, { 2, QStringLiteral("Parking Gate") } },
+        { { 1, { { 1, 3 }, { 2, 7 } } }, { 2, { { 1, 12 }, { 2, 4 } } }, { 3, { { 1, 0 }, { 2, 9 } } } });
+    return chart;
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -218,6 +231,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("chart table"), chartTable },
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
         { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
         { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },

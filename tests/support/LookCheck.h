@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -282,10 +284,33 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
     }
 }
 
+// A header's section labels fit their sections' height, descenders included.
+inline void checkHeader(const QWidget* widget, QStringList& faults)
+{
+    const auto* header = qobject_cast<const QHeaderView*>(widget);
+    if (!header || header->orientation() != Qt::Vertical || !header->model())
+        return;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, Qt::Vertical).toString();
+        if (text.isEmpty() || header->isSectionHidden(section))
+            continue;
+        // As the header measures a section: the style (and so the skin's padding) around the text.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Vertical;
+        option.section = section;
+        option.text = text;
+        option.fontMetrics = QFontMetrics(header->font());
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
+        if (header->sectionSize(section) < needed)
+            faults << describe(header) + QStringLiteral(": row \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(header->sectionSize(section));
+    }
+}
+
 inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton"))
         return;
     if (!button->text().isEmpty() || !button->icon().isNull())
         return;
@@ -376,6 +401,7 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
             continue;
         checkText(widget, exemptions, faults);
         checkButtonShowsSomething(widget, faults);
+        checkHeader(widget, faults);
         if (widget != form)
             checkGeometry(widget, exemptions, faults);
         checkSiblings(widget, exemptions, faults);
