@@ -32,6 +32,12 @@
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/RangeDateEdit.h"
 #include "ChartWidget/VCAChartWidget.h"
+#include "Dialogs/ChaseDialog.h"
+#include "LineEdit/SearchEdit.h"
+#include "PictureList/PicLabel.h"
+#include "PictureList/PicLabelList.h"
+#include "ToolBar/PlayWndToolBar.h"
+#include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 #include "TabBar/TabWidget.h"
 #include <QVBoxLayout>
 #include "InitGuiModule.h"
@@ -232,6 +238,29 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
         { QStringLiteral("chart table"), chartTable },
+        { QStringLiteral("loading"), [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
+        { QStringLiteral("layout name"),
+            [] {
+                auto dialog = std::make_unique<kelui::LayoutNameEdit>(QStringList { QStringLiteral("Lobby"), QStringLiteral("Parking") }, 0);
+                giveTitleIcon(dialog.get());
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            } },
+        { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
+        { QStringLiteral("play window tool bar"), [] {
+             auto bar = std::make_unique<kelui::PlayWndToolBar>();
+             bar->resize(480, 36);
+             return std::unique_ptr<QWidget>(std::move(bar));
+         } },
+        { QStringLiteral("picture list"), [] {
+             auto list = std::make_unique<kelui::PicLabelList>();
+             list->resize(480, 320);
+             return std::unique_ptr<QWidget>(std::move(list));
+         } },
+        { QStringLiteral("picture"), [] {
+             auto picture = std::make_unique<kelui::PicLabel>();
+             picture->resize(352, 288);
+             return std::unique_ptr<QWidget>(std::move(picture));
+         } },
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
         { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
         { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
