@@ -20,33 +20,33 @@
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
 
-#include "ComboBox/ComboBox.h"
-#include "Dialogs/WarnDlg.h"
-#include "Print/PrintCaptureDialog.h"
-#include "Schedule/ScheduleDaySelect.h"
-#include "Schedule/ScheduleWidget.h"
-#include "Title/BaseTitle.h"
-#include "MovraGUIToolkit/Button/PushButton.h"
-#include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
-#include "MovraGUIToolkit/Label/Label.h"
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/RangeDateEdit.h"
 #include "ChartWidget/VCAChartWidget.h"
+#include "ComboBox/ComboBox.h"
 #include "Dialogs/ChaseDialog.h"
+#include "Dialogs/WarnDlg.h"
+#include "InitGuiModule.h"
 #include "LineEdit/SearchEdit.h"
+#include "MovraGUIToolkit/Button/PushButton.h"
+#include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
+#include "MovraGUIToolkit/Label/Label.h"
 #include "PictureList/PicLabel.h"
 #include "PictureList/PicLabelList.h"
+#include "Print/PrintCaptureDialog.h"
+#include "PublicControlFunc.h"
+#include "Schedule/ScheduleDaySelect.h"
+#include "Schedule/ScheduleWidget.h"
+#include "TabBar/TabWidget.h"
+#include "Title/BaseTitle.h"
 #include "ToolBar/PlayWndToolBar.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
-#include "TabBar/TabWidget.h"
-#include <QVBoxLayout>
-#include "InitGuiModule.h"
-#include "PublicControlFunc.h"
 
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using look::Form;
 
@@ -130,7 +130,10 @@ const QVector<Form>& toolForms()
     static const QVector<Form> forms {
         { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); } },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
-        { QStringLiteral("pane, several devices activated"), [] { return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") }); } },
+        { QStringLiteral("pane, several devices activated"),
+            [] {
+                return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
+            } },
         { QStringLiteral("Confirmation List"), resultPage },
         { QStringLiteral("export list"),
             [] {
@@ -151,7 +154,8 @@ const QVector<Form>& toolForms()
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
             } },
-        { QStringLiteral("restore password"), [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
+        { QStringLiteral("restore password"),
+            [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
         { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
         { QStringLiteral("warning"),
@@ -238,7 +242,8 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
         { QStringLiteral("chart table"), chartTable },
-        { QStringLiteral("loading"), [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
+        { QStringLiteral("loading"),
+            [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
         { QStringLiteral("layout name"),
             [] {
                 auto dialog = std::make_unique<kelui::LayoutNameEdit>(QStringList { QStringLiteral("Lobby"), QStringLiteral("Parking") }, 0);
@@ -246,30 +251,34 @@ const QVector<Form>& toolkitForms()
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
-        { QStringLiteral("play window tool bar"), [] {
-             auto bar = std::make_unique<kelui::PlayWndToolBar>();
-             bar->resize(480, 36);
-             return std::unique_ptr<QWidget>(std::move(bar));
-         } },
-        { QStringLiteral("picture list"), [] {
-             auto list = std::make_unique<kelui::PicLabelList>();
-             list->resize(480, 320);
-             return std::unique_ptr<QWidget>(std::move(list));
-         } },
-        { QStringLiteral("picture"), [] {
-             auto picture = std::make_unique<kelui::PicLabel>();
-             picture->resize(352, 288);
-             return std::unique_ptr<QWidget>(std::move(picture));
-         } },
+        { QStringLiteral("play window tool bar"),
+            [] {
+                auto bar = std::make_unique<kelui::PlayWndToolBar>();
+                bar->resize(480, 36);
+                return std::unique_ptr<QWidget>(std::move(bar));
+            } },
+        { QStringLiteral("picture list"),
+            [] {
+                auto list = std::make_unique<kelui::PicLabelList>();
+                list->resize(480, 320);
+                return std::unique_ptr<QWidget>(std::move(list));
+            } },
+        { QStringLiteral("picture"),
+            [] {
+                auto picture = std::make_unique<kelui::PicLabel>();
+                picture->resize(352, 288);
+                return std::unique_ptr<QWidget>(std::move(picture));
+            } },
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
         { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
         { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
-        { QStringLiteral("older toolkit dialog with bottom"), [] {
-             auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
-             dialog->SetTitle(QStringLiteral("Device Settings"));
-             return std::unique_ptr<QWidget>(std::move(dialog));
-         } },
+        { QStringLiteral("older toolkit dialog with bottom"),
+            [] {
+                auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
+                dialog->SetTitle(QStringLiteral("Device Settings"));
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            } },
     };
     return forms;
 }
@@ -348,7 +357,8 @@ void tst_ToolFormsLook::formLooksFinished()
 
     const QString folder = QStringLiteral(SCREENSHOT_DIR "/VessaTool/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+    QVERIFY(widget->grab().save(
+        QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
     QStringList faults = look::faultsOf(widget.get(), exemptions);
     if (entry.ownChecks)
@@ -359,8 +369,8 @@ void tst_ToolFormsLook::formLooksFinished()
 void tst_ToolFormsLook::picturesNamedInCodeExist_data()
 {
     QTest::addColumn<QString>("path");
-    const auto pictures
-        = look::picturesNamedInCode(qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    const auto pictures = look::picturesNamedInCode(
+        qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
     QVERIFY(!pictures.isEmpty());
     for (const auto& picture : pictures)
         QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;

@@ -76,7 +76,12 @@ inline QStringList markBesideFirstLine(const QWidget* form, const QString& markN
     const int lineTop = text->mapTo(form, text->contentsRect().topLeft()).y();
     const int lineBottom = lineTop + QFontMetrics(text->font()).height();
     if (markMiddle < lineTop || markMiddle > lineBottom)
-        return { markName + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)").arg(markMiddle).arg(textName).arg(lineTop).arg(lineBottom) };
+        return { markName
+            + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)")
+                  .arg(markMiddle)
+                  .arg(textName)
+                  .arg(lineTop)
+                  .arg(lineBottom) };
     return {};
 }
 
@@ -141,7 +146,10 @@ inline bool scrolledContent(const QWidget* widget)
     return area && area->viewport() == parent;
 }
 
-inline QString plainButtonText(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+inline QString plainButtonText(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 /** Whether one of the style sheets gives the widget a picture of its own (image, border-image, background-image). */
 inline bool styleSheetGivesPicture(const QWidget* widget)
@@ -334,14 +342,15 @@ inline void checkGeometry(const QWidget* widget, const Exemptions& exemptions, Q
     if (!parent || widget->isWindow() || insideComposite(widget) || scrolledContent(widget))
         return;
     if (!listed(widget, exemptions.floating) && !parent->rect().contains(widget->geometry()))
-        faults << describe(widget) + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
-                                         .arg(widget->x())
-                                         .arg(widget->y())
-                                         .arg(widget->width())
-                                         .arg(widget->height())
-                                         .arg(describe(parent))
-                                         .arg(parent->width())
-                                         .arg(parent->height());
+        faults << describe(widget)
+                + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
+                      .arg(widget->x())
+                      .arg(widget->y())
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(describe(parent))
+                      .arg(parent->width())
+                      .arg(parent->height());
 }
 
 inline void checkSiblings(const QWidget* parent, const Exemptions& exemptions, QStringList& faults)
@@ -419,8 +428,8 @@ inline QVector<QPair<QString, QString>> literalsInCode(const QString& root, cons
 {
     QVector<QPair<QString, QString>> found;
     for (const QString& folder : folders) {
-        QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
