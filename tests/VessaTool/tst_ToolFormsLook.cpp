@@ -355,7 +355,7 @@ void tst_ToolFormsLook::formLooksFinished()
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
-    const QString folder = QStringLiteral(SCREENSHOT_DIR "/VessaTool/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
+    const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(widget->grab().save(
         QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
