@@ -60,11 +60,8 @@ const look::Exemptions exemptions {
         // The notification window's fixed 200-pixel width.
         QStringLiteral("m_pChkPSWTipHide"),
     },
-    // floating
-    {
-        // The pane's cover and the field marks sit over the form by design.
-        QStringLiteral("kelui::BusyIndicator"),
-    },
+    // floating: none yet; the field marks sit beside their fields
+    {},
 };
 
 using VessaTool::DeviceModifyPage;
