@@ -20,25 +20,33 @@
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
 
+#include "Calendar/BeginEndCalendarWidget.h"
+#include "Calendar/RangeDateEdit.h"
+#include "ChartWidget/VCAChartWidget.h"
 #include "ComboBox/ComboBox.h"
+#include "Dialogs/ChaseDialog.h"
 #include "Dialogs/WarnDlg.h"
-#include "Print/PrintCaptureDialog.h"
-#include "Schedule/ScheduleDaySelect.h"
-#include "Schedule/ScheduleWidget.h"
-#include "Title/BaseTitle.h"
+#include "InitGuiModule.h"
+#include "LineEdit/SearchEdit.h"
 #include "MovraGUIToolkit/Button/PushButton.h"
 #include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
 #include "MovraGUIToolkit/Label/Label.h"
-#include "Calendar/RangeDateEdit.h"
-#include "TabBar/TabWidget.h"
-#include <QVBoxLayout>
-#include "InitGuiModule.h"
+#include "PictureList/PicLabel.h"
+#include "PictureList/PicLabelList.h"
+#include "Print/PrintCaptureDialog.h"
 #include "PublicControlFunc.h"
+#include "Schedule/ScheduleDaySelect.h"
+#include "Schedule/ScheduleWidget.h"
+#include "TabBar/TabWidget.h"
+#include "Title/BaseTitle.h"
+#include "ToolBar/PlayWndToolBar.h"
+#include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using look::Form;
 
@@ -52,11 +60,8 @@ const look::Exemptions exemptions {
         // The notification window's fixed 200-pixel width.
         QStringLiteral("m_pChkPSWTipHide"),
     },
-    // floating
-    {
-        // The pane's cover and the field marks sit over the form by design.
-        QStringLiteral("kelui::BusyIndicator"),
-    },
+    // floating: none yet; the field marks sit beside their fields
+    {},
 };
 
 using VessaTool::DeviceModifyPage;
@@ -122,7 +127,10 @@ const QVector<Form>& toolForms()
     static const QVector<Form> forms {
         { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); } },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
-        { QStringLiteral("pane, several devices activated"), [] { return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") }); } },
+        { QStringLiteral("pane, several devices activated"),
+            [] {
+                return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
+            } },
         { QStringLiteral("Confirmation List"), resultPage },
         { QStringLiteral("export list"),
             [] {
@@ -143,7 +151,8 @@ const QVector<Form>& toolForms()
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
             } },
-        { QStringLiteral("restore password"), [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
+        { QStringLiteral("restore password"),
+            [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
         { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
         { QStringLiteral("warning"),
@@ -206,6 +215,18 @@ std::unique_ptr<QWidget> olderToolkitDialog()
     return dialog;
 }
 
+std::unique_ptr<QWidget> chartTable()
+{
+    auto chart = std::make_unique<VCAChartWidget>();
+    if (!chart->Init())
+        return chart;
+    chart->resize(800, 500);
+    chart->ShowStatistis(_CHART_TYPE_(0), { { 0, 1 }, { 1, 2 } }, { { 0, QStringLiteral("Entering") }, { 1, QStringLiteral("Leaving") } },
+        { { 0, 1 }, { 1, 2 }, { 2, 3 } }, { { 0, QStringLiteral("Camera 01") }, { 1, QStringLiteral("Lobby") }, { 2, QStringLiteral("Parking Gate") } },
+        { { 1, { { 1, 3 }, { 2, 7 } } }, { 2, { { 1, 12 }, { 2, 4 } } }, { 3, { { 1, 0 }, { 2, 9 } } } });
+    return chart;
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -217,13 +238,44 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("chart table"), chartTable },
+        { QStringLiteral("loading"),
+            [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
+        { QStringLiteral("layout name"),
+            [] {
+                auto dialog = std::make_unique<kelui::LayoutNameEdit>(QStringList { QStringLiteral("Lobby"), QStringLiteral("Parking") }, 0);
+                giveTitleIcon(dialog.get());
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            } },
+        { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
+        { QStringLiteral("play window tool bar"),
+            [] {
+                auto bar = std::make_unique<kelui::PlayWndToolBar>();
+                bar->resize(480, 36);
+                return std::unique_ptr<QWidget>(std::move(bar));
+            } },
+        { QStringLiteral("picture list"),
+            [] {
+                auto list = std::make_unique<kelui::PicLabelList>();
+                list->resize(480, 320);
+                return std::unique_ptr<QWidget>(std::move(list));
+            } },
+        { QStringLiteral("picture"),
+            [] {
+                auto picture = std::make_unique<kelui::PicLabel>();
+                picture->resize(352, 288);
+                return std::unique_ptr<QWidget>(std::move(picture));
+            } },
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
+        { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
+        { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
-        { QStringLiteral("older toolkit dialog with bottom"), [] {
-             auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
-             dialog->SetTitle(QStringLiteral("Device Settings"));
-             return std::unique_ptr<QWidget>(std::move(dialog));
-         } },
+        { QStringLiteral("older toolkit dialog with bottom"),
+            [] {
+                auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
+                dialog->SetTitle(QStringLiteral("Device Settings"));
+                return std::unique_ptr<QWidget>(std::move(dialog));
+            } },
     };
     return forms;
 }
@@ -300,9 +352,10 @@ void tst_ToolFormsLook::formLooksFinished()
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
-    const QString folder = QStringLiteral(SCREENSHOT_DIR "/VessaTool/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
+    const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+    QVERIFY(widget->grab().save(
+        QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
     QStringList faults = look::faultsOf(widget.get(), exemptions);
     if (entry.ownChecks)
@@ -313,8 +366,8 @@ void tst_ToolFormsLook::formLooksFinished()
 void tst_ToolFormsLook::picturesNamedInCodeExist_data()
 {
     QTest::addColumn<QString>("path");
-    const auto pictures
-        = look::picturesNamedInCode(qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    const auto pictures = look::picturesNamedInCode(
+        qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
     QVERIFY(!pictures.isEmpty());
     for (const auto& picture : pictures)
         QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;

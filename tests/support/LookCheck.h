@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -54,6 +56,15 @@ struct Form {
     std::function<QStringList(const QWidget*)> ownChecks = nullptr;
 };
 
+/** A window no taller than its contents need: hidden parts leave no empty band behind. */
+inline QStringList noEmptyBand(const QWidget* form)
+{
+    const int needed = form->layout() ? form->layout()->totalSizeHint().height() : form->sizeHint().height();
+    if (form->height() > needed)
+        return { form->objectName() + QStringLiteral(": %1 px high for contents that need %2").arg(form->height()).arg(needed) };
+    return {};
+}
+
 /** A mark beside a text (a step's number badge) stands level with the text's first line. */
 inline QStringList markBesideFirstLine(const QWidget* form, const QString& markName, const QString& textName)
 {
@@ -65,7 +76,12 @@ inline QStringList markBesideFirstLine(const QWidget* form, const QString& markN
     const int lineTop = text->mapTo(form, text->contentsRect().topLeft()).y();
     const int lineBottom = lineTop + QFontMetrics(text->font()).height();
     if (markMiddle < lineTop || markMiddle > lineBottom)
-        return { markName + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)").arg(markMiddle).arg(textName).arg(lineTop).arg(lineBottom) };
+        return { markName
+            + QStringLiteral(": its middle at y = %1 is not beside the first line of %2 (y = %3 to %4)")
+                  .arg(markMiddle)
+                  .arg(textName)
+                  .arg(lineTop)
+                  .arg(lineBottom) };
     return {};
 }
 
@@ -130,7 +146,10 @@ inline bool scrolledContent(const QWidget* widget)
     return area && area->viewport() == parent;
 }
 
-inline QString plainButtonText(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+inline QString plainButtonText(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 /** Whether one of the style sheets gives the widget a picture of its own (image, border-image, background-image). */
 inline bool styleSheetGivesPicture(const QWidget* widget)
@@ -273,10 +292,33 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
     }
 }
 
+// A header's section labels fit their sections' height, descenders included.
+inline void checkHeader(const QWidget* widget, QStringList& faults)
+{
+    const auto* header = qobject_cast<const QHeaderView*>(widget);
+    if (!header || header->orientation() != Qt::Vertical || !header->model())
+        return;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, Qt::Vertical).toString();
+        if (text.isEmpty() || header->isSectionHidden(section))
+            continue;
+        // As the header measures a section: the style (and so the skin's padding) around the text.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Vertical;
+        option.section = section;
+        option.text = text;
+        option.fontMetrics = QFontMetrics(header->font());
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
+        if (header->sectionSize(section) < needed)
+            faults << describe(header) + QStringLiteral(": row \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(header->sectionSize(section));
+    }
+}
+
 inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton"))
         return;
     if (!button->text().isEmpty() || !button->icon().isNull())
         return;
@@ -300,14 +342,15 @@ inline void checkGeometry(const QWidget* widget, const Exemptions& exemptions, Q
     if (!parent || widget->isWindow() || insideComposite(widget) || scrolledContent(widget))
         return;
     if (!listed(widget, exemptions.floating) && !parent->rect().contains(widget->geometry()))
-        faults << describe(widget) + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
-                                         .arg(widget->x())
-                                         .arg(widget->y())
-                                         .arg(widget->width())
-                                         .arg(widget->height())
-                                         .arg(describe(parent))
-                                         .arg(parent->width())
-                                         .arg(parent->height());
+        faults << describe(widget)
+                + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
+                      .arg(widget->x())
+                      .arg(widget->y())
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(describe(parent))
+                      .arg(parent->width())
+                      .arg(parent->height());
 }
 
 inline void checkSiblings(const QWidget* parent, const Exemptions& exemptions, QStringList& faults)
@@ -367,6 +410,7 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
             continue;
         checkText(widget, exemptions, faults);
         checkButtonShowsSomething(widget, faults);
+        checkHeader(widget, faults);
         if (widget != form)
             checkGeometry(widget, exemptions, faults);
         checkSiblings(widget, exemptions, faults);
@@ -384,8 +428,8 @@ inline QVector<QPair<QString, QString>> literalsInCode(const QString& root, cons
 {
     QVector<QPair<QString, QString>> found;
     for (const QString& folder : folders) {
-        QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);

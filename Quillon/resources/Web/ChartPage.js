@@ -207,7 +207,8 @@ var ChartPage = (function () {
         }
         for (var l = 0; l <= divisions; ++l) {
             var mark = axisMaximum * l / divisions;
-            element(svg, "text", { "class": "axis-label", x: plot.left - 6, y: y(mark) + 4, "text-anchor": "end" }, String(Math.round(mark)));
+            // The mark's own value: rounded to a whole number it would name a height the line does not mark.
+            element(svg, "text", { "class": "axis-label", x: plot.left - 6, y: y(mark) + 4, "text-anchor": "end" }, String(Math.round(mark * 100) / 100));
         }
         element(svg, "line", { "class": "axis", x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom });
         element(svg, "line", { "class": "axis", x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom });

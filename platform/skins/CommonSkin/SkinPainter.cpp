@@ -1006,11 +1006,11 @@ int main(int argc, char* argv[])
     // The picture lists' placeholder lives beside the program, not among the resources.
     const QString placeholder = QStringLiteral("ChannelCapture/example_pic.png");
     QDir().mkpath(QFileInfo(root + placeholder).absolutePath());
-    ok = render(QSize(352, 288), [](QPainter& p, const QSizeF& s) {
+    const QImage placeholderImage = render(QSize(352, 288), [](QPainter& p, const QSizeF& s) {
         p.fillRect(QRectF(QPointF(0, 0), s), Colour::paleGrey);
         importStream(p, s);
-    }).save(root + placeholder, "PNG")
-        && ok;
+    });
+    ok = placeholderImage.save(root + placeholder, "PNG") && ok;
 
     QByteArray qrc("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     for (const QString& path : written)

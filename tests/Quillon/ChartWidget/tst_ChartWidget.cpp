@@ -379,18 +379,20 @@ void tst_ChartWidget::pagesDrawTheDocument_data()
     QTest::addColumn<int>("axisMaximum");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("axisLabels");
 
     const QStringList cameras = { QStringLiteral("Lobby"), QStringLiteral("Yard's gate") };
     const QStringList twoColours = { QStringLiteral("FDC12E"), QStringLiteral("56B9F9") };
     QTest::newRow("rows and columns, column chart") << Widget::RowsAndColumns << 1 << QStringList { QStringLiteral("7"), QStringLiteral("9") } << cameras
-                                                    << twoColours << 20 << 4 << 0;
+                                                    << twoColours << 20 << 4 << 0 << "0 2 4 6 8 10 12 14 16 18 20";
     QTest::newRow("rows and columns, line chart") << Widget::RowsAndColumns << 2 << QStringList { QStringLiteral("7"), QStringLiteral("9") } << cameras
-                                                  << twoColours << 20 << 0 << 2;
+                                                  << twoColours << 20 << 0 << 2 << "0 3.33 6.67 10 13.33 16.67 20";
     const QStringList names = { QStringLiteral("Door <A>"), QStringLiteral("B&C \"east\""), QStringLiteral("Hall") };
     QTest::newRow("single series, column chart") << Widget::SingleSeries << 1 << names << QStringList { QString() }
                                                  << QStringList { QStringLiteral("FDC12E"), QStringLiteral("56B9F9"), QStringLiteral("C9198D") } << 100 << 3
-                                                 << 0;
-    QTest::newRow("single series, line chart") << Widget::SingleSeries << 2 << names << QStringList { QString() } << QStringList() << 100 << 0 << 1;
+                                                 << 0 << "0 20 40 60 80 100";
+    QTest::newRow("single series, line chart") << Widget::SingleSeries << 2 << names << QStringList { QString() } << QStringList() << 100 << 0 << 1
+                                               << "0 20 40 60 80 100";
 }
 
 void tst_ChartWidget::pagesDrawTheDocument()
@@ -403,6 +405,7 @@ void tst_ChartWidget::pagesDrawTheDocument()
     QFETCH(int, axisMaximum);
     QFETCH(int, columns);
     QFETCH(int, lines);
+    QFETCH(QString, axisLabels);
 
     auto chart = makeWidget(widget);
     QVERIFY(chart->Init());
@@ -430,6 +433,11 @@ void tst_ChartWidget::pagesDrawTheDocument()
     QCOMPARE(drawnNames, seriesNames);
     QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('rect.column').length")).toInt(), columns);
     QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('polyline.series-line').length")).toInt(), lines);
+    // Each gridline's label names the value it marks.
+    QCOMPARE(evaluate(view,
+                 QStringLiteral("Array.prototype.map.call(document.querySelectorAll('text.axis-label'), function (t) { return t.textContent; }).join(' ')"))
+                 .toString(),
+        axisLabels);
 
     // The palette's colours reach the screen.
     QTRY_VERIFY_WITH_TIMEOUT(!view->grab().isNull(), kPageTimeout);

@@ -226,7 +226,9 @@ void tst_ScheduleWidget::customTemplateVariant()
     dialog->SetRecordParameters(1000, own);
 
     QCOMPARE(dialog->GetCurrentTemplate(), 1000);
-    QCOMPARE(dialog->width(), 750);
+    // 750 wide, unless the week's rows need more: they are never squeezed.
+    QVERIFY(dialog->width() >= 750);
+    QTRY_VERIFY(weekFrame(*dialog)->width() >= weekFrame(*dialog)->minimumSizeHint().width());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Customized Schedule"));
     QVERIFY(named(*dialog, "m_pBtnSaveAs")->isVisible());
     for (int id = 0; id < 11; ++id)
