@@ -3,6 +3,7 @@
 #include "PublicControlFunc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,9 +21,13 @@ namespace {
     QSize decodedSize(const QSize& picture, const QSize& label) { return picture.boundedTo(label.expandedTo(QSize(1, 1))); }
 
     // A 31 KB file may claim 16000 × 16000 pixels: the header is read first, and the picture is
-    // decoded only below the bound, and then at the size it is shown at.
+    // decoded only below the bound, and then at the size it is shown at. Only a regular file is
+    // read: a FIFO would block the GUI thread, a device never ends.
     QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
     {
+        *picture = QSize();
+        if (!QFileInfo(path).isFile())
+            return QImage();
         QImageReader reader(path);
         *picture = reader.size();
         if (picture->isEmpty() || qint64(picture->width()) * picture->height() > PicLabel::MaxPicturePixels)

@@ -71,8 +71,9 @@ public:
     /**
      * Takes serial uLsh (above 0) and, when the file exists, the picture from that very path;
      * otherwise keeps the picture. The file is decoded when the picture is first needed, at no
-     * more than the label's size, and again when the label's size asks for other pixels. A file
-     * that does not decode, or whose picture has more than MaxPicturePixels, gives a null picture.
+     * more than the label's size, and again when the label's size asks for other pixels. A path
+     * that is no regular file, a file that does not decode, or a picture of more than
+     * MaxPicturePixels gives a null picture.
      */
     void PutPicture(uint uLsh, QString strPicturePath) override;
     /** Takes the image; a non-null one also sizes the label. */

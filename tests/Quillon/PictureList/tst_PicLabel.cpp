@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using kelui::EditablePicLabel;
 using kelui::PicLabel;
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void readsThePathItChecked();
     void decodesAtTheShownSize();
     void refusesPicturesPastTheBound();
+    void readsOnlyRegularFiles();
     void pictureRectFollowsTheCaption();
     void captionReplacesTipsAsPlainText();
     void checkBoxReportsItsState();
@@ -135,6 +138,18 @@ void tst_PicLabel::refusesPicturesPastTheBound()
     label.resize(100, 80);
     label.PutPicture(1, path);
     QCOMPARE(label.GetPicturePath(), path);
+    QVERIFY(label.GetPixmap().isNull());
+}
+
+void tst_PicLabel::readsOnlyRegularFiles()
+{
+    // Opening a FIFO to read waits for a writer that never comes.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    PicLabel label;
+    label.PutPicture(1, fifo);
+    QCOMPARE(label.GetPicturePath(), fifo);
     QVERIFY(label.GetPixmap().isNull());
 }
 
