@@ -210,6 +210,8 @@ void BeginEndCalendarWidget::Init()
     } else {
         m_ui->begin.timeBgFrame->hide();
         m_ui->end.timeBgFrame->hide();
+        // The form's height holds the time rows; without them it left an empty band.
+        resize(width(), sizeHint().height());
     }
 
     for (Column* column : { &m_ui->begin, &m_ui->end }) {
@@ -239,6 +241,7 @@ void BeginEndCalendarWidget::SetWithTime()
     ConnectTimeFields();
     m_ui->begin.timeBgFrame->show();
     m_ui->end.timeBgFrame->show();
+    resize(width(), qMax(height(), sizeHint().height()));
 }
 
 void BeginEndCalendarWidget::SetDate(const QDate& begin, const QDate& end)
