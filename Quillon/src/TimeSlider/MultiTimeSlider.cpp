@@ -175,6 +175,8 @@ void MultiTimeSlider::layRows()
         rows->ChartSeries::Clear();
         for (int boundary = 0; boundary <= static_cast<int>(m_uCount); ++boundary)
             rows->AddPoint(0, m_iTop + boundary * m_iRowHeight);
+        // The frame and the marquees cover the row's bar, the part of the row that presses pick.
+        rows->SetRowBox(m_iBarOffset, m_iRowHeight - 1);
         rows->SetSelIndex(selected);
         for (const SelectRectSeries::Area& area : qAsConst(areas))
             rows->SetArea(areaRow, area.begin, area.end);

@@ -7,11 +7,6 @@
 
 namespace kelui {
 
-namespace {
-    constexpr int frameHeight = 24;
-    constexpr int marqueeHeight = 22;
-}
-
 SelectRectSeries::SelectRectSeries() = default;
 SelectRectSeries::~SelectRectSeries() = default;
 
@@ -52,6 +47,12 @@ void SelectRectSeries::ClearIfRow(int row)
         Clear();
 }
 
+void SelectRectSeries::SetRowBox(int offset, int height)
+{
+    m_iBoxOffset = offset;
+    m_iBoxHeight = height;
+}
+
 void SelectRectSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
 {
     Q_ASSERT_X(!m_vsY.isEmpty(), "SelectRectSeries::Paint", "iCount >= 1");
@@ -62,10 +63,10 @@ void SelectRectSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
     visibleRange(min, max);
     const int width = m_pPanel->GetWidgetRect().width();
     for (int i = 0; i < m_vsY.size(); ++i) {
-        const int y = YToPixel(i);
+        const int y = YToPixel(i) + m_iBoxOffset;
         if (i == m_iSelIndex) {
             painter->setPen(QPen(QBrush(style->colorSelectGridLine), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            painter->drawRect(0, y, width - 1, frameHeight);
+            painter->drawRect(0, y, width - 1, m_iBoxHeight);
         }
         if (!style->bOpenSelectRect || i != m_iAreaIndex)
             continue;
@@ -75,7 +76,7 @@ void SelectRectSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
                 continue;
             const int left = XToPixel(qMax(area.begin, min));
             const int right = XToPixel(qMin(area.end, max));
-            painter->fillRect(left, y + 1, right - left, marqueeHeight, style->colorSelectRect);
+            painter->fillRect(left, y + 1, right - left, m_iBoxHeight - 2, style->colorSelectRect);
         }
     }
 }

@@ -9,8 +9,9 @@ namespace kelui {
 
 /**
  * The selected row's frame and the marquee areas of one row. Its points are row boundaries (the top
- * of row 0, then each row's bottom); the frame is 24 and a marquee fill 22 pixels high whatever the
- * row height. Clear() drops only the marquee; the boundaries and the selection stay.
+ * of row 0, then each row's bottom); by default the frame is 24 and a marquee fill 22 pixels high
+ * from the boundary, whatever the row height (see SetRowBox). Clear() drops only the marquee; the
+ * boundaries and the selection stay.
  */
 class QUILLON_INTERNAL_EXPORT SelectRectSeries : public ChartSeries {
 public:
@@ -38,8 +39,12 @@ public:
     void GetAreas(int& row, QVector<Area>& areas) const;
     /** Clear() when row is the marquee row. */
     void ClearIfRow(int row);
+    /** Frames a row from offset pixels below its boundary, height high; marquees fill inside the frame. */
+    void SetRowBox(int offset, int height);
 
 private:
+    int m_iBoxOffset = 0;
+    int m_iBoxHeight = 24;
     int m_iSelIndex = -1;
     int m_iAreaIndex = -1;
     QVector<Area> m_vsAreas;

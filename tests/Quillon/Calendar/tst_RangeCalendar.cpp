@@ -210,10 +210,14 @@ void tst_RangeCalendar::dateModeHidesTimeFields()
     range.show();
     QVERIFY(QTest::qWaitForWindowExposed(&range));
     QVERIFY(!range.findChild<QWidget*>(QStringLiteral("m_pBeginTimeBgFrame"))->isVisible());
+    // Without the time rows the form is no taller than it needs: no band above the calendars.
+    const QWidget* header = range.findChild<QWidget*>(QStringLiteral("m_pBeginHeader"));
+    QVERIFY2(header->height() <= header->sizeHint().height(), qPrintable(QString::number(header->height())));
     Q_EMIT range.findChild<kelui::TimeEdit*>(QStringLiteral("m_pBeginTimeEdit"))->signalClicked();
     QVERIFY(range.findChildren<kelui::TimePickGrid*>().isEmpty());
     range.SetWithTime();
     QVERIFY(range.findChild<QWidget*>(QStringLiteral("m_pBeginTimeBgFrame"))->isVisible());
+    QVERIFY(range.height() >= range.sizeHint().height());
 }
 
 void tst_RangeCalendar::popupClosesOnPressOutside()

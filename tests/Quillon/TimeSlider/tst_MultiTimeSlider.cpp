@@ -100,6 +100,8 @@ private Q_SLOTS:
     void clearAndRemoveKeepToTheirRow();
     void filterPopupOpensAboveTheCursorOnceItHasLevels();
     void unsetBackgroundsTakeTheSkinsColours();
+    void selectionFrameAndMarqueeCoverTheRowsBar();
+    void elidedNameShowsWholeInTheTip();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_zone;
@@ -635,6 +637,46 @@ void tst_MultiTimeSlider::unsetBackgroundsTakeTheSkinsColours()
     // Below the rows: in the chart, and left of it.
     QTRY_COMPARE(day.pixel(xOf(QStringLiteral("12:00")), 250), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(day.pixel(5, 250), QColor(0xF5, 0xF7, 0xFA));
+}
+
+void tst_MultiTimeSlider::selectionFrameAndMarqueeCoverTheRowsBar()
+{
+    DaySlider day;
+    viewOf(day.slider)->setProperty("m_bOpenSelectRect", true);
+    QVERIFY(day.ready());
+    for (int row = 0; row < 3; ++row)
+        day.record(row, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T16:00:00"), 1, Qt::green);
+    day.slider.SetSelectIndex(1);
+    // Row 1's bar covers y 84 to 107; the frame runs down the left edge.
+    for (int y : { 84, 96, 107 })
+        QTRY_COMPARE(day.pixel(0, y), QColor(Qt::red));
+    for (int y : { 74, 83, 108 })
+        QVERIFY(day.pixel(0, y) != QColor(Qt::red));
+
+    QTest::mousePress(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("10:00")), 96));
+    moveMouse(viewOf(day.slider), QPoint(xOf(QStringLiteral("11:00")), 96), Qt::LeftButton);
+    QTest::mouseRelease(viewOf(day.slider), Qt::LeftButton, Qt::NoModifier, QPoint(xOf(QStringLiteral("11:00")), 96));
+    const int x = xOf(QStringLiteral("10:30"));
+    QTRY_VERIFY(day.pixel(x, 96) != QColor(Qt::green));
+    QVERIFY(day.pixel(x, 86) != QColor(Qt::green));
+    QVERIFY(day.pixel(x, 105) != QColor(Qt::green));
+    QCOMPARE(day.pixel(x, 80), QColor(Qt::green));
+    QCOMPARE(day.pixel(x, 110), QColor(Qt::green));
+}
+
+void tst_MultiTimeSlider::elidedNameShowsWholeInTheTip()
+{
+    DaySlider day;
+    QVERIFY(day.ready());
+    const QString longName = QStringLiteral("Garage entrance, west side, second level");
+    day.slider.SetChartNames({ QStringLiteral("Lobby"), longName });
+    // Over the names column, at the middle of each row's bar.
+    moveMouse(viewOf(day.slider), QPoint(8, 96));
+    QCOMPARE(viewOf(day.slider)->toolTip(), longName);
+    moveMouse(viewOf(day.slider), QPoint(8, 72));
+    QCOMPARE(viewOf(day.slider)->toolTip(), QString());
+    moveMouse(viewOf(day.slider), QPoint(xOf(QStringLiteral("12:00")), 96));
+    QCOMPARE(viewOf(day.slider)->toolTip(), QString());
 }
 
 QTEST_MAIN(tst_MultiTimeSlider)
