@@ -42,10 +42,13 @@
 #include "ToolBar/PlayWndToolBar.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QVBoxLayout>
 
 using look::Form;
