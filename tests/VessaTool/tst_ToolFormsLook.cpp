@@ -24,6 +24,7 @@
 #include "Calendar/RangeDateEdit.h"
 #include "ChartWidget/VCAChartWidget.h"
 #include "ComboBox/ComboBox.h"
+#include "ComboBox/PathComboBox.h"
 #include "Dialogs/ChaseDialog.h"
 #include "Dialogs/WarnDlg.h"
 #include "InitGuiModule.h"
@@ -34,18 +35,26 @@
 #include "PictureList/PicLabel.h"
 #include "PictureList/PicLabelList.h"
 #include "Print/PrintCaptureDialog.h"
+#include "Progress/Progress.h"
 #include "PublicControlFunc.h"
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
+#include "Switch/Switch.h"
 #include "TabBar/TabWidget.h"
 #include "Title/BaseTitle.h"
+#include "Title/FancyTitle.h"
+#include "Title/WindowTitle.h"
 #include "ToolBar/PlayWndToolBar.h"
+#include "ToolBox/CustomToolBox.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QVBoxLayout>
 
 using look::Form;
@@ -227,6 +236,13 @@ std::unique_ptr<QWidget> chartTable()
     return chart;
 }
 
+// A public widget at the size a host gives it.
+std::unique_ptr<QWidget> sized(QWidget* widget, const QSize& size)
+{
+    widget->resize(size);
+    return std::unique_ptr<QWidget>(widget);
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -246,6 +262,29 @@ const QVector<Form>& toolkitForms()
                 auto dialog = std::make_unique<kelui::LayoutNameEdit>(QStringList { QStringLiteral("Lobby"), QStringLiteral("Parking") }, 0);
                 giveTitleIcon(dialog.get());
                 return std::unique_ptr<QWidget>(std::move(dialog));
+            } },
+        { QStringLiteral("window title"),
+            [] {
+                auto* title = new kelui::WindowTitle;
+                title->setAppIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
+                return sized(title, QSize(800, 32));
+            } },
+        { QStringLiteral("fancy title"), [] { return sized(new kelui::FancyTitle, QSize(400, 40)); } },
+        { QStringLiteral("switch"), [] { return std::unique_ptr<QWidget>(new kelui::Switch(true)); } },
+        { QStringLiteral("progress"),
+            [] {
+                auto progress = std::make_unique<kelui::Progress>();
+                progress->SetProgressText(QStringLiteral("Exporting the device list"));
+                giveTitleIcon(progress.get());
+                return std::unique_ptr<QWidget>(std::move(progress));
+            } },
+        { QStringLiteral("path box"), [] { return sized(new kelui::PathComboBox, QSize(300, 30)); } },
+        { QStringLiteral("tool box"),
+            [] {
+                auto* box = new kelui::CustomToolBox;
+                box->AddItem(new QWidget, QStringLiteral("Camera 01"));
+                box->AddItem(new QWidget, QStringLiteral("Parking Gate"));
+                return sized(box, QSize(220, 300));
             } },
         { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
         { QStringLiteral("play window tool bar"),

@@ -20,10 +20,13 @@ public:
         form->setWindowTitle(QStringLiteral("Form"));
         pProgressLabel = new QLabel(form);
         pProgressLabel->setObjectName(QStringLiteral("pProgressLabel"));
-        pProgressLabel->setGeometry(20, 25, 181, 16);
+        // 16 pixels would cut the descenders of the skin's 9-point font; 18, centred on the same line.
+        pProgressLabel->setGeometry(20, 24, 181, 18);
         pProgressBar = new kelui::ProgressBar(form);
         pProgressBar->setObjectName(QStringLiteral("pProgressBar"));
-        pProgressBar->setGeometry(10, 50, 331, 23);
+        // The dialog's content area is 334 pixels wide: 331 would run past its right edge, so
+        // the bar keeps 10 pixels on both sides.
+        pProgressBar->setGeometry(10, 50, 314, 23);
         pProgressBar->setValue(0);
         pProgressBar->setTextVisible(false);
         QMetaObject::connectSlotsByName(form);
