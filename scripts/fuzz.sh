@@ -50,7 +50,7 @@ for target in "${targets[@]}"; do
     else
         status=FAILED
         failed=1
-        tail -n 40 "$log"
+        grep -v 'COVERED_FUNC' "$log" | tail -n 40
     fi
     unreached=()
     if [ $status = ok ]; then
@@ -62,9 +62,10 @@ for target in "${targets[@]}"; do
             failed=1
         fi
     fi
+    # A target that breaks on its first input prints no coverage line.
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2 || true)
     echo "$target: $status, ${runs:-?} runs, ${speed:-?} exec/s, coverage ${coverage:-?} edges"
 done
 exit $failed
