@@ -200,6 +200,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     folder = &programFolder;
     FUZZ_CHECK(folder->isValid());
     kelui::SetTargetPath(folder->path());
+    // The handler starts the library's log in the working folder.
+    FUZZ_CHECK(QDir::setCurrent(folder->path()));
     kelui::InitGuiTextCodec(QTextCodec::codecForName("GB2312"));
     const QString deviceFile = folder->filePath(QStringLiteral("Devices.ini"));
     QFile devices(deviceFile);
