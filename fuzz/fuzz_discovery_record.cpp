@@ -1,6 +1,8 @@
 // A discovery report of any bytes, handed by the discovery library's own thread to the real
 // callback, is either dropped or arrives as a record that the device store and the device table
-// take in, find again by its keys, sort, read cell by cell and give up again.
+// take in, find again by its keys, sort, read cell by cell and give up again. The handler passes
+// reports to its own thread with a posted call, so each run delivers the posted events: without
+// that no report ever reached the store, and the undelivered ones piled up for the whole run.
 #include "FuzzCheck.h"
 
 #include "DeviceInfoModel.h"
@@ -20,10 +22,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 
 namespace {
-
 
 struct Arrival {
     VessaDeviceInfo record;
@@ -33,7 +33,6 @@ struct Arrival {
 struct Fixture {
     Vessa::VessaHandler handler;
     std::unique_ptr<VessaTool::DeviceInfoModel> model;
-    std::mutex mutex;
     std::vector<Arrival> arrivals;
 };
 
@@ -92,15 +91,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     fixture = new Fixture;
     fixture->model = std::make_unique<VessaTool::DeviceInfoModel>();
 
-    const auto arrive = [](bool online) {
-        return [online](VessaDeviceInfo record) {
-            std::lock_guard<std::mutex> lock(fixture->mutex);
-            fixture->arrivals.push_back({ record, online });
-        };
-    };
-    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceOnline, &fixture->handler, arrive(true), Qt::DirectConnection);
-    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceUpdate, &fixture->handler, arrive(false), Qt::DirectConnection);
-    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceOffline, &fixture->handler, arrive(false), Qt::DirectConnection);
+    const auto arrive = [](bool online) { return [online](VessaDeviceInfo record) { fixture->arrivals.push_back({ record, online }); }; };
+    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceOnline, &fixture->handler, arrive(true));
+    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceUpdate, &fixture->handler, arrive(false));
+    QObject::connect(&fixture->handler, &Vessa::VessaHandler::signalDeviceOffline, &fixture->handler, arrive(false));
     FUZZ_CHECK(fixture->handler.start());
     return 0;
 }
@@ -111,11 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     FUZZ_CHECK(VESSA_Test_InjectRecord(data, static_cast<unsigned>(size)) == 1);
     FUZZ_CHECK(VESSA_Test_WaitIdle(10000) == 1);
+    // The callback has returned: the delivery it asked for, if any, is posted by now.
+    QCoreApplication::sendPostedEvents(&fixture->handler);
     std::vector<Arrival> arrivals;
-    {
-        std::lock_guard<std::mutex> lock(fixture->mutex);
-        arrivals.swap(fixture->arrivals);
-    }
+    arrivals.swap(fixture->arrivals);
     FUZZ_CHECK(arrivals.size() <= 1);
     for (const Arrival& arrival : arrivals) {
         const int kind = arrival.record.reportKind;

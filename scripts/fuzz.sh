@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for a while (SECONDS_PER_TARGET,
 # 60 by default), starting from its seed corpus. New inputs go to a scratch corpus, never into
 # the repository. Prints executions per second and coverage of each target; fails on a finding,
-# whose input is left in the build folder's findings/ as crash-*, leak-* or timeout-*.
+# whose input is left in the build folder's findings/ as crash-*, leak-* or timeout-*, and when a
+# target no longer reaches a function that the README's fuzzing section names for it.
 #   scripts/fuzz.sh [target...]        every target when none is named
 # Needs an ordinary build first (BUILD_DIR, build/ by default): the targets use its libraries.
 set -euo pipefail
@@ -34,22 +35,37 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR
     trap 'rm -rf "$TMPDIR"' EXIT
 fi
+# The functions the README names for a target: its line "- `target`: `function`, ...".
+named_functions() {
+    sed -n '/^## Fuzzing/,/^## [^F]/p' "$root/README.md" | grep "^- \`$1\`:" | grep -o '\`[^\`]*\`' | tr -d '\`' | tail -n +2
+}
 failed=0
 for target in "${targets[@]}"; do
     scratch="$fuzz_build/corpus/$target"
     mkdir -p "$scratch"
     log="$fuzz_build/$target.log"
-    if "$fuzz_build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if "$fuzz_build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_coverage=1 \
         -artifact_prefix="$fuzz_build/findings/$target-" "$scratch" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
         status=ok
     else
         status=FAILED
         failed=1
-        tail -n 40 "$log"
+        grep -v 'COVERED_FUNC' "$log" | tail -n 40
     fi
+    unreached=()
+    if [ $status = ok ]; then
+        for function in $(named_functions "$target"); do
+            grep -Eq "^COVERED_FUNC: .*[ :]$function\(" "$log" || unreached+=("$function")
+        done
+        if [ ${#unreached[@]} -gt 0 ]; then
+            status="FAILED (not reached: ${unreached[*]})"
+            failed=1
+        fi
+    fi
+    # A target that breaks on its first input prints no coverage line.
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2 || true)
     echo "$target: $status, ${runs:-?} runs, ${speed:-?} exec/s, coverage ${coverage:-?} edges"
 done
 exit $failed

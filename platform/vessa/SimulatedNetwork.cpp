@@ -203,12 +203,10 @@ Outcome SimulatedNetwork::setAutoRequestInterval(unsigned seconds)
     return Outcome { 1, VESSA_NOERROR };
 }
 
-bool SimulatedNetwork::takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome, const ReplyTarget* target)
+bool SimulatedNetwork::takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome)
 {
     const auto matches = [&](const ForcedResult& forced) {
         if (forced.function != function)
-            return false;
-        if (forced.command && (!target || *forced.command != target->command))
             return false;
         if (!forced.deviceId)
             return true;
@@ -223,8 +221,6 @@ bool SimulatedNetwork::takeForcedResult(const std::string& function, const char*
     if (found == forcedResults.end())
         return false;
     outcome = Outcome { found->result, found->error };
-    if (found->command && target->out)
-        std::memcpy(target->out, found->reply.data(), std::min<std::size_t>(found->reply.size(), target->outSize));
     forcedResults.erase(found);
     return true;
 }

@@ -27,17 +27,6 @@ struct ForcedResult {
     std::optional<std::string> deviceId;
     int result;
     int error;
-    // A forced reply: only a configuration call with this command matches, and its output
-    // buffer receives the reply's bytes (cut to the buffer).
-    std::optional<unsigned> command;
-    Bytes reply;
-};
-
-/* What a configuration call offers a forced reply: its command and output buffer. */
-struct ReplyTarget {
-    unsigned command;
-    unsigned char* out;
-    unsigned outSize;
 };
 
 /*
@@ -68,7 +57,7 @@ public:
     Outcome setFilterRule(int rule);
     Outcome setAutoRequestInterval(unsigned seconds);
 
-    bool takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome, const ReplyTarget* target = nullptr);
+    bool takeForcedResult(const std::string& function, const char* deviceId, Outcome& outcome);
     void finishCall(const std::string& function, const Outcome& outcome);
     int lastError() const { return m_lastError; }
 

@@ -1,6 +1,7 @@
 #include "vessa/VessaSdk.h"
 
 #include "DeviceCommands.h"
+#include "HostileReply.h"
 #include "SimulatedNetwork.h"
 
 #include <cstdint>
@@ -45,16 +46,19 @@ public:
         return *this;
     }
 
+    // The area a test's hostile reply for @p command may fill in place of the device's answer.
+    Call& replyArea(unsigned command, void* out, std::size_t size)
+    {
+        m_command = command;
+        m_out = static_cast<unsigned char*>(out);
+        m_outSize = size;
+        return *this;
+    }
+
     Call& pointer(const void* value)
     {
         const auto address = reinterpret_cast<std::uintptr_t>(value);
         return bytes(value ? &address : nullptr, sizeof address);
-    }
-
-    Call& replyInto(unsigned command, void* out, unsigned outSize)
-    {
-        m_target = ReplyTarget { command, static_cast<unsigned char*>(out), out ? outSize : 0 };
-        return *this;
     }
 
     template <typename Body> int run(Body body)
@@ -63,7 +67,8 @@ public:
         std::unique_lock<std::mutex> lock(network.mutex);
         network.calls.push_back(std::move(m_logged));
         Outcome outcome { 0, VESSA_NOERROR };
-        if (!network.takeForcedResult(m_function, m_deviceId, outcome, m_target ? &*m_target : nullptr))
+        if (!network.takeForcedResult(m_function, m_deviceId, outcome)
+            && !takeHostileReply(network, m_function, m_deviceId, m_command, m_out, m_outSize, outcome))
             outcome = body(network, lock);
         network.finishCall(m_function, outcome);
         return outcome.result;
@@ -77,8 +82,10 @@ public:
 private:
     std::string m_function;
     const char* m_deviceId;
-    std::optional<ReplyTarget> m_target;
     LoggedCall m_logged;
+    unsigned m_command = 0;
+    unsigned char* m_out = nullptr;
+    std::size_t m_outSize = 0;
 };
 
 const unsigned char* asBytes(const void* pointer) { return static_cast<const unsigned char*>(pointer); }
@@ -108,7 +115,7 @@ int configurationCall(
         .integer(inSize)
         .bytes(out, outSize)
         .integer(outSize)
-        .replyInto(command, out, outSize)
+        .replyArea(command, out, outSize)
         .onDevice([&](SimulatedDevice& device) { return configuration(device, command, asBytes(in), inSize, asBytes(out), outSize, Clock::now()); });
 }
 
@@ -182,6 +189,7 @@ int VESSA_ModifyDeviceNetParam_V40(const char* mac, const char* password, const 
         .bytes(param, NetParamSize)
         .bytes(out, outSize)
         .integer(outSize)
+        .replyArea(0, out, outSize)
         .onDevice([&](SimulatedDevice& device) {
             return modifyNetParam(device, password, asBytes(param), CounterArea { asBytes(out), outSize }, Clock::now());
         });
@@ -200,6 +208,7 @@ int VESSA_ResetPasswd_V40(const char* deviceId, const void* request, void* out)
         .text(deviceId)
         .bytes(request, resetRequestBytes(request))
         .bytes(out, ResetReplySize)
+        .replyArea(0, out, ResetReplySize)
         .onDevice([&](SimulatedDevice& device) {
             return resetPassword(device, asBytes(request), CounterArea { asBytes(out), ResetReplySize }, Clock::now());
         });

@@ -1,6 +1,7 @@
 #include "vessa/VessaTestControl.h"
 
 #include "DeviceFile.h"
+#include "HostileReply.h"
 #include "SimulatedNetwork.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void VESSA_Test_Reset(void)
 {
     auto lock = lockNetwork();
     SimulatedNetwork::instance().reset();
+    clearHostileReplies();
 }
 
 int VESSA_Test_InjectRecord(const void* bytes, unsigned int size)
@@ -151,17 +153,24 @@ void VESSA_Test_ForceNextResult(const char* function, const char* deviceId, int 
         return;
     auto lock = lockNetwork();
     SimulatedNetwork::instance().forcedResults.push_back(
-        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, result, lastError, std::nullopt, Bytes() });
+        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, result, lastError });
 }
 
-void VESSA_Test_ForceNextReply(const char* function, const char* deviceId, unsigned int command, const void* reply, unsigned int size)
+void VESSA_Test_SetHostileReply(
+    const char* function, const char* deviceId, unsigned int command, const void* bytes, unsigned int size, int result, int lastError)
 {
-    if (!function || (!reply && size))
+    if (!function || (!bytes && size > 0))
         return;
-    const auto* first = static_cast<const unsigned char*>(reply);
+    HostileReply reply;
+    reply.function = function;
+    if (deviceId)
+        reply.deviceId = std::string(deviceId);
+    reply.command = command;
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    reply.bytes.assign(first, first + size);
+    reply.outcome = Outcome { result, lastError };
     auto lock = lockNetwork();
-    SimulatedNetwork::instance().forcedResults.push_back(
-        ForcedResult { function, deviceId ? std::optional<std::string>(deviceId) : std::nullopt, 1, VESSA_NOERROR, command, Bytes(first, first + size) });
+    addHostileReply(std::move(reply));
 }
 
 int VESSA_Test_GetDeviceRecord(const char* serialOrMac, VessaLibraryDeviceInfo* record)

@@ -904,7 +904,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QList<int>, asked);
         const QByteArray reply = questionReply(positions, numbers);
-        VESSA_Test_ForceNextReply("VESSA_GetDeviceConfig", Serial.constData(), 6, reply.constData(), unsigned(reply.size()));
+        VESSA_Test_SetHostileReply("VESSA_GetDeviceConfig", Serial.constData(), 6, reply.constData(), unsigned(reply.size()), 1, 0);
         ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, true, false, 0, 0, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

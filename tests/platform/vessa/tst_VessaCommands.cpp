@@ -257,6 +257,7 @@ private Q_SLOTS:
     void wrongPasswordsCountDownThenLock_data();
     void wrongPasswordsCountDownThenLock();
     void forcedResultAnswersWithoutActing();
+    void hostileReplyFillsTheCallersAreaWithoutActing();
     void callLogKeepsArgumentBytesAsTheCallBegan();
     void resetRequestIsReadNoFurtherThanItsSizeField();
     void logFileHoldsNoSecretAndIsOwnerOnly();
@@ -589,7 +590,7 @@ void tst_VessaCommands::forcedResultAnswersWithoutActing()
 
     // A forced reply answers only the named command, once, cut to the caller's buffer.
     const QByteArray reply = "forced reply";
-    VESSA_Test_ForceNextReply("VESSA_GetDeviceConfig", "CAM-ON", 21, reply.constData(), unsigned(reply.size()));
+    VESSA_Test_SetHostileReply("VESSA_GetDeviceConfig", "CAM-ON", 21, reply.constData(), unsigned(reply.size()), 1, 0);
     QByteArray questions = record(13076, 13076);
     QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 6, nullptr, 0, questions.data(), unsigned(questions.size())), 1);
     QVERIFY(!questions.contains(reply));
@@ -600,6 +601,36 @@ void tst_VessaCommands::forcedResultAnswersWithoutActing()
     out = record(652);
     QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 21, nullptr, 0, out.data(), unsigned(out.size())), 1);
     QCOMPARE(textAt(out, 12, 256), QByteArray("VRESET:CAM-ON:1701"));
+}
+
+void tst_VessaCommands::hostileReplyFillsTheCallersAreaWithoutActing()
+{
+    const QByteArray reply(20, '\xff');
+    VESSA_Test_SetHostileReply("VESSA_GetDeviceConfig", "CAM-ON", 6, reply.constData(), unsigned(reply.size()), 1, VESSA_NOERROR);
+
+    // Another command to the same device is the device's to answer.
+    QByteArray key(260, '\0');
+    QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 1, nullptr, 0, key.data(), unsigned(key.size())), 1);
+    QCOMPARE(key.mid(4, 17), QByteArray("VKEY-CAM-ON-4f2c", 17));
+
+    // No size field: the device itself would refuse this area.
+    QByteArray questions(13076, 'q');
+    QCOMPARE(VESSA_GetDeviceConfig("00-00-5e-00-53-12", 6, nullptr, 0, questions.data(), unsigned(questions.size())), 1);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_NOERROR));
+    QCOMPARE(questions, reply + QByteArray(13076 - reply.size(), 'q'));
+    QCOMPARE(VESSA_GetDeviceConfig("CAM-ON", 6, nullptr, 0, questions.data(), unsigned(questions.size())), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+
+    // Cut to the caller's area; a wrong password the device never saw costs no attempt.
+    const int retries = VESSA_Test_GetDeviceValue("CAM-ON", "retriesLeft");
+    const QByteArray counters("\x07\x2a beyond the area");
+    VESSA_Test_SetHostileReply("VESSA_ModifyDeviceNetParam_V40", nullptr, 0, counters.constData(), unsigned(counters.size()), 0, VESSA_ERR_LOCKED);
+    const QByteArray param = netParam("192.0.2.70", "255.255.255.0", 0);
+    QByteArray out(4, 'o');
+    QCOMPARE(VESSA_ModifyDeviceNetParam_V40("CAM-ON", "Wrong#Pass1", reinterpret_cast<const VessaNetParam*>(param.constData()), out.data(), 2), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_LOCKED));
+    QCOMPARE(out, QByteArray("\x07\x2aoo"));
+    QCOMPARE(VESSA_Test_GetDeviceValue("CAM-ON", "retriesLeft"), retries);
 }
 
 void tst_VessaCommands::callLogKeepsArgumentBytesAsTheCallBegan()

@@ -25,7 +25,7 @@ VESSA_API int VESSA_Test_LoadDeviceFile(const char* path);
 VESSA_API int VESSA_Test_AddDevices(const char* deviceText);
 /* Takes a device off the network; a started library reports it offline. Returns 1 when found. */
 VESSA_API int VESSA_Test_RemoveDevice(const char* serialOrMac);
-/* Removes every device without reports and resets every forced result and the call log. */
+/* Removes every device without reports and resets every forced result, hostile reply and the call log. */
 VESSA_API void VESSA_Test_Reset(void);
 
 /*
@@ -41,13 +41,16 @@ VESSA_API int VESSA_Test_WaitIdle(int timeoutMs);
  * device) returns @p result and sets the last error to @p lastError, without acting.
  */
 VESSA_API void VESSA_Test_ForceNextResult(const char* function, const char* deviceId, int result, int lastError);
+
 /*
- * The next configuration call of @p function ("VESSA_GetDeviceConfig", ...) with @p command naming
- * @p deviceId (null: any device) succeeds without acting, its output buffer holding the @p size
- * bytes of @p reply (cut to the buffer; the buffer's other bytes stay as the caller left them).
- * Lets tests hand the program a reply no simulated device would give.
+ * A hostile reply: the next call of @p function ("VESSA_GetDeviceConfig", "VESSA_SetDeviceConfig",
+ * "VESSA_ResetPasswd_V40" or "VESSA_ModifyDeviceNetParam_V40") with @p command (0 for the calls
+ * without one) naming @p deviceId (null: any device) finds @p size bytes in its output area, cut
+ * to the area's size, returns @p result and sets the last error to @p lastError, without acting.
+ * The bytes need not make sense: counts, numbers and lengths in them may be anything.
  */
-VESSA_API void VESSA_Test_ForceNextReply(const char* function, const char* deviceId, unsigned int command, const void* reply, unsigned int size);
+VESSA_API void VESSA_Test_SetHostileReply(
+    const char* function, const char* deviceId, unsigned int command, const void* bytes, unsigned int size, int result, int lastError);
 
 /* The current 560-byte discovery record of a device (report kind as last reported). Returns 1 when found. */
 VESSA_API int VESSA_Test_GetDeviceRecord(const char* serialOrMac, VessaLibraryDeviceInfo* record);
