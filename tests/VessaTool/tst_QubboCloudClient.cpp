@@ -270,32 +270,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<HttpsTestServer::Reply>("reply");
         QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::addColumn<int>("transferTimeout");
         HttpsTestServer::Reply late = json("{\"resultCode\":\"0\"}");
         late.delayMs = 20000;
         HttpsTestServer::Reply dropped;
         dropped.drop = true;
         HttpsTestServer::Reply missing;
         missing.status = 404;
-        QTest::newRow("transfer time-out") << late << QNetworkReply::TimeoutError;
-        QTest::newRow("dropped connection") << dropped << QNetworkReply::RemoteHostClosedError;
-        QTest::newRow("not found") << missing << QNetworkReply::ContentNotFoundError;
+        // Only the time-out row has a short limit: on a loaded machine the handshake alone can
+        // take longer than it, and the other rows would then fail as time-outs.
+        QTest::newRow("transfer time-out") << late << QNetworkReply::TimeoutError << 300;
+        QTest::newRow("dropped connection") << dropped << QNetworkReply::RemoteHostClosedError << 30000;
+        QTest::newRow("not found") << missing << QNetworkReply::ContentNotFoundError << 30000;
         // Deeper than the JSON reader's own limit: it throws rather than answering false.
-        QTest::newRow("nested 2000 deep") << json(QByteArray(2000, '[') + QByteArray(2000, ']')) << QNetworkReply::ProtocolFailure;
+        QTest::newRow("nested 2000 deep") << json(QByteArray(2000, '[') + QByteArray(2000, ']')) << QNetworkReply::ProtocolFailure << 30000;
     }
 
     void reportsNetworkFailure()
     {
         QFETCH(HttpsTestServer::Reply, reply);
         QFETCH(QNetworkReply::NetworkError, error);
+        QFETCH(int, transferTimeout);
         auto server = startServer(QStringLiteral("server"));
         server->setReply(UnbindPath, reply);
         CloudSettings settings = settingsFor(*server);
-        settings.setTransferTimeout(300);
+        settings.setTransferTimeout(transferTimeout);
         QubboCloudClient client(settings);
         QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
         QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
         client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
         QCOMPARE(answered.count(), 0);
         // Qt posts again, a few times, on a connection dropped before any answer.

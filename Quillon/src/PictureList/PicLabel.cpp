@@ -35,7 +35,11 @@ namespace {
         const QSize size = decodedSize(*picture, label);
         if (size != *picture)
             reader.setScaledSize(size);
-        return reader.read();
+        const QImage image = reader.read();
+        // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
+        if (image.width() > size.width() || image.height() > size.height())
+            return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image;
     }
 
 }

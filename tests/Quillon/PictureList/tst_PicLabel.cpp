@@ -18,6 +18,7 @@ private Q_SLOTS:
     void takesPicturesThatExist();
     void readsThePathItChecked();
     void decodesAtTheShownSize();
+    void decodesTallGifHeadersAtTheShownSize();
     void refusesPicturesPastTheBound();
     void readsOnlyRegularFiles();
     void pictureRectFollowsTheCaption();
@@ -118,6 +119,30 @@ void tst_PicLabel::decodesAtTheShownSize()
     label.resize(1000, 100);
     QCOMPARE(label.GetPixmap().size(), QSize(400, 100));
     QCOMPARE(centreOf(label.GetPixmap()), QColor(Qt::green).rgb());
+}
+
+void tst_PicLabel::decodesTallGifHeadersAtTheShownSize()
+{
+    // A one-pixel picture whose header claims a screen of 1 x 36865: the GIF reader decodes the
+    // whole screen whatever size it is asked for.
+    const QByteArray gif = QByteArray::fromHex("474946383961"
+                                               "01000190800000"
+                                               "000000ffffff"
+                                               "2c000000000100010000"
+                                               "0202440100"
+                                               "3b");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tall.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(gif), qint64(gif.size()));
+    file.close();
+
+    PicLabel label;
+    label.resize(160, 120);
+    label.PutPicture(1, path);
+    const QSize shown = label.GetPixmap().size();
+    QVERIFY2(shown.width() <= 160 && shown.height() <= 120, qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
 }
 
 void tst_PicLabel::refusesPicturesPastTheBound()
