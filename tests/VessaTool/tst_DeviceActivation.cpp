@@ -183,6 +183,7 @@ private:
     void select(const QStringList& serials, ModifyPage kind);
     void typePasswords(const QString& password);
     void selectRegion(int region);
+    void tickCloudWithCode();
     void pressActive();
     std::unique_ptr<ModalAnswerer<DeviceModifyResultPage>> readResultPage(ResultPage& page);
 
@@ -251,6 +252,14 @@ void tst_DeviceActivation::selectRegion(int region)
     auto* regions = m_pane->findChild<kelui::ComboBox*>(QStringLiteral("m_comboBoxWifi"));
     QVERIFY(regions->isEnabled());
     regions->setCurrentIndex(regions->findData(region));
+}
+
+void tst_DeviceActivation::tickCloudWithCode()
+{
+    CodeDialogAnswerer code(QStringLiteral("abc123"));
+    auto* box = m_pane->findChild<QCheckBox*>(QStringLiteral("m_checkBoxOrvantConnect"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(code.answered(), 1);
 }
 
 void tst_DeviceActivation::pressActive() { QTest::mouseClick(m_pane->findChild<QPushButton*>(QStringLiteral("m_btnActive")), Qt::LeftButton); }
@@ -348,12 +357,7 @@ void tst_DeviceActivation::batchActivationSparesTheFailedDevices()
 void tst_DeviceActivation::singleActivationWithCloudSendsExactRecords()
 {
     select({ "ACT-1" }, OneNotActivated);
-    {
-        CodeDialogAnswerer code(QStringLiteral("abc123"));
-        auto* box = m_pane->findChild<QCheckBox*>(QStringLiteral("m_checkBoxOrvantConnect"));
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-        QCOMPARE(code.answered(), 1);
-    }
+    tickCloudWithCode();
     typePasswords(Password);
     selectRegion(5);
     m_events.clear();
@@ -428,12 +432,7 @@ void tst_DeviceActivation::failedCloudStepKeepsTheActivation()
     QFETCH(QStringList, cloudCells);
 
     select(serials, serials.size() == 1 ? OneNotActivated : SeveralNotActivated);
-    {
-        CodeDialogAnswerer code(QStringLiteral("abc123"));
-        auto* box = m_pane->findChild<QCheckBox*>(QStringLiteral("m_checkBoxOrvantConnect"));
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-        QCOMPARE(code.answered(), 1);
-    }
+    tickCloudWithCode();
     typePasswords(Password);
     selectRegion(5);
     m_events.clear();
