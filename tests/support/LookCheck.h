@@ -45,6 +45,8 @@ struct Exemptions {
     QStringList elideAndTip;
     /** Float over their siblings: pop-ups, overlays, marks placed on a field. */
     QStringList floating;
+    /** Buttons that paint texts of their own (a page strip's numbers), not the button's text. */
+    QStringList paintOwnText = {};
 };
 
 /**
@@ -316,10 +318,11 @@ inline void checkHeader(const QWidget* widget, QStringList& faults)
     }
 }
 
-inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults)
+inline void checkButtonShowsSomething(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton"))
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton")
+        || listed(button, exemptions.paintOwnText))
         return;
     if (!button->text().isEmpty() || !button->icon().isNull())
         return;
@@ -410,7 +413,7 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
         if (widget != form && widget->window() != form)
             continue;
         checkText(widget, exemptions, faults);
-        checkButtonShowsSomething(widget, faults);
+        checkButtonShowsSomething(widget, exemptions, faults);
         checkHeader(widget, faults);
         if (widget != form)
             checkGeometry(widget, exemptions, faults);
