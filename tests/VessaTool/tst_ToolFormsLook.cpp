@@ -457,6 +457,10 @@ std::unique_ptr<QWidget> pieChart()
     }
     view->setModel(model);
     view->resize(600, 220);
+    QList<QModelIndex> cells;
+    for (int index = 0; index < model->rowCount(); ++index)
+        cells << model->index(index, 0);
+    view->reDrawChart(cells, true);
     return std::unique_ptr<QWidget>(std::move(view));
 }
 
@@ -473,6 +477,14 @@ std::unique_ptr<QWidget> qualityChart()
 
 // The split chooser with the manager it reads the layouts from, made before the chooser.
 struct SplitLayouts {
+    SplitLayouts()
+    {
+        manager.Init(QStringList { kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/StandardWidgetLayout.xml")),
+                         kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/WideScreenWidgetLayout.xml")) },
+            &host, {}, kelui::SplitTypeData::Cut_2_4);
+    }
+
+    QWidget host;
     kelui::WidgetLayoutMgr manager;
 };
 
@@ -481,6 +493,8 @@ public:
     SplitChooser()
         : kelui::SelectCutNum(&manager)
     {
+        SetMaxWndNum(64, false);
+        UpdateBtnText();
     }
 };
 

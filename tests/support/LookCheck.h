@@ -324,7 +324,8 @@ inline void checkButtonShowsSomething(const QWidget* widget, const Exemptions& e
     if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton")
         || listed(button, exemptions.paintOwnText))
         return;
-    if (!button->text().isEmpty() || !button->icon().isNull())
+    // An icon made from a file that is not there is not null, but draws nothing.
+    if (!button->text().isEmpty() || !button->icon().pixmap(button->iconSize()).isNull())
         return;
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
