@@ -588,6 +588,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("calendar pop-up"), [] { return inSeptember(new kelui::CalendarTimePopup); } },
         { QStringLiteral("calendar with time"), [] { return inSeptember(new kelui::CalendarTimeWidget); } },
         { QStringLiteral("calendar edit"), [] { return std::unique_ptr<QWidget>(new kelui::CalendarEdit); } },
+        { QStringLiteral("date edit"), [] { return sized(new kelui::YearMonthDayEdit(QDate(2024, 9, 18)), QSize(120, 24)); } },
         { QStringLiteral("date-time edit"), [] { return sized(new kelui::DateTimeEdit(sampleTime(12)), QSize(180, 24)); } },
         { QStringLiteral("date-time pop-up"), [] { return inSeptember(new kelui::ComplexCalendarTimePopup); } },
         { QStringLiteral("range date-time edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateTimeEdit); } },

@@ -285,6 +285,17 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
             faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(combo->currentText()).arg(needed).arg(field.width());
         return;
     }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        // Dates and numbers are read whole: the field must hold its whole text.
+        const auto* field = spin->findChild<const QLineEdit*>();
+        if (exempt || !field || spin->text().isEmpty())
+            return;
+        const int needed = QFontMetrics(field->font()).horizontalAdvance(spin->text());
+        const int available = field->contentsRect().width() - 4;
+        if (needed > available)
+            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(spin->text()).arg(needed).arg(available);
+        return;
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         // A field the user is not typing in shows the beginning of a text that does not fit.
         if (edit->hasFocus() || edit->text().isEmpty() || (edit->isEnabled() && !edit->isReadOnly()))
