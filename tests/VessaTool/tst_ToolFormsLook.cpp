@@ -519,6 +519,19 @@ std::unique_ptr<QWidget> shownMenu()
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
+// The volume control's pop-up, opened as a click opens it: a window of its own.
+QStringList volumePopUpFaults(const QWidget* form)
+{
+    auto* button = const_cast<kelui::VolumeButton*>(qobject_cast<const kelui::VolumeButton*>(form));
+    button->PopupVolumeWidget();
+    QWidget* popUp = QApplication::activePopupWidget();
+    if (!popUp || !QTest::qWaitForWindowExposed(popUp))
+        return { QStringLiteral("the volume pop-up does not show") };
+    const QStringList faults = look::faultsOf(popUp, exemptions);
+    popUp->hide();
+    return faults;
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -604,7 +617,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("line edits"), lineEdits },
         { QStringLiteral("combo boxes"), comboBoxes },
         { QStringLiteral("sliders and scroll bars"), slidersAndScrollBars },
-        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); } },
+        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, volumePopUpFaults },
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
