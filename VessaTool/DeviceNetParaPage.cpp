@@ -220,6 +220,9 @@ void DeviceNetParaPage::setupUi()
     grid->setContentsMargins(FormLeftMargin, gridMargins.top(), FormRightMargin, gridMargins.bottom());
     std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial)
         = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"), QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"));
+    // Read-only, so out of the Tab chain: when the focused control is disabled, Qt hands the focus on
+    // as a Tab would, and a line edit taking focus by Tab selects all, scrolling a long serial to its end.
+    m_lineEditSerialNumber->setFocusPolicy(Qt::ClickFocus);
     std::tie(m_labelIpAddress, m_lineEditIpAddress, m_labelHintIpAddress)
         = addGridRow(grid, 1, QStringLiteral("m_labelIpAddress"), QStringLiteral("m_lineEditIpAddress"), QStringLiteral("m_labelHintIpAddress"));
     std::tie(m_labelPort, m_lineEditPort, m_labelHintPort)

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void failedSingleActivationStops();
     void selectionChangeDuringActivation_data();
     void selectionChangeDuringActivation();
+    void serialShowsItsBeginningAfterSecuritySetup();
     void channelPasswordRunReportsToTheTable();
     void wifiCountersAreEachDevicesOwn();
     void wifiNetwork_data();
@@ -548,6 +549,31 @@ void tst_DeviceActivation::selectionChangeDuringActivation()
         QCOMPARE(QDir(m_exports.path()).entryList({ serial + QStringLiteral("-*.xml") }, QDir::Files).size(), 1);
     }
     QVERIFY(!m_events.filter(QStringLiteral("toast 2")).size());
+}
+
+void tst_DeviceActivation::serialShowsItsBeginningAfterSecuritySetup()
+{
+    // A serial number as long as its field allows, as a recorder's is: wider than the pane's field.
+    const QString serial = QStringLiteral("VR-N5416-X20240102CCWRE5000000007ABCDEFGHIJKLMNP");
+    QCOMPARE(storeSimulatedDevices(deviceText(qPrintable(serial), "d7", "capabilities = guid, questions\nactivated = no\n")), 1);
+    connect(m_pane.get(), &DeviceModifyPage::signalActiveResult, this, [&] { m_pane->onCurrentSelectionChange(OneActivated, selectedDevices({ serial })); });
+    m_pane->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pane.get()));
+    select({ serial }, OneNotActivated);
+    typePasswords(Password);
+    ModalAnswerer<GuidAndQustionDialog> setup([&](GuidAndQustionDialog* dialog, int) { dialog->reject(); });
+
+    pressActive();
+
+    QCOMPARE(setup.runs, 1);
+    // As the window system does once the dialog is gone: the pane's window is active again.
+    m_pane->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pane.get()));
+    auto* field = m_pane->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    QCOMPARE(field->text(), serial);
+    QVERIFY(field->fontMetrics().horizontalAdvance(serial) > field->contentsRect().width());
+    QCOMPARE(field->cursorPosition(), 0);
+    QVERIFY(!field->hasSelectedText());
 }
 
 void tst_DeviceActivation::channelPasswordRunReportsToTheTable()

@@ -20,33 +20,65 @@
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
 
+#include "Button/PushButton.h"
 #include "Calendar/BeginEndCalendarWidget.h"
+#include "Calendar/CalendarEdit.h"
+#include "Calendar/CalendarTimePopup.h"
+#include "Calendar/CalendarTimeWidget.h"
+#include "Calendar/CalendarWidget.h"
+#include "Calendar/DateTimeEdit.h"
 #include "Calendar/RangeDateEdit.h"
 #include "ChartWidget/VCAChartWidget.h"
+#include "ChartWidget/VQDChartWidget.h"
+#include "CheckWidget/CheckBox.h"
+#include "CheckWidget/RadioButton.h"
 #include "ComboBox/ComboBox.h"
+#include "ComboBox/FilterComboBox.h"
 #include "ComboBox/PathComboBox.h"
 #include "Dialogs/ChaseDialog.h"
 #include "Dialogs/WarnDlg.h"
 #include "InitGuiModule.h"
+#include "LineEdit/FancyLineEdit.h"
+#include "LineEdit/FilterLineEdit.h"
 #include "LineEdit/SearchEdit.h"
+#include "LineEdit/SearchLineEdit.h"
+#include "MenuBar/Menu.h"
 #include "MovraGUIToolkit/Button/PushButton.h"
 #include "MovraGUIToolkit/Dialogs/BaseDialogWithBottom.h"
 #include "MovraGUIToolkit/Label/Label.h"
+#include "MovraGUIToolkit/Table/FilterTreeView.h"
 #include "PictureList/PicLabel.h"
 #include "PictureList/PicLabelList.h"
+#include "PictureList/PictureGroup.h"
 #include "Print/PrintCaptureDialog.h"
 #include "Progress/Progress.h"
 #include "PublicControlFunc.h"
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
+#include "ScrollBar/HorScrollBar.h"
+#include "ScrollBar/VerScrollBar.h"
+#include "Slider/Slider.h"
 #include "Switch/Switch.h"
 #include "TabBar/TabWidget.h"
+#include "Table/MultiPageTreeView.h"
+#include "Table/PieChartView.h"
+#include "Table/TableView.h"
+#include "Table/TreeView.h"
+#include "Table/TreeViewItem.h"
+#include "Table/TreeViewModel.h"
+#include "TimeSlider/MultiTimeSlider.h"
+#include "TimeSlider/SingleTimeSlider.h"
+#include "TimeSlider/TagEditDialog.h"
 #include "Title/BaseTitle.h"
 #include "Title/FancyTitle.h"
 #include "Title/WindowTitle.h"
 #include "ToolBar/PlayWndToolBar.h"
 #include "ToolBox/CustomToolBox.h"
+#include "VolumeWidget/VolumeButton.h"
+#include "WidgetLayout/CustomLayout/CustomLayoutEdit.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
+#include "WidgetLayout/SelectCutNum.h"
+#include "WidgetLayout/WidgetLayoutMgr.h"
 
 #include <QIcon>
 #include <QImage>
@@ -71,6 +103,11 @@ const look::Exemptions exemptions {
     },
     // floating: none yet; the field marks sit beside their fields
     {},
+    // paint their own texts
+    {
+        // The page strips' numbers, one segment per page.
+        QStringLiteral("kelui::SelfDrawnButton"),
+    },
 };
 
 using VessaTool::DeviceModifyPage;
@@ -243,6 +280,258 @@ std::unique_ptr<QWidget> sized(QWidget* widget, const QSize& size)
     return std::unique_ptr<QWidget>(widget);
 }
 
+// Devices as rows of a view: a check box in the first column, then name and address.
+QStandardItemModel* deviceRows(QObject* parent)
+{
+    auto* model = new QStandardItemModel(0, 3, parent);
+    model->setHorizontalHeaderLabels({ QString(), QStringLiteral("Device Name"), QStringLiteral("IPv4 Address") });
+    const QStringList names { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate") };
+    for (int row = 0; row < names.size(); ++row) {
+        auto* check = new QStandardItem;
+        check->setCheckable(true);
+        check->setCheckState(row == 0 ? Qt::Checked : Qt::Unchecked);
+        model->appendRow({ check, new QStandardItem(names.at(row)), new QStandardItem(QStringLiteral("192.0.2.%1").arg(row + 10)) });
+    }
+    // The header's box, as the view's owner keeps it: some rows are ticked.
+    model->setHeaderData(0, Qt::Horizontal, Qt::PartiallyChecked, Qt::CheckStateRole);
+    return model;
+}
+
+template <typename View> std::unique_ptr<QWidget> deviceView()
+{
+    auto view = std::make_unique<View>();
+    view->setModel(deviceRows(view.get()));
+    view->resize(400, 200);
+    return std::unique_ptr<QWidget>(std::move(view));
+}
+
+std::unique_ptr<QWidget> pagedTreeView()
+{
+    auto view = std::make_unique<kelui::MultiPageTreeView>();
+    auto* model = new QStandardItemModel(view.get());
+    model->setHorizontalHeaderLabels({ QStringLiteral("Device Name") });
+    for (int row = 1; row <= 60; ++row)
+        model->appendRow(new QStandardItem(QStringLiteral("Camera %1").arg(row, 2, 10, QLatin1Char('0'))));
+    view->SetModel(model);
+    view->resize(400, 300);
+    return std::unique_ptr<QWidget>(std::move(view));
+}
+
+// The older toolkit's paged filterable tree view over its own model.
+class FilterTreeViewForm : public MovraGUIToolkit::CFilterTreeView {
+public:
+    FilterTreeViewForm()
+    {
+        m_source.setHeaderData(0, Qt::Horizontal, QStringLiteral("Device Name"));
+        SetSourceModel(&m_source);
+        resize(400, 300);
+        QList<kelui::TreeViewItem*> rows;
+        for (int row = 1; row <= 40; ++row) {
+            auto* item = new kelui::TreeViewItem;
+            item->SetText(0, QStringLiteral("Camera %1").arg(row, 2, 10, QLatin1Char('0')));
+            rows << item;
+        }
+        StartSearch();
+        AddTopLevelItems(rows);
+        EndSearch();
+    }
+
+private:
+    kelui::TreeViewModel m_source;
+};
+
+QDateTime sampleTime(int hour) { return QDateTime(QDate(2024, 5, 1), QTime(hour, 0)); }
+
+// Calendars show the month of today unless told otherwise: September has the longest name.
+template <typename Widget> std::unique_ptr<QWidget> inSeptember(Widget* widget)
+{
+    std::unique_ptr<QWidget> form(widget);
+    QList<kelui::CalendarWidget*> calendars = form->findChildren<kelui::CalendarWidget*>();
+    if (auto* calendar = qobject_cast<kelui::CalendarWidget*>(form.get()))
+        calendars << calendar;
+    for (kelui::CalendarWidget* calendar : calendars)
+        calendar->SetSelectedDate(QDate(2024, 9, 18));
+    return form;
+}
+
+template <typename Dialog> std::unique_ptr<QWidget> withTitleIcon(Dialog* dialog)
+{
+    std::unique_ptr<QWidget> form(dialog);
+    giveTitleIcon(form.get());
+    return form;
+}
+
+std::unique_ptr<QWidget> multiRowSlider(bool simplified)
+{
+    auto slider = std::make_unique<kelui::MultiTimeSlider>();
+    slider->resize(894, 120);
+    if (simplified)
+        slider->SetShowSimplifyMode();
+    slider->SetTimeSliderCount(3);
+    slider->SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider->SetChartNames({ QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate") });
+    for (int row = 0; row < 3; ++row) {
+        QList<kelui::struTimeSliderData::TimeSegmentParam> recordings { { sampleTime(2 + row), sampleTime(9 + row), QColor(0x3c, 0x8d, 0xbc), 1 } };
+        slider->AddTime(recordings, row);
+    }
+    slider->SetCurrentTime(sampleTime(12));
+    return std::unique_ptr<QWidget>(std::move(slider));
+}
+
+std::unique_ptr<QWidget> singleSlider()
+{
+    auto slider = std::make_unique<kelui::SingleTimeSlider>();
+    slider->resize(894, 60);
+    slider->SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider->AddTime(sampleTime(2), sampleTime(9), QColor(0x3c, 0x8d, 0xbc), 1);
+    slider->OnPlayTime(sampleTime(12));
+    return std::unique_ptr<QWidget>(std::move(slider));
+}
+
+// Several small controls of one family side by side, as a settings form holds them.
+std::unique_ptr<QWidget> row(const QList<QWidget*>& controls)
+{
+    auto form = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(form.get());
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    form->resize(320, form->sizeHint().height());
+    return form;
+}
+
+std::unique_ptr<QWidget> buttons()
+{
+    auto* radio = new kelui::RadioButton(QStringLiteral("Static IP"));
+    radio->setChecked(true);
+    auto* check = new kelui::CheckBox(QStringLiteral("Enable DHCP"));
+    check->setChecked(true);
+    return row({ new kelui::PushButton(QStringLiteral("Apply")), check, radio, new kelui::RadioButton(QStringLiteral("DHCP")), new kelui::Switch(true) });
+}
+
+std::unique_ptr<QWidget> lineEdits()
+{
+    auto* fancy = new kelui::FancyLineEdit;
+    fancy->setText(QStringLiteral("192.0.2.10"));
+    auto* filter = new kelui::FilterLineEdit;
+    filter->setText(QStringLiteral("Lobby"));
+    return row({ fancy, filter, new kelui::SearchLineEdit });
+}
+
+std::unique_ptr<QWidget> comboBoxes()
+{
+    auto* combo = new kelui::ComboBox;
+    combo->addItems({ QStringLiteral("Camera 01"), QStringLiteral("Parking Gate") });
+    auto* filter = new kelui::FilterComboBox;
+    filter->addItems({ QStringLiteral("Lobby"), QStringLiteral("Parking Gate") });
+    return row({ combo, filter });
+}
+
+std::unique_ptr<QWidget> slidersAndScrollBars()
+{
+    auto* slider = new kelui::Slider(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(40);
+    auto* horizontal = new kelui::HorScrollBar;
+    horizontal->setRange(0, 100);
+    auto form = row({ slider, horizontal });
+    auto* vertical = new kelui::VerScrollBar(form.get());
+    vertical->setRange(0, 100);
+    form->layout()->addWidget(vertical);
+    vertical->setFixedHeight(160);
+    form->resize(320, form->sizeHint().height());
+    return form;
+}
+
+std::unique_ptr<QWidget> pieChart()
+{
+    auto view = std::make_unique<kelui::PieChartView>();
+    auto* model = new QStandardItemModel(view.get());
+    const QStringList names { QStringLiteral("Online"), QStringLiteral("Offline"), QStringLiteral("Unknown") };
+    const QStringList colours { QStringLiteral("#3c8dbc"), QStringLiteral("red"), QStringLiteral("#00a65a") };
+    for (int index = 0; index < names.size(); ++index) {
+        auto* item = new QStandardItem;
+        item->setData(index + 1, Qt::DisplayRole);
+        item->setData(colours.at(index), Qt::UserRole + 1);
+        model->appendRow(item);
+        model->setHeaderData(index, Qt::Vertical, names.at(index));
+    }
+    view->setModel(model);
+    view->resize(600, 220);
+    QList<QModelIndex> cells;
+    for (int index = 0; index < model->rowCount(); ++index)
+        cells << model->index(index, 0);
+    view->reDrawChart(cells, true);
+    return std::unique_ptr<QWidget>(std::move(view));
+}
+
+std::unique_ptr<QWidget> qualityChart()
+{
+    auto chart = std::make_unique<VQDChartWidget>();
+    if (!chart->Init())
+        return chart;
+    chart->resize(800, 500);
+    chart->ShowStatistis(
+        _CHART_TYPE_(0), { { 0, 1 }, { 1, 2 } }, { { 0, QStringLiteral("Blurred") }, { 1, QStringLiteral("Signal Lost") } }, { { 1, 3 }, { 2, 7 } });
+    return chart;
+}
+
+// The split chooser with the manager it reads the layouts from, made before the chooser.
+struct SplitLayouts {
+    SplitLayouts()
+    {
+        manager.Init(QStringList { kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/StandardWidgetLayout.xml")),
+                         kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/WideScreenWidgetLayout.xml")) },
+            &host, {}, kelui::SplitTypeData::Cut_2_4);
+    }
+
+    QWidget host;
+    kelui::WidgetLayoutMgr manager;
+};
+
+class SplitChooser : private SplitLayouts, public kelui::SelectCutNum {
+public:
+    SplitChooser()
+        : kelui::SelectCutNum(&manager)
+    {
+        SetMaxWndNum(64, false);
+        UpdateBtnText();
+    }
+};
+
+std::unique_ptr<QWidget> pictureGroups()
+{
+    auto view = std::make_unique<kelui::PictureGroup>();
+    view->Init(24, 100, 80, 8);
+    view->resize(500, 416 + int(view->GetPageCtrlHeiht()));
+    const QString picture = QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png");
+    view->AddPicGroup(QStringLiteral("Lobby"), { picture, picture, picture });
+    view->AddPicGroup(QStringLiteral("Parking Gate"), { picture, picture });
+    return std::unique_ptr<QWidget>(std::move(view));
+}
+
+std::unique_ptr<QWidget> shownMenu()
+{
+    auto menu = std::make_unique<kelui::Menu>();
+    menu->addAction(QStringLiteral("Refresh"));
+    menu->addAction(QStringLiteral("Export Device List"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Restore Default Password"));
+    return std::unique_ptr<QWidget>(std::move(menu));
+}
+
+// The volume control's pop-up, opened as a click opens it: a window of its own.
+QStringList volumePopUpFaults(const QWidget* form)
+{
+    auto* button = const_cast<kelui::VolumeButton*>(qobject_cast<const kelui::VolumeButton*>(form));
+    button->PopupVolumeWidget();
+    QWidget* popUp = QApplication::activePopupWidget();
+    if (!popUp || !QTest::qWaitForWindowExposed(popUp))
+        return { QStringLiteral("the volume pop-up does not show") };
+    const QStringList faults = look::faultsOf(popUp, exemptions);
+    popUp->hide();
+    return faults;
+}
+
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
 {
@@ -308,6 +597,33 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
         { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
         { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
+        { QStringLiteral("month calendar"), [] { return inSeptember(new kelui::CalendarWidget); } },
+        { QStringLiteral("calendar pop-up"), [] { return inSeptember(new kelui::CalendarTimePopup); } },
+        { QStringLiteral("calendar with time"), [] { return inSeptember(new kelui::CalendarTimeWidget); } },
+        { QStringLiteral("calendar edit"), [] { return std::unique_ptr<QWidget>(new kelui::CalendarEdit); } },
+        { QStringLiteral("date edit"), [] { return sized(new kelui::YearMonthDayEdit(QDate(2024, 9, 18)), QSize(120, 24)); } },
+        { QStringLiteral("date-time edit"), [] { return sized(new kelui::DateTimeEdit(sampleTime(12)), QSize(180, 24)); } },
+        { QStringLiteral("date-time pop-up"), [] { return inSeptember(new kelui::ComplexCalendarTimePopup); } },
+        { QStringLiteral("range date-time edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateTimeEdit); } },
+        { QStringLiteral("multi-row time slider"), [] { return multiRowSlider(false); } },
+        { QStringLiteral("multi-row time slider, simplified"), [] { return multiRowSlider(true); } },
+        { QStringLiteral("single-channel time slider"), singleSlider },
+        { QStringLiteral("tag dialog"), [] { return withTitleIcon(new kelui::TagEditDialog); } },
+        { QStringLiteral("table view"), deviceView<kelui::TableView> },
+        { QStringLiteral("tree view"), deviceView<kelui::TreeView> },
+        { QStringLiteral("paged tree view"), pagedTreeView },
+        { QStringLiteral("menu"), shownMenu },
+        { QStringLiteral("buttons and checks"), buttons },
+        { QStringLiteral("line edits"), lineEdits },
+        { QStringLiteral("combo boxes"), comboBoxes },
+        { QStringLiteral("sliders and scroll bars"), slidersAndScrollBars },
+        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, volumePopUpFaults },
+        { QStringLiteral("quality chart"), qualityChart },
+        { QStringLiteral("pie chart"), pieChart },
+        { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
+        { QStringLiteral("custom layout editor"), [] { return withTitleIcon(new kelui::CustomLayoutEdit); } },
+        { QStringLiteral("picture groups"), pictureGroups },
+        { QStringLiteral("older toolkit filter tree view"), [] { return std::unique_ptr<QWidget>(new FilterTreeViewForm); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
         { QStringLiteral("older toolkit dialog with bottom"),
             [] {

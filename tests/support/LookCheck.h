@@ -45,6 +45,8 @@ struct Exemptions {
     QStringList elideAndTip;
     /** Float over their siblings: pop-ups, overlays, marks placed on a field. */
     QStringList floating;
+    /** Buttons that paint texts of their own (a page strip's numbers), not the button's text. */
+    QStringList paintOwnText = {};
 };
 
 /**
@@ -283,6 +285,17 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
             faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(combo->currentText()).arg(needed).arg(field.width());
         return;
     }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        // Dates and numbers are read whole: the field must hold its whole text.
+        const auto* field = spin->findChild<const QLineEdit*>();
+        if (exempt || !field || spin->text().isEmpty())
+            return;
+        const int needed = QFontMetrics(field->font()).horizontalAdvance(spin->text());
+        const int available = field->contentsRect().width() - 4;
+        if (needed > available)
+            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(spin->text()).arg(needed).arg(available);
+        return;
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         // A field the user is not typing in shows the beginning of a text that does not fit.
         if (edit->hasFocus() || edit->text().isEmpty() || (edit->isEnabled() && !edit->isReadOnly()))
@@ -316,12 +329,14 @@ inline void checkHeader(const QWidget* widget, QStringList& faults)
     }
 }
 
-inline void checkButtonShowsSomething(const QWidget* widget, QStringList& faults)
+inline void checkButtonShowsSomething(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton"))
+    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton")
+        || listed(button, exemptions.paintOwnText))
         return;
-    if (!button->text().isEmpty() || !button->icon().isNull())
+    // An icon made from a file that is not there is not null, but draws nothing.
+    if (!button->text().isEmpty() || !button->icon().pixmap(button->iconSize()).isNull())
         return;
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
@@ -410,7 +425,7 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
         if (widget != form && widget->window() != form)
             continue;
         checkText(widget, exemptions, faults);
-        checkButtonShowsSomething(widget, faults);
+        checkButtonShowsSomething(widget, exemptions, faults);
         checkHeader(widget, faults);
         if (widget != form)
             checkGeometry(widget, exemptions, faults);

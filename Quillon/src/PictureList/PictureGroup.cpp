@@ -473,7 +473,9 @@ void PictureGroup::resizeEvent(QResizeEvent* event)
     const int h = event->size().height();
     const int stripHeight = m_pPageInfo->height();
     m_pGroupBox->setGeometry(0, 0, w, h - stripHeight);
-    m_pPageInfo->setGeometry(0, h - 30, w, stripHeight);
+    // Right below the group box: the strip is 32 pixels high, so a fixed 30 from the bottom would
+    // cut its last two rows off and lay it over the box.
+    m_pPageInfo->setGeometry(0, h - stripHeight, w, stripHeight);
     PagingByGroup();
 }
 
