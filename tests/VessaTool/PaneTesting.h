@@ -54,4 +54,20 @@ inline bool showsPicture(const QLabel* label, const QString& path)
 
 inline QString fieldState(const QWidget* edit) { return edit->property("state").toString(); }
 
+// The selection kind the table page would give for @p devices, from their stored records.
+inline ModifyPage selectionKind(const QVector<DeviceInfo>& devices)
+{
+    int notActivated = 0;
+    for (const DeviceInfo& device : devices) {
+        VessaDeviceInfo record {};
+        VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
+        notActivated += record.notActivated;
+    }
+    if (notActivated == 0)
+        return devices.size() > 1 ? SeveralActivated : OneActivated;
+    if (notActivated == devices.size())
+        return devices.size() > 1 ? SeveralNotActivated : OneNotActivated;
+    return MixedActivation;
+}
+
 #endif

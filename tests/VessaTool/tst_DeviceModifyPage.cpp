@@ -53,21 +53,6 @@ const QStringList CheckMessages {
     QStringLiteral("The password contains characters the device cannot accept."),
 };
 
-ModifyPage selectionKind(const QVector<DeviceInfo>& devices)
-{
-    int notActivated = 0;
-    for (const DeviceInfo& device : devices) {
-        VessaDeviceInfo record {};
-        VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
-        notActivated += record.notActivated;
-    }
-    if (notActivated == 0)
-        return devices.size() > 1 ? SeveralActivated : OneActivated;
-    if (notActivated == devices.size())
-        return devices.size() > 1 ? SeveralNotActivated : OneNotActivated;
-    return MixedActivation;
-}
-
 QString centred(const QString& text) { return QStringLiteral("<html><head/><body><p align=\"center\">") + text + QStringLiteral("</p></body></html>"); }
 
 // On the indicator: a box laid out wider than its text does not take clicks in its middle.

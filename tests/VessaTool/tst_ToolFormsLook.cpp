@@ -112,21 +112,6 @@ const look::Exemptions exemptions {
 
 using VessaTool::DeviceModifyPage;
 
-ModifyPage selectionKind(const QVector<DeviceInfo>& devices)
-{
-    int notActivated = 0;
-    for (const DeviceInfo& device : devices) {
-        VessaDeviceInfo record {};
-        VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
-        notActivated += record.notActivated;
-    }
-    if (notActivated == 0)
-        return devices.size() > 1 ? SeveralActivated : OneActivated;
-    if (notActivated == devices.size())
-        return devices.size() > 1 ? SeveralNotActivated : OneNotActivated;
-    return MixedActivation;
-}
-
 std::unique_ptr<QWidget> pane(const QStringList& serials)
 {
     auto page = std::make_unique<DeviceModifyPage>();
