@@ -40,6 +40,8 @@
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
 #include "Switch/Switch.h"
+#include "TabBar/TabScene.h"
+#include "TabBar/TabView.h"
 #include "TabBar/TabWidget.h"
 #include "Title/BaseTitle.h"
 #include "Title/FancyTitle.h"
@@ -48,6 +50,7 @@
 #include "ToolBox/CustomToolBox.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 
+#include <QGraphicsItem>
 #include <QIcon>
 #include <QImage>
 #include <QStackedWidget>
@@ -214,6 +217,68 @@ std::unique_ptr<QWidget> tabWidget()
     return tabs;
 }
 
+// A column of icon tabs, more than fit, so that the overflow arrow shows.
+std::unique_ptr<QWidget> verticalTabStrip()
+{
+    auto* scene = new kelui::TabScene;
+    scene->SetLayoutDirect(kelui::TabScene::LayoutVertical);
+    auto view = std::make_unique<kelui::TabView>(scene);
+    scene->setParent(view.get());
+    view->resize(49, 260);
+    const QIcon icon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"));
+    for (const QString& name :
+        { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate"), QStringLiteral("Entrance"), QStringLiteral("Garage") })
+        scene->AddTab(icon, name);
+    scene->SetCurrentIndex(1);
+    return view;
+}
+
+// The strip fills each tab and its arrow with a picture brush tiled from the item's corner: a
+// picture of another size repeats or shows in part. Its band under the tabs repeats along the
+// column, so each of its lines must be alike, and it must be as wide as the column.
+QStringList stripPicturesFitTheirItems(const QWidget* form)
+{
+    const auto* view = qobject_cast<const kelui::TabView*>(form);
+    if (!view || !view->scene())
+        return { QStringLiteral("not a tab view") };
+    QStringList faults;
+    const auto check = [&faults](const char* property, const QPixmap& picture, const QSizeF& item) {
+        if (!picture.isNull() && QSizeF(picture.size()) != item)
+            faults << QStringLiteral("%1: a %2 × %3 picture tiled over a %4 × %5 item")
+                          .arg(QLatin1String(property))
+                          .arg(picture.width())
+                          .arg(picture.height())
+                          .arg(item.width())
+                          .arg(item.height());
+    };
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || !item->isVisible())
+            continue;
+        const QString kind = QString::fromLatin1(object->metaObject()->className());
+        if (kind == QLatin1String("kelui::TabItem")) {
+            check("m_pmSel", view->GetSelPixmap(), item->boundingRect().size());
+            check("m_pmUnSel", view->GetUnSelPixmap(), item->boundingRect().size());
+        } else if (kind == QLatin1String("kelui::ArrowItem")) {
+            check("m_pmSelArrowItem", view->GetArrowItemSelPixmap(), item->boundingRect().size());
+            check("m_pmHoverArrowItem", view->GetArrowItemHoverPixmap(), item->boundingRect().size());
+            check("m_pmUnSelArrowItem", view->GetArrowItemUnselPixmap(), item->boundingRect().size());
+        }
+    }
+    const QImage band = view->GetBkgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (band.width() < view->width())
+        faults << QStringLiteral("m_pmBackground: %1 px wide for a %2 px column").arg(band.width()).arg(view->width());
+    for (int y = 1; y < band.height(); ++y) {
+        if (memcmp(band.constScanLine(y), band.constScanLine(0), size_t(band.width()) * 4) != 0) {
+            faults << QStringLiteral("m_pmBackground: line %1 differs from line 0, so it crosses the column every %2 px").arg(y).arg(band.height());
+            break;
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 std::unique_ptr<QWidget> olderToolkitDialog()
 {
     auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
@@ -254,6 +319,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("vertical tab strip"), verticalTabStrip, stripPicturesFitTheirItems },
         { QStringLiteral("chart table"), chartTable },
         { QStringLiteral("loading"),
             [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
