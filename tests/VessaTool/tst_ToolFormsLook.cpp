@@ -196,8 +196,36 @@ std::unique_ptr<QWidget> customSchedule()
     kelui::ScheduleTemplateData week;
     week[0] = { kelui::ScheduleData(QTime(8, 0), QTime(18, 0), kelui::ScheduleData::Continuous) };
     schedule->SetRecordParameters(1000, week);
+    // The Command type chosen, as a user does: the chosen button wears the skin's frame.
+    const QList<QPushButton*> buttons = schedule->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->property("scheduleType").toInt() == kelui::ScheduleData::Command)
+            button->click();
+    }
     giveTitleIcon(schedule.get());
     return schedule;
+}
+
+// A button with an icon and a text shows both: the icon's middle colour is among the pixels the
+// button paints.
+QStringList buttonsShowTheirIcons(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible() || button->icon().isNull() || button->text().isEmpty())
+            continue;
+        const QImage icon = button->icon().pixmap(button->iconSize(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        const QImage shown = button->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < shown.height() && !found; ++y)
+            for (int x = 0; x < shown.width() && !found; ++x)
+                found = shown.pixelColor(x, y).rgb() == middle.rgb();
+        if (!found)
+            faults << look::describe(button) + QStringLiteral(": its icon is not shown beside \"%1\" (%2 px wide)").arg(button->text()).arg(button->width());
+    }
+    return faults;
 }
 
 std::unique_ptr<QWidget> scheduleTemplate()
@@ -314,8 +342,8 @@ const QVector<Form>& toolkitForms()
     static const QVector<Form> forms {
         { QStringLiteral("Print Capture"), [] { return std::unique_ptr<QWidget>(new kelui::PrintCaptureDialog); } },
         { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
-        { QStringLiteral("schedule template"), scheduleTemplate },
-        { QStringLiteral("Customized Schedule"), customSchedule },
+        { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
+        { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
