@@ -245,6 +245,16 @@ std::unique_ptr<QWidget> tabWidget()
     return tabs;
 }
 
+std::unique_ptr<QWidget> printCapture()
+{
+    auto dialog = std::make_unique<kelui::PrintCaptureDialog>();
+    dialog->setName(QStringLiteral("Lobby"));
+    dialog->setTime(QStringLiteral("2026-12-18 01:30:05"));
+    dialog->setPixmapPath(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"));
+    dialog->loadPrint();
+    return dialog;
+}
+
 // A column of icon tabs, more than fit, so that the overflow arrow shows.
 std::unique_ptr<QWidget> verticalTabStrip()
 {
@@ -340,7 +350,7 @@ std::unique_ptr<QWidget> sized(QWidget* widget, const QSize& size)
 const QVector<Form>& toolkitForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("Print Capture"), [] { return std::unique_ptr<QWidget>(new kelui::PrintCaptureDialog); } },
+        { QStringLiteral("Print Capture"), printCapture },
         { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
         { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
         { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
