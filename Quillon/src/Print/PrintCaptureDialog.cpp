@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -139,6 +140,10 @@ void PrintCaptureDialog::loadPrint()
     const int tableWidth = firstColumnWidth + pictureWidth + 2 * 2 * cellPadding + 3 * border;
     edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
     edit->setLineWrapColumnOrWidth(tableWidth + int(2 * edit->document()->documentMargin()));
+    // The sheet opens at its top left corner, not where building it left the edit's cursor.
+    edit->moveCursor(QTextCursor::Start);
+    edit->horizontalScrollBar()->setValue(0);
+    edit->verticalScrollBar()->setValue(0);
 }
 
 void PrintCaptureDialog::onUpdateTextEdit()

@@ -356,6 +356,7 @@ void tst_PrintCaptureDialog::shownPictureStaysInItsCell()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     kelui::TextEdit* sheet = sheetOf(*dialog);
     QTextTable* table = tableOf(*dialog);
+    QCOMPARE(sheet->horizontalScrollBar()->value(), 0); // the sheet opens at its left edge
     // The picture's right end against the table's right rule, as laid out on screen.
     const QTextCursor beforePicture = table->cellAt(4, 1).firstCursorPosition();
     const int pictureRight = sheet->cursorRect(beforePicture).left() + 500;
