@@ -60,6 +60,8 @@
 #include <QTextCodec>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 using look::Form;
 
 namespace {

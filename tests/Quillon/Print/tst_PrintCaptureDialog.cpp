@@ -19,6 +19,8 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
