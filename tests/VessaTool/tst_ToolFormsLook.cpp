@@ -59,6 +59,8 @@
 #include "ScrollBar/VerScrollBar.h"
 #include "Slider/Slider.h"
 #include "Switch/Switch.h"
+#include "TabBar/TabScene.h"
+#include "TabBar/TabView.h"
 #include "TabBar/TabWidget.h"
 #include "Table/MultiPageTreeView.h"
 #include "Table/PieChartView.h"
@@ -80,6 +82,7 @@
 #include "WidgetLayout/SelectCutNum.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
+#include <QGraphicsItem>
 #include <QIcon>
 #include <QImage>
 #include <QStackedWidget>
@@ -88,6 +91,8 @@
 #include <QTest>
 #include <QTextCodec>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 using look::Form;
 
@@ -215,8 +220,36 @@ std::unique_ptr<QWidget> customSchedule()
     kelui::ScheduleTemplateData week;
     week[0] = { kelui::ScheduleData(QTime(8, 0), QTime(18, 0), kelui::ScheduleData::Continuous) };
     schedule->SetRecordParameters(1000, week);
+    // The Command type chosen, as a user does: the chosen button wears the skin's frame.
+    const QList<QPushButton*> buttons = schedule->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->property("scheduleType").toInt() == kelui::ScheduleData::Command)
+            button->click();
+    }
     giveTitleIcon(schedule.get());
     return schedule;
+}
+
+// A button with an icon and a text shows both: the icon's middle colour is among the pixels the
+// button paints.
+QStringList buttonsShowTheirIcons(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible() || button->icon().isNull() || button->text().isEmpty())
+            continue;
+        const QImage icon = button->icon().pixmap(button->iconSize(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        const QImage shown = button->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < shown.height() && !found; ++y)
+            for (int x = 0; x < shown.width() && !found; ++x)
+                found = shown.pixelColor(x, y).rgb() == middle.rgb();
+        if (!found)
+            faults << look::describe(button) + QStringLiteral(": its icon is not shown beside \"%1\" (%2 px wide)").arg(button->text()).arg(button->width());
+    }
+    return faults;
 }
 
 std::unique_ptr<QWidget> scheduleTemplate()
@@ -234,6 +267,78 @@ std::unique_ptr<QWidget> tabWidget()
     for (const QString& name : { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Lot") })
         tabs->addTab(new QWidget, name);
     return tabs;
+}
+
+std::unique_ptr<QWidget> printCapture()
+{
+    auto dialog = std::make_unique<kelui::PrintCaptureDialog>();
+    dialog->setName(QStringLiteral("Lobby"));
+    dialog->setTime(QStringLiteral("2026-12-18 01:30:05"));
+    dialog->setPixmapPath(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"));
+    dialog->loadPrint();
+    return dialog;
+}
+
+// A column of icon tabs, more than fit, so that the overflow arrow shows.
+std::unique_ptr<QWidget> verticalTabStrip()
+{
+    auto* scene = new kelui::TabScene;
+    scene->SetLayoutDirect(kelui::TabScene::LayoutVertical);
+    auto view = std::make_unique<kelui::TabView>(scene);
+    scene->setParent(view.get());
+    view->resize(49, 260);
+    const QIcon icon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"));
+    for (const QString& name :
+        { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate"), QStringLiteral("Entrance"), QStringLiteral("Garage") })
+        scene->AddTab(icon, name);
+    scene->SetCurrentIndex(1);
+    return view;
+}
+
+// The strip fills each tab and its arrow with a picture brush tiled from the item's corner: a
+// picture of another size repeats or shows in part. Its band under the tabs repeats along the
+// column, so each of its lines must be alike, and it must be as wide as the column.
+QStringList stripPicturesFitTheirItems(const QWidget* form)
+{
+    const auto* view = qobject_cast<const kelui::TabView*>(form);
+    if (!view || !view->scene())
+        return { QStringLiteral("not a tab view") };
+    QStringList faults;
+    const auto check = [&faults](const char* property, const QPixmap& picture, const QSizeF& item) {
+        if (!picture.isNull() && QSizeF(picture.size()) != item)
+            faults << QStringLiteral("%1: a %2 × %3 picture tiled over a %4 × %5 item")
+                          .arg(QLatin1String(property))
+                          .arg(picture.width())
+                          .arg(picture.height())
+                          .arg(item.width())
+                          .arg(item.height());
+    };
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || !item->isVisible())
+            continue;
+        const QString kind = QString::fromLatin1(object->metaObject()->className());
+        if (kind == QLatin1String("kelui::TabItem")) {
+            check("m_pmSel", view->GetSelPixmap(), item->boundingRect().size());
+            check("m_pmUnSel", view->GetUnSelPixmap(), item->boundingRect().size());
+        } else if (kind == QLatin1String("kelui::ArrowItem")) {
+            check("m_pmSelArrowItem", view->GetArrowItemSelPixmap(), item->boundingRect().size());
+            check("m_pmHoverArrowItem", view->GetArrowItemHoverPixmap(), item->boundingRect().size());
+            check("m_pmUnSelArrowItem", view->GetArrowItemUnselPixmap(), item->boundingRect().size());
+        }
+    }
+    const QImage band = view->GetBkgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (band.width() < view->width())
+        faults << QStringLiteral("m_pmBackground: %1 px wide for a %2 px column").arg(band.width()).arg(view->width());
+    for (int y = 1; y < band.height(); ++y) {
+        if (memcmp(band.constScanLine(y), band.constScanLine(0), size_t(band.width()) * 4) != 0) {
+            faults << QStringLiteral("m_pmBackground: line %1 differs from line 0, so it crosses the column every %2 px").arg(y).arg(band.height());
+            break;
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 
 std::unique_ptr<QWidget> olderToolkitDialog()
@@ -521,13 +626,14 @@ QStringList volumePopUpFaults(const QWidget* form)
 const QVector<Form>& toolkitForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("Print Capture"), [] { return std::unique_ptr<QWidget>(new kelui::PrintCaptureDialog); } },
+        { QStringLiteral("Print Capture"), printCapture },
         { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
-        { QStringLiteral("schedule template"), scheduleTemplate },
-        { QStringLiteral("Customized Schedule"), customSchedule },
+        { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
+        { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
         { QStringLiteral("tab widget"), tabWidget },
+        { QStringLiteral("vertical tab strip"), verticalTabStrip, stripPicturesFitTheirItems },
         { QStringLiteral("chart table"), chartTable },
         { QStringLiteral("loading"),
             [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },

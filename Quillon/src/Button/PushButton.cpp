@@ -8,6 +8,27 @@
 
 namespace kelui {
 
+namespace {
+
+    // The pixels the contents rectangle holds beyond icon, text and the 4-pixel gap; the icon is
+    // drawn only while some remain.
+    int roomBesideIcon(const QPushButton* button, const QStyleOptionButton& option)
+    {
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QIcon::Mode mode = QIcon::Normal;
+        if (!(option.state & QStyle::State_Enabled))
+            mode = QIcon::Disabled;
+        else if (option.state & QStyle::State_HasFocus)
+            mode = QIcon::Active;
+        const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
+        const QPixmap pixmap = option.icon.pixmap(option.iconSize, mode, state);
+        const int pixmapWidth = LogicalPixmapSize(pixmap).width();
+        const int textWidth = button->fontMetrics().boundingRect(option.text).width();
+        return contents.width() - (pixmapWidth + textWidth + 4);
+    }
+
+}
+
 PushButton::PushButton(QWidget* parent)
     : QPushButton(parent)
 {
@@ -46,23 +67,28 @@ void PushButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 
-    if (!option.icon.isNull() && !option.text.isEmpty()) {
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        QIcon::Mode mode = QIcon::Normal;
-        if (!(option.state & QStyle::State_Enabled))
-            mode = QIcon::Disabled;
-        else if (option.state & QStyle::State_HasFocus)
-            mode = QIcon::Active;
-        const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
-        const QPixmap pixmap = option.icon.pixmap(option.iconSize, mode, state);
-        const int pixmapWidth = LogicalPixmapSize(pixmap).width();
-        const int textWidth = fontMetrics().boundingRect(option.text).width();
-        if (pixmapWidth + textWidth + 4 >= contents.width()) {
-            option.icon = QIcon();
-            option.iconSize = QSize();
-        }
+    if (!option.icon.isNull() && !option.text.isEmpty() && roomBesideIcon(this, option) <= 0) {
+        option.icon = QIcon();
+        option.iconSize = QSize();
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+QSize PushButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    if (icon().isNull() || text().isEmpty())
+        return hint;
+    // Qt's hint leaves exactly icon, gap and advance, and the text's ink may be wider than its
+    // advance: at that width the painting above would drop the icon.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    option.rect = QRect(QPoint(0, 0), hint);
+    const int room = roomBesideIcon(this, option);
+    if (room <= 0)
+        hint.rwidth() += 1 - room;
+    return hint;
 }
 
 CommandButton::CommandButton(QWidget* parent)

@@ -25,6 +25,9 @@ public:
     /** Shown in place of toolTip(); empty gives the tool tip back to Qt's own handling. */
     void setCustomToolTip(const QString& text);
 
+    /** Qt's hint, widened where needed so that the button shows its icon beside its text at that width. */
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void SignalMouseEnter();
     void SignalMouseLeave();

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -36,6 +37,11 @@ void PrintCaptureForm::setupUi(QWidget* form)
 }
 
 namespace {
+
+    constexpr int cellPadding = 3;
+    constexpr int border = 1;
+    constexpr int firstColumnWidth = 100;
+    constexpr int pictureWidth = 500;
 
     enum SheetRow { TitleRow = 0, TimeRow = 1, NameRow = 2, DescriptionRow = 3, ImageRow = 4 };
 
@@ -96,11 +102,13 @@ void PrintCaptureDialog::loadPrint()
     cursor.movePosition(QTextCursor::Start);
 
     QTextTableFormat tableFormat;
-    tableFormat.setCellPadding(3);
+    tableFormat.setCellPadding(cellPadding);
     tableFormat.setCellSpacing(0);
-    tableFormat.setBorder(1);
+    tableFormat.setBorder(border);
     tableFormat.setAlignment(Qt::AlignHCenter);
-    tableFormat.setColumnWidthConstraints({ QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::VariableLength, 0) });
+    // As wide as the page: Qt places a narrower centred table with a fixed column off-centre.
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    tableFormat.setColumnWidthConstraints({ QTextLength(QTextLength::FixedLength, firstColumnWidth), QTextLength(QTextLength::VariableLength, 0) });
     QTextTable* table = cursor.insertTable(5, 2, tableFormat);
     table->mergeCells(TitleRow, 0, 1, 2);
 
@@ -122,10 +130,20 @@ void PrintCaptureDialog::loadPrint()
 
     QTextImageFormat image;
     image.setName(m_pixmapPath);
-    image.setWidth(500);
+    image.setWidth(pictureWidth);
     image.setHeight(360);
     image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     table->cellAt(ImageRow, 1).firstCursorPosition().insertImage(image);
+
+    // The picture keeps its size: a viewport too narrow for the table scrolls rather than squeeze the
+    // picture's column under it.
+    const int tableWidth = firstColumnWidth + pictureWidth + 2 * 2 * cellPadding + 3 * border;
+    edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    edit->setLineWrapColumnOrWidth(tableWidth + int(2 * edit->document()->documentMargin()));
+    // The sheet opens at its top left corner, not where building it left the edit's cursor.
+    edit->moveCursor(QTextCursor::Start);
+    edit->horizontalScrollBar()->setValue(0);
+    edit->verticalScrollBar()->setValue(0);
 }
 
 void PrintCaptureDialog::onUpdateTextEdit()

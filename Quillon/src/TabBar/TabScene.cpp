@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QPointer>
+#include <QStyle>
 
 namespace kelui {
 
@@ -198,7 +199,18 @@ void TabScene::SetCloseBtnVisiable(int index, bool visible)
         m_listTabItems.at(index)->SetCloseVisible(visible);
 }
 
-void TabScene::SetLayoutDirect(LayoutDirect direct) { m_eLayoutDirect = direct; }
+void TabScene::SetLayoutDirect(LayoutDirect direct)
+{
+    if (m_eLayoutDirect == direct)
+        return;
+    m_eLayoutDirect = direct;
+    // A column takes other pictures than a row: the views' style sheets choose them by direction.
+    const QList<QGraphicsView*> shownIn = views();
+    for (QGraphicsView* view : shownIn) {
+        view->style()->unpolish(view);
+        view->style()->polish(view);
+    }
+}
 
 TabScene::LayoutDirect TabScene::GetLayoutDirect() const { return m_eLayoutDirect; }
 

@@ -20,6 +20,8 @@ TabView::TabView(TabScene* scene, QWidget* parent)
 
 TabView::~TabView() = default;
 
+bool TabView::isVertical() const { return m_pScene && m_pScene->GetLayoutDirect() == TabScene::LayoutVertical; }
+
 QPixmap TabView::GetBkgroundPixmap() const { return m_pmBackground; }
 
 void TabView::SetBkgroundPixmap(const QPixmap& pixmap)

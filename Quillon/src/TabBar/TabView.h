@@ -30,10 +30,15 @@ class QUILLON_EXPORT TabView : public QGraphicsView {
     Q_PROPERTY(QPixmap m_pmCloseHover READ GetCloseHoverPixmap WRITE SetCloseHoverPixmap)
     Q_PROPERTY(QPixmap m_pmTabLine READ GetTabLinePixmap WRITE SetTabLinePixmap)
     Q_PROPERTY(QColor m_colorTabText READ GetTabTextColor WRITE SetTabTextColor)
+    /** Whether the scene lays its tabs out in a column, so that style sheets can give such strips pictures of their own. */
+    Q_PROPERTY(bool vertical READ isVertical)
 
 public:
     TabView(TabScene* scene, QWidget* parent = nullptr);
     ~TabView() override;
+
+    /** True when the scene lays its tabs out in a column; false without a scene. */
+    bool isVertical() const;
 
     QPixmap GetBkgroundPixmap() const;
     /** Also becomes the view's background, tiled at its own size. */

@@ -495,6 +495,28 @@ Painter verticalBand(const QColor& top, const QColor& bottom, const QColor& topL
     };
 }
 
+// A column of tabs takes its pictures whole: a tab is 43 by 56, with a rule under it in place of
+// the row's separators; the band beside the column runs the other way, its rule at the right.
+Painter horizontalBand(const QColor& left, const QColor& right, const QColor& bottomLine = QColor(), const QColor& rightLine = QColor())
+{
+    return [=](QPainter& p, const QSizeF& s) {
+        QLinearGradient gradient(0, 0, s.width(), 0);
+        gradient.setColorAt(0, left);
+        gradient.setColorAt(1, right);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawRect(QRectF(QPointF(0, 0), s));
+        if (bottomLine.isValid()) {
+            p.setBrush(bottomLine);
+            p.drawRect(QRectF(0, s.height() - 1, s.width(), 1));
+        }
+        if (rightLine.isValid()) {
+            p.setBrush(rightLine);
+            p.drawRect(QRectF(s.width() - 1, 0, 1, s.height()));
+        }
+    };
+}
+
 void tabSeparator(QPainter& p, const QSizeF& s)
 {
     QLinearGradient gradient(0, 0, 0, s.height());
@@ -547,13 +569,17 @@ Painter speaker(bool opened, const QColor& colour)
     };
 }
 
-// The overflow arrow's button, drawn whole at its own size (17 by 41); the glyph goes over it.
+// The overflow arrow's button, drawn whole at its own size (17 by 41 in a row, 41 by 17 in a
+// column), inset along its length; the glyph goes over it.
 Painter arrowButton(const QColor& fill, const QColor& edge)
 {
     return [=](QPainter& p, const QSizeF& s) {
         p.setPen(QPen(edge, 1));
         p.setBrush(fill);
-        p.drawRoundedRect(QRectF(0.5, 4.5, s.width() - 1, s.height() - 9), 3, 3);
+        if (s.height() >= s.width())
+            p.drawRoundedRect(QRectF(0.5, 4.5, s.width() - 1, s.height() - 9), 3, 3);
+        else
+            p.drawRoundedRect(QRectF(4.5, 0.5, s.width() - 9, s.height() - 1), 3, 3);
     };
 }
 
@@ -754,6 +780,14 @@ QVector<Picture> pictures()
         { tabBar + QStringLiteral("arrow_unsel.png"), QSize(17, 41), arrowButton(Colour::white, Colour::border) },
         { tabBar + QStringLiteral("arrow_hover.png"), QSize(17, 41), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
         { tabBar + QStringLiteral("arrow_sel.png"), QSize(17, 41), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
+        { tabBar + QStringLiteral("background_vertical.png"), QSize(49, 4),
+            horizontalBand(QColor(0xF4, 0xF6, 0xF9), QColor(0xE1, 0xE6, 0xEC), QColor(), Colour::border) },
+        { tabBar + QStringLiteral("tab_sel_vertical.png"), QSize(43, 56), horizontalBand(Colour::accent.lighter(112), Colour::accentDark) },
+        { tabBar + QStringLiteral("tab_unsel_vertical.png"), QSize(43, 56),
+            horizontalBand(QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEC, 0xF1), Colour::border) },
+        { tabBar + QStringLiteral("arrow_unsel_vertical.png"), QSize(41, 17), arrowButton(Colour::white, Colour::border) },
+        { tabBar + QStringLiteral("arrow_hover_vertical.png"), QSize(41, 17), arrowButton(QColor(0xEA, 0xF3, 0xFE), Colour::accent) },
+        { tabBar + QStringLiteral("arrow_sel_vertical.png"), QSize(41, 17), arrowButton(QColor(0xD6, 0xE8, 0xFD), Colour::accentDark) },
         { toolBar + QStringLiteral("extend.png"), glyph, doubleArrow(Direction::Right, Colour::glyph) },
         // The volume control's button and the sound button in its pop-up.
         { QStringLiteral("kelui/Volume/Images/Volume/sound_open.png"), QSize(22, 22), speaker(true, Colour::accent) },

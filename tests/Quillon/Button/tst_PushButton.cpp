@@ -17,6 +17,8 @@ private Q_SLOTS:
     void drawsAmpersandsAsCharacters();
     void dropsIconWhenTextDoesNotFit_data();
     void dropsIconWhenTextDoesNotFit();
+    void keepsIconAtItsOwnSize_data();
+    void keepsIconAtItsOwnSize();
     void showsCustomToolTip();
     void emptyCustomToolTipLeavesQtToolTip();
     void reportsEnterAndLeave();
@@ -91,6 +93,38 @@ void tst_PushButton::dropsIconWhenTextDoesNotFit()
 
     QCOMPARE(style.drawn.size(), 1);
     QCOMPARE(!style.drawn.first().icon.isNull(), iconDrawn);
+}
+
+void tst_PushButton::keepsIconAtItsOwnSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("styleSheet");
+
+    const QString skinPadding = QStringLiteral("QPushButton { padding: 0px 14px; border: 1px solid #B5BDC8; }");
+    for (const QString& text : { QStringLiteral("Command"), QStringLiteral("Event Recording"), QStringLiteral("Continuous"),
+             QStringLiteral("\u547D\u4EE4\u5F55\u50CF"), QStringLiteral("Wide W"), QStringLiteral("ff") }) {
+        QTest::newRow(qPrintable(text + QStringLiteral(", style"))) << text << QString();
+        QTest::newRow(qPrintable(text + QStringLiteral(", skin's padding"))) << text << skinPadding;
+    }
+}
+
+// A layout with no room to spare gives a button its size hint: there the icon must still fit.
+void tst_PushButton::keepsIconAtItsOwnSize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, styleSheet);
+
+    PushButton button(QIcon(iconPixmap()), text);
+    button.setStyleSheet(styleSheet);
+    button.setIconSize(QSize(16, 16));
+    button.ensurePolished();
+    button.setFixedSize(button.sizeHint());
+    const QImage shown = button.grab().toImage();
+    bool iconShown = false;
+    for (int y = 0; y < shown.height() && !iconShown; ++y)
+        for (int x = 0; x < shown.width() && !iconShown; ++x)
+            iconShown = shown.pixelColor(x, y) == QColor(Qt::blue);
+    QVERIFY2(iconShown, qPrintable(QStringLiteral("%1 px wide").arg(button.width())));
 }
 
 void tst_PushButton::showsCustomToolTip()

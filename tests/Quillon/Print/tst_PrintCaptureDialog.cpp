@@ -3,19 +3,24 @@
 #include "Print/PrintManager.h"
 #include "TextEdit/TextEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextTable>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -119,6 +124,8 @@ private Q_SLOTS:
     void colourChangeRebuildsWithoutTheDescription();
     void styleSheetSetsTheColours();
     void printButtonPrintsTheSheetToTheChosenPrinter();
+    void printedSheetIsCentredAboveThePageNumber();
+    void shownPictureStaysInItsCell();
     void cancelledPrintPrintsNothing();
     void dialogsShareOneManagerWhileItsOwnerLives();
     void previewPrintsTheEditAtEveryRequest();
@@ -273,6 +280,90 @@ void tst_PrintCaptureDialog::printButtonPrintsTheSheetToTheChosenPrinter()
     const QStringList images = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 3); // two header lines, one picture
     QCOMPARE(images.last().simplified().section(QLatin1Char(' '), 0, 0), QStringLiteral("1")); // on page 1
+}
+
+void tst_PrintCaptureDialog::printedSheetIsCentredAboveThePageNumber()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("capture.pdf"));
+    const QString picture = folder.filePath(QStringLiteral("lobby.png"));
+    QImage captured(640, 480, QImage::Format_RGB32);
+    captured.fill(QColor(0x20, 0x80, 0xC0));
+    QVERIFY(captured.save(picture));
+    auto dialog = loadedSheet(QStringLiteral("Lobby"));
+    dialog->setPixmapPath(picture);
+    dialog->loadPrint();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    PrintDialogAnswerer answerer([&pdf](QPrintDialog* print) {
+        print->printer()->setPageSize(QPageSize(QPageSize::A4));
+        printToPdf(print, pdf);
+    });
+    QTest::mouseClick(printButtonOf(*dialog), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+
+    // At 72 dots per inch one pixel is one point.
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    QProcess raster;
+    raster.start(
+        QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix });
+    QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+    const QImage page(prefix + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+    // The table: the rows with a long run of ink (its rules and the picture); the page number
+    // stands alone below it.
+    int top = -1, bottom = -1, left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int dark = 0, first = -1, last = -1;
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                ++dark;
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (dark > page.width() / 3) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+    }
+    QVERIFY(top >= 0);
+    // The page number stands at the right margin, below the table.
+    int number = -1, numberRight = -1;
+    for (int y = bottom + 1; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                number = number < 0 ? y : number;
+                numberRight = std::max(numberRight, x);
+            }
+        }
+    }
+    const int leftGap = left;
+    const int rightGap = page.width() - 1 - right;
+    QVERIFY2(std::abs(leftGap - rightGap) <= 2, qPrintable(QStringLiteral("%1 pt left, %2 pt right").arg(leftGap).arg(rightGap)));
+    QVERIFY2(number > bottom, qPrintable(QStringLiteral("the table ends at %1 pt, the page number at %2 pt").arg(bottom).arg(number)));
+    // The number ends with its right side bearing.
+    QVERIFY2(right <= numberRight + 2, qPrintable(QStringLiteral("the table runs to %1 pt, the page number to %2 pt").arg(right).arg(numberRight)));
+}
+
+void tst_PrintCaptureDialog::shownPictureStaysInItsCell()
+{
+    auto dialog = loadedSheet(QStringLiteral("Lobby"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    kelui::TextEdit* sheet = sheetOf(*dialog);
+    QTextTable* table = tableOf(*dialog);
+    QCOMPARE(sheet->horizontalScrollBar()->value(), 0); // the sheet opens at its left edge
+    // The picture's right end against the table's right rule, as laid out on screen.
+    const QTextCursor beforePicture = table->cellAt(4, 1).firstCursorPosition();
+    const int pictureRight = sheet->cursorRect(beforePicture).left() + 500;
+    const int tableRight = int(sheet->document()->documentLayout()->frameBoundingRect(table).right()) - sheet->horizontalScrollBar()->value();
+    QVERIFY2(pictureRight <= tableRight, qPrintable(QStringLiteral("the picture ends at %1 px, its cell at %2 px").arg(pictureRight).arg(tableRight)));
 }
 
 void tst_PrintCaptureDialog::cancelledPrintPrintsNothing()

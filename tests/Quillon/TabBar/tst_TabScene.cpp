@@ -39,6 +39,7 @@ private Q_SLOTS:
     void tabStyleKeepsOnlyItsParts_data();
     void tabStyleKeepsOnlyItsParts();
     void styleSheetReachesTabsAtNextLayout();
+    void turningTheStripTakesItsDirectionsPictures();
     void qtTabWrappers();
     void viewOutlivesItsScene();
 };
@@ -427,6 +428,34 @@ void tst_TabScene::styleSheetReachesTabsAtNextLayout()
 
     strip.view.resize(220, 56);
     QTRY_COMPARE(colourInsideTab(), QColor(Qt::green));
+}
+
+void tst_TabScene::turningTheStripTakesItsDirectionsPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto picture = [&folder](const QString& name, const QSize& size) {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::gray);
+        const QString path = folder.filePath(name);
+        return pixmap.save(path) ? path : QString();
+    };
+    const QSize row(4, 51);
+    const QSize column(43, 56);
+    TabStrip strip;
+    strip.addIconTab(QStringLiteral("a"));
+    strip.view.setStyleSheet(QStringLiteral("kelui--TabView { qproperty-m_pmSel: url(%1); } kelui--TabView[vertical=\"true\"] { qproperty-m_pmSel: url(%2); }")
+                                 .arg(picture(QStringLiteral("row.png"), row), picture(QStringLiteral("column.png"), column)));
+    QVERIFY(strip.show(200));
+    QVERIFY(!strip.view.isVertical());
+    QCOMPARE(strip.view.GetSelPixmap().size(), row);
+
+    strip.scene.SetLayoutDirect(kelui::TabScene::LayoutVertical);
+    QVERIFY(strip.view.isVertical());
+    QCOMPARE(strip.view.GetSelPixmap().size(), column);
+
+    strip.scene.SetLayoutDirect(kelui::TabScene::LayoutHorizontal);
+    QCOMPARE(strip.view.GetSelPixmap().size(), row);
 }
 
 void tst_TabScene::qtTabWrappers()
