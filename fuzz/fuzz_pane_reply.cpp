@@ -1,13 +1,13 @@
-// Device replies of any bytes handed to the right-hand pane and to the security-setup dialog it opens,
-// through the stand-in library's hostile reply: the answer to a network-parameter change (its
-// output area's attempts and lock minutes), to the cloud switch and its verification code, to a
-// Wi-Fi region or enhancement setting, to a GUID export, to security questions and to a reserved
+// Device replies of any bytes handed to the right-hand pane and to the security-setup dialog it
+// opens, through the stand-in library's hostile reply: the answer to a network-parameter change
+// (its output area's attempts and lock minutes), to the cloud switch and its verification code, to
+// a Wi-Fi region or enhancement setting, to a GUID export, to security questions and to a reserved
 // e-mail. The devices come from the stand-in's sample network, chosen as the table would hand them
 // over; their discovery records may carry hostile bytes as well (capabilities, cloud state, Wi-Fi
 // region mask), outside the serial number and MAC. The tool runs in either language and with the
-// cloud service shown or hidden, which choose between the Wi-Fi region and the Wi-Fi enhancement. Whatever the reply, the pane shows
-// a message with a text, an exported GUID file holds exactly the record's 128 bytes, and the pane's
-// dialogs are answered as a user would.
+// cloud service shown or hidden, which choose between the Wi-Fi region and the Wi-Fi enhancement.
+// Whatever the reply, the pane shows a message with a text, an exported GUID file holds exactly the
+// 128 bytes after the reply's size field, and the pane's dialogs are answered as a user would.
 #include "FuzzCheck.h"
 
 #include "ConfigureManager.h"
@@ -57,6 +57,7 @@ const char* const Activated[][2] = { { "VC-C2140-I20230105CCWRA10000002", "Sampl
 const char* const NotActivated[] = { "VC-C2140-I20230105CCWRA10000001", "VC-D3120-W20230817CCWRC30000004", "VR-N3204/P20220811CCWRB76543210",
     "VR-N5416-X20240102CCWRE5000000007ABCDEFGHIJKLMNP", "VC-T1010-H20230404CCWRH80000010" };
 constexpr int GuidFileBytes = 128;
+constexpr int GuidOutputBytes = 388;
 // The serial number and MAC of a discovery record, which name the device in the store.
 constexpr unsigned IdentityFirst = 12;
 constexpr unsigned IdentityEnd = 80;
@@ -145,7 +146,9 @@ void setUpSecurity(GuidAndQustionDialog& dialog, Reader& input, const Replies& r
     switch (modes->currentData().toInt()) {
     case GuidAndQustionDialog::GuidMode:
         setText(dialog, "m_lineEditFilePath", exportFolder);
-        replies.set("VESSA_GetDeviceConfig", nullptr, 5);
+        // Every device exports the same reply, so that each file can be held against it.
+        for (int i = 0; i < dialog.getDeviceInfoList().size(); ++i)
+            replies.set("VESSA_GetDeviceConfig", nullptr, 5);
         break;
     case GuidAndQustionDialog::QuestionMode: {
         int index = 0;
@@ -418,8 +421,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const QString& text : qAsConst(shown))
         FUZZ_CHECK(!text.isEmpty());
-    for (const QFileInfo& file : QDir(exportFolder).entryInfoList(QDir::Files))
-        FUZZ_CHECK(file.size() == GuidFileBytes);
+    // The export's output area as the dialog hands it over (its size field set, the rest zero)
+    // with the reply over it: a file holds the data that follows the size field, no more.
+    QByteArray area(GuidOutputBytes, '\0');
+    area[0] = char(GuidOutputBytes & 0xff);
+    area[1] = char(GuidOutputBytes >> 8);
+    area.replace(0, qMin(replies.bytes.size(), GuidOutputBytes), replies.bytes.left(GuidOutputBytes));
+    for (const QFileInfo& file : QDir(exportFolder).entryInfoList(QDir::Files)) {
+        QFile exported(file.filePath());
+        FUZZ_CHECK(exported.open(QIODevice::ReadOnly));
+        FUZZ_CHECK(exported.readAll() == area.mid(4, GuidFileBytes));
+    }
     modals->answer = nullptr;
     return 0;
 }
