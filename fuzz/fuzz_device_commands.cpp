@@ -3,6 +3,7 @@
 // network. A handler answers 1 with no error or 0 with one, never writes outside the caller's area,
 // keeps the attempt counter in range, and changes nothing but that counter when it refuses.
 #include "FuzzCheck.h"
+#include "FuzzReader.h"
 
 #include "DeviceCommands.h"
 #include "DeviceFile.h"
@@ -26,42 +27,7 @@ using vessa::SimulatedDevice;
 
 std::vector<SimulatedDevice>* sampleDevices = nullptr;
 
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
-    unsigned u16() { return unsigned(byte()) << 8 | byte(); }
-
-    // The rest of the input, cut or padded with zero bytes to @p size.
-    std::vector<unsigned char> rest(size_t size)
-    {
-        std::vector<unsigned char> bytes(size, 0);
-        const size_t left = m_position < m_size ? m_size - m_position : 0;
-        if (size > 0 && left > 0)
-            std::memcpy(bytes.data(), m_data + m_position, std::min(size, left));
-        return bytes;
-    }
-
-    // A NUL-ended text of the input, or null.
-    std::string text()
-    {
-        std::string value;
-        while (m_position < m_size && m_data[m_position] != 0)
-            value += char(m_data[m_position++]);
-        ++m_position;
-        return value;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_position = 0;
-};
+using Reader = FuzzReader;
 
 // What a refusal must leave as it was: everything but the attempt counter and the lock.
 auto keptState(const SimulatedDevice& d)

@@ -5,6 +5,7 @@
 // between 1 and 15 whose number field names it, and nothing in the key-file path or GUID fields;
 // an exported key is no longer than its record's data; a refusal is shown as a message.
 #include "FuzzCheck.h"
+#include "FuzzReader.h"
 
 #include "PasswordRecoveryRecords.h"
 #include "ResetPasswordDialog.h"
@@ -48,22 +49,7 @@ QTemporaryDir* folder = nullptr;
 QString exportFolder;
 QStringList shown;
 
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
-    QByteArray rest() const { return QByteArray(reinterpret_cast<const char*>(m_data) + m_position, int(m_size - m_position)); }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_position = 0;
-};
+using Reader = FuzzReader;
 
 template <typename T> T* part(const QWidget& dialog, const char* name)
 {

@@ -9,6 +9,7 @@
 // Whatever the reply, the pane shows a message with a text, an exported GUID file holds exactly the
 // 128 bytes after the reply's size field, and the pane's dialogs are answered as a user would.
 #include "FuzzCheck.h"
+#include "FuzzReader.h"
 
 #include "ConfigureManager.h"
 #include "DeviceModifyPage.h"
@@ -68,22 +69,7 @@ QString sampleFile;
 QStringList shown;
 QStringList setups;
 
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
-    QByteArray rest() const { return QByteArray(reinterpret_cast<const char*>(m_data) + m_position, int(m_size - m_position)); }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_position = 0;
-};
+using Reader = FuzzReader;
 
 template <typename T> T* part(const QObject& parent, const char* name)
 {

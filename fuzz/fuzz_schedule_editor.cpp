@@ -4,6 +4,7 @@
 // its entry when the entry can take it; it keeps twelve names; the week shown keeps at most the periods a day may hold, each a real
 // stretch of the day; a confirmed rename is never blank and never the name of another entry.
 #include "FuzzCheck.h"
+#include "FuzzReader.h"
 
 #include "CheckWidget/RadioEditComb.h"
 #include "Schedule/ScheduleWidget.h"
@@ -22,17 +23,9 @@ using kelui::ScheduleWidget;
 constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
 constexpr int CustomTemplateId = 1000;
 
-class Reader {
+class Reader : public FuzzReader {
 public:
-    Reader(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
-    uint16_t u16() { return uint16_t(byte() << 8 | byte()); }
-
+    using FuzzReader::FuzzReader;
     QTime time()
     {
         const uint32_t value = uint32_t(u16()) << 16 | u16();
@@ -78,11 +71,6 @@ public:
             return pick % 12 == 11 ? CustomTemplateId : pick % 12;
         return int(int8_t(byte())) * 97;
     }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_position = 0;
 };
 
 // A name the entry shows as it is: its editor cuts a name to 32 bytes and turns characters away.

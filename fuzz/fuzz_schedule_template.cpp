@@ -3,6 +3,7 @@
 // at most the maximum of the template's own periods, in order, each a real stretch of the day; and
 // what was read back loads and reads back the same.
 #include "FuzzCheck.h"
+#include "FuzzReader.h"
 
 #include "Schedule/ScheduleFrame.h"
 
@@ -22,15 +23,9 @@ constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
 kelui::ScheduleFrame* frame = nullptr;
 
 // The input, read a byte at a time; past its end every byte is 0.
-class Reader {
+class Reader : public FuzzReader {
 public:
-    Reader(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
+    using FuzzReader::FuzzReader;
 
     // A time of the day, or now and then one that is not valid.
     QTime time()
@@ -40,11 +35,6 @@ public:
             return QTime();
         return QTime::fromMSecsSinceStartOfDay(int(value % MillisecondsPerDay));
     }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_position = 0;
 };
 
 // The period as the editor shows it: an end at 23:59 stands for the end of the day.
