@@ -565,15 +565,27 @@ std::unique_ptr<QWidget> qualityChart()
     return chart;
 }
 
-// The split chooser with the manager it reads the layouts from, made before the chooser.
+// The split chooser with the manager it reads the layouts from, made before the chooser; one
+// custom layout shows the custom layouts' picture too.
 struct SplitLayouts {
     SplitLayouts()
     {
+        const QString custom = folder.filePath(QStringLiteral("CustomWidgetLayout.xml"));
+        QFile file(custom);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<CustomWidgetLayout>\n<ElementConfig>\n<Name>Lobby</Name>\n<Type>201</Type>\n"
+                       "<WndSize>2</WndSize>\n<RowStretch>1</RowStretch>\n<ColumnStretch>1,1</ColumnStretch>\n<ElementItems>\n"
+                       "<Element row=\"0\" column=\"0\" type=\"QWidget\" id=\"0\" columnSpan=\"1\" rowSpan=\"1\"/>\n"
+                       "<Element row=\"0\" column=\"1\" type=\"QWidget\" id=\"1\" columnSpan=\"1\" rowSpan=\"1\"/>\n"
+                       "</ElementItems>\n</ElementConfig>\n</CustomWidgetLayout>\n");
+            file.close();
+        }
         manager.Init(QStringList { kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/StandardWidgetLayout.xml")),
-                         kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/WideScreenWidgetLayout.xml")) },
+                         kelui::GetTargetPathFile(QStringLiteral("WidgetLayout/WideScreenWidgetLayout.xml")), custom },
             &host, {}, kelui::SplitTypeData::Cut_2_4);
     }
 
+    QTemporaryDir folder;
     QWidget host;
     kelui::WidgetLayoutMgr manager;
 };
@@ -743,6 +755,8 @@ private Q_SLOTS:
     void formLooksFinished();
     void picturesNamedInCodeExist_data();
     void picturesNamedInCodeExist();
+    void picturesByBareFileNameExist_data();
+    void picturesByBareFileNameExist();
     void picturesBesideTheProgramExist_data();
     void picturesBesideTheProgramExist();
 
@@ -823,6 +837,29 @@ void tst_ToolFormsLook::picturesNamedInCodeExist()
 {
     QFETCH(QString, path);
     QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is in no resource and not in the skin")));
+}
+
+void tst_ToolFormsLook::picturesByBareFileNameExist_data()
+{
+    QTest::addColumn<QString>("name");
+    const auto pictures = look::bareFileNamesInCode(
+        qEnvironmentVariable("VESSA_SOURCE_DIR"), { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit") });
+    QVERIFY(!pictures.isEmpty());
+    for (const auto& picture : pictures) {
+        // The shadow menu's own style reads it, and nothing in the tool creates that style.
+        if (picture.first == QLatin1String("box-shadow.png"))
+            continue;
+        QTest::newRow(qPrintable(picture.second + QStringLiteral(": ") + picture.first)) << picture.first;
+    }
+}
+
+// Found from the working folder, which the program does not choose: the run folder or the skin
+// must supply it.
+void tst_ToolFormsLook::picturesByBareFileNameExist()
+{
+    QFETCH(QString, name);
+    QVERIFY2(QFile::exists(QDir(m_runFolder.path()).filePath(name)) || look::skinHasPictureNamed(name),
+        qPrintable(name + QStringLiteral(" is neither in the run folder nor in the skin")));
 }
 
 void tst_ToolFormsLook::picturesBesideTheProgramExist_data()

@@ -8,14 +8,21 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+// Registers the skin plug-in's pictures and style sheets as resources, and nothing more: for tests
+// of code that falls back to the skin's pictures. The test target must depend on CommonSkin.
+inline bool loadCommonSkinResources()
+{
+    QPluginLoader skin(qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/plugins/skins/libCommonSkin.so"));
+    return skin.load();
+}
+
 // Dresses the application as the tool does: the run folder's skin pictures and style sheets, and
 // its style. Faults that only the skin shows (a rule that overrides a colour, a missing picture)
 // need this; the test target must depend on CommonSkin and CommonStyle.
 inline bool loadCommonSkin()
 {
     const QString runFolder = qEnvironmentVariable("VESSA_RUN_DIR");
-    QPluginLoader skin(runFolder + QStringLiteral("/plugins/skins/libCommonSkin.so"));
-    if (!skin.load())
+    if (!loadCommonSkinResources())
         return false;
     QCoreApplication::addLibraryPath(runFolder + QStringLiteral("/plugins"));
     QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle"));

@@ -336,7 +336,15 @@ inline void checkButtonShowsSomething(const QWidget* widget, const Exemptions& e
         || listed(button, exemptions.paintOwnText))
         return;
     // An icon made from a file that is not there is not null, but draws nothing.
-    if (!button->text().isEmpty() || !button->icon().pixmap(button->iconSize()).isNull())
+    const bool iconDraws = !button->icon().pixmap(button->iconSize()).isNull();
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        // Set to show its text with an icon, it shows the text alone: its picture is missing.
+        const Qt::ToolButtonStyle style = tool->toolButtonStyle();
+        if ((style == Qt::ToolButtonTextUnderIcon || style == Qt::ToolButtonTextBesideIcon) && !iconDraws && tool->arrowType() == Qt::NoArrow
+            && !tool->defaultAction())
+            faults << describe(button) + QStringLiteral(": shows \"%1\" with an icon that draws nothing").arg(button->text());
+    }
+    if (!button->text().isEmpty() || iconDraws)
         return;
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
@@ -467,6 +475,27 @@ inline QVector<QPair<QString, QString>> picturesNamedInCode(const QString& root,
 {
     static const QRegularExpression literal(QStringLiteral("\"(:/?(?:CommonSkin/|kelui/|MovraDesk/|images/)[A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp|svg))\""));
     return literalsInCode(root, folders, literal);
+}
+
+/**
+ * The pictures the sources load by bare file name (a literal with no folder handed straight to a
+ * call or constructor), which Qt looks up from the working folder.
+ */
+inline QVector<QPair<QString, QString>> bareFileNamesInCode(const QString& root, const QStringList& folders)
+{
+    static const QRegularExpression literal(QStringLiteral("\\w\\((?:QStringLiteral|QLatin1String)\\(\"([A-Za-z0-9_.-]+\\.(?:png|gif|jpg|bmp|svg))\"\\)"));
+    return literalsInCode(root, folders, literal);
+}
+
+/** Whether the skin's resources (":/CommonSkin/", ":/kelui/", ":/MovraDesk/") hold a picture of that file name. */
+inline bool skinHasPictureNamed(const QString& fileName)
+{
+    for (const QString& root : { QStringLiteral(":/CommonSkin"), QStringLiteral(":/kelui"), QStringLiteral(":/MovraDesk") }) {
+        QDirIterator it(root, { fileName }, QDir::Files, QDirIterator::Subdirectories);
+        if (it.hasNext())
+            return true;
+    }
+    return false;
 }
 
 /** The pictures the sources expect beside the program (GetTargetPathFile with a literal). */

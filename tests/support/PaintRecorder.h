@@ -5,15 +5,16 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPointF>
+#include <QRect>
 #include <QTextItem>
 #include <QTransform>
 #include <QVector>
 
 #include <memory>
 
-// A paint device that keeps the texts and lines painted on it, in device coordinates, so that a
-// test can check where a widget writes its labels: render the widget onto it
-// (widget->render(&recorder)). Shapes and pictures are not kept.
+// A paint device that keeps the texts and lines painted on it, and the rectangles that pictures are
+// drawn into, in device coordinates, so that a test can check where a widget writes its labels:
+// render the widget onto it (widget->render(&recorder)). Shapes are not kept.
 class PaintRecorder : public QPaintDevice {
 public:
     struct Text {
@@ -32,6 +33,7 @@ public:
 
     QVector<Text> texts;
     QVector<QLine> lines;
+    QVector<QRect> pictures;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -78,10 +80,7 @@ private:
                 m_transform = state.transform();
         }
 
-        void drawTextItem(const QPointF& point, const QTextItem& item) override
-        {
-            m_device->texts.append({ m_transform.map(point).toPoint(), item.text() });
-        }
+        void drawTextItem(const QPointF& point, const QTextItem& item) override { m_device->texts.append({ m_transform.map(point).toPoint(), item.text() }); }
 
         void drawLines(const QLineF* lines, int count) override
         {
@@ -98,7 +97,7 @@ private:
         void drawPath(const QPainterPath&) override { }
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
         void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override { m_device->pictures.append(m_transform.mapRect(target).toRect()); }
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
 
     private:

@@ -103,6 +103,15 @@ void AxisSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
             label.moveLeft(x + 2);
         else
             label.moveLeft(x - label.width() / 2);
+        // A label centred on a tick at the chart's end would stick out past a margin narrower
+        // than half the label (the single-channel view's right margin is 8): it keeps to the edge.
+        const QRect area = m_pPanel->GetWidgetRect();
+        if (area.isValid()) {
+            if (label.right() > area.right())
+                label.moveRight(area.right());
+            if (label.left() < area.left())
+                label.moveLeft(area.left());
+        }
         if (label.isValid())
             m_textCache.Draw(painter, label.topLeft(), label.size(), Qt::AlignLeft, tick.label);
     }

@@ -4,6 +4,7 @@
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -58,6 +59,14 @@ namespace {
     QString iconFileName(SplitTypeData::SplitType type)
     {
         return QLatin1String(QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type)) + QStringLiteral(".png");
+    }
+
+    // A host may ship its own pictures in the working folder; the skin's stand in for the others.
+    QIcon icon(const QString& fileName)
+    {
+        if (QFileInfo(fileName).isFile())
+            return QIcon(fileName);
+        return QIcon(QStringLiteral(":/kelui/WidgetLayout/Images/WidgetLayout/") + fileName);
     }
 
     QToolButton* newButton(QWidget* parent, int height)
@@ -168,7 +177,7 @@ bool SelectCutNum::event(QEvent* event)
 void SelectCutNum::SetBtnIcon()
 {
     for (QToolButton* button : qAsConst(m_listBtns))
-        button->setIcon(QIcon(iconFileName(m_mapBtnType.value(button))));
+        button->setIcon(icon(iconFileName(m_mapBtnType.value(button))));
     SetCustomLayoutBtnIcon();
 }
 
@@ -195,10 +204,10 @@ void SelectCutNum::LayoutBtn()
 
 void SelectCutNum::SetCustomLayoutBtnIcon()
 {
-    m_pEditBtn->setIcon(QIcon(QStringLiteral("UserEdit.png")));
-    const QIcon icon(QStringLiteral("UserDefined.png"));
+    m_pEditBtn->setIcon(icon(QStringLiteral("UserEdit.png")));
+    const QIcon userDefined = icon(QStringLiteral("UserDefined.png"));
     for (QToolButton* button : qAsConst(m_mapCustomBtns))
-        button->setIcon(icon);
+        button->setIcon(userDefined);
 }
 
 void SelectCutNum::SetCustomLayoutBtnText()

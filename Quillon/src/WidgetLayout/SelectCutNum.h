@@ -1,8 +1,8 @@
 #ifndef QUILLON_WIDGETLAYOUT_SELECTCUTNUM_H
 #define QUILLON_WIDGETLAYOUT_SELECTCUTNUM_H
 
-#include "quillon_export.h"
 #include "WidgetLayout/SplitTypeData.h"
+#include "quillon_export.h"
 
 #include <QFrame>
 #include <QList>
@@ -23,7 +23,8 @@ class WidgetLayoutMgr;
  * one with its name), and an Edit button for the custom layouts. Counts, names and the present
  * custom layouts come from the caller's layout manager, which is not owned. The icons are the
  * bare file names "Cut_1_1.png" ..., "UserEdit.png" and "UserDefined.png", found from the
- * working folder. A press outside hides the popup and reaches nothing below; a click on a button
+ * working folder; where the working folder lacks one, the skin's picture of that name under
+ * ":/kelui/WidgetLayout/Images/WidgetLayout/" is shown. A press outside hides the popup and reaches nothing below; a click on a button
  * does not hide it.
  */
 class QUILLON_EXPORT SelectCutNum : public QFrame {

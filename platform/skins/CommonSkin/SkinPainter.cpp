@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <climits>
@@ -705,6 +706,161 @@ void sliderGroove(QPainter& p, const QSizeF& s)
     p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 2, 2);
 }
 
+// The split chooser's layout pictures, 21 by 19: each layout of the toolkit's layout files drawn as
+// its own grid, so that a picture always shows the cells its file lays out.
+namespace SplitLayout {
+    const QSize iconSize(21, 19);
+    const QString folder = QStringLiteral("kelui/WidgetLayout/Images/WidgetLayout/");
+
+    struct Cell {
+        bool spacer;
+        int row;
+        int column;
+        int rowSpan;
+        int columnSpan;
+    };
+
+    struct Layout {
+        QString name;
+        QVector<int> rowStretch;
+        QVector<int> columnStretch;
+        QVector<Cell> cells;
+    };
+
+    QVector<int> stretches(const QString& text)
+    {
+        QVector<int> factors;
+        for (const QString& part : text.split(QLatin1Char(',')))
+            factors.append(qMax(1, part.toInt()));
+        return factors;
+    }
+
+    QVector<Layout> read(const QString& path, bool* ok)
+    {
+        QVector<Layout> layouts;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *ok = false;
+            return layouts;
+        }
+        QXmlStreamReader xml(&file);
+        Layout layout;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("ElementConfig")) {
+                layouts.append(layout);
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QStringRef tag = xml.name();
+            if (tag == QLatin1String("ElementConfig")) {
+                layout = Layout();
+            } else if (tag == QLatin1String("Name")) {
+                layout.name = xml.readElementText();
+            } else if (tag == QLatin1String("RowStretch")) {
+                layout.rowStretch = stretches(xml.readElementText());
+            } else if (tag == QLatin1String("ColumnStretch")) {
+                layout.columnStretch = stretches(xml.readElementText());
+            } else if (tag == QLatin1String("Element")) {
+                const QXmlStreamAttributes a = xml.attributes();
+                layout.cells.append({ a.value(QLatin1String("type")) == QLatin1String("QSpacerItem"), a.value(QLatin1String("row")).toInt(),
+                    a.value(QLatin1String("column")).toInt(), a.value(QLatin1String("rowSpan")).toInt(), a.value(QLatin1String("columnSpan")).toInt() });
+            }
+        }
+        if (xml.hasError())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(xml.errorString()));
+        *ok = !xml.hasError();
+        return layouts;
+    }
+
+    // Pixel edges of the grid lines: the first and last are the frame, the others fall where the
+    // stretch factors put them, rounded so that every line is one crisp pixel.
+    QVector<int> edges(const QVector<int>& factors, int length)
+    {
+        int total = 0;
+        for (int factor : factors)
+            total += factor;
+        QVector<int> result { 0 };
+        int sum = 0;
+        for (int factor : factors) {
+            sum += factor;
+            result.append(qRound(double(sum) * (length - 1) / total));
+        }
+        return result;
+    }
+
+    Painter grid(const Layout& layout, const QColor& frame)
+    {
+        return [=](QPainter& p, const QSizeF& s) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRectF(QPointF(0, 0), s), frame);
+            const QVector<int> x = edges(layout.columnStretch, int(s.width()));
+            const QVector<int> y = edges(layout.rowStretch, int(s.height()));
+            for (const Cell& cell : layout.cells) {
+                const int right = cell.column + cell.columnSpan;
+                const int bottom = cell.row + cell.rowSpan;
+                if (cell.row < 0 || cell.column < 0 || cell.rowSpan < 1 || cell.columnSpan < 1 || right >= x.size() || bottom >= y.size())
+                    continue;
+                const QRect inside(QPoint(x.at(cell.column) + 1, y.at(cell.row) + 1), QPoint(x.at(right) - 1, y.at(bottom) - 1));
+                p.fillRect(inside, cell.spacer ? QColor(0xC9, 0xDD, 0xF7) : Colour::white);
+            }
+        };
+    }
+
+    Layout unitGrid(int rows, int columns)
+    {
+        Layout layout;
+        layout.rowStretch.fill(1, rows);
+        layout.columnStretch.fill(1, columns);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                layout.cells.append({ false, row, column, 1, 1 });
+        }
+        return layout;
+    }
+
+    // The custom layouts: one large cell beside and above small ones.
+    Layout custom()
+    {
+        Layout layout = unitGrid(3, 3);
+        layout.cells
+            = { { false, 0, 0, 2, 2 }, { false, 0, 2, 1, 1 }, { false, 1, 2, 1, 1 }, { false, 2, 0, 1, 1 }, { false, 2, 1, 1, 1 }, { false, 2, 2, 1, 1 } };
+        return layout;
+    }
+
+    // The custom layouts' editor: a grid with a pencil across its lower right cell.
+    void edit(QPainter& p, const QSizeF& s)
+    {
+        grid(unitGrid(2, 2), Colour::accentDark)(p, s);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(14.5, 11.5);
+        p.rotate(45);
+        p.setPen(QPen(Colour::white, 1));
+        p.setBrush(Colour::warn);
+        p.drawRect(QRectF(-1.8, -8, 3.6, 9));
+        p.setBrush(Colour::glyph);
+        p.drawPolygon(polygon({ QPointF(-1.8, 1), QPointF(1.8, 1), QPointF(0, 4.5) }));
+    }
+
+    QVector<Picture> pictures(const QStringList& layoutFiles, bool* ok)
+    {
+        QVector<Picture> list;
+        for (const QString& path : layoutFiles) {
+            const QVector<Layout> layouts = read(path, ok);
+            for (const Layout& layout : layouts) {
+                if (layout.name.isEmpty())
+                    *ok = false;
+                else
+                    list.append({ folder + layout.name + QStringLiteral(".png"), iconSize, grid(layout, Colour::accent) });
+            }
+        }
+        list.append({ folder + QStringLiteral("UserDefined.png"), iconSize, grid(custom(), Colour::accentDark) });
+        list.append({ folder + QStringLiteral("UserEdit.png"), iconSize, edit });
+        return list;
+    }
+}
+
 QVector<Picture> pictures()
 {
     const QString skin = QStringLiteral("CommonSkin/VessaTool/Images/VessaTool/");
@@ -1010,8 +1166,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: skinpainter <output folder> <resource file to write>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: skinpainter <output folder> <resource file to write> [layout file]...\n");
         return 2;
     }
     const QString root = QFile::decodeName(argv[1]) + QLatin1Char('/');
@@ -1022,7 +1178,10 @@ int main(int argc, char* argv[])
         ok = image.save(root + path, "PNG") && ok;
         written.append(path);
     };
-    for (const Picture& picture : pictures())
+    QStringList layoutFiles;
+    for (int i = 3; i < argc; ++i)
+        layoutFiles.append(QFile::decodeName(argv[i]));
+    for (const Picture& picture : pictures() + SplitLayout::pictures(layoutFiles, &ok))
         save(render(picture.size, picture.paint), picture.path);
 
     // The toolkit shows frame 8 - (state mod 8) for rising states, so the frames count backwards

@@ -1,4 +1,5 @@
 #include "CommonSkinLoading.h"
+#include "PaintRecorder.h"
 #include "ScopedTimeZone.h"
 #include "SliderHelpers.h"
 
@@ -10,6 +11,7 @@
 #include "TimeSlider/TagEditDialog.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void mouseTimeLeavesTheLabelsAndReads_data();
     void mouseTimeLeavesTheLabelsAndReads();
     void singleSliderShowsItsGroove();
+    void axisLabelsStayInsideTheView_data();
+    void axisLabelsStayInsideTheView();
     void calendarButtonShowsTheWholeDate();
     void tagDialogFieldsFit();
 
@@ -186,6 +190,63 @@ void tst_TimeSlidersUnderSkin::singleSliderShowsItsGroove()
     const QImage image = bufferOf(slider);
     for (int y : { 27, 31, 35 })
         QVERIFY(image.pixelColor(300, y) != image.pixelColor(300, 5));
+}
+
+void tst_TimeSlidersUnderSkin::axisLabelsStayInsideTheView_data()
+{
+    QTest::addColumn<bool>("multiRow");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("width");
+
+    for (int width : { 200, 600, 894, 1280 }) {
+        QTest::addRow("single-channel slider, %d pixels", width) << false << false << width;
+        QTest::addRow("single-channel slider maximised, %d pixels", width) << false << true << width;
+        QTest::addRow("multi-row slider, %d pixels", width) << true << false << width;
+    }
+}
+
+void tst_TimeSlidersUnderSkin::axisLabelsStayInsideTheView()
+{
+    QFETCH(bool, multiRow);
+    QFETCH(bool, maximised);
+    QFETCH(int, width);
+
+    std::unique_ptr<kelui::TimeSlider> slider;
+    if (multiRow) {
+        slider = std::make_unique<MultiTimeSlider>();
+    } else {
+        auto single = std::make_unique<SingleTimeSlider>();
+        if (maximised)
+            single->ShowMaxsize();
+        slider = std::move(single);
+    }
+    slider->resize(width, multiRow ? 120 : 60);
+    slider->SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    slider->show();
+    QVERIFY(QTest::qWaitForWindowExposed(slider.get()));
+    // A whole day from midnight to midnight at normal size: labelled ticks at both ends.
+    slider->OnPlayTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    kelui::ChartView* view = viewOf(*slider);
+    QTRY_VERIFY(!view->GetBuffer().isNull());
+    QCoreApplication::sendPostedEvents(view);
+
+    // The labels are drawn as pictures of their text, as is the groove.
+    PaintRecorder recorder(view->size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(view->font());
+        painter.setPen(view->palette().color(view->foregroundRole()));
+        view->PaintChart(&painter);
+    }
+    const QRect inside = view->rect();
+    int rightmost = -1;
+    for (const QRect& picture : qAsConst(recorder.pictures)) {
+        QVERIFY2(inside.contains(picture),
+            qPrintable(QStringLiteral("a picture at x %1 to %2 in a view %3 wide").arg(picture.left()).arg(picture.right()).arg(view->width())));
+        rightmost = qMax(rightmost, picture.right());
+    }
+    // The last label is there, not left out.
+    QVERIFY2(rightmost >= view->GetChartRect().right(), qPrintable(QString::number(rightmost)));
 }
 
 void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()

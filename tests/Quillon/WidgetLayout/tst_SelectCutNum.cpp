@@ -1,5 +1,6 @@
 #include "WidgetLayout/SelectCutNum.h"
 
+#include "CommonSkinLoading.h"
 #include "FileContent.h"
 #include "LayoutFixtures.h"
 #include "PublicControlFunc.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,22 @@ void clickThroughWindow(SelectCutNum& popup, QWidget* target)
     QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, Qt::NoModifier, target->mapTo(&popup, target->rect().center()));
 }
 
+// Whether a button's icon draws something at the chooser's icon size: an icon of a missing file
+// gives no pixmap, and a blank one a single colour.
+bool iconDraws(const QToolButton* button)
+{
+    const QImage image = button->icon().pixmap(QSize(21, 19)).toImage();
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Counts the presses that reach it.
 class PressTarget : public QWidget {
 public:
@@ -72,7 +90,9 @@ class tst_SelectCutNum : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        // The icons are found by bare file name from the working folder, as the program runs.
+        // The icons are found by bare file name from the working folder, as the program runs, and
+        // the skin's pictures stand in for those it lacks.
+        QVERIFY(loadCommonSkinResources());
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("VESSA_RUN_DIR")));
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("WidgetLayout")));
@@ -80,6 +100,8 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { kelui::SetTargetPath(QString()); }
+
+    void cleanup() { QVERIFY(QDir::setCurrent(qEnvironmentVariable("VESSA_RUN_DIR"))); }
 
     void init()
     {
@@ -106,7 +128,8 @@ private Q_SLOTS:
             { SplitTypeData::Cut_3_9, 1, 4 }, { SplitTypeData::Cut_4_13, 1, 5 }, { SplitTypeData::Cut_4_16, 2, 0 }, { SplitTypeData::Cut_5_25, 2, 1 },
             { SplitTypeData::Cut_7_32, 2, 2 }, { SplitTypeData::Cut_6_36, 2, 3 }, { SplitTypeData::Cut_8_64, 2, 4 }, { SplitTypeData::Cut_3_4_4, 4, 0 },
             { SplitTypeData::Cut_3_4_6, 4, 1 }, { SplitTypeData::Cut_6_8_7, 4, 2 }, { SplitTypeData::Cut_3_4_9, 4, 3 }, { SplitTypeData::Cut_3_4_12, 4, 4 },
-            { SplitTypeData::Cut_6_8_16, 4, 5 }, { SplitTypeData::Cut_6_8_24, 5, 0 }, { SplitTypeData::Cut_6_8_36, 5, 1 }, { SplitTypeData::Cut_6_8_48, 5, 2 } };
+            { SplitTypeData::Cut_6_8_16, 4, 5 }, { SplitTypeData::Cut_6_8_24, 5, 0 }, { SplitTypeData::Cut_6_8_36, 5, 1 },
+            { SplitTypeData::Cut_6_8_48, 5, 2 } };
         for (const auto& c : cells)
             QTest::newRow(qPrintable(enumerator(c.type))) << c.type << c.row << c.column;
     }
@@ -133,6 +156,47 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.takeFirst().first().toInt(), int(type));
         QVERIFY(m_popup->isVisible());
+    }
+
+    void iconsFallBackToTheSkinsPictures()
+    {
+        QTemporaryDir bare;
+        QVERIFY(QDir::setCurrent(bare.path()));
+        SelectCutNum popup(m_manager.get());
+        const QList<QToolButton*> buttons = popup.findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 26);
+        for (const QToolButton* layoutButton : buttons)
+            QVERIFY2(iconDraws(layoutButton), qPrintable(QString::number(buttons.indexOf(const_cast<QToolButton*>(layoutButton)))));
+        // Each picture shows its layout's grid: only the wide-screen 4, 9, 16 and 36 share theirs
+        // (2 × 2, 3 × 3, 4 × 4, 6 × 6) with a standard layout.
+        QSet<QByteArray> looks;
+        for (int row : { 1, 2, 4, 5 }) {
+            for (int column = 0; column < 6; ++column) {
+                if (QToolButton* layoutButton = button(popup, row, column)) {
+                    const QImage image = layoutButton->icon().pixmap(QSize(21, 19)).toImage();
+                    looks.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes())));
+                }
+            }
+        }
+        QCOMPARE(looks.size(), 16);
+    }
+
+    void picturesInTheWorkingFolderWin()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        QImage own(21, 19, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        QVERIFY(own.save(QStringLiteral("Cut_2_4.png")));
+        QVERIFY(own.save(QStringLiteral("UserEdit.png")));
+        SelectCutNum popup(m_manager.get());
+        for (const QToolButton* ownPicture : { button(popup, 1, 1), button(popup, 7, 0) }) {
+            QCOMPARE(ownPicture->icon().pixmap(QSize(21, 19)).toImage().pixelColor(10, 9), QColor(Qt::red));
+        }
+        // The others still show the skin's.
+        QToolButton* single = button(popup, 1, 0);
+        QVERIFY(iconDraws(single));
+        QVERIFY(single->icon().pixmap(QSize(21, 19)).toImage().pixelColor(10, 9) != QColor(Qt::red));
     }
 
     void sectionLabelsAndEditButton()
