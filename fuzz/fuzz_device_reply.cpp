@@ -6,6 +6,7 @@
 // an exported key is no longer than its record's data; a refusal is shown as a message.
 #include "FuzzCheck.h"
 #include "FuzzReader.h"
+#include "FuzzWidgets.h"
 
 #include "PasswordRecoveryRecords.h"
 #include "ResetPasswordDialog.h"
@@ -50,15 +51,6 @@ QString exportFolder;
 QStringList shown;
 
 using Reader = FuzzReader;
-
-template <typename T> T* part(const QWidget& dialog, const char* name)
-{
-    T* found = dialog.findChild<T*>(QLatin1String(name));
-    FUZZ_CHECK(found);
-    return found;
-}
-
-void setText(const QWidget& dialog, const char* name, const QString& text) { part<QLineEdit>(dialog, name)->setText(text); }
 
 void openMode(ResetPasswordDialog& dialog, int mode)
 {

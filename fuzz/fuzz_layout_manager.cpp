@@ -2,6 +2,7 @@
 // bytes. Every layout the manager shows puts each widget inside the layout's grid and finds its
 // neighbours among its own widgets; the editor shows each stored layout as cells inside its grid.
 #include "FuzzInputFile.h"
+#include "FuzzWidgets.h"
 
 #include "PublicControlFunc.h"
 #include "WidgetLayout/CustomLayout/ConfigurableLayoutWidget.h"
@@ -66,6 +67,8 @@ void checkShown(WidgetLayoutMgr& manager, SplitTypeData::SplitType type)
 
 void checkEditor()
 {
+    // A file the grid cannot show as stored counts as edited: the question to save it is declined.
+    FuzzModalAnswers declineQuestions;
     kelui::CustomLayoutEdit editor;
     auto* list = editor.findChild<QListWidget*>(QStringLiteral("m_pLayoutListWidget"));
     auto* grid = editor.findChild<kelui::ConfigurableLayoutWidget*>(QStringLiteral("m_pConfiguarbleLayoutWidget"));

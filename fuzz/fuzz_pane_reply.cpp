@@ -10,6 +10,7 @@
 // 128 bytes after the reply's size field, and the pane's dialogs are answered as a user would.
 #include "FuzzCheck.h"
 #include "FuzzReader.h"
+#include "FuzzWidgets.h"
 
 #include "ConfigureManager.h"
 #include "DeviceModifyPage.h"
@@ -71,15 +72,6 @@ QStringList setups;
 
 using Reader = FuzzReader;
 
-template <typename T> T* part(const QObject& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QLatin1String(name));
-    FUZZ_CHECK(found);
-    return found;
-}
-
-void setText(const QObject& parent, const char* name, const QString& text) { part<QLineEdit>(parent, name)->setText(text); }
-
 // What the run hands the library: the reply's bytes and the outcome of the calls that take it.
 struct Replies {
     QByteArray bytes;
@@ -92,36 +84,8 @@ struct Replies {
     }
 };
 
-// Answers each dialog the pane runs modally, from inside its exec(), as soon as it shows.
-class ModalAnswers : public QObject {
-public:
-    std::function<void(QDialog*)> answer;
-    int resultPages = 0;
-
-    ModalAnswers()
-    {
-        m_poll.setInterval(0);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == m_answered)
-                return;
-            m_answered = dialog;
-            resultPages += qobject_cast<DeviceModifyResultPage*>(dialog) != nullptr;
-            connect(dialog, &QDialog::finished, this, [this] { m_answered = nullptr; });
-            if (answer)
-                answer(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        m_poll.start();
-    }
-
-private:
-    QTimer m_poll;
-    QPointer<QDialog> m_answered;
-};
-
-ModalAnswers* modals = nullptr;
+FuzzModalAnswers* modals = nullptr;
+int resultPages = 0;
 
 // The security-setup dialog: one of its modes confirmed with the reply waiting for its command.
 void setUpSecurity(GuidAndQustionDialog& dialog, Reader& input, const Replies& replies)
@@ -157,6 +121,7 @@ void setUpSecurity(GuidAndQustionDialog& dialog, Reader& input, const Replies& r
 void answerModals(Reader& input, const Replies& replies)
 {
     modals->answer = [&input, &replies](QDialog* dialog) {
+        resultPages += qobject_cast<DeviceModifyResultPage*>(dialog) != nullptr;
         if (auto* code = qobject_cast<OrvantConnectWidget*>(dialog)) {
             if (input.byte() % 4 == 0)
                 return;
@@ -357,7 +322,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     exportFolder = folder->filePath(QStringLiteral("exports"));
     FUZZ_CHECK(QDir().mkpath(exportFolder));
     kelui::FilePathButton::SetChooser([](kelui::FilePathButton::PathKind, QWidget*, const QString&, const QString&, const QString&) { return exportFolder; });
-    modals = new ModalAnswers;
+    modals = new FuzzModalAnswers;
     return 0;
 }
 
@@ -381,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QFileInfo& file : QDir(exportFolder).entryInfoList(QDir::Files))
         QFile::remove(file.filePath());
     answerModals(choose, replies);
-    modals->resultPages = 0;
+    resultPages = 0;
     {
         DeviceModifyPage pane;
         switch (scenario) {
@@ -395,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 2:
             // A device that takes a channel password reports in a result page, the others in a message.
             activate(pane, choose, replies, false);
-            FUZZ_CHECK(!shown.isEmpty() || modals->resultPages > 0);
+            FUZZ_CHECK(!shown.isEmpty() || resultPages > 0);
             break;
         case 3:
             activate(pane, choose, replies, true);

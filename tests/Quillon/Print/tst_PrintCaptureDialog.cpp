@@ -59,6 +59,21 @@ std::unique_ptr<kelui::PrintCaptureDialog> loadedSheet(const QString& name)
     return dialog;
 }
 
+// A shown sheet whose picture is a plain capture of @p size saved in @p folder; null when it cannot be saved.
+std::unique_ptr<kelui::PrintCaptureDialog> shownSheetWithPicture(const QTemporaryDir& folder, const QSize& size)
+{
+    const QString picture = folder.filePath(QStringLiteral("lobby.png"));
+    QImage captured(size, QImage::Format_RGB32);
+    captured.fill(QColor(0x20, 0x80, 0xC0));
+    if (!captured.save(picture))
+        return nullptr;
+    auto dialog = loadedSheet(QStringLiteral("Lobby"));
+    dialog->setPixmapPath(picture);
+    dialog->loadPrint();
+    dialog->show();
+    return dialog;
+}
+
 // Answers the next print dialog once it runs modally: prints to a PDF file, or cancels.
 class PrintDialogAnswerer : public QObject {
 public:
@@ -251,14 +266,8 @@ void tst_PrintCaptureDialog::printButtonPrintsTheSheetToTheChosenPrinter()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("capture.pdf"));
-    const QString picture = folder.filePath(QStringLiteral("lobby.png"));
-    QImage captured(64, 48, QImage::Format_RGB32);
-    captured.fill(QColor(0x20, 0x80, 0xC0));
-    QVERIFY(captured.save(picture));
-    auto dialog = loadedSheet(QStringLiteral("Lobby"));
-    dialog->setPixmapPath(picture);
-    dialog->loadPrint();
-    dialog->show();
+    auto dialog = shownSheetWithPicture(folder, QSize(64, 48));
+    QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
     PrintDialogAnswerer answerer([&pdf](QPrintDialog* print) { printToPdf(print, pdf); });
@@ -286,14 +295,8 @@ void tst_PrintCaptureDialog::printedSheetIsCentredAboveThePageNumber()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("capture.pdf"));
-    const QString picture = folder.filePath(QStringLiteral("lobby.png"));
-    QImage captured(640, 480, QImage::Format_RGB32);
-    captured.fill(QColor(0x20, 0x80, 0xC0));
-    QVERIFY(captured.save(picture));
-    auto dialog = loadedSheet(QStringLiteral("Lobby"));
-    dialog->setPixmapPath(picture);
-    dialog->loadPrint();
-    dialog->show();
+    auto dialog = shownSheetWithPicture(folder, QSize(640, 480));
+    QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
     PrintDialogAnswerer answerer([&pdf](QPrintDialog* print) {
