@@ -167,7 +167,9 @@ void tst_FancyLineEdit::tabOntoMenuButtonOpensMenuAtItsCentre()
     poll.stop();
 
     QCOMPARE(menuPosition, left->mapToGlobal(left->rect().center()));
-    QTRY_VERIFY(edit->hasFocus());
+    // The window's focus widget, not hasFocus(): on a loaded machine the window may not be active
+    // again yet after the pop-up closed, and the question is where the focus goes, not when.
+    QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(edit));
 }
 
 void tst_FancyLineEdit::clearButtonFadesWithText()
