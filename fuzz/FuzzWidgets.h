@@ -6,15 +6,38 @@
 
 #include "FuzzCheck.h"
 
+#include "InitGuiModule.h"
+#include "PublicControlFunc.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QDir>
+#include <QLoggingCategory>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTimer>
 
 #include <functional>
+
+// The set-up of a target that drives the tool's forms: the application, a program folder of its own
+// (also the working folder, where the discovery handler starts the library's log) and the codec
+// the devices' byte fields are written in. Neither is ever destroyed: the font cache the
+// application keeps would otherwise be reported as a leak.
+inline QTemporaryDir* startFormFuzzing(int* argc, char*** argv, const QString& logRules)
+{
+    QLoggingCategory::setFilterRules(logRules);
+    new QApplication(*argc, *argv);
+    static QTemporaryDir programFolder;
+    FUZZ_CHECK(programFolder.isValid());
+    kelui::SetTargetPath(programFolder.path());
+    FUZZ_CHECK(QDir::setCurrent(programFolder.path()));
+    kelui::InitGuiTextCodec(QTextCodec::codecForName("GB2312"));
+    return &programFolder;
+}
 
 template <typename T> T* part(const QObject& parent, const char* name)
 {

@@ -171,16 +171,7 @@ void resetAnswer()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("quillon.*=false\nvessatool.*=false"));
-    // Never destroyed, as the font cache it keeps would otherwise be reported as a leak.
-    new QApplication(*argc, *argv);
-    static QTemporaryDir programFolder;
-    folder = &programFolder;
-    FUZZ_CHECK(folder->isValid());
-    kelui::SetTargetPath(folder->path());
-    // The handler starts the library's log in the working folder.
-    FUZZ_CHECK(QDir::setCurrent(folder->path()));
-    kelui::InitGuiTextCodec(QTextCodec::codecForName("GB2312"));
+    folder = startFormFuzzing(argc, argv, QStringLiteral("quillon.*=false\nvessatool.*=false"));
     const QString deviceFile = folder->filePath(QStringLiteral("Devices.ini"));
     QFile devices(deviceFile);
     FUZZ_CHECK(devices.open(QIODevice::WriteOnly) && devices.write(DeviceText) == qint64(sizeof DeviceText - 1));

@@ -293,15 +293,7 @@ void wifiNetwork(DeviceModifyPage& pane, Reader& input, const Replies& replies)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("quillon.*=false\nvessatool.*=false\ndefault.warning=false"));
-    // Never destroyed, as the font cache it keeps would otherwise be reported as a leak.
-    new QApplication(*argc, *argv);
-    static QTemporaryDir programFolder;
-    folder = &programFolder;
-    FUZZ_CHECK(folder->isValid());
-    kelui::SetTargetPath(folder->path());
-    FUZZ_CHECK(QDir::setCurrent(folder->path()));
-    kelui::InitGuiTextCodec(QTextCodec::codecForName("GB2312"));
+    folder = startFormFuzzing(argc, argv, QStringLiteral("quillon.*=false\nvessatool.*=false\ndefault.warning=false"));
     sampleFile = QStringLiteral(VESSA_SAMPLE_DEVICE_FILE);
     qputenv("VESSA_DEVICE_FILE", QFile::encodeName(sampleFile));
     qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");

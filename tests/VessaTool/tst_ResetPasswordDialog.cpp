@@ -300,21 +300,6 @@ private Q_SLOTS:
         QVERIFY(passwordChangesNetwork(NewPassword));
     }
 
-    void unreadableKeyFileSendsNothing()
-    {
-        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
-        open(dialog, 0);
-        part<QRadioButton>(dialog, "m_radioBtnAutoInput")->setChecked(true);
-        edit(dialog, "m_lineEditFilePath")->setText(m_folder.filePath(QStringLiteral("missing.xml")));
-        typePasswords(dialog, "m_lineEditNewPassword", "m_lineEditConfirmPassword", NewPassword);
-        VESSA_Test_ClearCalls();
-        confirm(dialog);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.at(0).text, QStringLiteral("Open file failed."));
-        QVERIFY(resetRequests().isEmpty());
-        QVERIFY(dialog.isVisible());
-    }
-
     void explainsFailures_data()
     {
         QTest::addColumn<QByteArray>("device");
@@ -998,6 +983,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("kind");
+        QTest::newRow("key file: missing") << 0 << "missing";
         QTest::newRow("key file: a device that never ends") << 0 << "/dev/zero";
         QTest::newRow("key file: a FIFO") << 0 << "fifo";
         QTest::newRow("key file: one byte over 1 MiB") << 0 << "large";
@@ -1024,6 +1010,8 @@ private Q_SLOTS:
             QCOMPARE(large.write(QByteArray(1024 * 1024 + 1, 'k')), qint64(1024 * 1024 + 1));
         } else if (kind == QLatin1String("folder")) {
             path = folder.path();
+        } else if (kind == QLatin1String("missing")) {
+            path = folder.filePath(QStringLiteral("missing.xml"));
         }
         ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
         open(dialog, mode);

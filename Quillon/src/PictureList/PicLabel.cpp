@@ -30,6 +30,16 @@ namespace {
             return QImage();
         QImageReader reader(path);
         *picture = reader.size();
+        // A GIF reader reports its first frame's size but allocates the logical screen its header
+        // claims: the bound holds for the larger of the two.
+        if (reader.format() == "gif") {
+            QFile file(path);
+            const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+            if (header.size() == 10) {
+                const auto half = [&header](int at) { return int(uchar(header.at(at))) | int(uchar(header.at(at + 1))) << 8; };
+                *picture = picture->expandedTo(QSize(half(6), half(8)));
+            }
+        }
         if (picture->isEmpty() || qint64(picture->width()) * picture->height() > PicLabel::MaxPicturePixels)
             return QImage();
         const QSize size = decodedSize(*picture, label);

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void readsThePathItChecked();
     void decodesAtTheShownSize();
     void decodesTallGifHeadersAtTheShownSize();
+    void refusesGifScreensPastTheBound();
     void refusesPicturesPastTheBound();
     void readsOnlyRegularFiles();
     void pictureRectFollowsTheCaption();
@@ -143,6 +144,28 @@ void tst_PicLabel::decodesTallGifHeadersAtTheShownSize()
     label.PutPicture(1, path);
     const QSize shown = label.GetPixmap().size();
     QVERIFY2(shown.width() <= 160 && shown.height() <= 120, qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+}
+
+void tst_PicLabel::refusesGifScreensPastTheBound()
+{
+    // A one-pixel frame on a screen of 8193 x 27393: the reader names the frame, allocates the screen.
+    const QByteArray gif = QByteArray::fromHex("474946383961"
+                                               "0120016b800000"
+                                               "000000ffffff"
+                                               "2c000000000100010000"
+                                               "0202440100"
+                                               "3b");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(gif), qint64(gif.size()));
+    file.close();
+
+    PicLabel label;
+    label.resize(160, 120);
+    label.PutPicture(1, path);
+    QVERIFY(label.GetPixmap().isNull());
 }
 
 void tst_PicLabel::refusesPicturesPastTheBound()
