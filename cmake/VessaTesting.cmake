@@ -29,6 +29,13 @@ function(vessa_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    if(VESSA_SANITIZE)
+        if(NOT TARGET VessaKeepLibrariesLoaded)
+            add_library(VessaKeepLibrariesLoaded OBJECT ${CMAKE_SOURCE_DIR}/tests/support/KeepLibrariesLoaded.cpp)
+            set_target_properties(VessaKeepLibrariesLoaded PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+        endif()
+        target_link_libraries(${name} PRIVATE VessaKeepLibrariesLoaded)
+    endif()
     vessa_reuse_precompiled_headers(${name} VessaTestPrecompiled)
     # A test includes its own .moc file, so its moc unit is all but empty: loading the compiled
     # header would cost it a second of CPU for nothing.

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Set-up, build and every test; then every test again built with the sanitizers, and each fuzz
 # target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
-# out, FUZZ=0 only the fuzzing. Each stage prints how long it took.
+# out, FUZZ=0 only the fuzzing. Each stage prints its wall time and the CPU time it cost.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# CPU time, in seconds, of this script's finished child processes and of everything they waited
+# for (the compilers, the tests): the children's fields of the script's own /proc entry.
+children_cpu() {
+    awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print int(($14 + $15) / hz) }' "/proc/$$/stat"
+}
 stage_start=$SECONDS
+stage_cpu=$(children_cpu)
 stage_done() {
-    echo "== $1: $((SECONDS - stage_start)) s"
+    local cpu
+    cpu=$(children_cpu)
+    echo "== $1: $((SECONDS - stage_start)) s wall, $(awk -v s=$((cpu - stage_cpu)) 'BEGIN { printf "%.1f", s / 60 }') CPU-minutes"
     stage_start=$SECONDS
+    stage_cpu=$cpu
 }
 
 "$root/scripts/setup-debian.sh"
