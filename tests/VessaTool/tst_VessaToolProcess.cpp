@@ -113,7 +113,9 @@ void tst_VessaToolProcess::missingSkinStillStarts()
     QVERIFY(setup.open(QIODevice::WriteOnly));
     setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>Missing</Value>\n</Skin>\n</Setup>\n");
     setup.close();
-    // A user who chooses Qt's GL integration keeps it.
+    // A user who chooses Qt's GL integration keeps it. The GL driver then loaded allocates from
+    // code it generates for the processor at hand, which no leak suppression can name; this
+    // program is ended by a signal, as every program this test starts, so its leak check never runs.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("xcb_glx"));
     m_first.setProcessEnvironment(environment);
