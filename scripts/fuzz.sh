@@ -27,7 +27,6 @@ mkdir -p "$fuzz_build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizer.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export QT_QPA_PLATFORM=offscreen
 # The file readers save through QSaveFile, which syncs every file to disk; in memory that costs
 # nothing, and a loaded disk no longer sets the pace. A crashed target leaves its files there too.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -44,7 +43,9 @@ for target in "${targets[@]}"; do
     scratch="$fuzz_build/corpus/$target"
     mkdir -p "$scratch"
     log="$fuzz_build/$target.log"
-    if "$fuzz_build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_coverage=1 \
+    # Each target runs as the tests do (cmake/run-test.sh): a private home and folders, a fixed
+    # locale, time zone and font set, none of the caller's environment.
+    if "$root/cmake/run-test.sh" offscreen "$fuzz_build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_coverage=1 \
         -artifact_prefix="$fuzz_build/findings/$target-" "$scratch" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
         status=ok
     else
