@@ -251,6 +251,207 @@ public:
 
     bool IsShown(const MappingParam* mapping) const { return mapping->bTopLevel || ProxyParentOf(mapping).isValid(); }
 
+    // Whether the proxy shows the children of a source parent, so that changes among them must be announced.
+    bool IsParentShown(const QModelIndex& sourceParent) const { return !sourceParent.isValid() || q->MapFromSource(sourceParent).isValid(); }
+
+    bool IsFollowed(const QAbstractItemModel* model) const { return IsListed(model) && model != pRemovingModel; }
+
+    static bool IsIdentity(const QVector<int>& forward, int count)
+    {
+        if (forward.size() != count)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (forward.at(i) != i)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether a record maps its parent's children one to one, as it does unless the source changed
+    // behind its signals: only then does a source move have the same numbers in the proxy.
+    static bool IsInStep(const MappingParam* mapping)
+    {
+        const QModelIndex parent = mapping->bTopLevel ? QModelIndex() : QModelIndex(mapping->miSourceParent);
+        return IsIdentity(mapping->vsSourceRows, mapping->pModel->rowCount(parent))
+            && IsIdentity(mapping->vsSourceColumns, mapping->pModel->columnCount(parent));
+    }
+
+    // What the proxy announced for a source move, to be finished when the source has made it.
+    enum class MoveAnswer { Move, Remove, Insert, Data, Reset };
+    struct PendingMove {
+        const QAbstractItemModel* pModel;
+        Qt::Orientation eOrientation;
+        MoveAnswer eAnswer;
+    };
+
+    void Announce(const QAbstractItemModel* model, Qt::Orientation orientation, MoveAnswer answer)
+    {
+        if (answer == MoveAnswer::Reset)
+            BeginReset();
+        vsPendingMoves.append({ model, orientation, answer });
+    }
+
+    bool TakePendingMove(const QAbstractItemModel* model, Qt::Orientation orientation, MoveAnswer& answer)
+    {
+        for (int i = vsPendingMoves.size() - 1; i >= 0; --i) {
+            if (vsPendingMoves.at(i).pModel == model && vsPendingMoves.at(i).eOrientation == orientation) {
+                answer = vsPendingMoves.takeAt(i).eAnswer;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A move between two shown parents is one move in the proxy, under the proxy parents and with
+    // the row offsets of the two records; rows that leave the shown part of the source are
+    // removed, rows that enter it inserted. Only a reset in progress or a record out of step
+    // with its source resets.
+    void SourceRowsAboutToBeMoved(QAbstractItemModel* model, const QModelIndex& from, int first, int last, const QModelIndex& to, int destination)
+    {
+        if (iResetDepth > 0 || first < 0 || last < first || destination < 0) {
+            Announce(model, Qt::Vertical, MoveAnswer::Reset);
+            return;
+        }
+        const bool fromShown = IsParentShown(from);
+        const bool toShown = IsParentShown(to);
+        MappingParam* source = fromShown ? FindOrCreateMapping(from, model) : FindMapping(from, model);
+        MappingParam* target = toShown ? FindOrCreateMapping(to, model) : FindMapping(to, model);
+        const bool sourceInStep = !fromShown || (source && IsInStep(source) && last < source->vsSourceRows.size());
+        const bool targetInStep = !toShown || (target && IsInStep(target) && destination <= target->vsSourceRows.size());
+        if (!sourceInStep || !targetInStep) {
+            Announce(model, Qt::Vertical, MoveAnswer::Reset);
+            return;
+        }
+        if (fromShown && toShown) {
+            const bool moving = q->beginMoveRows(
+                ProxyParentOf(source), first + source->iRowOffset, last + source->iRowOffset, ProxyParentOf(target), destination + target->iRowOffset);
+            Announce(model, Qt::Vertical, moving ? MoveAnswer::Move : MoveAnswer::Reset);
+            return;
+        }
+
+        // The records below the moved rows are made afresh when the rows are shown again, and so
+        // are the records of parents that are not shown.
+        const QVector<MappingParam*> below = MappingsUnder(model, from, Qt::Vertical, first, last);
+        if (fromShown) {
+            q->beginRemoveRows(ProxyParentOf(source), first + source->iRowOffset, last + source->iRowOffset);
+            source->vsSourceRows.remove(first, last - first + 1);
+            Invert(source->vsSourceRows, source->vsProxyRows);
+            if (source->bTopLevel)
+                UpdateRowOffsets();
+            q->endRemoveRows();
+            Announce(model, Qt::Vertical, MoveAnswer::Remove);
+        } else if (toShown) {
+            Announce(model, Qt::Vertical, MoveAnswer::Insert);
+        }
+        for (MappingParam* gone : below)
+            DropMapping(gone);
+        if (!fromShown && source)
+            DropMapping(source);
+        if (!toShown && target && target != source)
+            DropMapping(target);
+    }
+
+    void SourceRowsMoved(QAbstractItemModel* model, const QModelIndex& from, int first, int last, const QModelIndex& to, int destination)
+    {
+        MoveAnswer answer = MoveAnswer::Reset;
+        if (!TakePendingMove(model, Qt::Vertical, answer))
+            return;
+        // The parents are the source's after the move; the records stay one to one with them.
+        MappingParam* source = FindMapping(from, model);
+        MappingParam* target = FindMapping(to, model);
+        switch (answer) {
+        case MoveAnswer::Move:
+            if (source)
+                ResetToSource(source);
+            if (target && target != source)
+                ResetToSource(target);
+            UpdateRowOffsets();
+            q->endMoveRows();
+            break;
+        case MoveAnswer::Remove:
+            if (source) {
+                ResetToSource(source);
+                UpdateRowOffsets();
+            }
+            break;
+        case MoveAnswer::Insert:
+            if (target && IsShown(target)) {
+                // Until the insertion is announced the proxy shows the rows it had, the new ones skipped.
+                const int count = last - first + 1;
+                for (int& sourceRow : target->vsSourceRows) {
+                    if (sourceRow >= destination)
+                        sourceRow += count;
+                }
+                target->vsProxyRows.resize(target->vsProxyRows.size() + count);
+                Invert(target->vsSourceRows, target->vsProxyRows);
+                q->beginInsertRows(ProxyParentOf(target), destination + target->iRowOffset, destination + count - 1 + target->iRowOffset);
+                ResetToSource(target);
+                UpdateRowOffsets();
+                q->endInsertRows();
+            }
+            break;
+        case MoveAnswer::Reset:
+            EndReset();
+            break;
+        case MoveAnswer::Data:
+            // Only column moves answer with a data change.
+            break;
+        }
+    }
+
+    // The proxy's columns are those of every row under a proxy parent: a source column move is a
+    // move of the proxy's columns when one record holds all those rows and the moved and passed
+    // columns are within the proxy's. Otherwise the data moves under cells that stay, as for
+    // inserted and removed source columns, unless a shown subtree hangs under a cell that moves.
+    void SourceColumnsAboutToBeMoved(QAbstractItemModel* model, const QModelIndex& from, int first, int last, const QModelIndex& to, int destination)
+    {
+        MappingParam* mapping = FindMapping(from, model);
+        if (from != to) {
+            if (mapping || FindMapping(to, model))
+                Announce(model, Qt::Horizontal, MoveAnswer::Reset);
+            return;
+        }
+        if (iResetDepth > 0 || first < 0 || last < first || destination < 0) {
+            Announce(model, Qt::Horizontal, MoveAnswer::Reset);
+            return;
+        }
+        const int columns = q->columnCount();
+        const int low = qMin(first, destination);
+        const int high = qMax(last, destination - 1);
+        if (!mapping || mapping->vsSourceRows.isEmpty() || !IsShown(mapping) || low >= columns)
+            return;
+        if (!IsInStep(mapping) || last >= mapping->vsSourceColumns.size() || destination > mapping->vsSourceColumns.size()) {
+            Announce(model, Qt::Horizontal, MoveAnswer::Reset);
+            return;
+        }
+        const bool holdsAllRows = !mapping->bTopLevel || mapping->vsSourceRows.size() == TopRowCount();
+        if (holdsAllRows && high < columns) {
+            const QModelIndex parent = ProxyParentOf(mapping);
+            Announce(model, Qt::Horizontal, q->beginMoveColumns(parent, first, last, parent, destination) ? MoveAnswer::Move : MoveAnswer::Reset);
+            return;
+        }
+        Announce(model, Qt::Horizontal, MappingsUnder(model, from, Qt::Horizontal, low, high).isEmpty() ? MoveAnswer::Data : MoveAnswer::Reset);
+    }
+
+    void SourceColumnsMoved(QAbstractItemModel* model, const QModelIndex& from)
+    {
+        MoveAnswer answer = MoveAnswer::Reset;
+        if (!TakePendingMove(model, Qt::Horizontal, answer))
+            return;
+        if (answer == MoveAnswer::Move) {
+            q->endMoveColumns();
+        } else if (answer == MoveAnswer::Data) {
+            const MappingParam* mapping = FindMapping(from, model);
+            if (mapping && !mapping->vsSourceRows.isEmpty() && IsShown(mapping)) {
+                auto* record = const_cast<MappingParam*>(mapping);
+                Q_EMIT q->dataChanged(q->createIndex(mapping->iRowOffset, 0, record),
+                    q->createIndex(mapping->iRowOffset + mapping->vsSourceRows.size() - 1, q->columnCount() - 1, record));
+            }
+        } else {
+            EndReset();
+        }
+    }
+
     Combination_Model* q;
     QVector<QAbstractItemModel*> vsSourceModels;
     QAbstractItemModel* pRemovingModel = nullptr;
@@ -263,6 +464,8 @@ public:
     // Set while a change of the root's rows is announced, to finish it when the root has made it.
     enum class RootChange { None, Insert, Reset, Remove } eRootChange = RootChange::None;
     int iResetDepth = 0;
+    // Source moves announced and not yet made, latest last.
+    QVector<PendingMove> vsPendingMoves;
 };
 
 using MappingParam = Combination_ModelPrivate::MappingParam;
@@ -368,11 +571,26 @@ bool Combination_Model::InsertModel(int position, QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::columnsRemoved, this, &Combination_Model::OnSourceColumnsRemoved);
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &Combination_Model::OnSourceLayoutChanged);
-    // Moves are followed like layout changes: every record after the moved rows would need remapping.
-    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &Combination_Model::OnSourceLayoutChanged);
-    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this, &Combination_Model::OnSourceLayoutAboutToBeChanged);
-    connect(model, &QAbstractItemModel::columnsMoved, this, &Combination_Model::OnSourceLayoutChanged);
+    // Moves are passed on as moves where they can be, so that selections and persistent indexes over
+    // the proxy follow the moved rows and columns.
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this,
+        [this, model](const QModelIndex& from, int first, int last, const QModelIndex& to, int destination) {
+            if (d->IsFollowed(model))
+                d->SourceRowsAboutToBeMoved(model, from, first, last, to, destination);
+        });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this, model](const QModelIndex& from, int first, int last, const QModelIndex& to, int destination) {
+        if (d->IsFollowed(model))
+            d->SourceRowsMoved(model, from, first, last, to, destination);
+    });
+    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this,
+        [this, model](const QModelIndex& from, int first, int last, const QModelIndex& to, int destination) {
+            if (d->IsFollowed(model))
+                d->SourceColumnsAboutToBeMoved(model, from, first, last, to, destination);
+        });
+    connect(model, &QAbstractItemModel::columnsMoved, this, [this, model](const QModelIndex& from) {
+        if (d->IsFollowed(model))
+            d->SourceColumnsMoved(model, from);
+    });
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &Combination_Model::OnSourceAboutToBeReset);
     connect(model, &QAbstractItemModel::modelReset, this, &Combination_Model::OnSourceReset);
     connect(model, &QObject::destroyed, this, &Combination_Model::OnSourceModelDestroyed);
@@ -608,7 +826,7 @@ void Combination_Model::OnSourceDataChanged(const QModelIndex& topLeft, const QM
     Q_EMIT dataChanged(createIndex(first + mapping->iRowOffset, 0, mapping), createIndex(last + mapping->iRowOffset, columnCount() - 1, mapping));
 }
 
-// A source reset, layout change or move may move anything: the proxy resets too, rather than keep
+// A source reset or layout change may move anything: the proxy resets too, rather than keep
 // records that no longer match the source.
 void Combination_Model::OnSourceAboutToBeReset()
 {

@@ -26,7 +26,11 @@ class Combination_ModelPrivate;
  * Data requests pass through the key mapping (column and role redirections), and a text-colour
  * request for a cell whose text contains one of the root header's FilterKeywordsRole words,
  * ignoring case, answers red. The proxy follows its sources' insertions, removals, data changes and
- * destruction; a source reset or layout change resets the proxy.
+ * destruction; a source reset or layout change resets the proxy. A source row move is a move of the
+ * proxy's rows (a removal or insertion where the rows leave or enter the part the proxy shows). A
+ * source column move is a move of the proxy's columns under a parent whose rows all come from that
+ * source parent, as long as the moved columns stay within the proxy's; otherwise the data moves
+ * under the proxy's cells, or the proxy resets where a subtree it shows hangs under a moved cell.
  */
 class QUILLON_EXPORT Combination_Model : public QAbstractItemModel, public ModelKeyMapping {
     Q_OBJECT

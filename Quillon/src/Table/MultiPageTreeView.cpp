@@ -95,6 +95,17 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
     m_pModel = model;
     connect(model, &QAbstractItemModel::rowsInserted, this, &MultiPageTreeView::OnModelChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &MultiPageTreeView::OnModelChanged);
+    // The tags are the rows' own data: a model refilled by a reset carries none, and rows that move
+    // at the top level keep the pages of their old places.
+    connect(model, &QAbstractItemModel::modelReset, this, &MultiPageTreeView::OnModelChanged);
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex& from, int, int, const QModelIndex& to) {
+        if (!from.isValid() || !to.isValid())
+            OnModelChanged();
+    });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this](const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint) {
+        if (hint != QAbstractItemModel::HorizontalSortHint && (parents.isEmpty() || parents.contains(QPersistentModelIndex())))
+            OnModelChanged();
+    });
     m_pProxyModel->setSourceModel(model);
     m_pProxyModel->setFilterKeyColumn(0);
     m_pProxyModel->setFilterRole(pageTagRole);

@@ -26,8 +26,8 @@ QUILLON_EXPORT QString PageTag(uint page);
  * view's height. Each top-level row of the caller's model is tagged with its page in column 0
  * under role Qt::UserRole + 1 (the view writes these tags; keep no data of your own there), and a
  * filter proxy shows the rows whose tag is the current page's. The model is re-paged on resizes,
- * style changes, sorting and row insertions and removals; the current page is kept within the
- * page count.
+ * style changes and sorting, and after row insertions, removals and top-level moves, resets and
+ * layout changes that may reorder the top level; the current page is kept within the page count.
  */
 class QUILLON_EXPORT MultiPageTreeView : public QFrame {
     Q_OBJECT

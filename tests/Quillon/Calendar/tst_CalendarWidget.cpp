@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
 
 using namespace calendartest;
 using kelui::CalendarWidget;
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void headerVisibility();
     void limitDaysAreSelectable_data();
     void limitDaysAreSelectable();
+    void pagingWithoutSelectedDayShown_data();
+    void pagingWithoutSelectedDayShown();
     void pagingWithoutCurrentCell_data();
     void pagingWithoutCurrentCell();
 
@@ -238,7 +243,38 @@ void tst_CalendarWidget::limitDaysAreSelectable()
     QCOMPARE(gridOf(m_calendar)->selectionModel()->selectedIndexes(), QModelIndexList { cellOf(m_calendar, selected) });
 }
 
-void tst_CalendarWidget::pagingWithoutCurrentCell_data()
+namespace {
+
+// From June 2024: the next-month button, the previous-year button and one wheel notch towards the
+// user; beforeEachStep runs before each of them.
+void pageFromJune2024(CalendarWidget* calendar, const std::function<void()>& beforeEachStep)
+{
+    QCOMPARE(calendar->GetYearShown(), 2024);
+    QCOMPARE(calendar->GetMonthShown(), 6);
+    beforeEachStep();
+    QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    QCOMPARE(calendar->GetYearShown(), 2024);
+    QCOMPARE(calendar->GetMonthShown(), 7);
+    beforeEachStep();
+    QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("m_pPrevYear")), Qt::LeftButton);
+    QCOMPARE(calendar->GetYearShown(), 2023);
+    QCOMPARE(calendar->GetMonthShown(), 7);
+    beforeEachStep();
+    QWidget* viewport = gridOf(calendar)->viewport();
+    const QPoint middle = viewport->rect().center();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCOMPARE(calendar->GetYearShown(), 2023);
+    QCOMPARE(calendar->GetMonthShown(), 8);
+}
+
+enum class CurrentCellLoss { SelectionCleared, GridReset };
+
+}
+
+Q_DECLARE_METATYPE(CurrentCellLoss)
+
+void tst_CalendarWidget::pagingWithoutSelectedDayShown_data()
 {
     QTest::addColumn<bool>("reversedRange");
 
@@ -246,11 +282,11 @@ void tst_CalendarWidget::pagingWithoutCurrentCell_data()
     QTest::newRow("after switching to ranges while another month is shown") << false;
 }
 
-void tst_CalendarWidget::pagingWithoutCurrentCell()
+void tst_CalendarWidget::pagingWithoutSelectedDayShown()
 {
     QFETCH(bool, reversedRange);
 
-    // Both leave no selected cell on the shown month, June 2024; paging goes on from the shown month.
+    // Both leave no selected cell on the shown month, June 2024; the current cell stays on it.
     if (reversedRange) {
         m_calendar->SetSelectedDate(QDate(2024, 6, 12));
         m_calendar->SetSelectionMode(CalendarWidget::MultiSelection);
@@ -260,21 +296,36 @@ void tst_CalendarWidget::pagingWithoutCurrentCell()
         m_calendar->ShowNextMonth();
         m_calendar->SetSelectionMode(CalendarWidget::MultiSelection);
     }
-    QCOMPARE(m_calendar->GetYearShown(), 2024);
-    QCOMPARE(m_calendar->GetMonthShown(), 6);
+    QVERIFY(gridOf(m_calendar)->selectionModel()->selectedIndexes().isEmpty());
+    pageFromJune2024(m_calendar, [this] { QVERIFY(gridOf(m_calendar)->currentIndex().isValid()); });
+}
 
-    QTest::mouseClick(m_calendar->findChild<QToolButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
-    QCOMPARE(m_calendar->GetYearShown(), 2024);
-    QCOMPARE(m_calendar->GetMonthShown(), 7);
-    QTest::mouseClick(m_calendar->findChild<QToolButton*>(QStringLiteral("m_pPrevYear")), Qt::LeftButton);
-    QCOMPARE(m_calendar->GetYearShown(), 2023);
-    QCOMPARE(m_calendar->GetMonthShown(), 7);
-    QWidget* viewport = gridOf(m_calendar)->viewport();
-    const QPoint middle = viewport->rect().center();
-    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
-    QCOMPARE(m_calendar->GetYearShown(), 2023);
-    QCOMPARE(m_calendar->GetMonthShown(), 8);
+void tst_CalendarWidget::pagingWithoutCurrentCell_data()
+{
+    QTest::addColumn<CurrentCellLoss>("loss");
+
+    // The calendar's own gestures always leave a current cell (Qt's drag handling sets it again
+    // after the grid clears its selection model); Qt's own calls on the grid do not.
+    QTest::newRow("selection model cleared") << CurrentCellLoss::SelectionCleared;
+    QTest::newRow("grid reset") << CurrentCellLoss::GridReset;
+}
+
+void tst_CalendarWidget::pagingWithoutCurrentCell()
+{
+    QFETCH(CurrentCellLoss, loss);
+
+    // The selected day lies in another month than the one shown: paging goes on from the shown month.
+    m_calendar->SetSelectedDate(QDate(2024, 3, 12));
+    m_calendar->SetCurrentYearMonth(2024, 6);
+    kelui::CalendarView* grid = gridOf(m_calendar);
+    pageFromJune2024(m_calendar, [grid, loss] {
+        if (loss == CurrentCellLoss::SelectionCleared)
+            grid->selectionModel()->clear();
+        else
+            grid->reset();
+        QVERIFY(!grid->currentIndex().isValid());
+    });
+    QCOMPARE(m_calendar->GetSelectedDate(), QDate(2024, 3, 12));
 }
 
 QTEST_MAIN(tst_CalendarWidget)

@@ -3,8 +3,11 @@
 #include "Table/ItemDataRole.h"
 
 #include <QAbstractItemModelTester>
-#include <QStringListModel>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QtTest>
+
+#include <numeric>
 
 using kelui::Combination_Model;
 
@@ -58,6 +61,198 @@ struct ProxySpies {
     QSignalSpy reset;
 };
 
+template <typename T> void moveBlock(QVector<T>& items, int first, int count, int destination)
+{
+    const QVector<T> moving = items.mid(first, count);
+    items.remove(first, count);
+    const int at = destination > first ? destination - count : destination;
+    for (int i = 0; i < count; ++i)
+        items.insert(at + i, moving.at(i));
+}
+
+// A tree of text rows that moves its rows and columns, which standard item models cannot. Built
+// from "a{x|x1}|a1 b|b1": cells split at "|", the rows under a cell in braces after it.
+class MovableTree : public QAbstractItemModel {
+public:
+    explicit MovableTree(const QString& rows)
+    {
+        int at = 0;
+        parse(rows, at, &m_root);
+    }
+    ~MovableTree() override { qDeleteAll(m_nodes); }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
+    {
+        Node* above = nodeOf(parent);
+        if (!above || row < 0 || column < 0 || row >= rowCount(parent) || column >= columnCount(parent))
+            return QModelIndex();
+        return createIndex(row, column, above);
+    }
+    QModelIndex parent(const QModelIndex& child) const override
+    {
+        const Node* above = child.isValid() ? static_cast<Node*>(child.internalPointer()) : nullptr;
+        if (!above || above == &m_root)
+            return QModelIndex();
+        return createIndex(above->parent->children.indexOf(const_cast<Node*>(above)), above->childColumn, above->parent);
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        const Node* above = nodeOf(parent);
+        return above ? above->children.size() : 0;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        const Node* above = nodeOf(parent);
+        return above && !above->children.isEmpty() ? above->children.first()->cells.size() : 0;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Node* node = index.isValid() ? static_cast<Node*>(index.internalPointer())->children.value(index.row()) : nullptr;
+        return node && role == Qt::DisplayRole ? QVariant(node->cells.value(index.column())) : QVariant();
+    }
+    bool moveRows(const QModelIndex& from, int first, int count, const QModelIndex& to, int destination) override
+    {
+        Node* source = nodeOf(from);
+        Node* target = nodeOf(to);
+        if (!source || !target || count <= 0 || first + count > source->children.size() || !beginMoveRows(from, first, first + count - 1, to, destination))
+            return false;
+        if (source == target) {
+            moveBlock(source->children, first, count, destination);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                Node* row = source->children.takeAt(first);
+                row->parent = target;
+                target->children.insert(destination + i, row);
+            }
+        }
+        endMoveRows();
+        return true;
+    }
+    bool moveColumns(const QModelIndex& from, int first, int count, const QModelIndex& to, int destination) override
+    {
+        Node* above = nodeOf(from);
+        if (!above || from != to || count <= 0 || first + count > columnCount(from) || !beginMoveColumns(from, first, first + count - 1, to, destination))
+            return false;
+        for (Node* row : qAsConst(above->children)) {
+            QVector<int> order(row->cells.size());
+            std::iota(order.begin(), order.end(), 0);
+            moveBlock(order, first, count, destination);
+            moveBlock(row->cells, first, count, destination);
+            row->childColumn = order.indexOf(row->childColumn);
+        }
+        endMoveColumns();
+        return true;
+    }
+
+private:
+    struct Node {
+        Node* parent = nullptr;
+        QVector<QString> cells;
+        // The column of the cell the children hang under.
+        int childColumn = 0;
+        QVector<Node*> children;
+    };
+
+    Node* nodeOf(const QModelIndex& parent) const
+    {
+        if (!parent.isValid())
+            return const_cast<Node*>(&m_root);
+        Node* node = static_cast<Node*>(parent.internalPointer())->children.value(parent.row());
+        return node && parent.column() == node->childColumn ? node : nullptr;
+    }
+    void parse(const QString& text, int& at, Node* above)
+    {
+        while (at < text.size() && text.at(at) != QLatin1Char('}')) {
+            if (text.at(at) == QLatin1Char(' ')) {
+                ++at;
+                continue;
+            }
+            auto* row = new Node;
+            m_nodes.append(row);
+            row->parent = above;
+            above->children.append(row);
+            QString cell;
+            while (at < text.size() && text.at(at) != QLatin1Char(' ') && text.at(at) != QLatin1Char('}')) {
+                const QChar c = text.at(at++);
+                if (c == QLatin1Char('|')) {
+                    row->cells.append(cell);
+                    cell.clear();
+                } else if (c == QLatin1Char('{')) {
+                    row->childColumn = row->cells.size();
+                    parse(text, at, row);
+                } else {
+                    cell += c;
+                }
+            }
+            row->cells.append(cell);
+        }
+        if (at < text.size())
+            ++at;
+    }
+
+    Node m_root;
+    QVector<Node*> m_nodes;
+};
+
+// Every row as its cells joined by "|", the rows under a cell in braces after it: "a{x|x1}|a1 b|b1".
+QString cellTree(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex cell = model.index(row, column, parent);
+            QString text = cell.data().toString();
+            if (model.rowCount(cell) > 0)
+                text += QLatin1Char('{') + cellTree(model, cell) + QLatin1Char('}');
+            cells << text;
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+// Persistent indexes of every cell, depth first.
+QVector<QPersistentModelIndex> everyCell(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
+{
+    QVector<QPersistentModelIndex> cells;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex cell = model.index(row, column, parent);
+            cells << cell << everyCell(model, cell);
+        }
+    }
+    return cells;
+}
+
+QString nameOf(const QModelIndex& parent) { return parent.isValid() ? parent.data().toString() : QStringLiteral("top"); }
+
+// Each structural signal of a model, with the model's cells as a slot connected to it reads them.
+struct SignalLog {
+    explicit SignalLog(const QAbstractItemModel* model)
+    {
+        const auto note = [this, model](const QString& what) { lines << what + QStringLiteral(": ") + cellTree(*model); };
+        const auto span = [](const QModelIndex& parent, int first, int last) { return QStringLiteral("%1 %2..%3").arg(nameOf(parent)).arg(first).arg(last); };
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, &context, [=](const QModelIndex& from, int first, int last, const QModelIndex& to, int row) {
+            note(QStringLiteral("rowsMoved %1 to %2 %3").arg(span(from, first, last), nameOf(to)).arg(row));
+        });
+        QObject::connect(
+            model, &QAbstractItemModel::columnsMoved, &context, [=](const QModelIndex& from, int first, int last, const QModelIndex& to, int column) {
+                note(QStringLiteral("columnsMoved %1 to %2 %3").arg(span(from, first, last), nameOf(to)).arg(column));
+            });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &context,
+            [=](const QModelIndex& parent, int first, int last) { note(QStringLiteral("rowsInserted ") + span(parent, first, last)); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &context,
+            [=](const QModelIndex& parent, int first, int last) { note(QStringLiteral("rowsRemoved ") + span(parent, first, last)); });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context, [=] { note(QStringLiteral("dataChanged")); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context, [=] { note(QStringLiteral("modelReset")); });
+    }
+
+    QStringList lines;
+    // Cut first: no signal reaches a half-destroyed log.
+    QObject context;
+};
+
 QString range(const QSignalSpy& spy, int call = 0)
 {
     const QList<QVariant> arguments = spy.at(call);
@@ -87,7 +282,10 @@ private Q_SLOTS:
     void followsANestedScript();
     void followsSourceDeletion();
     void sourceResetAndLayoutChangeResetTheProxy();
+    void followsSourceRowMoves_data();
     void followsSourceRowMoves();
+    void followsSourceColumnMoves_data();
+    void followsSourceColumnMoves();
     void sourceColumnChangesMoveData();
     void columnCountChangesAreAnnounced();
     void removingRootRowsDetachesSources();
@@ -382,26 +580,152 @@ void tst_Combination_Model::sourceResetAndLayoutChangeResetTheProxy()
     QCOMPARE(checkBothWays(*m_proxy), 3);
 }
 
+namespace {
+
+// A parent of the tree: "top", or the text of a cell of its top level.
+QModelIndex parentNamed(const QAbstractItemModel& model, const QString& name)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (model.index(row, column).data().toString() == name)
+                return model.index(row, column);
+        }
+    }
+    return QModelIndex();
+}
+
+// Every persistent index reads the cell it read before, and only a cell that is no longer shown
+// is dropped; returns the text of the first that does not, or an empty text.
+QString unfollowed(const QVector<QPersistentModelIndex>& cells, const QStringList& textsBefore, const QAbstractItemModel& model)
+{
+    QSet<QString> shown;
+    for (const QPersistentModelIndex& cell : everyCell(model))
+        shown.insert(cell.data().toString());
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString& text = textsBefore.at(i);
+        if (cells.at(i).isValid() ? cells.at(i).data().toString() != text : shown.contains(text))
+            return text;
+    }
+    return QString();
+}
+
+}
+
+void tst_Combination_Model::followsSourceRowMoves_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QStringList>("log");
+
+    // The rows under c2 lie past the proxy's two columns: the proxy never shows them.
+    QTest::newRow("within the top level") << "top" << 2 << 1 << "top" << 0
+                                          << QStringList { "rowsMoved top 2..2 to top 0: c|c1 a{x|x1 y|y1 z|z1}|a1 b|b1 d|d1 e|e1" };
+    QTest::newRow("a row with shown children") << "top" << 0 << 1 << "top" << 3
+                                               << QStringList { "rowsMoved top 0..0 to top 3: b|b1 c|c1 a{x|x1 y|y1 z|z1}|a1 d|d1 e|e1" };
+    QTest::newRow("within a child level") << "a" << 0 << 1 << "a" << 3 << QStringList { "rowsMoved a 0..0 to a 3: a{y|y1 z|z1 x|x1}|a1 b|b1 c|c1 d|d1 e|e1" };
+    QTest::newRow("from a child level to the top level")
+        << "a" << 1 << 2 << "top" << 3 << QStringList { "rowsMoved a 1..2 to top 3: a{x|x1}|a1 b|b1 c|c1 y|y1 z|z1 d|d1 e|e1" };
+    QTest::newRow("from the top level to a child level")
+        << "top" << 1 << 1 << "a" << 0 << QStringList { "rowsMoved top 1..1 to a 0: a{b|b1 x|x1 y|y1 z|z1}|a1 c|c1 d|d1 e|e1" };
+    QTest::newRow("into a shown parent without rows") << "a" << 0 << 1 << "b" << 0
+                                                      << QStringList { "rowsMoved a 0..0 to b 0: a{y|y1 z|z1}|a1 b{x|x1}|b1 c|c1 d|d1 e|e1" };
+    QTest::newRow("into a parent not shown") << "a" << 0 << 2 << "c2" << 0 << QStringList { "rowsRemoved a 0..1: a{z|z1}|a1 b|b1 c|c1 d|d1 e|e1" };
+    QTest::newRow("out of a parent not shown") << "c2" << 0 << 1 << "top" << 1
+                                               << QStringList { "rowsInserted top 1..1: a{x|x1 y|y1 z|z1}|a1 w|w1 b|b1 c|c1 d|d1 e|e1" };
+}
+
+// Moves reach the proxy as moves: selections and persistent indexes follow their rows, here and
+// in the other source, where a reset would drop them all.
 void tst_Combination_Model::followsSourceRowMoves()
 {
-    m_proxy->SetColumnCount(1);
-    QStringListModel moving({ QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r") });
-    m_proxy->AddModel(m_first);
-    m_proxy->AddModel(&moving);
-    m_proxy->AddModel(m_second);
-    const QPersistentModelIndex r = m_proxy->index(5, 0);
-    const QPersistentModelIndex d = m_proxy->index(6, 0);
-    QCOMPARE(r.data().toString(), QStringLiteral("r"));
-    ProxySpies spies(m_proxy);
+    QFETCH(QString, from);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QString, to);
+    QFETCH(int, destination);
 
-    QVERIFY(moving.moveRows(QModelIndex(), 2, 1, QModelIndex(), 0));
-    QCOMPARE(treeText(*m_proxy), QStringLiteral("a b c r p q d e"));
-    QCOMPARE(spies.reset.count(), 1);
-    // A persistent index reads its own row or is dropped; it never reads another row.
-    QVERIFY(!r.isValid() || r.data().toString() == QLatin1String("r"));
-    QVERIFY(!d.isValid() || d.data().toString() == QLatin1String("d"));
-    QCOMPARE(checkBothWays(*m_proxy), 8);
-    m_proxy->RemoveModel(&moving);
+    MovableTree tree(QStringLiteral("a{x|x1 y|y1 z|z1}|a1|a2 b|b1|b2 c|c1|c2{w|w1}"));
+    QAbstractItemModelTester treeTester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(&tree);
+    m_proxy->AddModel(m_second);
+    QCOMPARE(cellTree(*m_proxy), QStringLiteral("a{x|x1 y|y1 z|z1}|a1 b|b1 c|c1 d|d1 e|e1"));
+    const QVector<QPersistentModelIndex> cells = everyCell(*m_proxy);
+    QStringList texts;
+    for (const QPersistentModelIndex& cell : cells)
+        texts << cell.data().toString();
+    QItemSelectionModel selection(m_proxy);
+    selection.select(m_proxy->index(4, 0), QItemSelectionModel::Select);
+    SignalLog log(m_proxy);
+
+    QVERIFY(tree.moveRows(parentNamed(tree, from), first, count, parentNamed(tree, to), destination));
+    QTEST(log.lines, "log");
+    QCOMPARE(unfollowed(cells, texts, *m_proxy), QString());
+    QCOMPARE(selection.selectedIndexes().value(0).data().toString(), QStringLiteral("e"));
+    QVERIFY(checkBothWays(*m_proxy) > 0);
+    m_proxy->RemoveModel(&tree);
+}
+
+void tst_Combination_Model::followsSourceColumnMoves_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("withSecondSource");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("cellAfter");
+    QTest::addColumn<QStringList>("log");
+
+    // The proxy shows two columns; a cell's persistent index reads cellAfter after the move, empty when dropped.
+    QTest::newRow("under a parent of one source") << "a{x|x1|x2 y|y1|y2}|a1" << true << "a" << 0 << 2 << "x"
+                                                  << "x" << QStringList { "columnsMoved a 0..0 to a 2: a{x1|x y1|y}|a1 d|d1 e|e1" };
+    QTest::newRow("at the top level of the only source") << "p|p1|p2 q|q1|q2" << false << "top" << 1 << 0 << "p"
+                                                         << "p" << QStringList { "columnsMoved top 1..1 to top 0: p1|p q1|q" };
+    QTest::newRow("a subtree under a moved cell of the only source") << "a{x|x1}|a1|a2 b|b1|b2" << false << "top" << 1 << 0 << "x"
+                                                                     << "x" << QStringList { "columnsMoved top 1..1 to top 0: a1|a{x|x1} b1|b" };
+    QTest::newRow("at the top level beside another source") << "p|p1|p2 q|q1|q2" << true << "top" << 1 << 0 << "p"
+                                                            << "p1" << QStringList { "dataChanged: p1|p q1|q d|d1 e|e1" };
+    QTest::newRow("across the proxy's last column") << "p|p1|p2 q|q1|q2" << false << "top" << 0 << 3 << "p"
+                                                    << "p1" << QStringList { "dataChanged: p1|p2 q1|q2" };
+    QTest::newRow("past the proxy's columns") << "p|p1|p2|p3 q|q1|q2|q3" << false << "top" << 3 << 2 << "p"
+                                              << "p" << QStringList();
+    QTest::newRow("a shown subtree under a moved cell") << "a{x|x1}|a1 b|b1" << true << "top" << 0 << 2 << "x"
+                                                        << "" << QStringList { "modelReset: a1|a{x|x1} b1|b d|d1 e|e1" };
+}
+
+void tst_Combination_Model::followsSourceColumnMoves()
+{
+    QFETCH(QString, rows);
+    QFETCH(bool, withSecondSource);
+    QFETCH(QString, parent);
+    QFETCH(int, first);
+    QFETCH(int, destination);
+    QFETCH(QString, cell);
+
+    MovableTree tree(rows);
+    QAbstractItemModelTester treeTester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(&tree);
+    if (withSecondSource)
+        m_proxy->AddModel(m_second);
+    cellTree(*m_proxy);
+    QPersistentModelIndex followed;
+    for (const QPersistentModelIndex& index : everyCell(*m_proxy)) {
+        if (index.data().toString() == cell)
+            followed = index;
+    }
+    QVERIFY(followed.isValid());
+    SignalLog log(m_proxy);
+
+    QVERIFY(tree.moveColumns(parentNamed(tree, parent), first, 1, parentNamed(tree, parent), destination));
+    QTEST(log.lines, "log");
+    QTEST(followed.data().toString(), "cellAfter");
+    QVERIFY(checkBothWays(*m_proxy) > 0);
+    m_proxy->RemoveModel(&tree);
 }
 
 void tst_Combination_Model::sourceColumnChangesMoveData()

@@ -20,6 +20,63 @@ void fillNumbered(QStandardItemModel& model, int rows, int first = 0)
         model.appendRow(new QStandardItem(QStringLiteral("row %1").arg(row, 4, 10, QLatin1Char('0'))));
 }
 
+// A model that refills itself with one reset, as models that reload their rows do.
+class RefillingModel : public QStandardItemModel {
+public:
+    void refill(int rows, int first)
+    {
+        beginResetModel();
+        {
+            const QSignalBlocker blocker(this);
+            removeRows(0, rowCount());
+            fillNumbered(*this, rows, first);
+        }
+        endResetModel();
+    }
+};
+
+// Rows of a text and a page tag that can move, which standard item models cannot.
+class MovableRowsModel : public QAbstractListModel {
+public:
+    explicit MovableRowsModel(int rows)
+    {
+        for (int row = 0; row < rows; ++row)
+            m_rows.append({ QStringLiteral("row %1").arg(row, 4, 10, QLatin1Char('0')), QString() });
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows.size(); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return m_rows.at(index.row()).first;
+        return role == tagRole ? QVariant(m_rows.at(index.row()).second) : QVariant();
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size() || role != tagRole)
+            return false;
+        m_rows[index.row()].second = value.toString();
+        Q_EMIT dataChanged(index, index, { role });
+        return true;
+    }
+    bool moveRows(const QModelIndex& from, int first, int count, const QModelIndex& to, int destination) override
+    {
+        if (from.isValid() || to.isValid() || count <= 0 || !beginMoveRows(from, first, first + count - 1, to, destination))
+            return false;
+        const QVector<QPair<QString, QString>> moving = m_rows.mid(first, count);
+        m_rows.remove(first, count);
+        const int at = destination > first ? destination - count : destination;
+        for (int i = 0; i < count; ++i)
+            m_rows.insert(at + i, moving.at(i));
+        endMoveRows();
+        return true;
+    }
+
+private:
+    QVector<QPair<QString, QString>> m_rows;
+};
+
 QString label(const MultiPageTreeView& view, const char* name) { return view.findChild<QLabel*>(QLatin1String(name))->text(); }
 
 // Gives the tree view room for exactly rows rows and lets the view page.
@@ -63,18 +120,22 @@ private Q_SLOTS:
     void pagesNewRows();
     void pagesFromAnEmptyCurrentPage();
     void modelDestroyedFirstIsForgotten();
+    void pagesAfterAReset();
+    void pagesAfterALayoutChange();
+    void pagesAfterTopLevelMoves();
+    void anotherModelStartsOnPageOne();
     void showsFirstPageOnceModelIsSet_data();
     void showsFirstPageOnceModelIsSet();
 
 private:
-    QStandardItemModel* m_model = nullptr;
+    RefillingModel* m_model = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
     MultiPageTreeView* m_view = nullptr;
 };
 
 void tst_MultiPageTreeView::init()
 {
-    m_model = new QStandardItemModel;
+    m_model = new RefillingModel;
     m_tester = new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_view = new MultiPageTreeView;
     m_view->resize(700, 400);
@@ -246,6 +307,87 @@ void tst_MultiPageTreeView::pagesFromAnEmptyCurrentPage()
     QCOMPARE(m_model->index(10, 0).data(tagRole).toString(), QStringLiteral("Page002"));
     QCOMPARE(m_view->GetPageCount(), 3u);
     QCOMPARE(shownRows(*m_view).size(), 5);
+}
+
+void tst_MultiPageTreeView::pagesAfterAReset()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+    m_view->OnGotoPage(2);
+
+    m_model->refill(45, 100);
+    QTRY_COMPARE(m_view->GetPageCount(), 5u);
+    QCOMPARE(m_view->GetCurrentPage(), 2u);
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("2/5"));
+    QCOMPARE(label(*m_view, "m_pLabelTotalItem"), QStringLiteral("45"));
+    QCOMPARE(shownRows(*m_view).size(), 10);
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0110"));
+    QCOMPARE(m_view->findChild<kelui::PagerCtrl*>()->GetPageCount(), 5u);
+
+    m_model->refill(5, 200);
+    QTRY_COMPARE(m_view->GetPageCount(), 1u);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    QCOMPARE(shownRows(*m_view).size(), 5);
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0200"));
+}
+
+void tst_MultiPageTreeView::pagesAfterALayoutChange()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+
+    // Sorted by the caller, not through the header: each row carries the tag of its old place.
+    m_model->sort(0, Qt::DescendingOrder);
+    QTRY_COMPARE(shownRows(*m_view).value(0), QStringLiteral("row 0024"));
+    QCOMPARE(shownRows(*m_view).size(), 10);
+    QCOMPARE(shownRows(*m_view).last(), QStringLiteral("row 0015"));
+    QCOMPARE(m_model->index(24, 0).data(tagRole).toString(), QStringLiteral("Page003"));
+}
+
+void tst_MultiPageTreeView::pagesAfterTopLevelMoves()
+{
+    MovableRowsModel model(25);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_view->SetModel(&model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0000"));
+
+    QVERIFY(model.moveRows(QModelIndex(), 0, 5, QModelIndex(), 25));
+    // Until the view pages again it shows the rows tagged for page 1 wherever they went: 5 to 9, then 0 to 4.
+    QTRY_COMPARE(shownRows(*m_view).value(9), QStringLiteral("row 0014"));
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0005"));
+    QCOMPARE(model.index(20, 0).data().toString(), QStringLiteral("row 0000"));
+    QCOMPARE(model.index(20, 0).data(tagRole).toString(), QStringLiteral("Page003"));
+    QCOMPARE(m_view->GetPageCount(), 3u);
+}
+
+void tst_MultiPageTreeView::anotherModelStartsOnPageOne()
+{
+    fillNumbered(*m_model, 25);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+    m_view->OnGotoPage(3);
+    QCOMPARE(shownRows(*m_view).size(), 5);
+
+    QStandardItemModel other;
+    QAbstractItemModelTester tester(&other, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fillNumbered(other, 25, 500);
+    m_view->SetModel(&other);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("1/3"));
+    QCOMPARE(m_view->findChild<kelui::PagerCtrl*>()->GetCurrentPage(), 1u);
+    QCOMPARE(shownRows(*m_view).size(), 10);
+    QCOMPARE(shownRows(*m_view).first(), QStringLiteral("row 0500"));
 }
 
 void tst_MultiPageTreeView::showsFirstPageOnceModelIsSet_data()
