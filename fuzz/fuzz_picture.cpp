@@ -1,6 +1,8 @@
 // Picture labels given a path of any name (backslashes, dots, folders) to a file of any bytes
-// (image headers claiming any size). The label takes the path only when that very file exists,
-// never shows another file's picture, and never holds a picture of more than 8192 × 8192 pixels.
+// (image headers claiming any size, icons holding other pictures). The label takes the path only
+// when that very file exists, never shows another file's picture, never holds a picture larger
+// than itself, and taking and drawing the picture never allocates more than the label's bound at
+// once, whatever the headers claim.
 #include "FuzzCheck.h"
 
 #include "PictureList/PicLabel.h"
@@ -15,16 +17,30 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
 #include <cstdint>
 
 namespace {
 
-// No thumbnail needs more; a file claiming 16000 × 16000 pixels took seconds and gigabytes to decode.
-constexpr qint64 MaxPixels = qint64(8192) * 8192;
-
 QTemporaryDir* folder = nullptr;
 QImage* decoy = nullptr;
 QByteArray decoyFile;
+
+// The largest single allocation while armed, from any thread (image scaling may use several).
+std::atomic<bool> armed { false };
+std::atomic<size_t> largest { 0 };
+
+void recordAllocation(const volatile void*, size_t size)
+{
+    if (!armed.load(std::memory_order_relaxed))
+        return;
+    size_t seen = largest.load(std::memory_order_relaxed);
+    while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) { }
+}
+
+void recordFree(const volatile void*) { }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -53,6 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     }
     QBuffer buffer(&decoyFile);
     FUZZ_CHECK(buffer.open(QIODevice::WriteOnly) && decoy->save(&buffer, "PNG"));
+    __sanitizer_install_malloc_and_free_hooks(recordAllocation, recordFree);
     return 0;
 }
 
@@ -81,17 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     kelui::PicLabel label;
     label.resize(160, 120);
+    QImage canvas(label.size(), QImage::Format_ARGB32);
     const bool exists = QFile::exists(path);
+    largest = 0;
+    armed = true;
     label.PutPicture(1, path);
-    FUZZ_CHECK(label.GetPicturePath() == (exists ? path : QString()));
     const QImage shown = label.GetPixmap().toImage();
+    label.render(&canvas);
+    armed = false;
+    FUZZ_CHECK(largest <= size_t(kelui::PicLabel::MaxPictureBytes));
+    FUZZ_CHECK(label.GetPicturePath() == (exists ? path : QString()));
     if (!exists)
         FUZZ_CHECK(shown.isNull());
-    FUZZ_CHECK(qint64(shown.width()) * shown.height() <= MaxPixels);
+    FUZZ_CHECK(shown.width() <= label.width() && shown.height() <= label.height());
     if (!shown.isNull() && shown.convertToFormat(QImage::Format_ARGB32) == *decoy)
         FUZZ_CHECK(QImage(path).convertToFormat(QImage::Format_ARGB32) == *decoy);
-
-    QImage canvas(label.size(), QImage::Format_ARGB32);
-    label.render(&canvas);
     return 0;
 }

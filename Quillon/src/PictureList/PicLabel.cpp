@@ -1,5 +1,6 @@
 #include "PictureList/PicLabel.h"
 
+#include "Core/CoreLogging.h"
 #include "PublicControlFunc.h"
 
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <QtEndian>
+
+#include <limits>
 
 namespace kelui {
 
@@ -20,28 +24,81 @@ namespace {
     // Never larger than the picture nor than the label, never empty.
     QSize decodedSize(const QSize& picture, const QSize& label) { return picture.boundedTo(label.expandedTo(QSize(1, 1))); }
 
-    // A 31 KB file may claim 16000 × 16000 pixels: the header is read first, and the picture is
-    // decoded only below the bound, and then at the size it is shown at. Only a regular file is
-    // read: a FIFO would block the GUI thread, a device never ends.
+    // Formats whose headers tell what decoding them allocates. Others may claim one size and decode
+    // another, or have no size at all (a drawing is as costly as its contents), and are not shown.
+    // An icon's directory is such a claim: the picture it points at is looked at itself.
+    bool headersTellTheCost(const QByteArray& format)
+    {
+        static const QList<QByteArray> formats = { "bmp", "cur", "gif", "ico", "jpeg", "jpg", "pbm", "pgm", "png", "ppm", "xbm", "xpm" };
+        return formats.contains(format);
+    }
+
+    // Scaling to the label works on 32-bit pixels at least; a reader that names no pixel format is
+    // taken at the widest there is (16-bit RGBA).
+    int bytesPerPixel(QImage::Format format) { return format == QImage::Format_Invalid ? 8 : qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8); }
+
+    struct PictureHeader {
+        QSize size;
+        QImage::Format format = QImage::Format_Invalid;
+    };
+
+    // What the reader of format will decode, from the headers alone; an invalid size when they do not
+    // tell. (The format is asked for first: once the reader has read the headers it may name none.)
+    PictureHeader readHeader(QImageReader& reader, const QByteArray& format, const QString& path)
+    {
+        PictureHeader header { reader.size(), reader.imageFormat() };
+        QFile file(path);
+        if (format == "bmp") {
+            // A negative height is a picture stored from its top row down.
+            const qint64 height = qAbs(qint64(header.size.height()));
+            header.size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
+        } else if (format == "gif") {
+            // The reader reports the first frame but allocates the logical screen the header claims,
+            // 32 bits a pixel.
+            const QByteArray screen = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+            if (screen.size() < 10)
+                return PictureHeader();
+            header.size = header.size.expandedTo(QSize(qFromLittleEndian<quint16>(screen.constData() + 6), qFromLittleEndian<quint16>(screen.constData() + 8)));
+            header.format = QImage::Format_ARGB32;
+        } else if (format == "ico" || format == "cur") {
+            // The directory says what the first picture claims to be; a PNG there is decoded at its
+            // own size, whatever the claim (a bitmap there the reader bounds itself).
+            const QByteArray directory = file.open(QIODevice::ReadOnly) ? file.read(6 + 16) : QByteArray();
+            if (directory.size() < 6 + 16 || !file.seek(qFromLittleEndian<quint32>(directory.constData() + 6 + 12)))
+                return PictureHeader();
+            if (file.peek(8) != QByteArray::fromHex("89504e470d0a1a0a"))
+                return header;
+            QImageReader embedded(&file, "png");
+            header = { embedded.size(), embedded.imageFormat() };
+        }
+        return header;
+    }
+
+    // A 31 KB file may claim 16000 × 16000 pixels: the headers are read first, the picture is decoded
+    // only below the bound, and then at the size it is shown at. Only a regular file is read: a FIFO
+    // would block the GUI thread, a device never ends.
     QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
     {
         *picture = QSize();
         if (!QFileInfo(path).isFile())
             return QImage();
         QImageReader reader(path);
-        *picture = reader.size();
-        // A GIF reader reports its first frame's size but allocates the logical screen its header
-        // claims: the bound holds for the larger of the two.
-        if (reader.format() == "gif") {
-            QFile file(path);
-            const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
-            if (header.size() == 10) {
-                const auto half = [&header](int at) { return int(uchar(header.at(at))) | int(uchar(header.at(at + 1))) << 8; };
-                *picture = picture->expandedTo(QSize(half(6), half(8)));
-            }
-        }
-        if (picture->isEmpty() || qint64(picture->width()) * picture->height() > PicLabel::MaxPicturePixels)
+        const QByteArray format = reader.format();
+        if (format.isEmpty())
             return QImage();
+        if (!headersTellTheCost(format)) {
+            qCWarning(lcQuillonCore, "Picture %s not shown: the cost of decoding a %s picture is not known before", qUtf8Printable(path), format.constData());
+            return QImage();
+        }
+        const PictureHeader header = readHeader(reader, format, path);
+        if (header.size.isEmpty())
+            return QImage();
+        const qint64 bytes = qint64(header.size.width()) * header.size.height() * bytesPerPixel(header.format);
+        if (bytes > PicLabel::MaxPictureBytes) {
+            qCWarning(lcQuillonCore, "Picture %s not shown: it decodes to %lld bytes, more than %lld", qUtf8Printable(path), bytes, PicLabel::MaxPictureBytes);
+            return QImage();
+        }
+        *picture = header.size;
         const QSize size = decodedSize(*picture, label);
         if (size != *picture)
             reader.setScaledSize(size);

@@ -19,6 +19,16 @@ namespace {
 
     int ceilDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
+    QList<PicBaseLabel*> alive(const QList<QPointer<PicBaseLabel>>& labels)
+    {
+        QList<PicBaseLabel*> result;
+        for (PicBaseLabel* label : labels) {
+            if (label)
+                result << label;
+        }
+        return result;
+    }
+
 }
 
 PicPaging PagePictures(const QList<unsigned int>& serials, bool scrollMode, int width, int height, int picWidth, int picHeight, int gap)
@@ -267,11 +277,11 @@ void PicLabelList::SetLabelTips(const QList<QString>& listStrTips)
         return;
     for (int i = 0; i < listStrTips.size(); ++i)
         m_listPicInfo[i].strTips = listStrTips.at(i);
-    for (PicBaseLabel* label : qAsConst(m_pListPic)) {
+    ForEachShownLabel([this](PicBaseLabel* label) {
         const int index = IsContain(label->GetLsh());
         if (index >= 0)
             label->SetTips(m_listPicInfo.at(index).strTips);
-    }
+    });
 }
 
 bool PicLabelList::DelPics(uint uLsh)
@@ -376,26 +386,56 @@ void PicLabelList::Paging()
 
 void PicLabelList::ClearShownPage()
 {
+    ++m_uShownPageNumber;
+    const QList<PicBaseLabel*> labels = alive(m_pListPic);
+    m_pListPic.clear();
+    m_listSelected.clear();
+    m_pPressedLabel = nullptr;
     // Image pictures stay in their records, so a page shows them again when it is revisited.
-    for (PicBaseLabel* label : qAsConst(m_pListPic)) {
+    for (PicBaseLabel* label : labels) {
         label->hide();
         // Later: the label may be the one whose signal led here.
         label->deleteLater();
     }
-    m_pListPic.clear();
-    m_listSelected.clear();
-    m_pPressedLabel = nullptr;
-    delete m_pGrid;
-    m_pGrid = nullptr;
+    if (m_pGrid) {
+        // Taken off the list and deleted later: this may run inside the grid's own layout pass (a
+        // handler of the resize it makes), which goes on with the grid when the handler returns.
+        // The hidden widget that takes it goes with the list at the latest.
+        auto* retired = new QWidget(this);
+        retired->setLayout(m_pGrid);
+        retired->deleteLater();
+        m_pGrid = nullptr;
+    }
 }
 
 bool PicLabelList::ShowPage(uint page)
 {
     if (page == 0 || page > m_uPageCount || int(page) > m_listPages.size())
         return false;
+    // Showing a label on screen lays the list out at once, and the layout may resize the list (labels
+    // that just fill its width leave no room for the layout's margins). The paging that resize asks
+    // for waits for the end of the outermost call: it would cut the pages anew under the page being
+    // laid out and report them while that page is half made.
+    const bool outermost = !m_bShowingPage;
+    m_bShowingPage = true;
+    LayOutPage(page);
+    if (outermost) {
+        m_bShowingPage = false;
+        if (m_bPagingPending) {
+            m_bPagingPending = false;
+            Paging();
+        }
+    }
+    return true;
+}
+
+void PicLabelList::LayOutPage(uint page)
+{
     ClearShownPage();
+    const quint64 shown = m_uShownPageNumber;
     m_uCurPage = page;
-    const tagPicGroupInfo& info = m_listPages.at(int(page) - 1);
+    // Copies: a call made inside this one may page the list again or change its pictures.
+    const tagPicGroupInfo info = m_listPages.at(int(page) - 1);
     m_pGrid = new QGridLayout(this);
     m_pGrid->setSpacing(PageSpacing());
     const int columns = qMax(1, info.iColumnCount);
@@ -403,18 +443,36 @@ bool PicLabelList::ShowPage(uint page)
         const int index = IsContain(info.listPicLsh.at(i));
         if (index < 0)
             continue;
-        PicBaseLabel* label = MakePageLabel(m_listPicInfo.at(index));
+        const tagPicInfo record = m_listPicInfo.at(index);
+        PicBaseLabel* label = MakePageLabel(record);
         m_pListPic << label;
         label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
         const int row = i / columns;
         const int column = i % columns;
         m_pGrid->addWidget(label, row, column, Qt::AlignLeft | Qt::AlignTop);
-        label->show();
         if (column == columns - 1 || i == info.listPicLsh.size() - 1)
             m_pGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, column + 1);
+        label->show();
+        // Showing it may have resized the list, and a handler of that resize may have shown another
+        // page or cleared this one: that call has the last word.
+        if (m_uShownPageNumber != shown || !m_pGrid)
+            return;
     }
     m_pGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), info.listPicLsh.size() / columns + 1, 0);
-    return true;
+}
+
+void PicLabelList::ForEachShownLabel(const std::function<void(PicBaseLabel*)>& action)
+{
+    // A signal that the action sets off may clear the page or delete a label: the walk ends with the
+    // page it began on and passes over a label that is gone.
+    const quint64 shown = m_uShownPageNumber;
+    const QList<QPointer<PicBaseLabel>> labels = m_pListPic;
+    for (const QPointer<PicBaseLabel>& label : labels) {
+        if (m_uShownPageNumber != shown)
+            return;
+        if (label)
+            action(label);
+    }
 }
 
 void PicLabelList::OnShowPage(uint page) { ShowPage(page); }
@@ -425,19 +483,19 @@ void PicLabelList::RefreshCurrentPage()
     ShowPage(m_uCurPage);
 }
 
-int PicLabelList::GetPictureCount() const { return m_pListPic.size(); }
+int PicLabelList::GetPictureCount() const { return alive(m_pListPic).size(); }
 
 bool PicLabelList::GetPicLabels(QList<PicBaseLabel*>* labels) const
 {
     if (!labels)
         return false;
-    *labels = m_pListPic;
+    *labels = alive(m_pListPic);
     return true;
 }
 
 PicBaseLabel* PicLabelList::GetPicLabel(uint uLsh) const
 {
-    for (PicBaseLabel* label : m_pListPic) {
+    for (PicBaseLabel* label : alive(m_pListPic)) {
         if (label->GetLsh() == uLsh)
             return label;
     }
@@ -457,22 +515,20 @@ void PicLabelList::SetPicSelected(uint uLsh, bool selected)
 
 void PicLabelList::SetNoSelectedPic()
 {
-    for (PicBaseLabel* label : qAsConst(m_pListPic))
-        label->SetSelected(false);
+    ForEachShownLabel([](PicBaseLabel* label) { label->SetSelected(false); });
     m_listSelected.clear();
 }
 
 void PicLabelList::SelectAllPics()
 {
-    for (PicBaseLabel* label : qAsConst(m_pListPic))
-        label->SetSelected(true);
+    ForEachShownLabel([](PicBaseLabel* label) { label->SetSelected(true); });
     m_listSelected = m_pListPic;
 }
 
 QList<unsigned int> PicLabelList::SerialsOf(bool checked) const
 {
     QList<unsigned int> serials;
-    for (PicBaseLabel* label : m_pListPic) {
+    for (PicBaseLabel* label : alive(m_pListPic)) {
         if (checked ? label->GetChckBoxState() : label->IsSelected())
             serials << label->GetLsh();
     }
@@ -490,13 +546,13 @@ namespace {
         if (!out)
             return serials;
         Q_ASSERT_X(source, "PicLabelList::GetSelectedPics", "NULL != m_pModelPicData");
-        out->ClearAll();
-        if (!source)
-            return serials;
+        // Read all before writing: out may be the source itself.
+        PicDataModel picked;
         for (uint serial : serials) {
-            if (DataItem* item = source->GetItem(serial))
-                out->AddItem(serial, item);
+            if (DataItem* item = source ? source->GetItem(serial) : nullptr)
+                picked.AddItem(serial, item);
         }
+        *out = picked;
         return serials;
     }
 
@@ -508,19 +564,17 @@ QList<unsigned int> PicLabelList::GetCheckedPics(PicDataModel* pOutModel) const 
 
 void PicLabelList::SetAllCheckBoxState(bool checked)
 {
-    for (PicBaseLabel* label : qAsConst(m_pListPic))
-        label->SetChckBoxState(checked);
+    ForEachShownLabel([checked](PicBaseLabel* label) { label->SetChckBoxState(checked); });
 }
 
 void PicLabelList::SetCheckBoxVisible(bool visible)
 {
-    for (PicBaseLabel* label : qAsConst(m_pListPic))
-        label->SetCheckBoxVisible(visible);
+    ForEachShownLabel([visible](PicBaseLabel* label) { label->SetCheckBoxVisible(visible); });
 }
 
 bool PicLabelList::IsAllChecked() const
 {
-    for (PicBaseLabel* label : m_pListPic) {
+    for (PicBaseLabel* label : alive(m_pListPic)) {
         if (!label->GetChckBoxState())
             return false;
     }
@@ -539,16 +593,18 @@ void PicLabelList::mousePressEvent(QMouseEvent* event)
     m_ptBandStart = m_ptBandEnd = event->pos();
     m_bCtrl = event->modifiers() == Qt::ControlModifier;
     m_pPressedLabel = nullptr;
-    for (PicBaseLabel* label : qAsConst(m_pListPic)) {
+    for (PicBaseLabel* label : alive(m_pListPic)) {
         if (!label->geometry().contains(event->pos()))
             continue;
+        const QPointer<PicBaseLabel> pressed = label;
         if (m_bCtrl) {
             label->SetSelected(!label->IsSelected());
         } else {
             SetNoSelectedPic();
-            label->SetSelected(true);
+            if (pressed)
+                pressed->SetSelected(true);
         }
-        m_pPressedLabel = label;
+        m_pPressedLabel = pressed;
         break;
     }
 }
@@ -558,15 +614,15 @@ void PicLabelList::mouseMoveEvent(QMouseEvent* event)
     if (!m_bBandActive)
         return;
     const QRect band = QRect(m_ptBandStart, event->pos()).normalized();
-    for (PicBaseLabel* label : qAsConst(m_pListPic)) {
+    ForEachShownLabel([this, &band](PicBaseLabel* label) {
         if (label == m_pPressedLabel)
-            continue;
+            return;
         bool selected = band.intersects(label->geometry());
         // A Ctrl-drag inverts the earlier selection inside the band and keeps it outside.
         if (m_bCtrl && m_listSelected.contains(label))
             selected = !selected;
         label->SetSelected(selected);
-    }
+    });
     m_ptBandEnd = QPoint(event->pos().x() < 0 ? 0
             : event->pos().x() > width()      ? width() - 2
                                               : event->pos().x(),
@@ -578,21 +634,24 @@ void PicLabelList::mouseMoveEvent(QMouseEvent* event)
 
 void PicLabelList::mouseReleaseEvent(QMouseEvent*)
 {
-    if (m_bBandActive) {
-        QList<PicBaseLabel*> selected;
-        for (PicBaseLabel* label : qAsConst(m_pListPic)) {
-            if (label->IsSelected())
-                selected << label;
-        }
-        if (selected != m_listSelected) {
-            m_listSelected = selected;
-            Q_EMIT SignalPicSelectChanged();
-            if (!selected.isEmpty())
-                Q_EMIT SignalPicLabelClickedWithLsh(selected.first()->GetLsh());
-        }
-    }
+    const bool banded = m_bBandActive;
     m_bBandActive = false;
     update();
+    if (!banded)
+        return;
+    QList<QPointer<PicBaseLabel>> selected;
+    for (PicBaseLabel* label : alive(m_pListPic)) {
+        if (label->IsSelected())
+            selected << label;
+    }
+    if (alive(selected) == alive(m_listSelected))
+        return;
+    m_listSelected = selected;
+    // Read before the first signal: its handlers may delete the label.
+    const uint first = selected.isEmpty() ? 0 : selected.first()->GetLsh();
+    Q_EMIT SignalPicSelectChanged();
+    if (first)
+        Q_EMIT SignalPicLabelClickedWithLsh(first);
 }
 
 void PicLabelList::paintEvent(QPaintEvent* event)
@@ -609,6 +668,10 @@ void PicLabelList::paintEvent(QPaintEvent* event)
 void PicLabelList::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    if (m_bShowingPage) {
+        m_bPagingPending = true;
+        return;
+    }
     Paging();
 }
 

@@ -8,6 +8,9 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+#include <QPointer>
+
+#include <functional>
 
 class QGridLayout;
 
@@ -91,6 +94,7 @@ public:
     bool ShowPage(uint page);
     void RefreshCurrentPage();
     int GetPictureCount() const;
+    /** The labels of the shown page; the list owns them, and one deleted elsewhere is forgotten. */
     bool GetPicLabels(QList<PicBaseLabel*>* labels) const;
     PicBaseLabel* GetPicLabel(uint uLsh) const;
     uint GetPageCount() const;
@@ -101,6 +105,7 @@ public:
     void SelectAllPics();
     int GetSelectedPicCount() const;
     int GetCheckedPicCount() const;
+    /** With pOutModel (which may be the attached model), it receives the attached model's items of the serials returned. */
     QList<unsigned int> GetSelectedPics(PicDataModel* pOutModel) const;
     QList<unsigned int> GetCheckedPics(PicDataModel* pOutModel) const;
     void SetAllCheckBoxState(bool checked);
@@ -139,15 +144,18 @@ protected:
 private:
     void Paging();
     void ClearShownPage();
+    void LayOutPage(uint page);
+    void ForEachShownLabel(const std::function<void(PicBaseLabel*)>& action);
     uint AppendRecord(tagPicInfo record, int index);
     void ForgetRecord(int index);
     PicDataModel* AttachedModel() const;
     QList<unsigned int> SerialsOf(bool checked) const;
 
-    QList<PicBaseLabel*> m_pListPic;
+    // The labels are children of the list but handed out: one deleted elsewhere drops out.
+    QList<QPointer<PicBaseLabel>> m_pListPic;
     QList<tagPicInfo> m_listPicInfo;
     QList<tagPicGroupInfo> m_listPages;
-    QList<PicBaseLabel*> m_listSelected;
+    QList<QPointer<PicBaseLabel>> m_listSelected;
     ShowMode m_eShowMode = PagingMode;
     int m_iGap = 5;
     int m_iMarginLeft = 0;
@@ -166,15 +174,20 @@ private:
     bool m_bCtrl = false;
     QPoint m_ptBandStart;
     QPoint m_ptBandEnd;
-    QGridLayout* m_pGrid = nullptr;
+    QPointer<QGridLayout> m_pGrid;
     PicDataModel* m_pModelPicData = nullptr;
     std::weak_ptr<void> m_modelAlive;
     // The list's hold on the items it made, by serial.
     QMap<uint, DataItem*> m_mapOwnedItems;
-    PicBaseLabel* m_pPressedLabel = nullptr;
+    QPointer<PicBaseLabel> m_pPressedLabel;
     QColor m_colorBoxSel = Qt::yellow;
     QPixmap m_pixmapLabelBackground;
     QColor m_colorLabelBorder;
+    // Counts the pages shown, so that a call walking the shown page can tell that a signal or a
+    // resize inside it cleared that page.
+    quint64 m_uShownPageNumber = 0;
+    bool m_bShowingPage = false;
+    bool m_bPagingPending = false;
 };
 
 }

@@ -23,6 +23,17 @@ void reportUnknown(uint groupLsh) { qDebug() << "GroupLsh " << groupLsh << "is n
 
 const int kRowGap = 5;
 
+// The shown lists that still exist, in ascending group serial.
+QList<PicLabelList*> aliveLists(const QMap<uint, QPointer<PicLabelList>>& lists)
+{
+    QList<PicLabelList*> alive;
+    for (PicLabelList* list : lists) {
+        if (list)
+            alive << list;
+    }
+    return alive;
+}
+
 }
 
 GroupPaging PageGroups(const QList<PicGroupRun>& groups, uint currentGroup, QSize area, QSize cell, int titleHeight, int indent)
@@ -361,7 +372,7 @@ bool PictureGroup::GetSelectedPics(QList<PicBaseLabel*>* out) const
 {
     if (!out)
         return false;
-    for (PicLabelList* list : m_mapShownLists) {
+    for (PicLabelList* list : aliveLists(m_mapShownLists)) {
         QList<PicBaseLabel*> labels;
         list->GetPicLabels(&labels);
         for (PicBaseLabel* label : qAsConst(labels)) {
@@ -377,6 +388,8 @@ bool PictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* out)
     if (!out)
         return false;
     for (auto it = m_mapShownLists.cbegin(); it != m_mapShownLists.cend(); ++it) {
+        if (!it.value())
+            continue;
         const int before = PicturesBefore(m_mapShownEntries.value(it.key()));
         QList<unsigned int> positions;
         const QList<unsigned int> selected = it.value()->GetSelectedPics(nullptr);
@@ -402,7 +415,7 @@ bool PictureGroup::GetPicListbyLsh(uint groupLsh, PicLabelList** out) const
 
 void PictureGroup::OnMoveToNext()
 {
-    const QList<PicLabelList*> lists = m_mapShownLists.values();
+    const QList<PicLabelList*> lists = aliveLists(m_mapShownLists);
     for (int i = 0; i < lists.size(); ++i) {
         QList<PicBaseLabel*> labels;
         lists[i]->GetPicLabels(&labels);
@@ -431,7 +444,7 @@ void PictureGroup::OnLabelClicked()
 {
     if (QApplication::keyboardModifiers() == Qt::ControlModifier)
         return;
-    for (PicLabelList* list : qAsConst(m_mapShownLists))
+    for (PicLabelList* list : aliveLists(m_mapShownLists))
         list->SetNoSelectedPic();
 }
 
@@ -514,7 +527,7 @@ void PictureGroup::ClearShownPage()
         bar->hide();
         bar->deleteLater();
     }
-    for (PicLabelList* list : qAsConst(m_mapShownLists)) {
+    for (PicLabelList* list : aliveLists(m_mapShownLists)) {
         list->hide();
         list->deleteLater();
     }

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 class QHBoxLayout;
@@ -147,7 +148,8 @@ private:
     void MakePicList(tagGroupPicInfo& entry);
     int PicturesBefore(int entryIndex) const;
 
-    QMap<uint, PicLabelList*> m_mapShownLists;
+    // Children of the group box, but handed out by GetPicListbyLsh(): one deleted elsewhere drops out.
+    QMap<uint, QPointer<PicLabelList>> m_mapShownLists;
     QMap<uint, int> m_mapShownEntries;
     QMap<uint, QStringList> m_mapGroupPics;
     QMap<uint, QList<int>> m_mapDisabledBtns;

@@ -1,4 +1,5 @@
 #include "PictureList/PicDataModel.h"
+#include "PictureList/PicLabelList.h"
 
 #include <QtTest>
 
@@ -11,6 +12,7 @@ class tst_PicDataModel : public QObject {
 private Q_SLOTS:
     void storesReplacesAndForgets();
     void copiesShareItems();
+    void assignedToItselfKeepsTheItemsItHoldsLast();
     void recordsStartWithTheirDefaults();
 };
 
@@ -51,6 +53,30 @@ void tst_PicDataModel::copiesShareItems()
     PicDataModel assigned;
     assigned = model;
     QCOMPARE(assigned.GetItemNum(), 2);
+}
+
+void tst_PicDataModel::assignedToItselfKeepsTheItemsItHoldsLast()
+{
+    const QString key = QStringLiteral("camera");
+    PicDataModel kept;
+    {
+        PicDataModel attached;
+        kelui::PicLabelList list(100, 80);
+        list.resize(330, 200);
+        list.SetModel(&attached);
+        list.AddPics(QList<QString>({ QStringLiteral("a.png"), QStringLiteral("b.png") }));
+        attached.GetItem(2)->InsertPairData(key, 2);
+        list.ShowPage(1);
+        list.SelectAllPics();
+        list.GetSelectedPics(&kept);
+    }
+    // The list and the model it made the items for are gone: kept is their last holder.
+    const PicDataModel& same = kept;
+    kept = same;
+    QCOMPARE(kept.GetItemNum(), 2);
+    QCOMPARE(kept.GetItem(2)->GetPairData(key), QVariant(2));
+    kept.DelItem(1);
+    QCOMPARE(kept.GetItem(2)->GetPairData(key), QVariant(2));
 }
 
 void tst_PicDataModel::recordsStartWithTheirDefaults()

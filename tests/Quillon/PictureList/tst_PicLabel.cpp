@@ -1,13 +1,19 @@
 #include "PictureList/PicLabel.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 using kelui::EditablePicLabel;
 using kelui::PicLabel;
+
+// What a label makes of a file: shows it, refuses it before decoding it, or finds it does not load.
+enum class Outcome { Shown, Refused, Unreadable };
+Q_DECLARE_METATYPE(Outcome)
 
 class tst_PicLabel : public QObject {
     Q_OBJECT
@@ -19,8 +25,11 @@ private Q_SLOTS:
     void readsThePathItChecked();
     void decodesAtTheShownSize();
     void decodesTallGifHeadersAtTheShownSize();
-    void refusesGifScreensPastTheBound();
     void refusesPicturesPastTheBound();
+    void boundsWhatIsDecoded_data();
+    void boundsWhatIsDecoded();
+    void showsBitmapsStoredEitherWay_data();
+    void showsBitmapsStoredEitherWay();
     void readsOnlyRegularFiles();
     void pictureRectFollowsTheCaption();
     void captionReplacesTipsAsPlainText();
@@ -83,6 +92,93 @@ bool savePicture(const QString& path, const QSize& size, QColor colour)
     return image.save(path, "PNG");
 }
 
+QByteArray littleEndian16(int value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(quint16(value), bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian32(qint64 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(quint32(value), bytes.data());
+    return bytes;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320 : crc >> 1;
+    }
+    return ~crc;
+}
+
+// A one-pixel frame on a logical screen of width x height.
+QByteArray gifWithScreen(int width, int height)
+{
+    return "GIF89a" + littleEndian16(width) + littleEndian16(height)
+        + QByteArray::fromHex("800000"
+                              "000000ffffff"
+                              "2c000000000100010000"
+                              "0202440100"
+                              "3b");
+}
+
+// The header of a PNG and no pixels (an empty data chunk): enough for a reader to tell its size and pixel format.
+QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType)
+{
+    const QByteArray header
+        = "IHDR" + bigEndian32(width) + bigEndian32(height) + QByteArray(1, char(bitDepth)) + QByteArray(1, char(colourType)) + QByteArray(3, '\0');
+    return QByteArray::fromHex("89504e470d0a1a0a") + bigEndian32(13) + header + bigEndian32(crc32(header)) + bigEndian32(0) + "IDAT"
+        + bigEndian32(crc32("IDAT")) + bigEndian32(0) + "IEND" + bigEndian32(crc32("IEND"));
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// An icon whose one directory entry claims 16 x 16 and holds the image given.
+QByteArray iconHolding(const QByteArray& image)
+{
+    // 16 x 16, no palette, one plane of 32 bits.
+    const QByteArray claim = QByteArray::fromHex("1010000001002000");
+    return littleEndian16(0) + littleEndian16(1) + littleEndian16(1) + claim + littleEndian32(image.size()) + littleEndian32(6 + 16) + image;
+}
+
+// A 24-bit bitmap of two rows, the top one red and the bottom one blue, in the order its height's sign gives.
+QByteArray twoRowBitmap(bool topDown, qint64 height = 2)
+{
+    // Two pixels, blue green red, and the padding to four bytes.
+    const QByteArray red = QByteArray::fromHex("0000ff0000ff0000");
+    const QByteArray blue = QByteArray::fromHex("ff0000ff00000000");
+    const QByteArray pixels = topDown ? red + blue : blue + red;
+    const QByteArray info = littleEndian32(40) + littleEndian32(2) + littleEndian32(topDown ? -height : height) + littleEndian16(1) + littleEndian16(24)
+        + littleEndian32(0) + littleEndian32(pixels.size()) + littleEndian32(2835) + littleEndian32(2835) + littleEndian32(0) + littleEndian32(0);
+    return "BM" + littleEndian32(14 + info.size() + pixels.size()) + littleEndian32(0) + littleEndian32(14 + info.size()) + info + pixels;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }
 
 void tst_PicLabel::readsThePathItChecked()
@@ -126,18 +222,9 @@ void tst_PicLabel::decodesTallGifHeadersAtTheShownSize()
 {
     // A one-pixel picture whose header claims a screen of 1 x 36865: the GIF reader decodes the
     // whole screen whatever size it is asked for.
-    const QByteArray gif = QByteArray::fromHex("474946383961"
-                                               "01000190800000"
-                                               "000000ffffff"
-                                               "2c000000000100010000"
-                                               "0202440100"
-                                               "3b");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tall.gif"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(gif), qint64(gif.size()));
-    file.close();
+    QVERIFY(writeFile(path, gifWithScreen(1, 36865)));
 
     PicLabel label;
     label.resize(160, 120);
@@ -146,35 +233,13 @@ void tst_PicLabel::decodesTallGifHeadersAtTheShownSize()
     QVERIFY2(shown.width() <= 160 && shown.height() <= 120, qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
 }
 
-void tst_PicLabel::refusesGifScreensPastTheBound()
-{
-    // A one-pixel frame on a screen of 8193 x 27393: the reader names the frame, allocates the screen.
-    const QByteArray gif = QByteArray::fromHex("474946383961"
-                                               "0120016b800000"
-                                               "000000ffffff"
-                                               "2c000000000100010000"
-                                               "0202440100"
-                                               "3b");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("screen.gif"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(gif), qint64(gif.size()));
-    file.close();
-
-    PicLabel label;
-    label.resize(160, 120);
-    label.PutPicture(1, path);
-    QVERIFY(label.GetPixmap().isNull());
-}
-
 void tst_PicLabel::refusesPicturesPastTheBound()
 {
     // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.png"));
     const int side = 8193;
-    QVERIFY(qint64(side) * side > PicLabel::MaxPicturePixels);
+    QVERIFY(qint64(side) * side * 4 > PicLabel::MaxPictureBytes);
     {
         QImage huge(side, side, QImage::Format_Mono);
         huge.fill(0);
@@ -187,6 +252,77 @@ void tst_PicLabel::refusesPicturesPastTheBound()
     label.PutPicture(1, path);
     QCOMPARE(label.GetPicturePath(), path);
     QVERIFY(label.GetPixmap().isNull());
+}
+
+void tst_PicLabel::boundsWhatIsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Outcome>("outcome");
+
+    // The bound is in bytes, at four a pixel or more: 128 MiB is 8192 x 4096 such pixels.
+    // The reader names the one-pixel frame and allocates the screen.
+    QTest::newRow("GIF screen of 8193 x 27393") << gifWithScreen(8193, 27393) << Outcome::Refused;
+    QTest::newRow("GIF screen of 8192 x 8192") << gifWithScreen(8192, 8192) << Outcome::Refused;
+    QTest::newRow("GIF screen narrow but over by area") << gifWithScreen(1025, 65535) << Outcome::Refused;
+    QTest::newRow("GIF screen of exactly the bound") << gifWithScreen(8192, 4096) << Outcome::Shown;
+    QTest::newRow("16-bit RGBA PNG over by its bytes") << pngHeader(4096, 4097, 16, 6) << Outcome::Refused;
+    QImage deep(64, 48, QImage::Format_RGBA64);
+    deep.fill(Qt::green);
+    QTest::newRow("16-bit RGBA PNG within") << encoded(deep, "PNG") << Outcome::Shown;
+    QImage tall(8192, 4097, QImage::Format_Mono);
+    tall.fill(0);
+    QTest::newRow("icon of 16 x 16 holding a PNG past the bound") << iconHolding(encoded(tall, "PNG")) << Outcome::Refused;
+    QTest::newRow("icon of 16 x 16 holding a larger PNG within") << iconHolding(encoded(deep, "PNG")) << Outcome::Shown;
+    QTest::newRow("icon holding a PNG claiming 20000 x 20000") << iconHolding(pngHeader(20000, 20000, 8, 6)) << Outcome::Refused;
+    QTest::newRow("drawing, whose cost no header tells")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect width=\"16\" height=\"16\"/></svg>") << Outcome::Refused;
+    QTest::newRow("bitmap of height -2147483648") << twoRowBitmap(true, 2147483648LL) << Outcome::Unreadable;
+}
+
+void tst_PicLabel::boundsWhatIsDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Outcome, outcome);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    QVERIFY(writeFile(path, bytes));
+    // Refused from the headers alone, before a byte is decoded.
+    if (outcome == Outcome::Refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*picture not shown: ")));
+    PicLabel label;
+    label.resize(160, 120);
+    label.PutPicture(1, path);
+    const QPixmap shown = label.GetPixmap();
+    QCOMPARE(!shown.isNull(), outcome == Outcome::Shown);
+    QVERIFY(shown.width() <= 160 && shown.height() <= 120);
+    // Refused once, not at every size the label takes.
+    label.resize(100, 80);
+    QCOMPARE(label.GetPixmap().isNull(), outcome != Outcome::Shown);
+}
+
+void tst_PicLabel::showsBitmapsStoredEitherWay_data()
+{
+    QTest::addColumn<bool>("topDown");
+
+    QTest::newRow("bottom row first") << false;
+    QTest::newRow("top row first, height negative") << true;
+}
+
+void tst_PicLabel::showsBitmapsStoredEitherWay()
+{
+    QFETCH(bool, topDown);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.bmp"));
+    QVERIFY(writeFile(path, twoRowBitmap(topDown)));
+    PicLabel label;
+    label.resize(160, 120);
+    label.PutPicture(1, path);
+    const QImage shown = label.GetPixmap().toImage();
+    QCOMPARE(shown.size(), QSize(2, 2));
+    QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::blue));
 }
 
 void tst_PicLabel::readsOnlyRegularFiles()

@@ -1,15 +1,32 @@
+#include "PictureList/PicFrameList.h"
 #include "PictureList/PicLabel.h"
 #include "PictureList/PicLabelList.h"
 
+#include <QLayout>
+#include <QPointer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using kelui::PicLabelList;
 
 // The ways a picture list lets go of a picture it made an item for.
 enum class PictureRemoval { DelOne, DelList, DelAll, DestroyList };
 Q_DECLARE_METATYPE(PictureRemoval)
+
+// What shows a page while the list is on screen, its labels just filling its width.
+enum class PageShowing { ShowPage, PagerOnAdding, PagerOnShrinking, FramesShowPage, ResizeRefreshes, ResizeDeletesAll };
+Q_DECLARE_METATYPE(PageShowing)
+
+// What goes away under a list that shows a page.
+enum class Deletion { Label, SelectedLabel, PressedLabel, LabelsNewParent, Grid, ListsParent };
+Q_DECLARE_METATYPE(Deletion)
+
+// What a slot does when a label's check box changes inside the list's own loop over its labels.
+enum class OnChecked { RefreshPage, DeleteAnotherLabel, DeleteAllPictures };
+Q_DECLARE_METATYPE(OnChecked)
 
 using Serials = QList<unsigned int>;
 
@@ -29,6 +46,14 @@ private Q_SLOTS:
     void modelFreedBeforeTheListIsForgotten();
     void selectsByClickCtrlClickAndBand();
     void checkBoxesStayOnTheirPage();
+    void showsWholePagesWhenTheLayoutResizesTheList_data();
+    void showsWholePagesWhenTheLayoutResizesTheList();
+    void survivesWhatIsDeletedUnderIt_data();
+    void survivesWhatIsDeletedUnderIt();
+    void signalsInsideItsLoopsCannotPullTheLabels_data();
+    void signalsInsideItsLoopsCannotPullTheLabels();
+    void picksIntoItsOwnModel_data();
+    void picksIntoItsOwnModel();
 };
 
 void tst_PicLabelList::paging_data()
@@ -318,6 +343,319 @@ void tst_PicLabelList::checkBoxesStayOnTheirPage()
     QCOMPARE(list.GetCheckedPicCount(), 0);
     list.SetPicChecked(5, true);
     QCOMPARE(list.GetCheckedPics(nullptr), Serials({ 5 }));
+}
+
+namespace {
+
+Serials shownSerials(const PicLabelList& list)
+{
+    QList<kelui::PicBaseLabel*> labels;
+    list.GetPicLabels(&labels);
+    Serials serials;
+    for (const kelui::PicBaseLabel* label : qAsConst(labels))
+        serials << label->GetLsh();
+    return serials;
+}
+
+// The labels in the list's layout, in the order they were put there.
+Serials laidOutSerials(const PicLabelList& list)
+{
+    Serials serials;
+    for (int i = 0; list.layout() && i < list.layout()->count(); ++i) {
+        if (const auto* label = qobject_cast<const kelui::PicBaseLabel*>(list.layout()->itemAt(i)->widget()))
+            serials << label->GetLsh();
+    }
+    return serials;
+}
+
+}
+
+void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList_data()
+{
+    QTest::addColumn<PageShowing>("showing");
+    QTest::addColumn<Serials>("shown");
+
+    // Three labels of 100 and two gaps of 5 fill 330 pixels; with the layout's margins the list
+    // needs a little more, and the layout widens it while the labels are being shown.
+    QTest::newRow("ShowPage") << PageShowing::ShowPage << Serials({ 1, 2, 3, 4, 5, 6 });
+    QTest::newRow("a pager showing the page the adding reports") << PageShowing::PagerOnAdding << Serials({ 1, 2, 3, 4, 5, 6 });
+    QTest::newRow("a pager showing the page the shrinking reports") << PageShowing::PagerOnShrinking << Serials({ 4, 5, 6 });
+    QTest::newRow("frame list") << PageShowing::FramesShowPage << Serials({ 1, 2, 3, 4 });
+    QTest::newRow("a resize handler refreshing the page") << PageShowing::ResizeRefreshes << Serials({ 1, 2, 3, 4, 5, 6 });
+    QTest::newRow("a resize handler deleting the pictures") << PageShowing::ResizeDeletesAll << Serials();
+}
+
+void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList()
+{
+    QFETCH(PageShowing, showing);
+
+    std::unique_ptr<PicLabelList> list;
+    if (showing == PageShowing::FramesShowPage)
+        list = std::make_unique<kelui::PicFrameList>(242, 104);
+    else
+        list = std::make_unique<PicLabelList>(100, 80);
+    const QSize filled = showing == PageShowing::FramesShowPage ? QSize(2 * (242 + 5), 300) : QSize(330, 200);
+    list->resize(showing == PageShowing::PagerOnShrinking ? QSize(440, 100) : filled);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    QSignalSpy pageInfo(list.get(), &PicLabelList::SignalSetPageInfo);
+    QList<int> labelsAtReports;
+    connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), [&]() { labelsAtReports << list->GetPictureCount(); });
+    int before = 0;
+    // Every page the list reports is shown at once, as a page strip does.
+    const auto pager = [&list](uint, uint current) { list->ShowPage(current); };
+
+    // Acts on the first resize only, before the list sees it.
+    struct ResizeHandler : QObject {
+        std::function<void()> act;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize && act)
+                std::exchange(act, nullptr)();
+            return false;
+        }
+    } resizeHandler;
+    if (showing == PageShowing::ResizeRefreshes)
+        resizeHandler.act = [&list]() { list->RefreshCurrentPage(); };
+    else if (showing == PageShowing::ResizeDeletesAll)
+        resizeHandler.act = [&list]() { list->DelAllPics(); };
+
+    switch (showing) {
+    case PageShowing::ResizeRefreshes:
+    case PageShowing::ResizeDeletesAll:
+        list->AddPics(names(6));
+        list->installEventFilter(&resizeHandler);
+        labelsAtReports.clear();
+        QVERIFY(list->ShowPage(1));
+        break;
+    case PageShowing::ShowPage:
+    case PageShowing::FramesShowPage:
+        list->AddPics(names(showing == PageShowing::FramesShowPage ? 4 : 6));
+        labelsAtReports.clear();
+        QVERIFY(list->ShowPage(1));
+        break;
+    case PageShowing::PagerOnAdding:
+        connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), pager);
+        list->AddPics(names(6));
+        break;
+    case PageShowing::PagerOnShrinking:
+        list->AddPics(names(6));
+        QVERIFY(list->ShowPage(2));
+        QCOMPARE(shownSerials(*list), Serials({ 5, 6 }));
+        before = 2;
+        labelsAtReports.clear();
+        connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), pager);
+        list->resize(filled.width(), 100);
+        break;
+    }
+
+    QVERIFY2(list->width() > filled.width(), "the layout did not widen the list: the case is not reached");
+    QFETCH(Serials, shown);
+    QCOMPARE(shownSerials(*list), shown);
+    QCOMPARE(laidOutSerials(*list), shown);
+    // The paging that the widening asked for was not lost, and it came when the page was whole.
+    QVERIFY(!pageInfo.isEmpty());
+    QCOMPARE(pageInfo.last().at(0).toUInt(), list->GetPageCount());
+    if (!shown.isEmpty())
+        QCOMPARE(pageInfo.last().at(1).toUInt(), list->GetCurrentPage());
+    // (A handler that refreshes the page inside the call has its page reported when it asks.)
+    for (int count : qAsConst(labelsAtReports)) {
+        if (showing != PageShowing::ResizeRefreshes)
+            QVERIFY2(count == before || count == shown.size(), qPrintable(QStringLiteral("a report came with %1 labels shown").arg(count)));
+    }
+}
+
+void tst_PicLabelList::survivesWhatIsDeletedUnderIt_data()
+{
+    QTest::addColumn<Deletion>("deletion");
+
+    QTest::newRow("a label handed out") << Deletion::Label;
+    QTest::newRow("the selected label") << Deletion::SelectedLabel;
+    QTest::newRow("the label under the band's press") << Deletion::PressedLabel;
+    QTest::newRow("a label's new parent") << Deletion::LabelsNewParent;
+    QTest::newRow("the page's grid") << Deletion::Grid;
+    QTest::newRow("the list's parent") << Deletion::ListsParent;
+}
+
+void tst_PicLabelList::survivesWhatIsDeletedUnderIt()
+{
+    QFETCH(Deletion, deletion);
+
+    kelui::PicDataModel attached;
+    auto window = std::make_unique<QWidget>();
+    window->resize(400, 240);
+    QPointer<PicLabelList> list = new PicLabelList(100, 80, window.get());
+    list->setGeometry(0, 0, 400, 240);
+    list->SetModel(&attached);
+    list->AddPics(names(6));
+    QVERIFY(list->ShowPage(1));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    list->SetPicSelected(2, true);
+    QList<kelui::PicBaseLabel*> labels;
+    QVERIFY(list->GetPicLabels(&labels));
+    QCOMPARE(labels.size(), 6);
+    QTRY_VERIFY(labels.at(1)->geometry().x() > labels.at(0)->geometry().x());
+    const QPoint fourth = labels.at(3)->geometry().center();
+
+    uint gone = 0;
+    switch (deletion) {
+    case Deletion::Label:
+        gone = 3;
+        delete labels.at(2);
+        break;
+    case Deletion::SelectedLabel:
+        gone = 2;
+        delete labels.at(1);
+        break;
+    case Deletion::PressedLabel:
+        gone = 4;
+        QTest::mousePress(list, Qt::LeftButton, {}, fourth);
+        delete labels.at(3);
+        break;
+    case Deletion::LabelsNewParent: {
+        gone = 5;
+        QWidget elsewhere;
+        labels.at(4)->setParent(&elsewhere);
+        break;
+    }
+    case Deletion::Grid:
+        delete list->layout();
+        break;
+    case Deletion::ListsParent: {
+        QPointer<kelui::PicBaseLabel> label = labels.first();
+        window.reset();
+        QVERIFY(!list);
+        QVERIFY(!label);
+        QCOMPARE(attached.GetItemNum(), 6);
+        return;
+    }
+    }
+
+    Serials left({ 1, 2, 3, 4, 5, 6 });
+    left.removeAll(gone);
+    QCOMPARE(shownSerials(*list), left);
+    QCOMPARE(list->GetPictureCount(), left.size());
+    if (gone)
+        QCOMPARE(list->GetPicLabel(gone), nullptr);
+
+    // Every call that walks the page's labels, the selection or the pressed label.
+    QMouseEvent move(QEvent::MouseMove, labels.at(5)->geometry().center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, labels.at(5)->geometry().center());
+    QTest::mousePress(list, Qt::LeftButton, Qt::ControlModifier, fourth);
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::ControlModifier, fourth);
+    list->SelectAllPics();
+    QCOMPARE(list->GetSelectedPics(nullptr), left);
+    kelui::PicDataModel selected;
+    QCOMPARE(list->GetSelectedPics(&selected), left);
+    QCOMPARE(selected.GetItemNum(), left.size());
+    list->SetNoSelectedPic();
+    list->SetPicSelected(gone ? gone : 1, true);
+    list->SetCheckBoxVisible(true);
+    list->SetAllCheckBoxState(true);
+    QVERIFY(list->IsAllChecked());
+    QCOMPARE(list->GetCheckedPics(nullptr), left);
+    list->SetPicChecked(gone ? gone : 1, false);
+    list->SetLabelTips(names(6));
+    list->update();
+    QVERIFY(list->ShowPage(1));
+    QCOMPARE(shownSerials(*list), Serials({ 1, 2, 3, 4, 5, 6 }));
+    QCOMPARE(laidOutSerials(*list), Serials({ 1, 2, 3, 4, 5, 6 }));
+    list->RefreshCurrentPage();
+    QVERIFY(list->DelPics(1));
+    QCOMPARE(attached.GetItemNum(), 5);
+}
+
+void tst_PicLabelList::signalsInsideItsLoopsCannotPullTheLabels_data()
+{
+    QTest::addColumn<OnChecked>("onChecked");
+
+    QTest::newRow("the page refreshed") << OnChecked::RefreshPage;
+    QTest::newRow("another label deleted") << OnChecked::DeleteAnotherLabel;
+    QTest::newRow("every picture deleted") << OnChecked::DeleteAllPictures;
+}
+
+void tst_PicLabelList::signalsInsideItsLoopsCannotPullTheLabels()
+{
+    QFETCH(OnChecked, onChecked);
+
+    PicLabelList list(100, 80);
+    list.resize(400, 240);
+    list.AddPics(names(6));
+    QVERIFY(list.ShowPage(1));
+    QList<kelui::PicBaseLabel*> labels;
+    list.GetPicLabels(&labels);
+    QPointer<kelui::PicBaseLabel> last = labels.last();
+    int reports = 0;
+    connect(&list, &PicLabelList::SignalPicCheckStateChanged, &list, [&]() {
+        if (++reports > 1)
+            return;
+        switch (onChecked) {
+        case OnChecked::RefreshPage:
+            list.RefreshCurrentPage();
+            break;
+        case OnChecked::DeleteAnotherLabel:
+            delete last;
+            break;
+        case OnChecked::DeleteAllPictures:
+            list.DelAllPics();
+            break;
+        }
+    });
+
+    list.SetAllCheckBoxState(true);
+    switch (onChecked) {
+    case OnChecked::RefreshPage:
+        // The labels ticked after the first one were no longer on the page.
+        QCOMPARE(reports, 1);
+        QCOMPARE(shownSerials(list), Serials({ 1, 2, 3, 4, 5, 6 }));
+        QCOMPARE(list.GetCheckedPicCount(), 0);
+        break;
+    case OnChecked::DeleteAnotherLabel:
+        QCOMPARE(reports, 5);
+        QCOMPARE(list.GetCheckedPics(nullptr), Serials({ 1, 2, 3, 4, 5 }));
+        break;
+    case OnChecked::DeleteAllPictures:
+        QCOMPARE(reports, 1);
+        QCOMPARE(list.GetPictureCount(), 0);
+        break;
+    }
+}
+
+void tst_PicLabelList::picksIntoItsOwnModel_data()
+{
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("GetSelectedPics") << false;
+    QTest::newRow("GetCheckedPics") << true;
+}
+
+void tst_PicLabelList::picksIntoItsOwnModel()
+{
+    QFETCH(bool, checked);
+
+    kelui::PicDataModel attached;
+    PicLabelList list(100, 80);
+    list.resize(330, 200);
+    list.SetModel(&attached);
+    list.AddPics(names(4));
+    QVERIFY(list.ShowPage(1));
+    const QString key = QStringLiteral("camera");
+    attached.GetItem(3)->InsertPairData(key, 3);
+    kelui::DataItem* first = attached.GetItem(1);
+    kelui::DataItem* third = attached.GetItem(3);
+    for (uint serial : { 1u, 3u }) {
+        list.SetPicSelected(serial, !checked);
+        list.SetPicChecked(serial, checked);
+    }
+
+    QCOMPARE(checked ? list.GetCheckedPics(&attached) : list.GetSelectedPics(&attached), Serials({ 1, 3 }));
+    QCOMPARE(attached.GetItemNum(), 2);
+    QCOMPARE(attached.GetItem(1), first);
+    QCOMPARE(attached.GetItem(3), third);
+    QCOMPARE(attached.GetItem(3)->GetPairData(key), QVariant(3));
+    QCOMPARE(attached.GetItem(2), nullptr);
 }
 
 QTEST_MAIN(tst_PicLabelList)

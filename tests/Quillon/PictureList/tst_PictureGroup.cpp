@@ -70,6 +70,7 @@ private Q_SLOTS:
     void deletedGroupLeavesNoStateBehind();
     void reportsSelectionAcrossPages();
     void titleBarButtons();
+    void forgetsAListDeletedElsewhere();
 
 private:
     void makeView(PictureGroup& view);
@@ -300,6 +301,38 @@ void tst_PictureGroup::titleBarButtons()
     QTest::mouseDClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 12));
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(doubleClicked.first().first().toUInt(), 3u);
+}
+
+void tst_PictureGroup::forgetsAListDeletedElsewhere()
+{
+    PictureGroup view;
+    makeView(view);
+    view.AddPicGroup("Lobby", pictures(3));
+    view.AddPicGroup("Gate", pictures(2));
+    QTRY_COMPARE(shown<PicLabelList>(view).size(), 2);
+    PicLabelList* lobby = nullptr;
+    QVERIFY(view.GetPicListbyLsh(1, &lobby));
+    PicLabelList* gate = nullptr;
+    QVERIFY(view.GetPicListbyLsh(2, &gate));
+    gate->SetPicSelected(1, true);
+    delete lobby;
+
+    QVERIFY(!view.GetPicListbyLsh(1, &lobby));
+    QList<kelui::PicBaseLabel*> labels;
+    QVERIFY(view.GetSelectedPics(&labels));
+    QCOMPARE(labels.size(), 1);
+    QMap<unsigned int, QList<unsigned int>> selected;
+    QVERIFY(view.GetSelectedPics(&selected));
+    QCOMPARE(selected, (QMap<unsigned int, QList<unsigned int>> { { 2, { 1 } } }));
+    view.OnMoveToNext();
+    QCOMPARE(gate->GetSelectedPics(nullptr), QList<unsigned int>({ 2 }));
+    view.OnTitleBarDbClicked(1);
+    view.OnLabelClicked();
+    QCOMPARE(gate->GetSelectedPicCount(), 0);
+    QVERIFY(!view.ShowGroupPage(1));
+    QTRY_COMPARE(shown<PicLabelList>(view).size(), 2);
+    QVERIFY(view.GetPicListbyLsh(1, &lobby));
+    QCOMPARE(lobby->GetPictureCount(), 3);
 }
 
 QTEST_MAIN(tst_PictureGroup)
