@@ -56,10 +56,14 @@ namespace {
 // The device counts measured; other counts may be named on the command line.
 QVector<int> deviceCounts = { 1000, 10000, 50000, 100000 };
 constexpr int ratioDevices = 10000;
-// Each step runs this often per device count on a warm heap (after one untimed run of its own);
-// the median is printed, which keeps a stray pause of the machine out of the numbers. Memory is
-// read in a process of its own (see readMemory()).
-constexpr int repeats = 5;
+// Each step runs this often per round on a warm heap (after one untimed run of its own), in rounds
+// over all steps; the median of all its timed runs is printed, which keeps a stray pause of the
+// machine out of the numbers. The rounds spread each step's runs over the whole measurement: on
+// a shared machine a process ran at two speeds, 4.6 or 7 to 9 us per row for the bare table, for
+// seconds at a time, and runs of one step back to back all fell into one spell while the step it
+// is compared with fell into another. Memory is read in a process of its own (see readMemory()).
+constexpr int rounds = 3;
+constexpr int repeats = 3;
 constexpr int discoveryTimeoutMs = 300000;
 // Devices trickling in: one report every trickleInterval from a thread of its own. The interval
 // leaves the GUI thread idle between reports on both sides (the core share printed shows it): a
@@ -509,19 +513,25 @@ void Benchmark::run(int devices)
     QVector<VessaDeviceInfo> records;
     const auto wanted
         = [](const StepGroup& group) { return group.steps.first() == LibraryToHandler || onlyStep.isEmpty() || onlyStep == "burst" || onlyStep == group.name; };
-    // Each step runs once untimed and then its timed runs back to back, so that every timed run
-    // allocates from the blocks an identical run of the same step has just freed. Run after another
-    // step, a step finds the heap shaped by that one: the bare table cost up to half as much again
-    // after a path that frees cells of other sizes than its own.
-    for (const StepGroup& group : stepGroups) {
-        if (!wanted(group))
-            continue;
-        profiledStep = group.steps.first() != LibraryToHandler;
-        runGroup(group, devices, records, runs);
-        for (Step step : group.steps)
-            runs[step].clear();
-        for (int run = 0; run < repeats; ++run)
+    // In each round each step runs once untimed and then its timed runs back to back, so that every
+    // timed run allocates from the blocks an identical run of the same step has just freed. Run
+    // after another step, a step finds the heap shaped by that one: the bare table cost up to half
+    // as much again after a path that frees cells of other sizes than its own.
+    for (int round = 0; round < rounds; ++round) {
+        for (const StepGroup& group : stepGroups) {
+            if (!wanted(group))
+                continue;
+            profiledStep = group.steps.first() != LibraryToHandler;
+            // The untimed run: what it measured is dropped.
+            int kept[StepCount] = {};
+            for (Step step : group.steps)
+                kept[step] = runs[step].size();
             runGroup(group, devices, records, runs);
+            for (Step step : group.steps)
+                runs[step].resize(kept[step]);
+            for (int run = 0; run < repeats; ++run)
+                runGroup(group, devices, records, runs);
+        }
     }
     profiledStep = false;
     QVector<Measurement>& results = m_results[devices];
@@ -919,7 +929,7 @@ void printResults(const Benchmark& benchmark)
     std::printf("%-52s", "");
     for (int devices : deviceCounts)
         std::printf("  %26s", qPrintable(QStringLiteral("N = %1").arg(devices)));
-    std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 warm runs)").arg(repeats)));
+    std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 warm runs)").arg(rounds * repeats)));
     for (int i = 0; i < deviceCounts.size(); ++i)
         std::printf("  %8s %8s %8s", "us/dev", "cpu us", "B/dev");
     std::printf("\n");
