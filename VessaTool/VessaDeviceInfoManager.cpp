@@ -167,7 +167,9 @@ int VessaDeviceInfoManager::findDeviceInfo(const QString& serial, const QString&
 void VessaDeviceInfoManager::clear()
 {
     DeviceStoreLocker lock(this);
-    m_deviceInfos.clear();
+    // QVector::clear() keeps the capacity: after a refresh of 100,000 devices the store would go on
+    // holding their 54 MB while the network answers again.
+    m_deviceInfos = QVector<VessaDeviceInfo>();
     m_positionsByMac.clear();
 }
 

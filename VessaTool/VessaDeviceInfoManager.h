@@ -36,6 +36,7 @@ public:
     int getCloudStatus(const QString& serial, const QString& mac);
     /** Index of the first record with both keys, -1 when absent. */
     int findDeviceInfo(const QString& serial, const QString& mac);
+    /** Empties the store and hands back the records' memory. */
     void clear();
     /** Takes no lock: callers hold m_mutex around it. */
     bool contains(const QString& mac) const;
@@ -52,7 +53,6 @@ private:
     QMultiHash<QString, int> m_positionsByMac;
 };
 
-/** Holds the store's lock for a scope; every early return releases it. */
 /** Bit 0, 1, 2, 5 or 6 of a byte (a record's capability and state bytes), as 0 or 1. */
 constexpr int getBit0(unsigned char byte) { return byte & 0x01; }
 constexpr int getBit1(unsigned char byte) { return (byte >> 1) & 0x01; }
@@ -60,6 +60,7 @@ constexpr int getBit2(unsigned char byte) { return (byte >> 2) & 0x01; }
 constexpr int getBit5(unsigned char byte) { return (byte >> 5) & 0x01; }
 constexpr int getBit6(unsigned char byte) { return (byte >> 6) & 0x01; }
 
+/** Holds the store's lock for a scope; every early return releases it. */
 class DeviceStoreLocker {
 public:
     explicit DeviceStoreLocker(VessaDeviceInfoManager* store);

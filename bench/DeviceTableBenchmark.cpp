@@ -1,8 +1,11 @@
 // Ingests simulated devices in one burst through the whole discovery path into the device table,
 // sorts them by IPv4 address and exports them to CSV, and measures each step beside a bare
-// QStandardItemModel in a shown QTreeView fed the same records. Prints wall and process CPU time
-// and memory per device, then the cost of devices trickling in one report at a time; the last
-// line is the ingest ratio of the whole path over the bare model at 10,000 devices.
+// QStandardItemModel in a shown QTreeView fed the same records. The devices are varied as on a
+// real network (types, firmware, addresses, MACs, serial numbers), for both sides alike. Prints
+// wall and process CPU time per device, the median of warm runs, and the memory per device, read
+// in a fresh process for each step; then the CPU time and lag of devices trickling in one report
+// at a time, slowly enough that the GUI thread idles between reports. The last line is the
+// ingest ratio of the whole path over the bare model at 10,000 devices.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -18,10 +21,12 @@
 #include "vessa/VessaTestControl.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,14 +37,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -53,14 +56,22 @@ namespace {
 // The device counts measured; other counts may be named on the command line.
 QVector<int> deviceCounts = { 1000, 10000, 50000, 100000 };
 constexpr int ratioDevices = 10000;
-// Each step runs this often per device count on a warm heap (after one untimed run of its own);
-// the median is printed, which keeps a stray pause of the machine out of the numbers. One more run
-// after them reads the memory only.
-constexpr int repeats = 5;
+// Each step runs this often per round on a warm heap (after one untimed run of its own), in rounds
+// over all steps; the median of all its timed runs is printed, which keeps a stray pause of the
+// machine out of the numbers. The rounds spread each step's runs over the whole measurement: on
+// a shared machine a process ran at two speeds, 4.6 or 7 to 9 us per row for the bare table, for
+// seconds at a time, and runs of one step back to back all fell into one spell while the step it
+// is compared with fell into another. Memory is read in a process of its own (see readMemory()).
+constexpr int rounds = 3;
+constexpr int repeats = 3;
 constexpr int discoveryTimeoutMs = 300000;
-// Devices trickling in: one report every trickleInterval from a thread of its own.
-constexpr int trickleDevices = 3000;
-constexpr std::chrono::microseconds trickleInterval(2000);
+// Devices trickling in: one report every trickleInterval from a thread of its own. The interval
+// leaves the GUI thread idle between reports on both sides (the core share printed shows it): a
+// shown table's repaint after a report takes about 5 ms offscreen, so at one report every 2 ms
+// both sides kept a core busy, and the CPU time per device measured how many repaints the event
+// loop could fit in, not the work per report.
+constexpr int trickleDevices = 200;
+constexpr std::chrono::microseconds trickleInterval(50000);
 constexpr int trickleRepeats = 3;
 
 enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, PageAlone, WholePath, SortByIpv4, CsvExport, StepCount };
@@ -85,11 +96,12 @@ struct Measurement {
 
 // DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline runs that step alone (and the
 // handler step, which makes the records), without the trickle: for a profiler. "burst" runs every
-// step but the trickle.
+// step but the trickle, "trickle" the trickle alone.
 QByteArray onlyStep;
 
-// The run that reads memory: it hands freed blocks back to the system around each step, which
-// would put the allocator's refilling inside a timed step, so that run is never timed.
+// Set in the process that reads memory: it hands freed blocks back to the system around each
+// step, which would put the allocator's refilling inside a timed step, so that process times
+// nothing.
 bool memoryPass = false;
 
 QtMessageHandler forwardMessage = nullptr;
@@ -184,46 +196,185 @@ double medianOf(QVector<Measurement> runs, double Measurement::*value)
     return runs.at(middle).*value;
 }
 
-// Timed runs first, the memory run last.
 Measurement summary(const QVector<Measurement>& runs)
 {
     Measurement result;
-    const QVector<Measurement> timed = runs.mid(0, runs.size() - 1);
-    result.microsecondsPerDevice = medianOf(timed, &Measurement::microsecondsPerDevice);
-    result.cpuMicrosecondsPerDevice = medianOf(timed, &Measurement::cpuMicrosecondsPerDevice);
-    result.bytesPerDevice = runs.last().bytesPerDevice;
+    result.microsecondsPerDevice = medianOf(runs, &Measurement::microsecondsPerDevice);
+    result.cpuMicrosecondsPerDevice = medianOf(runs, &Measurement::cpuMicrosecondsPerDevice);
     return result;
 }
 
-// Device n of a simulated network. MACs are locally administered (02-...) because the
-// documentation range holds only 256; addresses cycle through the three IPv4 documentation
-// ranges and repeat past 762 devices, which the table does not mind.
-QByteArray deviceText(int n)
+// A draw from 0 to range - 1, fixed by the device (or subnet) and the question asked.
+int draw(quint64 key, int question, int range)
 {
-    static const char* const networks[] = { "192.0.2.", "198.51.100.", "203.0.113." };
-    const QByteArray network = networks[n % 3];
-    const QByteArray host = QByteArray::number(1 + (n / 3) % 254);
-    const QByteArray mac = QByteArray::number(n, 16).rightJustified(6, '0');
-    QByteArray text;
-    text += "[device]\nserial = BENCH-VC-B120-" + QByteArray::number(n).rightJustified(8, '0');
-    text += "\nmac = 02-00-00-" + mac.mid(0, 2) + '-' + mac.mid(2, 2) + '-' + mac.mid(4, 2);
-    text += "\ntype = VC-B120-I\ntypeCode = 31\nsoftwareVersion = V5.7.3 build 230105\ndspVersion = V7.3 build 230105";
-    text += "\nstartTime = 2024-03-02 08:15:40\nchannels = " + QByteArray::number(1 + n % 16);
-    text += "\nipv4 = " + network + host + "\nmask = 255.255.255.0\ngateway = " + network + "254";
-    text += "\nipv6 = 2001:db8::" + QByteArray::number(n + 1, 16) + "\nipv6Gateway = 2001:db8::1\nipv6Prefix = 64";
-    text += "\ndevicePort = 8000\nhttpPort = " + QByteArray(n % 4 ? "80" : "0") + "\nsdkServicePort = " + QByteArray(n % 2 ? "8443" : "0");
-    text += "\ncapabilities = ipv6, ipv6-modifiable" + QByteArray(n % 2 ? ", dhcp" : "");
-    text += "\ndhcp = " + QByteArray(n % 5 ? "no" : "yes");
-    text += "\ncloudSupport = " + QByteArray(n % 3 ? "yes" : "no") + "\ncloudStatus = " + QByteArray(n % 2 ? "on" : "off");
-    text += "\nactivated = no\n";
-    return text;
+    quint64 x = key * 131 + quint64(question) + 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return int((x ^ (x >> 31)) % quint64(range));
 }
+
+struct DeviceKind {
+    const char* type;
+    int typeCode;
+    int channels;
+    bool recorder;
+};
+
+const DeviceKind deviceKinds[] = {
+    { "VC-C2140-I", 31, 1, false },
+    { "VC-B1020-L", 31, 1, false },
+    { "VC-T1010-H", 48, 1, false },
+    { "VC-P4150-IZ", 57, 1, false },
+    { "VC-M0120-W", 31, 1, false },
+    { "VC-F2280-I", 66, 1, false },
+    { "VC-D3120-W", 31, 1, false },
+    { "VC-2T", 71, 2, false },
+    { "VC-1B", 12, 1, false },
+    { "VC-B120-I", 31, 1, false },
+    { "VR-N5416-X", 202, 16, true },
+    { "VR-N3208-E", 203, 8, true },
+    { "VR-N3204/P", 203, 4, true },
+    { "VR-H7232-K", 216, 32, true },
+    { "VR-8N", 232, 8, true },
+    { "VR-16N", 232, 16, true },
+};
+constexpr int cameraKinds = 10;
+constexpr int kindCount = int(sizeof deviceKinds / sizeof deviceKinds[0]);
+
+const char* const cameraVersions[] = { "V5.8.0 build 231120", "V5.7.8 build 230817", "V5.7.3 build 230105", "V5.7.0 build 220520", "V5.6.5 build 210930",
+    "V5.5.2 build 230404", "V5.4.1 build 190611" };
+const char* const recorderVersions[] = { "V4.3.0 build 240102", "V4.2.1 build 220811", "V4.2.0 build 220301", "V4.1.2 build 200715" };
+const char* const dspVersions[] = { "V7.3 build 230105", "V7.2 build 221018", "V7.1 build 220520", "V6.8 build 210312", "V6.5 build 200109" };
+// Locally administered prefixes, one a maker's line of products.
+const char* const macPrefixes[] = { "02-1c-7a", "0a-44-b0", "06-d2-9e", "12-58-03", "1e-a7-61" };
+
+// The subnets of the benchmarking range 198.18.0.0/15 as /24 blocks of 254 hosts.
+constexpr int subnets = 512;
+constexpr int hostsPerSubnet = 254;
+
+struct SimulatedDevice {
+    QByteArray serial;
+    quint32 ipv4 = 0;
+    QByteArray text;
+};
+
+QByteArray ipv4Text(quint32 address)
+{
+    return QByteArray::number(address >> 24) + '.' + QByteArray::number((address >> 16) & 0xff) + '.' + QByteArray::number((address >> 8) & 0xff) + '.'
+        + QByteArray::number(address & 0xff);
+}
+
+QByteArray hex(int value) { return QByteArray::number(value, 16); }
+
+// Device n of a simulated network as the table meets one: cameras and recorders of 16 types, each
+// type with firmware of several versions, cameras of one type gathered in a subnet with others
+// among them, masks from /22 to /25, IPv6 off, link-local only, derived from the MAC or assigned,
+// unique MACs under five prefixes and unique serial numbers. Devices answer in no order of
+// address: device n sits at a host of a subnet spread across the range, so a row seldom repeats
+// the texts of the row above. At most 130,048 devices.
+SimulatedDevice simulatedDevice(int n)
+{
+    const auto pick = [n](int question, int range) { return draw(quint64(n), question, range); };
+    // An affine walk over the hosts: every device its own address, neighbours far apart.
+    const int host = int((qint64(n) * 40503 + 12345) % (subnets * hostsPerSubnet));
+    const int subnet = host / hostsPerSubnet;
+    const quint64 subnetKey = quint64(subnet) + (quint64(1) << 40);
+    const quint32 base = (198U << 24) | ((18U + quint32(subnet) / 256) << 16) | ((quint32(subnet) % 256) << 8);
+    const quint32 address = base | quint32(host % hostsPerSubnet + 1);
+
+    // Most of a subnet's cameras are of its own type; a few recorders.
+    const int share = pick(1, 100);
+    const int kindIndex = share < 5 ? cameraKinds + pick(2, kindCount - cameraKinds) : share < 70 ? draw(subnetKey, 1, cameraKinds) : pick(2, cameraKinds);
+    const DeviceKind& kind = deviceKinds[kindIndex];
+    // Three firmware versions of each type in the field, the newest on half of them.
+    const int age = pick(3, 100) < 50 ? 0 : pick(4, 100) < 70 ? 1 : 2;
+    const char* const version = kind.recorder ? recorderVersions[(kindIndex + age) % 4] : cameraVersions[(kindIndex + age) % 7];
+    const char* const dsp = dspVersions[(kindIndex + age) % 5];
+
+    const int prefixLength = std::array<int, 4> { 24, 23, 22, 25 }[draw(subnetKey, 2, 20) < 14 ? 0 : draw(subnetKey, 3, 3) + 1];
+    const quint32 mask = ~quint32(0) << (32 - prefixLength);
+    const quint32 gateway = (address & mask) | (draw(subnetKey, 4, 2) ? 1 : (~mask & 0xfe));
+
+    const QByteArray macPrefix = macPrefixes[kindIndex % 5];
+    const QByteArray prefixBytes = QByteArray::fromHex(QByteArray(macPrefix).replace('-', QByteArray()));
+    const quint32 macLow = (quint32(n) * 0x9e3779b1U + 0x5bd1U) & 0xffffff;
+    const quint64 macValue
+        = (quint64(quint8(prefixBytes.at(0))) << 40) | (quint64(quint8(prefixBytes.at(1))) << 32) | (quint64(quint8(prefixBytes.at(2))) << 24) | macLow;
+    const auto macByte = [macValue](int index) { return QByteArray::number((macValue >> (40 - 8 * index)) & 0xff, 16).rightJustified(2, '0'); };
+    const QByteArray mac = macByte(0) + '-' + macByte(1) + '-' + macByte(2) + '-' + macByte(3) + '-' + macByte(4) + '-' + macByte(5);
+    // The interface identifier of an address derived from the MAC: the universal bit flipped, ff-fe in the middle.
+    const quint64 identifier = ((macValue >> 24) << 40 | quint64(0xfffe) << 24 | (macValue & 0xffffff)) ^ (quint64(0x02) << 56);
+    const QByteArray eui64 = hex(int(identifier >> 48)) + ':' + hex(int(identifier >> 32) & 0xffff) + ':' + hex(int(identifier >> 16) & 0xffff) + ':'
+        + hex(int(identifier & 0xffff));
+    const QByteArray ipv6Network = "2001:db8:" + hex(1 + subnet / 64) + ':' + hex(subnet % 64 * 16 + draw(subnetKey, 5, 16));
+    QByteArray ipv6 = "::";
+    QByteArray ipv6Gateway = "::";
+    int ipv6Prefix = 0;
+    const int ipv6Form = pick(5, 10);
+    if (ipv6Form >= 3) {
+        ipv6Prefix = 64;
+        if (ipv6Form == 9) {
+            ipv6 = "fe80::" + eui64;
+        } else {
+            ipv6 = ipv6Form < 6 ? ipv6Network + ':' + eui64 : ipv6Network + "::" + hex(0x100 + host % hostsPerSubnet);
+            ipv6Gateway = ipv6Network + "::1";
+        }
+    }
+
+    const int serialNumber = int((qint64(n) * 387420489 + 100000007) % 1000000000);
+    const QDate made = QDate(2019, 1, 1).addDays(pick(6, 5 * 365));
+    SimulatedDevice device;
+    device.serial = kind.type + made.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "AB" + QByteArray::number(serialNumber).rightJustified(9, '0');
+    device.ipv4 = address;
+    const QDateTime started = QDateTime(QDate(2024, 6, 1), QTime(12, 0)).addSecs(-qint64(pick(7, 90 * 86400)));
+    const bool dhcpCapable = pick(8, 100) < 85;
+    const bool cloud = pick(11, 10) < 6;
+    const bool activated = pick(13, 100) < 85;
+    QByteArray& text = device.text;
+    text += "[device]\nserial = " + device.serial + "\nmac = " + mac;
+    text += "\ntype = " + QByteArray(kind.type) + "\ntypeCode = " + QByteArray::number(kind.typeCode);
+    text += "\nsoftwareVersion = " + QByteArray(version) + "\ndspVersion = " + QByteArray(dsp);
+    text += "\nstartTime = " + started.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    text += "\nchannels = " + QByteArray::number(kind.channels);
+    text += "\nipv4 = " + ipv4Text(address) + "\nmask = " + ipv4Text(mask) + "\ngateway = " + ipv4Text(gateway);
+    text += "\nipv6 = " + ipv6 + "\nipv6Gateway = " + ipv6Gateway + "\nipv6Prefix = " + QByteArray::number(ipv6Prefix);
+    text += "\ndevicePort = " + QByteArray::number(pick(9, 10) ? 8000 : 8000 + 1 + pick(10, 99));
+    text += "\nhttpPort = " + QByteArray(std::array<const char*, 4> { "80", "80", "8080", "0" }[pick(12, 4)]);
+    text += "\nsdkServicePort = " + QByteArray(pick(14, 2) ? "8443" : "0");
+    QByteArrayList capabilities;
+    if (ipv6Prefix) {
+        capabilities << "ipv6";
+        if (pick(15, 10) < 7)
+            capabilities << "ipv6-modifiable";
+    }
+    if (dhcpCapable)
+        capabilities << "dhcp";
+    if (!capabilities.isEmpty())
+        text += "\ncapabilities = " + capabilities.join(", ");
+    text += "\ndhcp = " + QByteArray(dhcpCapable && pick(16, 10) < 3 ? "yes" : "no");
+    text += "\ncloudSupport = " + QByteArray(cloud ? "yes" : pick(17, 4) ? "no" : "unknown");
+    text += "\ncloudStatus = " + QByteArray(cloud && pick(18, 2) ? "on" : "off");
+    text += activated ? "\nactivated = yes\npassword = Bench-Pass-01\n" : "\nactivated = no\n";
+    return device;
+}
+
+// The lowest and highest IPv4 address of the network loaded last, for the sort's check.
+quint32 lowestAddress = 0;
+quint32 highestAddress = 0;
 
 void loadNetwork(int devices)
 {
+    if (devices > subnets * hostsPerSubnet)
+        fail("more devices than the simulated network has addresses");
     QByteArray text;
-    for (int n = 0; n < devices; ++n)
-        text += deviceText(n);
+    lowestAddress = ~quint32(0);
+    highestAddress = 0;
+    for (int n = 0; n < devices; ++n) {
+        const SimulatedDevice device = simulatedDevice(n);
+        lowestAddress = std::min(lowestAddress, device.ipv4);
+        highestAddress = std::max(highestAddress, device.ipv4);
+        text += device.text;
+    }
     VESSA_Test_Reset();
     if (VESSA_Test_AddDevices(text.constData()) != devices)
         fail("the simulated network refused the devices");
@@ -254,6 +405,35 @@ void stopDiscovery()
         fail("discovery does not stop");
 }
 
+// The steps measured together, under the names that DEVICE_TABLE_BENCH_ONLY and the memory
+// reading's process know them by, in the order they run.
+struct StepGroup {
+    const char* name;
+    QVector<Step> steps;
+};
+
+const StepGroup stepGroups[] = {
+    { "handler", { LibraryToHandler } },
+    // The bare table first: the blocks the path's steps leave free have the sizes of the path's
+    // cells, and a baseline run after them cost 4.5 or 6 us per row depending on the product's
+    // code, not its own.
+    { "baseline", { Baseline } },
+    { "store", { Store } },
+    { "model", { Model } },
+    { "view", { ModelInView } },
+    { "page", { PageAlone } },
+    { "path", { WholePath, SortByIpv4, CsvExport } },
+};
+
+const StepGroup* stepGroup(const QByteArray& name)
+{
+    for (const StepGroup& group : stepGroups) {
+        if (name == group.name)
+            return &group;
+    }
+    return nullptr;
+}
+
 class Benchmark {
 public:
     explicit Benchmark(const QString& folder)
@@ -262,9 +442,11 @@ public:
     }
 
     void run(int devices);
+    void readMemory(const StepGroup& group, int devices);
     Measurement result(int devices, Step step) const { return m_results.value(devices).at(step); }
 
 private:
+    void runGroup(const StepGroup& group, int devices, QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     QVector<VessaDeviceInfo> throughHandler(int devices, QVector<Measurement>* runs);
     void intoStore(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void intoModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
@@ -277,47 +459,106 @@ private:
     QHash<int, QVector<Measurement>> m_results;
 };
 
+// The memory a group's steps take, per device, read by this program started again for that group
+// alone: a fresh process, no warm run before, the records made by the handler as in the timed runs.
+// Read after the timed runs in one process, it found the blocks that earlier runs had left (the
+// store's vector among them) and flattered whichever step came last.
+QHash<int, double> memoryInOwnProcess(const StepGroup& group, int devices)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BENCH_PERF_CONTROL"));
+    environment.remove(QStringLiteral("DEVICE_TABLE_BENCH_ONLY"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--memory"), QString::fromLatin1(group.name), QString::number(devices) });
+    if (!child.waitForFinished(2 * discoveryTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        fail("the process that reads memory failed");
+    QHash<int, double> bytesPerDevice;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields.at(0) == "memory")
+            bytesPerDevice.insert(fields.at(1).toInt(), fields.at(2).toDouble());
+    }
+    for (Step step : group.steps) {
+        if (!bytesPerDevice.contains(step))
+            fail("the process that reads memory read none");
+    }
+    return bytesPerDevice;
+}
+
+void Benchmark::runGroup(const StepGroup& group, int devices, QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    const QByteArray name = group.name;
+    if (name == "handler")
+        records = throughHandler(devices, runs);
+    else if (name == "baseline")
+        intoBareModel(records, runs);
+    else if (name == "store")
+        intoStore(records, runs);
+    else if (name == "model")
+        intoModel(records, runs);
+    else if (name == "view")
+        intoModelInView(records, runs);
+    else if (name == "page")
+        intoPage(records, runs);
+    else
+        throughPage(devices, runs);
+}
+
 void Benchmark::run(int devices)
 {
     loadNetwork(devices);
     QVector<Measurement> runs[StepCount];
     QVector<VessaDeviceInfo> records;
-    const auto wanted = [](const char* name) { return onlyStep.isEmpty() || onlyStep == "burst" || onlyStep == name; };
-    // Each step runs once untimed and then its timed runs back to back, so that every timed run
-    // allocates from the blocks an identical run of the same step has just freed. Run after another
-    // step, a step finds the heap shaped by that one: the bare table cost up to half as much again
-    // after a path that frees cells of other sizes than its own.
-    const auto repeat = [&](std::initializer_list<Step> steps, const std::function<void()>& once) {
-        profiledStep = *steps.begin() != LibraryToHandler;
-        memoryPass = false;
-        once();
-        for (Step step : steps)
-            runs[step].clear();
-        for (int run = 0; run <= repeats; ++run) {
-            memoryPass = run == repeats;
-            once();
+    const auto wanted
+        = [](const StepGroup& group) { return group.steps.first() == LibraryToHandler || onlyStep.isEmpty() || onlyStep == "burst" || onlyStep == group.name; };
+    // In each round each step runs once untimed and then its timed runs back to back, so that every
+    // timed run allocates from the blocks an identical run of the same step has just freed. Run
+    // after another step, a step finds the heap shaped by that one: the bare table cost up to half
+    // as much again after a path that frees cells of other sizes than its own.
+    for (int round = 0; round < rounds; ++round) {
+        for (const StepGroup& group : stepGroups) {
+            if (!wanted(group))
+                continue;
+            profiledStep = group.steps.first() != LibraryToHandler;
+            // The untimed run: what it measured is dropped.
+            int kept[StepCount] = {};
+            for (Step step : group.steps)
+                kept[step] = runs[step].size();
+            runGroup(group, devices, records, runs);
+            for (Step step : group.steps)
+                runs[step].resize(kept[step]);
+            for (int run = 0; run < repeats; ++run)
+                runGroup(group, devices, records, runs);
         }
-        memoryPass = false;
-    };
-    repeat({ LibraryToHandler }, [&] { records = throughHandler(devices, runs); });
-    // The bare table first: the blocks the path's steps leave free have the sizes of the path's
-    // cells, and a baseline run after them cost 4.5 or 6 us per row depending on the product's
-    // code, not its own.
-    if (wanted("baseline"))
-        repeat({ Baseline }, [&] { intoBareModel(records, runs); });
-    if (wanted("store"))
-        repeat({ Store }, [&] { intoStore(records, runs); });
-    if (wanted("model"))
-        repeat({ Model }, [&] { intoModel(records, runs); });
-    if (wanted("view"))
-        repeat({ ModelInView }, [&] { intoModelInView(records, runs); });
-    if (wanted("page"))
-        repeat({ PageAlone }, [&] { intoPage(records, runs); });
-    if (wanted("path"))
-        repeat({ WholePath, SortByIpv4, CsvExport }, [&] { throughPage(devices, runs); });
+    }
+    profiledStep = false;
     QVector<Measurement>& results = m_results[devices];
     for (const QVector<Measurement>& stepRuns : runs)
         results.append(stepRuns.isEmpty() ? Measurement() : summary(stepRuns));
+    for (const StepGroup& group : stepGroups) {
+        if (!wanted(group))
+            continue;
+        const QHash<int, double> bytesPerDevice = memoryInOwnProcess(group, devices);
+        for (Step step : group.steps)
+            results[step].bytesPerDevice = bytesPerDevice.value(step);
+    }
+}
+
+// In the process started for one group: the records through the handler (not read), then one
+// run of the group's steps that reads memory, printed as "memory <step> <bytes per device>".
+void Benchmark::readMemory(const StepGroup& group, int devices)
+{
+    loadNetwork(devices);
+    QVector<Measurement> runs[StepCount];
+    QVector<VessaDeviceInfo> records;
+    if (group.steps.first() != LibraryToHandler)
+        records = throughHandler(devices, runs);
+    memoryPass = true;
+    runGroup(group, devices, records, runs);
+    for (Step step : group.steps)
+        std::printf("memory %d %.1f\n", int(step), runs[step].last().bytesPerDevice);
 }
 
 QVector<VessaDeviceInfo> Benchmark::throughHandler(int devices, QVector<Measurement>* runs)
@@ -459,8 +700,8 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
         page->onSortTable(addressColumn);
         QCoreApplication::processEvents();
     }));
-    if (model->text(0, DeviceInfoModel::Ipv4AddressColumn) != QLatin1String("192.0.2.1")
-        || model->text(devices - 1, DeviceInfoModel::Ipv4AddressColumn).section(QLatin1Char('.'), 0, 2) != QLatin1String("203.0.113"))
+    if (model->text(0, DeviceInfoModel::Ipv4AddressColumn) != QLatin1String(ipv4Text(lowestAddress))
+        || model->text(devices - 1, DeviceInfoModel::Ipv4AddressColumn) != QLatin1String(ipv4Text(highestAddress)))
         fail("the rows are not sorted by IPv4 address");
 
     QVector<int> rows(devices);
@@ -523,14 +764,14 @@ QList<QStandardItem*> bareRow(const VessaDeviceInfo& record, int number)
     return items;
 }
 
-void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+// The plain Qt settings the page's table has, and row heights that Qt need not measure row by
+// row, as a careful Qt developer sets them for a list of this size.
+void setUpBareView(QTreeView& view, QAbstractItemModel& model)
 {
-    QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
-    QTreeView view;
-    // The plain Qt settings the page's table has.
     view.setRootIsDecorated(false);
     view.setIndentation(0);
     view.setAllColumnsShowFocus(true);
+    view.setUniformRowHeights(true);
     view.setModel(&model);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -542,6 +783,13 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();
+}
+
+void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
+    QTreeView view;
+    setUpBareView(view, model);
     runs[Baseline].append(measure(records.size(), [&] {
         for (int row = 0; row < records.size(); ++row)
             model.appendRow(bareRow(records.at(row), row + 1));
@@ -554,38 +802,54 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
 
 struct TrickleResult {
     double cpuMicrosecondsPerDevice = 0;
-    // From the last report to its row in the model, with the events before it processed.
+    // From a report to its row in the model, the median over the devices.
     double lagMilliseconds = 0;
+    // The process's CPU time over the wall time of the run: well below 1 when the GUI thread idles
+    // between reports.
+    double coreShare = 0;
 };
 
 // Calls @p report(n) for every device from a thread of its own, one every trickleInterval, while
 // the GUI thread runs its event loop until @p model holds a row for every device.
 TrickleResult trickle(const std::function<void(int)>& report, const QAbstractItemModel& model)
 {
+    QVector<qint64> reported(trickleDevices);
+    QVector<qint64> arrived;
+    arrived.reserve(trickleDevices);
+    QElapsedTimer clock;
     QEventLoop loop;
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &loop, [&] {
-        if (model.rowCount() == trickleDevices)
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &loop, [&](const QModelIndex&, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            arrived.append(clock.nsecsElapsed());
+        if (arrived.size() >= trickleDevices)
             loop.quit();
     });
-    std::atomic<qint64> lastReport { 0 };
-    QElapsedTimer clock;
     clock.start();
     const qint64 cpuBefore = processCpuNanoseconds();
+    // The feeder writes only its own entries of reported, which are read after it has joined.
     std::thread feeder([&] {
         const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < trickleDevices; ++n) {
             std::this_thread::sleep_until(start + (n + 1) * trickleInterval);
-            if (n == trickleDevices - 1)
-                lastReport = clock.nsecsElapsed();
+            reported[n] = clock.nsecsElapsed();
             report(n);
         }
     });
     loop.exec();
-    const qint64 arrived = clock.nsecsElapsed();
+    const qint64 cpu = processCpuNanoseconds() - cpuBefore;
+    const qint64 wall = clock.nsecsElapsed();
     feeder.join();
+    if (arrived.size() != trickleDevices)
+        fail("a trickled device has no row");
+    // Rows arrive in the order of the reports.
+    QVector<double> lags;
+    for (int n = 0; n < trickleDevices; ++n)
+        lags.append((arrived.at(n) - reported.at(n)) / 1.0e6);
+    std::nth_element(lags.begin(), lags.begin() + lags.size() / 2, lags.end());
     TrickleResult result;
-    result.cpuMicrosecondsPerDevice = (processCpuNanoseconds() - cpuBefore) / 1000.0 / trickleDevices;
-    result.lagMilliseconds = (arrived - lastReport) / 1.0e6;
+    result.cpuMicrosecondsPerDevice = cpu / 1000.0 / trickleDevices;
+    result.lagMilliseconds = lags.at(lags.size() / 2);
+    result.coreShare = double(cpu) / double(wall);
     return result;
 }
 
@@ -597,8 +861,7 @@ void runTrickle()
     QVector<VessaLibraryDeviceInfo> libraryRecords(trickleDevices);
     QVector<VessaDeviceInfo> records;
     for (int n = 0; n < trickleDevices; ++n) {
-        const QByteArray serial = "BENCH-VC-B120-" + QByteArray::number(n).rightJustified(8, '0');
-        if (VESSA_Test_GetDeviceRecord(serial.constData(), &libraryRecords[n]) != 1)
+        if (VESSA_Test_GetDeviceRecord(simulatedDevice(n).serial.constData(), &libraryRecords[n]) != 1)
             fail("a simulated device has no record");
         libraryRecords[n].reportKind = ReportOnline;
         records.append(deviceInfoFromLibraryRecord(libraryRecords.at(n)));
@@ -633,11 +896,7 @@ void runTrickle()
         {
             QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
             QTreeView view;
-            view.setRootIsDecorated(false);
-            view.setModel(&model);
-            view.resize(1000, 700);
-            view.show();
-            QCoreApplication::processEvents();
+            setUpBareView(view, model);
             bare.append(trickle(
                 [&](int n) {
                     QMetaObject::invokeMethod(
@@ -650,14 +909,19 @@ void runTrickle()
         std::sort(runs.begin(), runs.end(), [value](const TrickleResult& a, const TrickleResult& b) { return a.*value < b.*value; });
         return runs.at(runs.size() / 2).*value;
     };
-    std::printf("trickle: %d devices, one report every %d us (median of %d runs)\n", trickleDevices, int(trickleInterval.count()), trickleRepeats);
-    std::printf("  %-50s  %8s %10s\n", "", "cpu us", "lag ms");
-    std::printf("  %-50s  %8.2f %10.2f\n", "baseline: bare model, one queued call per report", median(bare, &TrickleResult::cpuMicrosecondsPerDevice),
-        median(bare, &TrickleResult::lagMilliseconds));
-    std::printf("  %-50s  %8.2f %10.2f\n", "whole path: library -> handler -> page", median(path, &TrickleResult::cpuMicrosecondsPerDevice),
-        median(path, &TrickleResult::lagMilliseconds));
-    std::printf("trickle over baseline: cpu %.2f\n",
-        median(path, &TrickleResult::cpuMicrosecondsPerDevice) / median(bare, &TrickleResult::cpuMicrosecondsPerDevice));
+    std::printf("trickle: %d devices, one report every %d ms (median of %d runs)\n", trickleDevices, int(trickleInterval.count() / 1000), trickleRepeats);
+    std::printf("  %-50s  %10s %12s %10s\n", "", "cpu us/dev", "median lag", "core share");
+    const auto line = [&](const char* name, const QVector<TrickleResult>& runs) {
+        std::printf("  %-50s  %10.2f %9.2f ms %10.3f\n", name, median(runs, &TrickleResult::cpuMicrosecondsPerDevice),
+            median(runs, &TrickleResult::lagMilliseconds), median(runs, &TrickleResult::coreShare));
+    };
+    line("baseline: bare model, one queued call per report", bare);
+    line("whole path: library -> handler -> page", path);
+    std::printf("trickle over baseline: cpu %.2f, lag %.2f ms against %.2f ms\n",
+        median(path, &TrickleResult::cpuMicrosecondsPerDevice) / median(bare, &TrickleResult::cpuMicrosecondsPerDevice),
+        median(path, &TrickleResult::lagMilliseconds), median(bare, &TrickleResult::lagMilliseconds));
+    if (std::max(median(path, &TrickleResult::coreShare), median(bare, &TrickleResult::coreShare)) > 0.5)
+        std::printf("trickle: a core was busy for half the time or more; the figures above measure the machine's load, not the work per report\n");
 }
 
 void printResults(const Benchmark& benchmark)
@@ -665,7 +929,7 @@ void printResults(const Benchmark& benchmark)
     std::printf("%-52s", "");
     for (int devices : deviceCounts)
         std::printf("  %26s", qPrintable(QStringLiteral("N = %1").arg(devices)));
-    std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 runs)").arg(repeats)));
+    std::printf("\n%-52s", qPrintable(QStringLiteral("step (median of %1 warm runs)").arg(rounds * repeats)));
     for (int i = 0; i < deviceCounts.size(); ++i)
         std::printf("  %8s %8s %8s", "us/dev", "cpu us", "B/dev");
     std::printf("\n");
@@ -677,9 +941,8 @@ void printResults(const Benchmark& benchmark)
         }
         std::printf("\n");
     }
-    const auto ratio = [&](int devices, double Measurement::*value) {
-        return benchmark.result(devices, WholePath).*value / benchmark.result(devices, Baseline).*value;
-    };
+    const auto ratio
+        = [&](int devices, double Measurement::*value) { return benchmark.result(devices, WholePath).*value / benchmark.result(devices, Baseline).*value; };
     for (int devices : deviceCounts) {
         std::printf("ingest over baseline at N = %d: wall %.2f, cpu %.2f\n", devices, ratio(devices, &Measurement::microsecondsPerDevice),
             ratio(devices, &Measurement::cpuMicrosecondsPerDevice));
@@ -696,9 +959,13 @@ int main(int argc, char* argv[])
     // whether a step's run found its memory still mapped, or took fresh pages from the system at
     // about ten times the cost per row, depended on where the steps before it had left their
     // blocks: the bare table cost 4.5 or 6.9 us per row from one process to the next. Memory is
-    // kept instead (every step alike); the memory pass still hands it back before each reading.
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // kept instead (every step alike). The process that reads memory keeps the allocator as the
+    // tool has it, and hands freed blocks back before each reading.
+    const bool readsMemory = argc == 4 && qstrcmp(argv[1], "--memory") == 0;
+    if (!readsMemory) {
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    }
     // Only the reports the benchmark starts: no periodic rounds of the simulated library.
     qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
     forwardMessage = qInstallMessageHandler(dropPlatformNotices);
@@ -720,6 +987,14 @@ int main(int argc, char* argv[])
     if (!kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml"))))
         fail("Setup.xml cannot be read");
 
+    if (readsMemory) {
+        const StepGroup* const group = stepGroup(argv[2]);
+        const int devices = QByteArray(argv[3]).toInt();
+        if (!group || devices <= 0)
+            fail("--memory takes a step group and a device count");
+        Benchmark(folder.path()).readMemory(*group, devices);
+        return 0;
+    }
     const QStringList counts = application.arguments().mid(1);
     if (!counts.isEmpty()) {
         deviceCounts.clear();
@@ -728,9 +1003,15 @@ int main(int argc, char* argv[])
         if (!deviceCounts.contains(ratioDevices) || deviceCounts.contains(0))
             fail("the device counts named must be numbers and include 10000");
     }
-    std::printf("Device table benchmark: time in microseconds and resident memory growth in bytes, per device\n");
+    std::printf("Device table benchmark: %d to %d varied devices; time in microseconds and resident memory growth in bytes, per device; memory read\n"
+                "in a fresh process for each step and count, before any other run of that step\n",
+        deviceCounts.first(), deviceCounts.last());
     std::fflush(stdout);
     onlyStep = qgetenv("DEVICE_TABLE_BENCH_ONLY");
+    if (onlyStep == "trickle") {
+        runTrickle();
+        return 0;
+    }
     Benchmark benchmark(folder.path());
     for (int devices : deviceCounts)
         benchmark.run(devices);

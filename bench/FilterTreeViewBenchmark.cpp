@@ -1,10 +1,11 @@
 // Filters, pages and sorts 10,000, 30,000 and 100,000 rows of 8 columns in the older toolkit's
 // paged tree view, beside a bare QStandardItemModel under a QSortFilterProxyModel given the same
-// wildcard pattern and the same page-tag writes, in the same run. The wait dialog's half-second
-// tick is taken out: its timer is made to tick every millisecond, so the time is the work's. Prints
-// the median wall time and process CPU time (the worker's included) of each with their cost per
-// row, then how the CPU cost per row grows from 10,000 to 100,000 rows; the last line is the ratio
-// of the wall times at 100,000 rows.
+// wildcard pattern and the same page-tag writes, in the same run; the baseline makes its bulk
+// changes with the proxy's source detached. The wait dialog's half-second tick is taken out: its
+// timer is made to tick every millisecond, so the time is the work's. Prints the median wall time
+// and process CPU time (the worker's included) of each with their cost per row, then how the CPU
+// cost per row grows from 10,000 to 100,000 rows; the last line is the ratio of the wall times at
+// 100,000 rows.
 
 #include "MovraGUIToolkit/Table/FilterTreeView.h"
 
@@ -155,24 +156,36 @@ Timing timeBaseline(int rows)
     proxy.rowCount();
 
     return timed([&] {
+        // The bulk writes and the new filter with the source detached, as a Qt developer who
+        // minds the time does: a new filter on a proxy that already maps every row takes a path of
+        // Qt 5.15 that grows faster than the rows (1.7 us a row at 10,000, 5.5 at 100,000).
+        proxy.setSourceModel(nullptr);
         numberThrough(source);
         proxy.setFilterRegExp(searchPattern());
+        proxy.setSourceModel(&source);
         numberThrough(proxy);
         proxy.sort(sortColumn, Qt::AscendingOrder);
         numberThrough(proxy);
     });
 }
 
-Timing medianOf(const std::function<Timing(int)>& run, int rows)
+// The view's runs and the baseline's alternate, so that a busy spell of the machine weighs on both
+// alike.
+void medianOf(int rows, Timing& view, Timing& baseline)
 {
-    std::vector<double> wall;
-    std::vector<double> cpu;
+    std::vector<double> wall[2];
+    std::vector<double> cpu[2];
     for (int i = 0; i < repeats; ++i) {
-        const Timing timing = run(rows);
-        wall.push_back(timing.wallMs);
-        cpu.push_back(timing.cpuMs);
+        int side = 0;
+        for (const auto& run : { timeView, timeBaseline }) {
+            const Timing timing = run(rows);
+            wall[side].push_back(timing.wallMs);
+            cpu[side].push_back(timing.cpuMs);
+            ++side;
+        }
     }
-    return { median(wall), median(cpu) };
+    view = { median(wall[0]), median(cpu[0]) };
+    baseline = { median(wall[1]), median(cpu[1]) };
 }
 
 void print(const char* name, const Timing& timing, int rows)
@@ -195,8 +208,7 @@ int main(int argc, char** argv)
     double firstViewCpuPerRow = 0;
     double firstBaselineCpuPerRow = 0;
     for (int rows : sizes) {
-        view = medianOf(timeView, rows);
-        baseline = medianOf(timeBaseline, rows);
+        medianOf(rows, view, baseline);
         std::printf("%6d rows: ", rows);
         print("view", view, rows);
         print("; baseline", baseline, rows);

@@ -158,10 +158,10 @@ double msPerFrame(const std::function<void(int)>& draw, int frames)
     return timer.nsecsElapsed() / 1.0e6 / frames;
 }
 
-// Runs the chart's frames and the baseline's alternately, so that a busy spell of the machine weighs
-// on both sides of a ratio alike. The baseline fills, in the chart's order, the buffer, the whole area
-// and the chart strip (colours unset by default), the bars and the top band; texts and lines are the
-// chart's own work.
+// Runs the chart's frames and the baseline's alternately, both warm, so that a busy spell of the
+// machine weighs on both sides of a ratio alike. The baseline fills, in the chart's order, the
+// buffer, the whole area and the chart strip (colours unset by default), the bars and the top
+// band; texts and lines are the chart's own work.
 Result measure(const std::function<void(int)>& chart, const QVector<QVector<QRect>>& rects, const QVector<QBrush>& brushes, const QColor& background,
     const QSize& size, const QRect& chartRect)
 {
@@ -176,6 +176,10 @@ Result measure(const std::function<void(int)>& chart, const QVector<QVector<QRec
             painter.fillRect(rect, brushes.at((rect.top() - top - barOffset) / rowHeight));
         painter.fillRect(QRect(0, 0, size.width(), top), QColor(Qt::black));
     };
+    // One untimed run of each first: the chart has just drawn these frames (their rectangles were
+    // read from it), and a baseline timed cold from its first frame would flatter the chart.
+    msPerFrame(chart, rects.size());
+    msPerFrame(baseline, rects.size());
     QVector<double> chartRuns;
     QVector<double> baselineRuns;
     QVector<double> ratios;

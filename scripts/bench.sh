@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, a Release build into its own folder, and a benchmark: the device table benchmark (1,000,
-# 10,000, 50,000 and 100,000 simulated devices in one burst, then 3,000 trickling in) unless another
+# 10,000, 50,000 and 100,000 simulated devices in one burst, then 200 trickling in) unless another
 # benchmark target is named, such as TimeSliderBenchmark or StartupBenchmark. The last line reads
 # "ratio: R".
 set -euo pipefail

@@ -1,9 +1,10 @@
 // Starts the tool from a copy of its run folder under a private Xvfb, and a bare QMainWindow
-// program beside it, in interleaved runs; measures launch to first painted window and the peak
-// resident memory at that moment, and the CPU time the program had used by then. Both programs load the same probe plug-in, which reports the
-// paint and ends the program. The tool starts without Qt's GL integration unless told otherwise, so the
-// bare program runs both ways, and the tool also with the GL integration it had before. The last line
-// is the tool's time over the bare program's as Qt starts it by default.
+// program beside it, in interleaved runs; measures launch to first painted window, the peak
+// resident memory at that moment and the CPU time the program had used by then. Both programs load
+// the same probe plug-in, which reports the paint and ends the program. The tool starts without
+// Qt's GL integration unless told otherwise, so the headline lines compare it with the bare
+// program started the same way; both also run with the GL integration, compared on a line for
+// information only. The last line is the tool's time over the bare program's.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +57,9 @@ public:
     {
         // Xvfb picks a free display and writes its number to the descriptor given.
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        m_server.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         if (!m_server.waitForStarted())
             fail(QStringLiteral("Xvfb does not start"));
         while (!m_server.canReadLine()) {
@@ -159,10 +161,10 @@ int main(int argc, char* argv[])
     const QString tool = runFolder + QStringLiteral("/VessaTool");
     const QString bare = QStringLiteral(BENCH_BARE_PROGRAM);
     Program programs[] = {
-        { "bare QMainWindow", bare, environment, {}, {}, {} },
         { "bare QMainWindow, no GL integration", bare, withoutGl, {}, {}, {} },
-        { "VessaTool with the GL integration", tool, withGl, {}, {}, {} },
-        { "VessaTool", tool, environment, {}, {}, {} },
+        { "VessaTool as shipped (no GL integration)", tool, environment, {}, {}, {} },
+        { "bare QMainWindow, GL integration", bare, withGl, {}, {}, {} },
+        { "VessaTool, GL integration", tool, withGl, {}, {}, {} },
     };
     for (int run = 0; run <= runs; ++run) {
         for (Program& program : programs) {
@@ -175,19 +177,21 @@ int main(int argc, char* argv[])
         }
     }
 
-    const Program& bareDefault = programs[0];
-    const Program& bareWithoutGl = programs[1];
-    const Program& shipped = programs[3];
-    std::printf("Start-up benchmark: launch to first painted window, the program's CPU time and peak resident memory then (median of %d interleaved runs)\n",
-        runs);
-    std::printf("  %-40s %10s %10s %10s\n", "", "ms", "CPU ms", "MB");
+    const auto ratio = [](const Program& over, const Program& under, QVector<double> Program::*values) { return median(over.*values) / median(under.*values); };
+    const Program& bareWithoutGl = programs[0];
+    const Program& shipped = programs[1];
+    const Program& bareWithGl = programs[2];
+    const Program& toolWithGl = programs[3];
+    std::printf(
+        "Start-up benchmark: launch to first painted window, the program's CPU time and peak resident memory then (median of %d interleaved runs)\n", runs);
+    std::printf("  %-44s %10s %10s %10s\n", "", "ms", "CPU ms", "MB");
     for (const Program& program : programs)
-        std::printf("  %-40s %10.1f %10.1f %10.1f\n", program.name, median(program.times), median(program.cpu), median(program.memory));
-    std::printf("against the bare program without GL integration: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
-        median(shipped.cpu) / median(bareWithoutGl.cpu), median(shipped.memory) / median(bareWithoutGl.memory),
-        median(shipped.times) / median(bareWithoutGl.times));
-    std::printf("CPU ratio: %.2f\n", median(shipped.cpu) / median(bareDefault.cpu));
-    std::printf("memory ratio: %.2f\n", median(shipped.memory) / median(bareDefault.memory));
-    std::printf("ratio: %.2f\n", median(shipped.times) / median(bareDefault.times));
+        std::printf("  %-44s %10.1f %10.1f %10.1f\n", program.name, median(program.times), median(program.cpu), median(program.memory));
+    std::printf("for information, both with the GL integration: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
+        ratio(toolWithGl, bareWithGl, &Program::cpu), ratio(toolWithGl, bareWithGl, &Program::memory), ratio(toolWithGl, bareWithGl, &Program::times));
+    // The headline: both without the GL integration, as the tool starts.
+    std::printf("CPU ratio: %.2f\n", ratio(shipped, bareWithoutGl, &Program::cpu));
+    std::printf("memory ratio: %.2f\n", ratio(shipped, bareWithoutGl, &Program::memory));
+    std::printf("ratio: %.2f\n", ratio(shipped, bareWithoutGl, &Program::times));
     return 0;
 }

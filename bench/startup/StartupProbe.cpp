@@ -60,14 +60,6 @@ private:
 
 }
 
-// User and system time of all the program's threads so far; the machine's load hardly moves it.
-qint64 processCpuMicroseconds()
-{
-    timespec used {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
-}
-
 class StartupProbePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "StartupProbe.json")

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void bitHelpers();
     void lookupsFollowEveryChange_data();
     void lookupsFollowEveryChange();
+    void clearGivesTheRecordsBack();
 
 private:
     void apply(const QString& operation);
@@ -305,6 +306,29 @@ void tst_VessaDeviceInfoManager::lookupsFollowEveryChange()
         store->getAllDeviceInfo(all);
         QCOMPARE(::address(all.at(index)), address);
     }
+}
+
+// A refresh clears the store before the network answers again: 100,000 records kept their 54 MB
+// after it. A copy shares the store's vector, capacity and all.
+void tst_VessaDeviceInfoManager::clearGivesTheRecordsBack()
+{
+    for (int n = 0; n < 1000; ++n) {
+        const QByteArray key = QByteArray::number(n);
+        store->addDeviceInfo(device(("SN-" + key).constData(), ("02-00-00-00-" + key).constData(), "192.0.2.3"));
+    }
+    QVector<VessaDeviceInfo> all;
+    store->getAllDeviceInfo(all);
+    QCOMPARE(all.size(), 1002);
+    all.clear();
+
+    store->clear();
+    store->getAllDeviceInfo(all);
+    QCOMPARE(all.size(), 0);
+    QCOMPARE(all.capacity(), 0);
+    QVERIFY(otherThreadCanLock(store));
+
+    store->addDeviceInfo(device("SN-B", "00-00-00-00-00-0B", "192.0.2.2"));
+    QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B")), 0);
 }
 
 void tst_VessaDeviceInfoManager::bitHelpers_data()
