@@ -49,6 +49,10 @@ void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
     if (index < 0)
         return;
     m_deviceInfos.remove(index);
+    // QVector never shrinks by itself: a network whose devices leave one by one would keep the
+    // records of all of them. Shrinking only below a quarter keeps the cost per removal constant.
+    if (m_deviceInfos.size() < m_deviceInfos.capacity() / 4)
+        m_deviceInfos.squeeze();
     m_positionsByMac.remove(mac, index);
     // The records behind the removed one move up by one.
     for (int& position : m_positionsByMac) {

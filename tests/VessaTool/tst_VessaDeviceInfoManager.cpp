@@ -64,6 +64,7 @@ private Q_SLOTS:
     void lookupsFollowEveryChange_data();
     void lookupsFollowEveryChange();
     void clearGivesTheRecordsBack();
+    void devicesLeavingGiveTheirRecordsBack();
 
 private:
     void apply(const QString& operation);
@@ -329,6 +330,25 @@ void tst_VessaDeviceInfoManager::clearGivesTheRecordsBack()
 
     store->addDeviceInfo(device("SN-B", "00-00-00-00-00-0B", "192.0.2.2"));
     QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-B"), QStringLiteral("00-00-00-00-00-0B")), 0);
+}
+
+void tst_VessaDeviceInfoManager::devicesLeavingGiveTheirRecordsBack()
+{
+    QVector<VessaDeviceInfo> records;
+    for (int n = 0; n < 1000; ++n) {
+        const QByteArray key = QByteArray::number(n);
+        records.append(device(("SN-" + key).constData(), ("02-00-00-00-" + key).constData(), "192.0.2.3"));
+        store->addDeviceInfo(records.last());
+    }
+    for (int n = 0; n < 990; ++n)
+        store->removeDeviceInfo(records.at(n));
+
+    QVector<VessaDeviceInfo> all;
+    store->getAllDeviceInfo(all);
+    QCOMPARE(all.size(), 12);
+    QVERIFY2(all.capacity() <= 4 * all.size(), qPrintable(QString::number(all.capacity())));
+    // The records that stayed are still found where they now are.
+    QCOMPARE(store->findDeviceInfo(QStringLiteral("SN-995"), QStringLiteral("02-00-00-00-995")), 7);
 }
 
 void tst_VessaDeviceInfoManager::bitHelpers_data()
