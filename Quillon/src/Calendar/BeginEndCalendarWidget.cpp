@@ -4,6 +4,7 @@
 #include "Calendar/CalendarWidget.h"
 #include "Calendar/TimeEdit.h"
 #include "Dialogs/WarnDlg.h"
+#include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 
 #include <QCoreApplication>
@@ -136,18 +137,16 @@ struct BeginEndCalendarWidget::Form {
 
         begin.build(widget,
             { QStringLiteral("verticalLayout"), QStringLiteral("m_pBeginHeader"), QStringLiteral("horizontalLayout_4"), QStringLiteral("label"),
-                QStringLiteral("m_pNavBarFrame"), QStringLiteral("horizontalLayout"), QStringLiteral("m_pPrevMonthBegin"),
-                QStringLiteral("m_pMonthLabelBegin"), QStringLiteral("m_pNextMonthBegin"), QStringLiteral("m_pBeginCalendarWidget"),
-                QStringLiteral("m_pBeginTimeBgFrame"), QStringLiteral("gridLayout_2"), QStringLiteral("m_pBeginTimeLabel"),
-                QStringLiteral("m_pBeginTimeEdit") },
+                QStringLiteral("m_pNavBarFrame"), QStringLiteral("horizontalLayout"), QStringLiteral("m_pPrevMonthBegin"), QStringLiteral("m_pMonthLabelBegin"),
+                QStringLiteral("m_pNextMonthBegin"), QStringLiteral("m_pBeginCalendarWidget"), QStringLiteral("m_pBeginTimeBgFrame"),
+                QStringLiteral("gridLayout_2"), QStringLiteral("m_pBeginTimeLabel"), QStringLiteral("m_pBeginTimeEdit") },
             QCoreApplication::translate("BeginEndCalendarWidgetClassUi", "Begin"));
         gridLayout->addLayout(begin.verticalLayout, 0, 0);
         end.build(widget,
             { QStringLiteral("verticalLayout_2"), QStringLiteral("m_pEndHeader"), QStringLiteral("horizontalLayout_5"), QStringLiteral("label_2"),
-                QStringLiteral("m_pNavBarFrame_2"), QStringLiteral("horizontalLayout_3"), QStringLiteral("m_pPrevMonthEnd"),
-                QStringLiteral("m_pMonthLabelEnd"), QStringLiteral("m_pNextMonthEnd"), QStringLiteral("m_pEndCalendarWidget"),
-                QStringLiteral("m_pEndTimeBgFrame"), QStringLiteral("gridLayout_3"), QStringLiteral("m_pEndTimeLabel"),
-                QStringLiteral("m_pEndTimeEdit") },
+                QStringLiteral("m_pNavBarFrame_2"), QStringLiteral("horizontalLayout_3"), QStringLiteral("m_pPrevMonthEnd"), QStringLiteral("m_pMonthLabelEnd"),
+                QStringLiteral("m_pNextMonthEnd"), QStringLiteral("m_pEndCalendarWidget"), QStringLiteral("m_pEndTimeBgFrame"), QStringLiteral("gridLayout_3"),
+                QStringLiteral("m_pEndTimeLabel"), QStringLiteral("m_pEndTimeEdit") },
             QCoreApplication::translate("BeginEndCalendarWidgetClassUi", "End"));
         gridLayout->addLayout(end.verticalLayout, 0, 1);
 
@@ -219,7 +218,10 @@ void BeginEndCalendarWidget::Init()
         connect(column->calendar, &CalendarWidget::SignalDateChanged, this, &BeginEndCalendarWidget::SignalDateChanged);
     }
 
-    m_ui->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+    // The month labels name the months the calendars show from the start, not only after SetDate().
+    for (Column* column : { &m_ui->begin, &m_ui->end })
+        column->monthLabel->setText(QDate(column->calendar->GetYearShown(), column->calendar->GetMonthShown(), 1).toString(MonthLabelFormat));
+    m_ui->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") + QDate::currentDate().toString(GetGuiDateFormat()));
 }
 
 void BeginEndCalendarWidget::ConnectTimeFields()
@@ -311,8 +313,8 @@ void BeginEndCalendarWidget::OnClickedTimeEdit()
 
 void BeginEndCalendarWidget::OnHidePopupTimeWnd()
 {
-    for (QWidget* grid : { static_cast<QWidget*>(m_pBeginMinutePopup), static_cast<QWidget*>(m_pEndMinutePopup),
-             static_cast<QWidget*>(m_pBeginHourPopup), static_cast<QWidget*>(m_pEndHourPopup) }) {
+    for (QWidget* grid : { static_cast<QWidget*>(m_pBeginMinutePopup), static_cast<QWidget*>(m_pEndMinutePopup), static_cast<QWidget*>(m_pBeginHourPopup),
+             static_cast<QWidget*>(m_pEndHourPopup) }) {
         if (grid)
             grid->hide();
     }

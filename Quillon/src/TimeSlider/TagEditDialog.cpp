@@ -75,6 +75,8 @@ void TagEditDialog::SetTagTime(const QString& time)
     m_pTimeEdit->setToolTip(time);
 }
 
+void TagEditDialog::SetTagTime(const QDateTime& time) { SetTagTime(time.toString(GetGuiDateTimeFormat())); }
+
 void TagEditDialog::SetInputText(const QString& name)
 {
     m_strInput = name;

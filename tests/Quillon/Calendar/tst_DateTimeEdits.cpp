@@ -7,10 +7,10 @@
 
 #include <QLineEdit>
 #include <QScreen>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 #include <QtTest>
 
 using namespace calendartest;
@@ -105,7 +105,7 @@ void tst_DateTimeEdits::constructorsKeepGivenDates()
         break;
     }
     QCOMPARE(field->dateTime(), expected);
-    QCOMPARE(field->displayFormat(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(field->displayFormat(), QStringLiteral("yyyy.MM.dd hh:mm:ss"));
     QVERIFY(field->calendarPopup());
 }
 
@@ -146,7 +146,7 @@ void tst_DateTimeEdits::confirmSetsFieldOnlyOnChange()
     popup->GetConfirmButton()->click();
     QVERIFY(!popup->isVisible());
     QCOMPARE(field->dateTime(), QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
-    QCOMPARE(field->text(), QStringLiteral("2024-03-09 08:00:00"));
+    QCOMPARE(field->text(), QStringLiteral("2024.03.09 08:00:00"));
 }
 
 void tst_DateTimeEdits::limitsReachPopup()
