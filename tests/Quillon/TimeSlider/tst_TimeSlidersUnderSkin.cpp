@@ -258,7 +258,7 @@ void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
     slider.show();
     QVERIFY(QTest::qWaitForWindowExposed(&slider));
     auto* button = slider.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"));
-    QCOMPARE(button->text(), QStringLiteral("2024/05/01 12:00:00"));
+    QCOMPARE(button->text(), QStringLiteral("2024.05.01 12:00:00"));
     QCOMPARE(button->size(), QSize(165, 20));
     QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(QString::number(button->sizeHint().width())));
 }
@@ -266,7 +266,7 @@ void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
 void tst_TimeSlidersUnderSkin::tagDialogFieldsFit()
 {
     kelui::TagEditDialog dialog;
-    dialog.SetTagTime(QStringLiteral("2024/05/01 12:00:00"));
+    dialog.SetTagTime(at(QStringLiteral("2024-05-01T12:00:00")));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char* name : { "TagTimeEdit", "TagNameEdit" }) {
