@@ -152,6 +152,7 @@ std::unique_ptr<QWidget> tipDialog()
     // As the main window asks before it closes: a title and a question.
     dialog->setTitle(QStringLiteral("Exit"));
     dialog->setTipText(QStringLiteral("Exit the VESSA software?"));
+    dialog->resize(350, 220);
     return dialog;
 }
 
@@ -912,7 +913,7 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::statesShow(widget.get());
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -7,6 +7,7 @@
 #include "TimeSlider/BackGroundSeries.h"
 #include "TimeSlider/ChartView.h"
 #include "TimeSlider/RectSeries.h"
+#include "Title/BaseTitle.h"
 #include "Title/TitleLabel.h"
 
 #include <QAbstractButton>
@@ -578,6 +579,27 @@ inline QStringList statesShow(const QWidget* form)
         button->setEnabled(enabled);
         if (before == after)
             faults << describe(button) + QStringLiteral(": looks the same enabled and disabled");
+    }
+    return faults;
+}
+
+/**
+ * A dialog of fixed size offers no minimise or maximise button: there is nothing to maximise, and
+ * a minimised modal dialog leaves the program waiting behind no window.
+ */
+inline QStringList fixedDialogsOfferNoSizeButtons(const QWidget* form)
+{
+    QStringList faults;
+    if (!form->isWindow() || form->minimumSize() != form->maximumSize())
+        return faults;
+    const QList<kelui::BaseTitle*> titles = form->findChildren<kelui::BaseTitle*>();
+    for (const kelui::BaseTitle* title : titles) {
+        if (title->window() != form)
+            continue;
+        if (title->minButtonShow())
+            faults << describe(title) + QStringLiteral(": a minimise button on a dialog of fixed size");
+        if (title->maxButtonShow())
+            faults << describe(title) + QStringLiteral(": a maximise button on a dialog of fixed size");
     }
     return faults;
 }

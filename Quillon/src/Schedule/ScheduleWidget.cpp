@@ -49,8 +49,8 @@ namespace {
 
     QString formText(const char* text) { return QCoreApplication::translate("ScheduleWidgetClass", text); }
 
-    const char* const entryNames[templateCount] = { "pDayFrame", "pWorkDayFrame", "pAlarmFrame", "pTemp01Frame", "pTemp02Frame", "pTemp03Frame",
-        "pTemp04Frame", "pTemp05Frame", "pTemp06Frame", "pTemp07Frame", "pTemp08Frame", "pCustomFrame" };
+    const char* const entryNames[templateCount] = { "pDayFrame", "pWorkDayFrame", "pAlarmFrame", "pTemp01Frame", "pTemp02Frame", "pTemp03Frame", "pTemp04Frame",
+        "pTemp05Frame", "pTemp06Frame", "pTemp07Frame", "pTemp08Frame", "pCustomFrame" };
 
 }
 
@@ -162,8 +162,9 @@ ScheduleWidget::ScheduleWidget(QWidget* parent)
 {
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(false)
@@ -173,8 +174,9 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
     SetFixedSize(925, 555);
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, bool holiday, QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(holiday)
@@ -548,7 +550,8 @@ void ScheduleWidget::OnCustomizedTemplateSaveAs()
     const int index = GetEmptyTemplate();
     m_listTemplates[index] = week;
     m_listDataFlags[index] = true;
-    InformationDlg::ShowInformationAtScreenRightBottom(tr("The customized template has been saved as %1.").arg(m_listNames.at(index)), this, false, false, false);
+    InformationDlg::ShowInformationAtScreenRightBottom(
+        tr("The customized template has been saved as %1.").arg(m_listNames.at(index)), this, false, false, false);
     if (sender() == m_pForm->m_pBtnSaveAs)
         Q_EMIT SignalSaveTemplateModified();
 }

@@ -30,8 +30,9 @@ namespace {
     }
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 TagEditDialog::TagEditDialog(QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
 {
     setTitle(tr("Edit Tag"));
     setCloseButtonVisible(true);

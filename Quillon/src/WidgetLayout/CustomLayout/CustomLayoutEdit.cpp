@@ -84,8 +84,9 @@ namespace {
 
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_ui(new ::Ui::CustomLayoutEdit)
     , m_strFilePath(GetTargetPathFile(customLayoutFile))
 {
@@ -332,10 +333,7 @@ bool CustomLayoutEdit::CheckInputValid()
     return true;
 }
 
-bool CustomLayoutEdit::IsChanged()
-{
-    return m_ui->m_pEdtLayoutName->text().trimmed() != m_strCurrentName || m_ui->m_pConfiguarbleLayoutWidget->IsChanged();
-}
+bool CustomLayoutEdit::IsChanged() { return m_ui->m_pEdtLayoutName->text().trimmed() != m_strCurrentName || m_ui->m_pConfiguarbleLayoutWidget->IsChanged(); }
 
 SplitTypeData::SplitType CustomLayoutEdit::RowColNumToSplitType(int rows, int columns) const
 {
