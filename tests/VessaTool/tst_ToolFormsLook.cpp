@@ -89,6 +89,7 @@
 #include <QImage>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
@@ -853,6 +854,10 @@ void tst_ToolFormsLook::initTestCase()
     app()->setDefaultFont();
     QTest::ignoreMessage(QtWarningMsg, "[Tool]LoadSkin = CommonSkin Success");
     app()->loadSkin();
+    // As the program's start finds it, beside the program; without it the forms were looked at in
+    // plain Fusion.
+    QCoreApplication::addLibraryPath(QDir(m_runFolder.path()).filePath(QStringLiteral("plugins")));
+    QVERIFY2(QStyleFactory::keys().contains(QStringLiteral("CommonStyle"), Qt::CaseInsensitive), "the CommonStyle style is not found");
     app()->loadStyle();
     QVERIFY(storePaneDevices());
 }
