@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -42,6 +43,7 @@
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -585,7 +587,7 @@ inline QStringList statesShow(const QWidget* form)
 
 /**
  * A dialog of fixed size offers no minimise or maximise button: there is nothing to maximise, and
- * a minimised modal dialog leaves the program waiting behind no window.
+ * a minimised modal dialog leaves the program waiting behind no window. Its text sheets fit its width.
  */
 inline QStringList fixedDialogsOfferNoSizeButtons(const QWidget* form)
 {
@@ -600,6 +602,11 @@ inline QStringList fixedDialogsOfferNoSizeButtons(const QWidget* form)
             faults << describe(title) + QStringLiteral(": a minimise button on a dialog of fixed size");
         if (title->maxButtonShow())
             faults << describe(title) + QStringLiteral(": a maximise button on a dialog of fixed size");
+    }
+    const QList<QTextEdit*> sheets = form->findChildren<QTextEdit*>();
+    for (const QTextEdit* sheet : sheets) {
+        if (sheet->isVisible() && sheet->horizontalScrollBar()->maximum() > 0)
+            faults << describe(sheet) + QStringLiteral(": its sheet scrolls sideways in a dialog that cannot grow");
     }
     return faults;
 }
