@@ -51,4 +51,8 @@ QTextCodec* GetGuiTextCodec() { return guiSettings().textCodec; }
 
 QLocale GetGuiLocale() { return guiSettings().locale; }
 
+QString GetGuiDateFormat() { return QStringLiteral("yyyy.MM.dd"); }
+
+QString GetGuiDateTimeFormat() { return GetGuiDateFormat() + QStringLiteral(" hh:mm:ss"); }
+
 }

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QLocale>
+#include <QString>
 
 class QTextCodec;
 
@@ -53,6 +54,15 @@ QUILLON_EXPORT QTextCodec* GetGuiTextCodec();
 
 /** A copy of the toolkit's locale. */
 QUILLON_EXPORT QLocale GetGuiLocale();
+
+/**
+ * The one form in which every date field of the toolkit shows a date: "yyyy.MM.dd". It names no
+ * month, so it reads alike in every language of the tool.
+ */
+QUILLON_EXPORT QString GetGuiDateFormat();
+
+/** The date form with the time of day: "yyyy.MM.dd hh:mm:ss". */
+QUILLON_EXPORT QString GetGuiDateTimeFormat();
 
 }
 

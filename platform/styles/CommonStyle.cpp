@@ -1,5 +1,9 @@
 #include "CommonStyle.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyleFactory>
 
 namespace {
@@ -13,6 +17,36 @@ void applySkinColours(QPalette& palette)
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xA9, 0xCB, 0xF5));
     palette.setColor(QPalette::ToolTipBase, Qt::white);
     palette.setColor(QPalette::ToolTipText, QColor(0x33, 0x3A, 0x45));
+}
+
+// A chevron pointing the given way (0 left, 1 right, 2 up, 3 down), as the skin draws its arrows.
+QPixmap chevron(int side, int direction, const QColor& colour)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(side / 2.0, side / 2.0);
+    painter.rotate(direction == 0 ? 180 : direction == 2 ? -90 : direction == 3 ? 90 : 0);
+    painter.scale(side / 16.0, side / 16.0);
+    QPainterPath path;
+    path.moveTo(-2, -4.5);
+    path.lineTo(2.5, 0);
+    path.lineTo(-2, 4.5);
+    painter.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    return pixmap;
+}
+
+QIcon arrowIcon(int direction)
+{
+    QIcon icon;
+    for (int side : { 16, 32 }) {
+        icon.addPixmap(chevron(side, direction, QColor(0x5A, 0x64, 0x74)), QIcon::Normal);
+        icon.addPixmap(chevron(side, direction, QColor(0x2D, 0x8C, 0xF0)), QIcon::Active);
+        icon.addPixmap(chevron(side, direction, QColor(0xB8, 0xBF, 0xC9)), QIcon::Disabled);
+    }
+    return icon;
 }
 
 }
@@ -41,6 +75,22 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     if (metric == PM_FocusFrameHMargin)
         return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon CommonStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (standardIcon) {
+    case SP_ArrowLeft:
+        return arrowIcon(0);
+    case SP_ArrowRight:
+        return arrowIcon(1);
+    case SP_ArrowUp:
+        return arrowIcon(2);
+    case SP_ArrowDown:
+        return arrowIcon(3);
+    default:
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
 }
 
 QStyle* CommonStylePlugin::create(const QString& key)

@@ -7,7 +7,8 @@
 /**
  * Fusion in the skin's colours: the palette's highlight and links take the skin's accent. Item
  * views keep 1 pixel, not 3, between a cell's edge and its text, so that the device table's
- * serial numbers and addresses fit the widths its columns were designed with.
+ * serial numbers and addresses fit the widths its columns were designed with. The standard arrow
+ * icons are the skin's grey chevrons, not Fusion's green discs.
  */
 class CommonStyle : public QProxyStyle {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     void polish(QPalette& palette) override;
     using QProxyStyle::polish;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
 };
 
 class CommonStylePlugin : public QStylePlugin {

@@ -6,6 +6,8 @@
 #include "PaneTesting.h"
 #include "RunFolderCopy.h"
 
+#include "DeviceDisplayPage.h"
+#include "DeviceInfoModel.h"
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
 #include "DevicesInfoSavePage.h"
@@ -87,9 +89,11 @@
 #include <QImage>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -146,7 +150,10 @@ std::unique_ptr<QWidget> securityDialog(int mode)
 std::unique_ptr<QWidget> tipDialog()
 {
     auto dialog = std::make_unique<VessaTool::TipDialog>();
-    dialog->setTipText(QStringLiteral("Operation completed."));
+    // As the main window asks before it closes: a title and a question.
+    dialog->setTitle(QStringLiteral("Exit"));
+    dialog->setTipText(QStringLiteral("Exit the VESSA software?"));
+    dialog->resize(350, 220);
     return dialog;
 }
 
@@ -192,21 +199,48 @@ const QVector<Form>& toolForms()
         { QStringLiteral("tip"), tipDialog },
         { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
         { QStringLiteral("warning"),
-            [] { return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(0, QStringLiteral("Please select a device."), nullptr)); } },
+            [] {
+                return std::unique_ptr<QWidget>(
+                    new VessaTool::WarningDialog(VessaTool::WarningDialog::Error, QStringLiteral("Please select a device."), nullptr));
+            } },
     };
     return forms;
 }
 
-// The notification window with two pages, so that its page buttons show.
-class TwoPageNotification : public kelui::InformationDlg {
-public:
-    TwoPageNotification()
-    {
-        SetText(QStringLiteral("The picture is saved."));
-        SetText(QStringLiteral("The video is saved."));
-        SetPageChangeVisible(true);
+// The notification window as two notifications close together leave it: two pages, the first shown
+// with the password tip's box. Its close timer is stopped, so that it stays while it is looked at.
+std::unique_ptr<QWidget> twoPageNotification()
+{
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The picture is saved."), nullptr, false, true, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The video is saved."), nullptr, false, false, false);
+    kelui::InformationDlg* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* notification = qobject_cast<kelui::InformationDlg*>(top))
+            window = notification;
     }
-};
+    if (!window)
+        return std::make_unique<QWidget>();
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    for (QTimer* timer : window->findChildren<QTimer*>())
+        timer->stop();
+    return std::unique_ptr<QWidget>(window);
+}
+
+// The message box as ShowMessageInfo builds it for a warning with the skin's mark.
+std::unique_ptr<QWidget> warningBox()
+{
+    auto dialog = std::make_unique<kelui::WarningDlg>();
+    dialog->setTitle(QStringLiteral("Export Device List"));
+    const QImage mark(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/warn.png"));
+    auto* icon = dialog->findChild<QLabel*>(QStringLiteral("m_pIconLabel"));
+    icon->setFixedSize(mark.size());
+    icon->setPixmap(QPixmap::fromImage(mark));
+    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(QStringLiteral("The device list could not be written."));
+    dialog->setCloseButtonVisible(true);
+    dialog->setConfirmButtonVisible(false);
+    dialog->setCancelButtonText(kelui::WarningDlg::tr("Close"));
+    return dialog;
+}
 
 // The title bar's app button shows the icon its host gives; the tool gives its logo.
 void giveTitleIcon(QWidget* dialog)
@@ -385,6 +419,25 @@ QStandardItemModel* deviceRows(QObject* parent)
     // The header's box, as the view's owner keeps it: some rows are ticked.
     model->setHeaderData(0, Qt::Horizontal, Qt::PartiallyChecked, Qt::CheckStateRole);
     return model;
+}
+
+// The tool's device table over the toolkit's table and header, with the pane's sample devices and
+// the first one ticked.
+std::unique_ptr<QWidget> deviceTable()
+{
+    auto page = std::make_unique<VessaTool::DeviceDisplayPage>();
+    QVector<VessaDeviceInfo> records;
+    VessaDeviceInfoManager::Instance()->getAllDeviceInfo(records);
+    // The page lists what discovery reports and the store does not hold yet; it stores them again.
+    VessaDeviceInfoManager::Instance()->clear();
+    for (const VessaDeviceInfo& record : qAsConst(records))
+        page->onDeviceLogin(record);
+    if (auto* model = page->findChild<VessaTool::DeviceInfoModel*>()) {
+        if (QStandardItem* tick = model->item(0, model->getColumn(VessaTool::DeviceInfoModel::CheckColumn)))
+            tick->setCheckState(Qt::Checked);
+    }
+    page->resize(900, 360);
+    return page;
 }
 
 template <typename View> std::unique_ptr<QWidget> deviceView()
@@ -639,16 +692,19 @@ const QVector<Form>& toolkitForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("Print Capture"), printCapture },
-        { QStringLiteral("notification window"), [] { return std::unique_ptr<QWidget>(new TwoPageNotification); } },
+        { QStringLiteral("notification window"), twoPageNotification },
         { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
         { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
-        { QStringLiteral("warning box"), [] { return std::unique_ptr<QWidget>(new kelui::WarningDlg); } },
+        { QStringLiteral("warning box"), warningBox },
         { QStringLiteral("tab widget"), tabWidget },
         { QStringLiteral("vertical tab strip"), verticalTabStrip, stripPicturesFitTheirItems },
         { QStringLiteral("chart table"), chartTable },
         { QStringLiteral("loading"),
-            [] { return std::unique_ptr<QWidget>(new kelui::ChaseDialog(nullptr, QString(), kelui::ChaseDialog::tr("Loading..."), true)); } },
+            [] {
+                return std::unique_ptr<QWidget>(new kelui::ChaseDialog(
+                    nullptr, QStringLiteral(":/MovraDesk/Dialog/Images/Public/Control/Dialog/Loading.gif"), kelui::ChaseDialog::tr("Loading..."), true));
+            } },
         { QStringLiteral("layout name"),
             [] {
                 auto dialog = std::make_unique<kelui::LayoutNameEdit>(QStringList { QStringLiteral("Lobby"), QStringLiteral("Parking") }, 0);
@@ -659,6 +715,7 @@ const QVector<Form>& toolkitForms()
             [] {
                 auto* title = new kelui::WindowTitle;
                 title->setAppIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
+                title->setAppTitle(QStringLiteral("VessaTool"));
                 return sized(title, QSize(800, 32));
             } },
         { QStringLiteral("fancy title"), [] { return sized(new kelui::FancyTitle, QSize(400, 40)); } },
@@ -697,7 +754,12 @@ const QVector<Form>& toolkitForms()
                 picture->resize(352, 288);
                 return std::unique_ptr<QWidget>(std::move(picture));
             } },
-        { QStringLiteral("range date edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateEdit); } },
+        { QStringLiteral("range date edit"),
+            [] {
+                auto* field = new kelui::RangeDateEdit;
+                field->SetDateRange(QDate(2024, 5, 1), QDate(2024, 5, 3));
+                return sized(field, QSize(200, 24));
+            } },
         { QStringLiteral("range pop-up, dates"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(false)); }, look::noEmptyBand },
         { QStringLiteral("range pop-up, dates and times"), [] { return std::unique_ptr<QWidget>(new kelui::BeginEndCalendarTimePopup(true)); } },
         { QStringLiteral("month calendar"), [] { return inSeptember(new kelui::CalendarWidget); } },
@@ -707,13 +769,24 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("date edit"), [] { return sized(new kelui::YearMonthDayEdit(QDate(2024, 9, 18)), QSize(120, 24)); } },
         { QStringLiteral("date-time edit"), [] { return sized(new kelui::DateTimeEdit(sampleTime(12)), QSize(180, 24)); } },
         { QStringLiteral("date-time pop-up"), [] { return inSeptember(new kelui::ComplexCalendarTimePopup); } },
-        { QStringLiteral("range date-time edit"), [] { return std::unique_ptr<QWidget>(new kelui::RangeDateTimeEdit); } },
+        { QStringLiteral("range date-time edit"),
+            [] {
+                auto* field = new kelui::RangeDateTimeEdit;
+                field->setDateTimeRange(sampleTime(8), sampleTime(18));
+                return sized(field, QSize(330, 24));
+            } },
         { QStringLiteral("multi-row time slider"), [] { return multiRowSlider(false); } },
         { QStringLiteral("multi-row time slider, simplified"), [] { return multiRowSlider(true); } },
         { QStringLiteral("single-channel time slider"), singleSlider },
-        { QStringLiteral("tag dialog"), [] { return withTitleIcon(new kelui::TagEditDialog); } },
+        { QStringLiteral("tag dialog"),
+            [] {
+                auto* dialog = new kelui::TagEditDialog;
+                dialog->SetTagTime(sampleTime(12));
+                return withTitleIcon(dialog);
+            } },
         { QStringLiteral("table view"), deviceView<kelui::TableView> },
         { QStringLiteral("tree view"), deviceView<kelui::TreeView> },
+        { QStringLiteral("device table"), deviceTable },
         { QStringLiteral("paged tree view"), pagedTreeView },
         { QStringLiteral("menu"), shownMenu },
         { QStringLiteral("buttons and checks"), buttons },
@@ -753,6 +826,10 @@ private Q_SLOTS:
     void initTestCase();
     void formLooksFinished_data();
     void formLooksFinished();
+    void formShowsWhatItHolds_data();
+    void formShowsWhatItHolds();
+    void datesReadAlike_data();
+    void datesReadAlike();
     void picturesNamedInCodeExist_data();
     void picturesNamedInCodeExist();
     void picturesByBareFileNameExist_data();
@@ -777,6 +854,10 @@ void tst_ToolFormsLook::initTestCase()
     app()->setDefaultFont();
     QTest::ignoreMessage(QtWarningMsg, "[Tool]LoadSkin = CommonSkin Success");
     app()->loadSkin();
+    // As the program's start finds it, beside the program; without it the forms were looked at in
+    // plain Fusion.
+    QCoreApplication::addLibraryPath(QDir(m_runFolder.path()).filePath(QStringLiteral("plugins")));
+    QVERIFY2(QStyleFactory::keys().contains(QStringLiteral("CommonStyle"), Qt::CaseInsensitive), "the CommonStyle style is not found");
     app()->loadStyle();
     QVERIFY(storePaneDevices());
 }
@@ -821,6 +902,65 @@ void tst_ToolFormsLook::formLooksFinished()
     if (entry.ownChecks)
         faults += entry.ownChecks(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
+// filled from the start are not empty, check boxes in views are the skin's and stand in a column.
+void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
+
+void tst_ToolFormsLook::formShowsWhatItHolds()
+{
+    QFETCH(int, translator);
+    QFETCH(int, form);
+    useLanguage(translator);
+    const Form& entry = allForms().at(form);
+    std::unique_ptr<QWidget> widget = entry.make();
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void tst_ToolFormsLook::datesReadAlike_data()
+{
+    QTest::addColumn<int>("translator");
+    QTest::newRow("en") << 0;
+    QTest::newRow("zh") << 1;
+}
+
+// The date fields of one language show their dates in one form; the Chinese tool names no month
+// in Latin letters.
+void tst_ToolFormsLook::datesReadAlike()
+{
+    QFETCH(int, translator);
+    useLanguage(translator);
+    QStringList faults;
+    QString firstForm;
+    QString firstWhere;
+    for (const Form& entry : allForms()) {
+        std::unique_ptr<QWidget> widget = entry.make();
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        if (translator == 1)
+            faults += look::noLatinMonths(widget.get());
+        for (const auto& date : look::datesShown(widget.get())) {
+            const QString where = entry.name + QStringLiteral(", ") + date.first + QStringLiteral(" (\"") + date.second + QStringLiteral("\")");
+            const QStringList forms = look::dateForms(date.second);
+            if (forms.isEmpty())
+                faults << where + QStringLiteral(": no date in it");
+            for (const QString& dateForm : forms) {
+                if (firstForm.isEmpty()) {
+                    firstForm = dateForm;
+                    firstWhere = where;
+                } else if (dateForm != firstForm) {
+                    faults << where + QStringLiteral(": the date reads %1, but %2 in %3").arg(dateForm, firstForm, firstWhere);
+                }
+            }
+        }
+    }
+    QVERIFY(!firstForm.isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_ToolFormsLook::picturesNamedInCodeExist_data()

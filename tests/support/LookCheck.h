@@ -1,12 +1,24 @@
 #ifndef TESTS_SUPPORT_LOOKCHECK_H
 #define TESTS_SUPPORT_LOOKCHECK_H
 
+#include "Button/SelfDrawnButton.h"
+#include "CheckWidget/CheckBox.h"
+#include "TimeSlider/AxisSeries.h"
+#include "TimeSlider/BackGroundSeries.h"
+#include "TimeSlider/ChartView.h"
+#include "TimeSlider/RectSeries.h"
+#include "Title/BaseTitle.h"
+#include "Title/TitleLabel.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,17 +27,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMetaProperty>
+#include <QMovie>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -503,6 +521,378 @@ inline QVector<QPair<QString, QString>> picturesBesideTheProgram(const QString& 
 {
     static const QRegularExpression literal(QStringLiteral("GetTargetPathFile\\(QStringLiteral\\(\"([A-Za-z0-9_./-]+\\.(?:png|gif|jpg|bmp))\"\\)"));
     return literalsInCode(root, folders, literal);
+}
+
+// ---- States, dates, hand-painted texts, filled labels and check boxes in views ----------------
+// These look at what a form does rather than whether it fits: every state of a control shows,
+// dates read alike, texts that a widget paints itself stay clear of its other marks.
+
+/** The widget as it paints now. */
+inline QImage pixelsOf(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+/**
+ * A checkable button (check box, radio button, tool button, a switch's halves) looks different
+ * checked and unchecked, and every button looks different enabled and disabled; a segmented button
+ * looks different with another segment current. Each state is set with the signals blocked and put
+ * back afterwards.
+ */
+inline QStringList statesShow(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (!button->isVisible() || button->size().isEmpty() || button->inherits("QTableCornerButton") || insideComposite(button))
+            continue;
+        const QSignalBlocker blocker(button);
+        if (button->isCheckable()) {
+            QButtonGroup* group = button->group();
+            const bool groupExclusive = group && group->exclusive();
+            const bool autoExclusive = button->autoExclusive();
+            if (group)
+                group->setExclusive(false);
+            button->setAutoExclusive(false);
+            const bool checked = button->isChecked();
+            const QImage before = pixelsOf(button);
+            button->setChecked(!checked);
+            const QImage after = pixelsOf(button);
+            button->setChecked(checked);
+            button->setAutoExclusive(autoExclusive);
+            if (group)
+                group->setExclusive(groupExclusive);
+            if (before == after)
+                faults << describe(button) + QStringLiteral(": looks the same checked and unchecked");
+        }
+        if (auto* segments = qobject_cast<kelui::SelfDrawnButton*>(button)) {
+            const int current = segments->GetCurIndex();
+            const QImage before = pixelsOf(segments);
+            segments->SetCurIndex(current == 0 ? 1 : 0);
+            const QImage after = pixelsOf(segments);
+            segments->SetCurIndex(current);
+            if (before == after)
+                faults << describe(button) + QStringLiteral(": its current segment looks like the others");
+        }
+        // A button disabled with its parent cannot be enabled alone; it is left as it is.
+        if (!button->isEnabled() && button->parentWidget() && !button->parentWidget()->isEnabled())
+            continue;
+        const bool enabled = button->isEnabled();
+        const QImage before = pixelsOf(button);
+        button->setEnabled(!enabled);
+        const QImage after = pixelsOf(button);
+        button->setEnabled(enabled);
+        if (before == after)
+            faults << describe(button) + QStringLiteral(": looks the same enabled and disabled");
+    }
+    return faults;
+}
+
+/**
+ * A dialog of fixed size offers no minimise or maximise button: there is nothing to maximise, and
+ * a minimised modal dialog leaves the program waiting behind no window. Its text sheets fit its width.
+ */
+inline QStringList fixedDialogsOfferNoSizeButtons(const QWidget* form)
+{
+    QStringList faults;
+    if (!form->isWindow() || form->minimumSize() != form->maximumSize())
+        return faults;
+    const QList<kelui::BaseTitle*> titles = form->findChildren<kelui::BaseTitle*>();
+    for (const kelui::BaseTitle* title : titles) {
+        if (title->window() != form)
+            continue;
+        if (title->minButtonShow())
+            faults << describe(title) + QStringLiteral(": a minimise button on a dialog of fixed size");
+        if (title->maxButtonShow())
+            faults << describe(title) + QStringLiteral(": a maximise button on a dialog of fixed size");
+    }
+    const QList<QTextEdit*> sheets = form->findChildren<QTextEdit*>();
+    for (const QTextEdit* sheet : sheets) {
+        if (sheet->isVisible() && sheet->horizontalScrollBar()->maximum() > 0)
+            faults << describe(sheet) + QStringLiteral(": its sheet scrolls sideways in a dialog that cannot grow");
+    }
+    return faults;
+}
+
+/** The dates that the form's date fields show, each with the widget showing it. */
+inline QVector<QPair<QString, QString>> datesShown(const QWidget* form)
+{
+    QVector<QPair<QString, QString>> dates;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>() << const_cast<QWidget*>(form);
+    for (const QWidget* widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        QString text;
+        if (const auto* field = qobject_cast<const QDateTimeEdit*>(widget)) {
+            if (field->displayedSections() & QDateTimeEdit::DateSections_Mask)
+                text = field->text();
+        } else if (widget->inherits("kelui::RangeDateEdit") || widget->inherits("kelui::RangeDateTimeEdit")
+            || widget->objectName() == QLatin1String("TagTimeEdit")) {
+            text = static_cast<const QLineEdit*>(widget)->text();
+        } else if (widget->objectName() == QLatin1String("CalendarBtn")) {
+            text = static_cast<const QAbstractButton*>(widget)->text();
+        } else if (widget->objectName() == QLatin1String("m_pLabelToday")) {
+            text = static_cast<const QLabel*>(widget)->text();
+        }
+        if (!text.isEmpty())
+            dates.append({ describe(widget), text });
+    }
+    return dates;
+}
+
+/** The forms of the dates in a text: digits as "d", names as "MMM", separators as they stand ("dddd.dd.dd", "dd MMM dddd"). */
+inline QStringList dateForms(const QString& text)
+{
+    static const QRegularExpression date(QStringLiteral("(\\d{1,4}|[A-Za-z]{3,9})([./\\- ])(\\d{1,2}|[A-Za-z]{3,9})\\2(\\d{2,4})"));
+    QStringList forms;
+    auto matches = date.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        QString form;
+        for (int part : { 1, 3, 4 }) {
+            const QString value = match.captured(part);
+            form += value.at(0).isDigit() ? QString(value.size(), QLatin1Char('d')) : QStringLiteral("MMM");
+            if (part != 4)
+                form += match.captured(2);
+        }
+        forms << form;
+    }
+    return forms;
+}
+
+/** Latin month names in a text, whole or shortened ("September", "Sep"). */
+inline QString latinMonthIn(const QString& text)
+{
+    static const QRegularExpression month(QStringLiteral("\\b(January|February|March|April|May|June|July|August|September|October|November|December"
+                                                         "|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)\\b"));
+    return month.match(text).captured(1);
+}
+
+/** In the Chinese tool no date field and no calendar month label names a month in Latin letters. */
+inline QStringList noLatinMonths(const QWidget* form)
+{
+    QStringList faults;
+    QVector<QPair<QString, QString>> texts = datesShown(form);
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->isVisible() && label->objectName().contains(QLatin1String("Month")))
+            texts.append({ describe(label), label->text() });
+    }
+    for (const auto& text : qAsConst(texts)) {
+        const QString month = latinMonthIn(text.second);
+        if (!month.isEmpty())
+            faults << text.first + QStringLiteral(": \"%1\" names the month \"%2\" in the Chinese tool").arg(text.second, month);
+    }
+    return faults;
+}
+
+/**
+ * Texts that a time slider's view paints itself: its tick labels stand clear of every tick (by two
+ * pixels at least), of each other and of the buttons over the view, inside the view; its row names
+ * stand whole inside the view, under the axis band. The view is redrawn first, so that the
+ * geometry is that of a paint of the form as it stands.
+ */
+inline QStringList paintedTextsClear(const QWidget* form)
+{
+    QStringList faults;
+    const QList<kelui::ChartView*> views = form->findChildren<kelui::ChartView*>();
+    for (kelui::ChartView* view : views) {
+        if (!view->isVisible())
+            continue;
+        view->RedrawChart();
+        const QString name = describe(view);
+        QVector<QRect> buttons;
+        const QList<QAbstractButton*> children = view->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QAbstractButton* button : children) {
+            if (button->isVisible())
+                buttons << button->geometry();
+        }
+        if (const auto* axis = static_cast<const kelui::AxisSeries*>(view->FindSeries(kelui::ChartSeriesTypeAxis))) {
+            const QVector<QRect> ticks = axis->PaintedTicks();
+            const QVector<QRect> labels = axis->PaintedLabels();
+            // One fault of each kind, with the first label it concerns: a day has many ticks.
+            QMap<QString, QPair<int, QRect>> found;
+            const auto note = [&found](const QString& kind, const QRect& label) {
+                auto& entry = found[kind];
+                if (entry.first++ == 0)
+                    entry.second = label;
+            };
+            for (int i = 0; i < labels.size(); ++i) {
+                const QRect label = labels.at(i);
+                if (!view->rect().contains(label))
+                    note(QStringLiteral("lie outside the view"), label);
+                for (const QRect& tick : ticks) {
+                    if (label.adjusted(-2, -2, 2, 2).intersects(tick)) {
+                        note(QStringLiteral("are run into by a tick"), label);
+                        break;
+                    }
+                }
+                for (int j = i + 1; j < labels.size(); ++j) {
+                    if (label.intersects(labels.at(j)))
+                        note(QStringLiteral("overlap the next label"), label);
+                }
+                for (const QRect& button : qAsConst(buttons)) {
+                    if (label.intersects(button))
+                        note(QStringLiteral("lie under a button"), label);
+                }
+            }
+            for (auto kind = found.cbegin(); kind != found.cend(); ++kind) {
+                const QRect first = kind.value().second;
+                faults << name
+                        + QStringLiteral(": %1 of %2 tick labels %3, the first at (%4, %5) %6 × %7")
+                              .arg(kind.value().first)
+                              .arg(labels.size())
+                              .arg(kind.key())
+                              .arg(first.x())
+                              .arg(first.y())
+                              .arg(first.width())
+                              .arg(first.height());
+            }
+            if (!ticks.isEmpty() && labels.isEmpty())
+                faults << name + QStringLiteral(": ticks without a single label");
+        }
+        if (const auto* background = static_cast<const kelui::BackGroundSeries*>(view->FindSeries(kelui::ChartSeriesTypeBackGround))) {
+            const auto* band = static_cast<const kelui::RectSeries*>(view->FindSeries(kelui::ChartSeriesTypeRect));
+            const QRect shown = view->rect().adjusted(0, band ? band->GetHeight() : 0, 0, 0);
+            for (const QRect& line : background->PaintedNames()) {
+                if (!shown.contains(line))
+                    faults << name
+                            + QStringLiteral(": a row name from y %1 to %2 is cut, the rows show from y %3 to %4")
+                                  .arg(line.top())
+                                  .arg(line.bottom())
+                                  .arg(shown.top())
+                                  .arg(shown.bottom());
+            }
+        }
+    }
+    return faults;
+}
+
+/**
+ * Labels that the toolkit fills as it builds a form: calendar months and years, the range
+ * pop-up's months and today, page counters, titles and message texts. A label that shows a movie
+ * shows a frame of it; a page counter stands only beside pages to turn.
+ */
+inline QStringList filledLabelsShow(const QWidget* form)
+{
+    static const QStringList filled { QStringLiteral("m_pMonthLabel"), QStringLiteral("m_pYearLabel"), QStringLiteral("m_pMonthLabelBegin"),
+        QStringLiteral("m_pMonthLabelEnd"), QStringLiteral("m_pLabelToday"), QStringLiteral("m_pLabelPage"), QStringLiteral("labelTitle"),
+        QStringLiteral("m_labelTitle"), QStringLiteral("pTitleLabel"), QStringLiteral("m_pInfoLabel"), QStringLiteral("m_pIconLabel"),
+        QStringLiteral("m_labelWarnText") };
+    QStringList faults;
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (!label->isVisible())
+            continue;
+        if (QMovie* movie = label->movie()) {
+            if (!movie->isValid() || movie->currentPixmap().isNull())
+                faults << describe(label) + QStringLiteral(": shows a movie with no picture (\"%1\")").arg(movie->fileName());
+            continue;
+        }
+        const bool hasTitle = label->inherits("kelui::TitleLabel") ? !static_cast<const kelui::TitleLabel*>(label)->GetTitleText().isEmpty() : false;
+        if (filled.contains(label->objectName()) && label->text().trimmed().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !hasTitle)
+            faults << describe(label) + QStringLiteral(": empty, though the form fills it from the start");
+        static const QRegularExpression onePage(QStringLiteral("^\\s*\\d+\\s*/\\s*1\\s*$"));
+        if (label->objectName() == QLatin1String("m_pLabelPage") && onePage.match(label->text()).hasMatch())
+            faults << describe(label) + QStringLiteral(": page buttons for \"%1\", a single page").arg(label->text());
+    }
+    return faults;
+}
+
+/** The skin's check box indicator in that state, as the style paints it for a check box of the form. */
+inline QImage skinIndicator(const QWidget* form, Qt::CheckState state)
+{
+    kelui::CheckBox box(const_cast<QWidget*>(form));
+    box.ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, 64, 64);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    option.state |= state == Qt::Checked ? QStyle::State_On : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    option.rect = QRect(QPoint(), indicator.size());
+    QImage image(indicator.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    box.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
+    return image;
+}
+
+/** Where the picture's opaque pixels show in the area of the image; (-1, -1) when nowhere. */
+inline QPoint findPicture(const QImage& image, const QImage& picture, const QRect& area)
+{
+    QVector<QPoint> opaque;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                opaque << QPoint(x, y);
+        }
+    }
+    if (opaque.isEmpty())
+        return { -1, -1 };
+    const QRect within = area & image.rect();
+    for (int top = within.top(); top + picture.height() <= within.bottom() + 1; ++top) {
+        for (int left = within.left(); left + picture.width() <= within.right() + 1; ++left) {
+            bool found = true;
+            for (const QPoint& point : qAsConst(opaque)) {
+                const QRgb shown = image.pixel(left + point.x(), top + point.y());
+                const QRgb wanted = picture.pixel(point);
+                if (qAbs(qRed(shown) - qRed(wanted)) > 2 || qAbs(qGreen(shown) - qGreen(wanted)) > 2 || qAbs(qBlue(shown) - qBlue(wanted)) > 2) {
+                    found = false;
+                    break;
+                }
+            }
+            if (found)
+                return QPoint(left, top);
+        }
+    }
+    return { -1, -1 };
+}
+
+/**
+ * A view whose header holds a check box: the header's box and the rows' boxes are the skin's
+ * indicator, and they stand in one column.
+ */
+inline QStringList viewCheckBoxesLineUp(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QHeaderView*> headers = form->findChildren<QHeaderView*>();
+    for (QHeaderView* header : headers) {
+        auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget());
+        QAbstractItemModel* model = header->model();
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !view || !model || !model->rowCount())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QVariant headerState = model->headerData(section, Qt::Horizontal, Qt::CheckStateRole);
+            if (!headerState.isValid() || header->isSectionHidden(section))
+                continue;
+            const QString name = describe(view) + QStringLiteral(", column %1").arg(section);
+            const QRect sectionArea(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+            const QImage headerPixels = pixelsOf(header->viewport());
+            const QPoint headerBox = findPicture(headerPixels, skinIndicator(form, Qt::CheckState(headerState.toInt())), sectionArea);
+            if (headerBox.x() < 0)
+                faults << name + QStringLiteral(": the header's check box is not the skin's");
+            const QImage rowPixels = pixelsOf(view->viewport());
+            for (int row = 0; row < qMin(model->rowCount(), 4); ++row) {
+                const QModelIndex index = model->index(row, section);
+                const QVariant rowState = index.data(Qt::CheckStateRole);
+                // The focused view's current row wears the focus band over its cells.
+                if (!rowState.isValid() || (view->hasFocus() && view->currentIndex().row() == row))
+                    continue;
+                // The cell with the tree's branches left of it: the box may stand anywhere in the row.
+                const QRect cell = view->visualRect(index);
+                const QRect rowArea(0, cell.top(), qMax(cell.right() + 1, sectionArea.right() + 1), cell.height());
+                const QPoint rowBox = findPicture(rowPixels, skinIndicator(form, Qt::CheckState(rowState.toInt())), rowArea);
+                if (rowBox.x() < 0) {
+                    faults << name + QStringLiteral(": the check box of row %1 is not the skin's").arg(row);
+                    continue;
+                }
+                const int headerX = header->viewport()->mapTo(view, headerBox).x();
+                const int rowX = view->viewport()->mapTo(view, rowBox).x();
+                if (headerBox.x() >= 0 && headerX != rowX)
+                    faults << name + QStringLiteral(": the header's check box stands at x %1, the box of row %2 at x %3").arg(headerX).arg(row).arg(rowX);
+            }
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 }
 

@@ -4,6 +4,7 @@
 #include "Calendar/CalendarWidget.h"
 #include "Calendar/TimeEdit.h"
 #include "Dialogs/WarnDlg.h"
+#include "InitGuiModule.h"
 #include "PublicControlFunc.h"
 
 #include <QCoreApplication>
@@ -219,7 +220,10 @@ void BeginEndCalendarWidget::Init()
         connect(column->calendar, &CalendarWidget::SignalDateChanged, this, &BeginEndCalendarWidget::SignalDateChanged);
     }
 
-    m_ui->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+    // The month labels name the months the calendars show from the start, not only after SetDate().
+    for (Column* column : { &m_ui->begin, &m_ui->end })
+        column->monthLabel->setText(QDate(column->calendar->GetYearShown(), column->calendar->GetMonthShown(), 1).toString(MonthLabelFormat));
+    m_ui->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") + QDate::currentDate().toString(GetGuiDateFormat()));
 }
 
 void BeginEndCalendarWidget::ConnectTimeFields()

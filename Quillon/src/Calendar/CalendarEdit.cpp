@@ -1,5 +1,7 @@
 #include "Calendar/CalendarEdit.h"
 
+#include "InitGuiModule.h"
+
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -42,6 +44,8 @@ CalendarEdit::CalendarEdit(QWidget* parent)
     // A child of the edit, so that it dies with it; hidden, since nothing places or shows it.
     m_pCalendar = new QCalendarWidget(this);
     m_pCalendar->hide();
+    // Qt's calendar names its months by its locale; shown by a host, it speaks the tool's language.
+    m_pCalendar->setLocale(GetGuiLocale());
 }
 
 CalendarEdit::~CalendarEdit() = default;

@@ -2,6 +2,7 @@
 
 #include "Calendar/CalendarTimePopup.h"
 #include "Core/CoreLogging.h"
+#include "InitGuiModule.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,7 +16,6 @@ namespace {
     {
         return watched == field->findChild<QLineEdit*>() && event->type() == QEvent::MouseButtonPress;
     }
-
 
 }
 
@@ -73,7 +73,9 @@ void DateTimeEdit::init(bool startToday)
 {
     setCalendarPopup(true);
     lineEdit()->installEventFilter(this);
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // The toolkit's one date form, and the tool's language for whatever the field shows by its locale.
+    setLocale(GetGuiLocale());
+    setDisplayFormat(GetGuiDateTimeFormat());
     // Only a field made without a date starts at today; a date given is kept. A field made from a
     // time of day is held to one day by QDateTimeEdit: that limit goes first.
     if (startToday) {
@@ -121,6 +123,9 @@ YearMonthDayEdit::YearMonthDayEdit(const QDate& date, QWidget* parent)
 
 void YearMonthDayEdit::init()
 {
+    // Qt's default form is the locale's, with an English month name in a C locale.
+    setLocale(GetGuiLocale());
+    setDisplayFormat(GetGuiDateFormat());
     setCalendarPopup(true);
     lineEdit()->installEventFilter(this);
 }
@@ -155,6 +160,8 @@ void YearMonthDayEdit::mousePressEvent(QMouseEvent*)
 DateEdit::DateEdit(QWidget* parent)
     : QDateEdit(parent)
 {
+    setLocale(GetGuiLocale());
+    setDisplayFormat(GetGuiDateFormat());
 }
 
 }

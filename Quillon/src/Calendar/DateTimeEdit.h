@@ -27,8 +27,9 @@ protected:
 };
 
 /**
- * A date-time field, "yyyy-MM-dd hh:mm:ss", whose every mouse press opens a calendar with a time
- * field and a Confirm button below it (or above it where the screen has no room below); Confirm
+ * A date-time field in the toolkit's date form (GetGuiDateTimeFormat()), whose every mouse press
+ * opens a calendar with a time field and a Confirm button below it (or above it where the screen
+ * has no room below); Confirm
  * sets the field when the value changed. A press never steps the value. Fields made from nothing
  * or from a time of day start at today; fields given a date keep it.
  */
@@ -57,7 +58,7 @@ private:
     ComplexCalendarTimePopup* m_pPopup;
 };
 
-/** A date field whose mouse press opens the toolkit's popup month calendar. */
+/** A date field in the toolkit's date form whose mouse press opens the toolkit's popup month calendar. */
 class QUILLON_EXPORT YearMonthDayEdit : public QDateEdit {
     Q_OBJECT
 
@@ -80,7 +81,7 @@ private:
     kelui::CalendarTimePopup* m_pPopup;
 };
 
-/** A plain date field. */
+/** A plain date field in the toolkit's date form. */
 class QUILLON_EXPORT DateEdit : public QDateEdit {
     Q_OBJECT
 

@@ -3,17 +3,11 @@
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/CalendarTimePopup.h"
 #include "Dialogs/WarnDlg.h"
+#include "InitGuiModule.h"
 
 #include <QPixmap>
 
 namespace kelui {
-
-namespace {
-
-    const QString DateFormat = QStringLiteral("yyyy.MM.dd");
-    const QString DateTimeFormat = QStringLiteral("yyyy.MM.dd hh:mm:ss");
-
-}
 
 RangeDateEdit::RangeDateEdit(QWidget* parent)
     : FancyLineEdit(parent)
@@ -50,7 +44,7 @@ void RangeDateEdit::OnDateChanged(QDate begin, QDate end)
 {
     if (m_bOpening)
         return;
-    setText(begin.toString(DateFormat) + QLatin1Char('-') + end.toString(DateFormat));
+    setText(begin.toString(GetGuiDateFormat()) + QLatin1Char('-') + end.toString(GetGuiDateFormat()));
     if (begin == m_dtBegin && end == m_dtEnd)
         return;
     m_dtBegin = begin;
@@ -102,7 +96,7 @@ void RangeDateTimeEdit::onDateTimeChanged(QDateTime begin, QDateTime end)
         InformationDlg::ShowInformationAtScreenRightBottom(tr("The time range out of 7 days."), this, false, false, false);
         return;
     }
-    setText(begin.toString(DateTimeFormat) + QLatin1Char('-') + end.toString(DateTimeFormat));
+    setText(begin.toString(GetGuiDateTimeFormat()) + QLatin1Char('-') + end.toString(GetGuiDateTimeFormat()));
     if (begin == m_dtBegin && end == m_dtEnd)
         return;
     m_dtBegin = begin;

@@ -62,6 +62,9 @@ PrintCaptureDialog::PrintCaptureDialog(QWidget* parent)
     m_ui->setupUi(getSetupUiWidget());
     setTitle(tr("Print Capture"));
     setCloseButtonVisible(true);
+    // The sheet (a 100-pixel column beside a 500-pixel picture, 366 pixels high) is larger than the
+    // usual margins leave room for: it scrolled both ways in a dialog that cannot grow.
+    setCenterMargins(4, 0, 4, 0);
     SetFixedSize(650, 580);
     setConfirmButtonText(tr("Print"));
     setConfirmButtonBehavior(false);

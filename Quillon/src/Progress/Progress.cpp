@@ -37,8 +37,9 @@ public:
 
 namespace kelui {
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 Progress::Progress(QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_ui(new ::Ui::ProgressUi)
     , m_fPercent(0)
 {

@@ -162,8 +162,9 @@ ScheduleWidget::ScheduleWidget(QWidget* parent)
 {
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(false)
@@ -173,8 +174,9 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
     SetFixedSize(925, 555);
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, bool holiday, QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(holiday)

@@ -50,9 +50,12 @@ void Switch::initUI()
     // The buttons start in the constructor's state, so a switch built off shows OFF before any
     // setSwitch().
     m_btnON = new QPushButton(onText, this);
+    // Named for the skin, which joins the two halves into one control.
+    m_btnON->setObjectName(QStringLiteral("m_btnON"));
     m_btnON->setCheckable(true);
     m_btnON->setChecked(m_checked);
     m_btnOFF = new QPushButton(offText, this);
+    m_btnOFF->setObjectName(QStringLiteral("m_btnOFF"));
     m_btnOFF->setCheckable(true);
     m_btnOFF->setChecked(!m_checked);
     m_layout->addWidget(m_btnON);

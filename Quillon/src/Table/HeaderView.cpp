@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <QTreeView>
 
 namespace kelui {
 
@@ -194,6 +195,18 @@ void HeaderView::InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int sec
         option->rect = QRect(sectionViewportPosition(section), area.top(), sectionSize(section), area.height());
     else
         option->rect = QRect(area.left(), sectionViewportPosition(section), area.width(), sectionSize(section));
+    // A tree draws its top-level rows one indentation in, past the branch mark's place: the box of
+    // the tree's column stands over the rows' boxes.
+    const auto* tree = qobject_cast<const QTreeView*>(parentWidget());
+    if (tree && orientation() == Qt::Horizontal && tree->rootIsDecorated() && tree->header() == this) {
+        const int treeColumn = tree->treePosition() >= 0 ? tree->treePosition() : logicalIndex(0);
+        if (section == treeColumn) {
+            if (isRightToLeft())
+                option->rect.adjust(0, 0, -tree->indentation(), 0);
+            else
+                option->rect.adjust(tree->indentation(), 0, 0, 0);
+        }
+    }
 }
 
 bool HeaderView::IsCheckBoxRelease(const QPoint& position) const

@@ -30,6 +30,9 @@ public:
     QRect GetChartRect() const { return m_rcChart; }
     void SetWidgetRect(const QRect& rect) { m_rcWidget = rect; }
     QRect GetWidgetRect() const { return m_rcWidget; }
+    /** Areas of the drawing covered by widgets over it (its buttons): texts keep out of them. */
+    void SetCoveredRects(const QVector<QRect>& rects) { m_vsCovered = rects; }
+    QVector<QRect> GetCoveredRects() const { return m_vsCovered; }
 
     /** Takes ownership and inserts at index (0 to count); a null series or another index is refused. */
     void InsertSeries(int index, ChartSeries* series);
@@ -55,6 +58,7 @@ protected:
     QRect m_rcChart;
     QRect m_rcWidget;
     QVector<ChartSeries*> m_vsSeries;
+    QVector<QRect> m_vsCovered;
 };
 
 } // namespace kelui

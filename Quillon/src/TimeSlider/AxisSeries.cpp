@@ -71,19 +71,69 @@ QVector<AxisSeries::Tick> AxisSeries::Ticks(double min, double max, int interval
     return ticks;
 }
 
+QRect AxisSeries::placeLabel(int tickIndex, const QSize& size, const QRect& previous) const
+{
+    // A label stands beside its tick, never across it: centred over or under it when the tick
+    // leaves the label's lines free, else to its right, or to its left where the right has no room
+    // (the chart's end, a button over the view). It keeps clear of every tick, of the label before
+    // it and of the buttons, inside the drawing area.
+    const QRect tick = m_vsPaintedTicks.at(tickIndex);
+    QRect label(QPoint(tick.center().x(), m_iTextY), size);
+    if (m_bNormalSize)
+        label.moveTop(label.top() - 6);
+    const QRect area = m_pPanel->GetWidgetRect();
+    const QVector<QRect> covered = m_pPanel->GetCoveredRects();
+    const auto free = [&](const QRect& place) {
+        if ((area.isValid() && !area.contains(place)) || place.intersects(previous))
+            return false;
+        const QRect clear = place.adjusted(-LabelClearance, -LabelClearance, LabelClearance, LabelClearance);
+        for (const QRect& mark : m_vsPaintedTicks) {
+            if (clear.intersects(mark))
+                return false;
+        }
+        for (const QRect& button : covered) {
+            if (place.intersects(button))
+                return false;
+        }
+        return true;
+    };
+    QVector<QRect> places;
+    if (m_iLabelAlign != 1) {
+        QRect centred = label;
+        centred.moveLeft(tick.center().x() - label.width() / 2);
+        // At the ends of the chart a centred label keeps to the drawing area.
+        if (area.isValid()) {
+            if (centred.right() > area.right())
+                centred.moveRight(area.right());
+            if (centred.left() < area.left())
+                centred.moveLeft(area.left());
+        }
+        places << centred;
+    }
+    QRect right = label;
+    right.moveLeft(tick.right() + 1 + LabelClearance);
+    QRect left = label;
+    left.moveRight(tick.left() - 1 - LabelClearance);
+    places << right << left;
+    for (const QRect& place : qAsConst(places)) {
+        if (free(place))
+            return place;
+    }
+    return QRect();
+}
+
 void AxisSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
 {
+    m_vsPaintedTicks.clear();
+    m_vsPaintedLabels.clear();
     if (!m_pPanel || m_iInterval <= 0 || m_pPanel->GetChartRect().width() < minimumChartWidth)
         return;
     double min = 0;
     double max = 0;
     visibleRange(min, max);
     const QVector<Tick> ticks = Ticks(min, max, m_iInterval, m_iTimeZoneOffset - GetTimeZoneOffset());
-    painter->setPen(style->colorAxisText);
-    if (!m_bNormalSize) {
-        painter->setFont(m_font);
-        painter->setPen(style->colorAxisSmallText);
-    }
+    // Every tick first: a label must keep clear of its neighbours' ticks too.
+    QVector<bool> labelled;
     for (int count = 0; count < ticks.size(); ++count) {
         const Tick& tick = ticks.at(count);
         int x = XToPixel(tick.value);
@@ -91,29 +141,44 @@ void AxisSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
             x -= 1;
         else if (tick.value == min)
             x += 1;
-        if (m_iLabelEvery != 0 && count % m_iLabelEvery != 0) {
-            painter->fillRect(QRect(QPoint(x - 1, m_iTickY), minorTick), style->colorScaleLine);
+        const bool major = m_iLabelEvery == 0 || count % m_iLabelEvery == 0;
+        m_vsPaintedTicks.append(QRect(QPoint(x - 1, m_iTickY), major ? majorTick : minorTick));
+        labelled.append(major);
+        painter->fillRect(m_vsPaintedTicks.constLast(), style->colorScaleLine);
+    }
+    painter->setPen(style->colorAxisText);
+    if (!m_bNormalSize) {
+        painter->setFont(m_font);
+        painter->setPen(style->colorAxisSmallText);
+    }
+    // Labels that find no free place beside their tick are left out, the ticks stay; the last
+    // tick's label, the end of the view, wins over the labels before it.
+    QVector<int> labelTicks;
+    int last = -1;
+    for (int count = 0; count < ticks.size(); ++count) {
+        if (labelled.at(count))
+            last = count;
+    }
+    for (int count = 0; count < ticks.size(); ++count) {
+        if (!labelled.at(count))
             continue;
+        const QSize size = m_textCache.TextSize(painter, labelBox, Qt::AlignLeft, ticks.at(count).label);
+        QRect label = placeLabel(count, size, m_vsPaintedLabels.isEmpty() ? QRect() : m_vsPaintedLabels.constLast());
+        if (!label.isValid() && count == last) {
+            label = placeLabel(count, size, QRect());
+            while (label.isValid() && !m_vsPaintedLabels.isEmpty() && m_vsPaintedLabels.constLast().intersects(label)) {
+                m_vsPaintedLabels.removeLast();
+                labelTicks.removeLast();
+            }
         }
-        painter->fillRect(QRect(QPoint(x - 1, m_iTickY), majorTick), style->colorScaleLine);
-        QRect label(QPoint(x, m_iTextY), m_textCache.TextSize(painter, labelBox, Qt::AlignLeft, tick.label));
-        if (m_bNormalSize)
-            label.moveTop(label.top() - 6);
-        if (m_iLabelAlign == 1)
-            label.moveLeft(x + 2);
-        else
-            label.moveLeft(x - label.width() / 2);
-        // A label centred on a tick at the chart's end would stick out past a margin narrower
-        // than half the label (the single-channel view's right margin is 8): it keeps to the edge.
-        const QRect area = m_pPanel->GetWidgetRect();
-        if (area.isValid()) {
-            if (label.right() > area.right())
-                label.moveRight(area.right());
-            if (label.left() < area.left())
-                label.moveLeft(area.left());
-        }
-        if (label.isValid())
-            m_textCache.Draw(painter, label.topLeft(), label.size(), Qt::AlignLeft, tick.label);
+        if (!label.isValid())
+            continue;
+        m_vsPaintedLabels.append(label);
+        labelTicks.append(count);
+    }
+    for (int i = 0; i < m_vsPaintedLabels.size(); ++i) {
+        const QRect& label = m_vsPaintedLabels.at(i);
+        m_textCache.Draw(painter, label.topLeft(), label.size(), Qt::AlignLeft, ticks.at(labelTicks.at(i)).label);
     }
 }
 

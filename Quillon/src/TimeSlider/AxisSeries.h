@@ -5,6 +5,7 @@
 #include "TimeSlider/ChartTextCache.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 namespace kelui {
@@ -23,6 +24,9 @@ public:
         QString label; // the wall time, "hh:mm"
     };
 
+    /** Blank pixels that a label keeps from every tick. */
+    static constexpr int LabelClearance = 3;
+
     /** timeZoneOffset: the local zone offset (seconds) when the axis values were laid down. */
     explicit AxisSeries(int timeZoneOffset);
     ~AxisSeries() override;
@@ -31,7 +35,11 @@ public:
     void Paint(QPainter* painter, const ChartPaintStyle* style) override;
     int GetSeriesType() const override;
 
-    /** 0 centres labels on their tick; 1 starts them 2 pixels right of it. */
+    /**
+     * 0 centres labels on their tick; 1 puts them right of it. Either way a label that would cross
+     * its tick, a button over the view or the drawing area's edge goes beside the tick, right or
+     * left, or is left out.
+     */
     void SetLabelAlign(int align) { m_iLabelAlign = align; }
     /** Labels every n-th tick; 0 or 1 labels every tick. */
     void SetLabelEvery(int every) { m_iLabelEvery = every; }
@@ -47,7 +55,17 @@ public:
      */
     static QVector<Tick> Ticks(double min, double max, int interval, qint64 axisToUtc);
 
+    /** The tick and label rectangles of the last paint, in the view's pixels; empty before one. */
+    QVector<QRect> PaintedTicks() const { return m_vsPaintedTicks; }
+    QVector<QRect> PaintedLabels() const { return m_vsPaintedLabels; }
+
 private:
+    /**
+     * Where the label of the painted tick goes, clear of the previous label, or a null rectangle
+     * when it has no free place.
+     */
+    QRect placeLabel(int tickIndex, const QSize& size, const QRect& previous) const;
+
     int m_iTextY = 42;
     int m_iTickY = 42;
     QFont m_font;
@@ -55,6 +73,8 @@ private:
     int m_iLabelAlign = 0;
     int m_iLabelEvery = 1;
     ChartTextCache m_textCache;
+    QVector<QRect> m_vsPaintedTicks;
+    QVector<QRect> m_vsPaintedLabels;
 };
 
 } // namespace kelui

@@ -41,6 +41,7 @@ bool BackGroundSeries::IsNameElided(const QString& name) const
 
 void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
 {
+    m_vsPaintedNames.clear();
     Q_ASSERT_X(!m_vsY.isEmpty(), "BackGroundSeries::Paint", "iCount >= 1");
     if (m_vsY.isEmpty() || !m_pPanel)
         return;
@@ -52,13 +53,26 @@ void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
         painter->setFont(m_nameFont);
     const int named = qMin(m_vsY.size(), m_listNames.size());
     const QRect area = m_pPanel->GetWidgetRect();
+    const QRect rows = area.adjusted(0, m_iNamesTop, 0, 0);
     const QFontMetrics metrics = painter->fontMetrics();
     for (int i = 0; i < named; ++i) {
         // Rows scrolled out of the drawing area are not laid out at all; most of 64 rows are.
         const QRect nameRect(QPoint(nameLeft, YToPixel(i) + m_iNameOffset), m_nameSize);
-        if (nameRect.intersects(area))
-            m_textCache.Draw(
-                painter, nameRect.topLeft(), m_nameSize, Qt::AlignVCenter, metrics.elidedText(m_listNames.at(i), Qt::ElideRight, m_nameSize.width()));
+        if (!nameRect.intersects(area))
+            continue;
+        const QString name = metrics.elidedText(m_listNames.at(i), Qt::ElideRight, m_nameSize.width());
+        QRect line(nameRect.left(), nameRect.top() + (nameRect.height() - metrics.height()) / 2, metrics.horizontalAdvance(name), metrics.height());
+        // A row cut by the band or the bottom keeps its name whole beside the part of it that shows.
+        int shift = 0;
+        if (line.bottom() > rows.bottom())
+            shift = rows.bottom() - line.bottom();
+        else if (line.top() < rows.top())
+            shift = rows.top() - line.top();
+        if (qAbs(shift) > line.height() / 2)
+            continue;
+        line.translate(0, shift);
+        m_vsPaintedNames.append(line);
+        m_textCache.Draw(painter, nameRect.topLeft() + QPoint(0, shift), m_nameSize, Qt::AlignVCenter, name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TimeSlider/ChartTextCache.h"
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -29,18 +30,27 @@ public:
      * width wide (longer names are elided); by default 0, 24 and 112.
      */
     void SetNameBox(int offset, int height, int width);
+    /**
+     * The top of the rows' area, under the axis band. A name that would cross it or the drawing
+     * area's bottom is moved inside by up to half its line, or left out when that is not enough.
+     */
+    void SetNamesTop(int top) { m_iNamesTop = top; }
     /** The names' font; the painter's font while none is set. */
     void SetNameFont(const QFont& font);
     /** Whether the name is wider than its box in the names' font (known once a font is set). */
     bool IsNameElided(const QString& name) const;
+    /** The lines the names took in the last paint, in the view's pixels; empty before one. */
+    QVector<QRect> PaintedNames() const { return m_vsPaintedNames; }
 
 private:
     QStringList m_listNames;
     int m_iNameOffset = 0;
+    int m_iNamesTop = 0;
     QSize m_nameSize { 112, 24 };
     QFont m_nameFont;
     bool m_bNameFontSet = false;
     ChartTextCache m_textCache;
+    QVector<QRect> m_vsPaintedNames;
 };
 
 } // namespace kelui

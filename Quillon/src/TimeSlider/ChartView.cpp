@@ -2,6 +2,7 @@
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
+#include "InitGuiModule.h"
 #include "TimeSlider/ChartPaintStyle.h"
 
 #include <QEvent>
@@ -45,6 +46,12 @@ void ChartView::RedrawChart()
         return;
     SetChartRect(m_iLeftMargin, 0, width() - m_iLeftMargin - m_iRightMargin, height() - 2);
     SetWidgetRect(rect());
+    QVector<QRect> covered;
+    for (const QWidget* button : { static_cast<QWidget*>(m_pZoomInBtn), static_cast<QWidget*>(m_pZoomOutBtn), static_cast<QWidget*>(m_pCalendarBtn) }) {
+        if (button->isVisibleTo(this))
+            covered.append(button->geometry());
+    }
+    SetCoveredRects(covered);
     {
         QPainter painter(&m_pixBuffer);
         painter.fillRect(m_pixBuffer.rect(), palette().brush(backgroundRole()));
@@ -82,7 +89,7 @@ void ChartView::SetTime(const QDateTime& time)
 {
     const bool newDate = time.date() != m_dtCurrent.date();
     m_dtCurrent = time;
-    m_pCalendarBtn->setText(time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    m_pCalendarBtn->setText(time.toString(GetGuiDateTimeFormat()));
     if (newDate)
         Q_EMIT SignalCalendarDateChanged(time.date());
 }

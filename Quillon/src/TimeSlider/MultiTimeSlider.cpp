@@ -81,7 +81,9 @@ void MultiTimeSlider::LoadChartView()
     m_pChartView->AddSeries(band);
     auto* axis = new AxisSeries(m_iTimeZoneOffset);
     axis->SetTickY(m_iTop - 8);
-    axis->SetTextY(m_iTop - 18);
+    // The labels stand over the ticks with room between; at 18 above the band's bottom their lines
+    // ran into the ticks' tops.
+    axis->SetTextY(m_iTop - 8 - AxisSeries::LabelClearance - QFontMetrics(axis->GetFont()).height());
     m_pChartView->AddSeries(axis);
     auto* mouseText = new MouseTextSeries;
     mouseText->SetTextY(m_iTop - 18);
@@ -205,6 +207,7 @@ void MultiTimeSlider::layNames()
     const int width = qMin(widest, maximumNameWidth);
     background->SetNameFont(font);
     background->SetNameBox(m_iBarOffset, m_iRowHeight, width);
+    background->SetNamesTop(m_iTop);
     m_pChartView->SetLeftMargin(width > 0 ? nameLeft + width + nameGap : defaultLeftMargin);
     if (auto* mouseText = static_cast<MouseTextSeries*>(m_pChartView->FindSeries(ChartSeriesTypeMouseText))) {
         auto* axis = static_cast<AxisSeries*>(m_pChartView->FindSeries(ChartSeriesTypeAxis));

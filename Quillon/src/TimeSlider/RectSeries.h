@@ -16,6 +16,7 @@ public:
     int GetSeriesType() const override;
 
     void SetHeight(int height) { m_iHeight = height; }
+    int GetHeight() const { return m_iHeight; }
 
 private:
     int m_iHeight = 28;

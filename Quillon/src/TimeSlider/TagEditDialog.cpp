@@ -30,8 +30,9 @@ namespace {
     }
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 TagEditDialog::TagEditDialog(QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
 {
     setTitle(tr("Edit Tag"));
     setCloseButtonVisible(true);
@@ -74,6 +75,8 @@ void TagEditDialog::SetTagTime(const QString& time)
     m_pTimeEdit->setCursorPosition(0);
     m_pTimeEdit->setToolTip(time);
 }
+
+void TagEditDialog::SetTagTime(const QDateTime& time) { SetTagTime(time.toString(GetGuiDateTimeFormat())); }
 
 void TagEditDialog::SetInputText(const QString& name)
 {

@@ -4,6 +4,8 @@
 #include "Dialogs/BaseDialog.h"
 #include "quillon_export.h"
 
+#include <QDateTime>
+
 namespace kelui {
 
 class LineEdit;
@@ -21,6 +23,8 @@ public:
     ~TagEditDialog() override;
 
     void SetTagTime(const QString& time);
+    /** The tag time in the toolkit's date form (GetGuiDateTimeFormat()), as the other date fields show it. */
+    void SetTagTime(const QDateTime& time);
     /** The name the dialog opens with; an unchanged name is not reported. */
     void SetInputText(const QString& name);
 

@@ -32,22 +32,29 @@ public:
         return -1;
     }
 
+    // Open pages share the height; with every page closed the trailing stretch takes it, so that
+    // the headers stack at the top at their own height instead of growing into tall slabs.
     QVBoxLayout* newLayout()
     {
         auto* pageLayout = new QVBoxLayout(q);
         pageLayout->setContentsMargins(0, 0, 0, 0);
         pageLayout->setSpacing(0);
+        pageLayout->addStretch(0);
         return pageLayout;
+    }
+
+    void appendPage(const Page& page)
+    {
+        layout->insertWidget(layout->count() - 1, page.header);
+        layout->insertWidget(layout->count() - 1, page.widget, 1);
     }
 
     void rebuildLayout()
     {
         delete layout;
         layout = newLayout();
-        for (const Page& page : qAsConst(pages)) {
-            layout->addWidget(page.header);
-            layout->addWidget(page.widget);
-        }
+        for (const Page& page : qAsConst(pages))
+            appendPage(page);
     }
 
     void refreshHeaders()
@@ -144,8 +151,7 @@ int CustomToolBox::InsertItem(int index, QWidget* widget, const QIcon& icon, con
     if (index < 0 || index >= d->pages.size()) {
         index = d->pages.size();
         d->pages.append(page);
-        d->layout->addWidget(page.header);
-        d->layout->addWidget(widget);
+        d->appendPage(page);
     } else {
         d->pages.insert(index, page);
         d->rebuildLayout();

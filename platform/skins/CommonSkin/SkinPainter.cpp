@@ -31,6 +31,7 @@ namespace Colour {
     const QColor glyph(0x5A, 0x64, 0x74);
     const QColor glyphDisabled(0xB8, 0xBF, 0xC9);
     const QColor titleGlyph(0xE8, 0xEC, 0xF1);
+    const QColor titleGlyphDisabled(0x6B, 0x75, 0x85);
     const QColor border(0xB5, 0xBD, 0xC8);
     const QColor white(0xFF, 0xFF, 0xFF);
     const QColor paleGrey(0xDD, 0xE1, 0xE7);
@@ -464,14 +465,16 @@ Painter radioButton(bool checked, bool hover, bool enabled)
     };
 }
 
-void search(QPainter& p, const QSizeF& s)
+Painter search(const QColor& colour)
 {
-    inUnitBox(p, s, 1.5, [](QPainter& q) {
-        q.setPen(roundPen(Colour::glyph, 0.12));
-        q.setBrush(Qt::NoBrush);
-        q.drawEllipse(QPointF(0.42, 0.42), 0.3, 0.3);
-        q.drawLine(QPointF(0.64, 0.64), QPointF(0.92, 0.92));
-    });
+    return [=](QPainter& p, const QSizeF& s) {
+        inUnitBox(p, s, 1.5, [=](QPainter& q) {
+            q.setPen(roundPen(colour, 0.12));
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(QPointF(0.42, 0.42), 0.3, 0.3);
+            q.drawLine(QPointF(0.64, 0.64), QPointF(0.92, 0.92));
+        });
+    };
 }
 
 // The drawn tab strip fills its tabs and its band with pixmap brushes tiled from the item's origin,
@@ -906,6 +909,8 @@ QVector<Picture> pictures()
         { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/Calendar.png"), small,
             [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
         { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox.png"), glyph, [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyph); } },
+        { QStringLiteral("kelui/ComboBox/Images/ComboBox/DateBox_disabled.png"), glyph,
+            [](QPainter& p, const QSizeF& s) { calendar(p, s, Colour::glyphDisabled); } },
         { QStringLiteral("kelui/LineEdit/Images/LineEdit/EditClear.png"), glyph, editClear },
         { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomIn.png"), small, magnifier(false, Colour::glyph) },
         { QStringLiteral("MovraDesk/Timeslider/Images/Public/Component/Timeslider/ZoomOut.png"), small, magnifier(true, Colour::glyph) },
@@ -965,7 +970,15 @@ QVector<Picture> pictures()
         { qss + QStringLiteral("title_close.png"), title, titleClose(Colour::titleGlyph) },
         { qss + QStringLiteral("title_menu.png"), title, titleMenu(Colour::titleGlyph) },
         { qss + QStringLiteral("title_option.png"), title, titleOption(Colour::titleGlyph) },
+        // A title button that cannot be used now stands dimmed on the dark bar.
+        { qss + QStringLiteral("title_min_disabled.png"), title, titleMinimize(Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("title_max_disabled.png"), title, titleMaximize(Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("title_restore_disabled.png"), title, titleRestore(Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("title_close_disabled.png"), title, titleClose(Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("title_menu_disabled.png"), title, titleMenu(Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("title_option_disabled.png"), title, titleOption(Colour::titleGlyphDisabled) },
         { qss + QStringLiteral("close_dark.png"), title, titleClose(Colour::glyph, 7) },
+        { qss + QStringLiteral("close_dark_disabled.png"), title, titleClose(Colour::glyphDisabled, 7) },
         { qss + QStringLiteral("close_dark_hover.png"), title, titleClose(Colour::error, 7) },
         { qss + QStringLiteral("checkbox_unchecked.png"), glyph, checkBox(Unchecked, false, true) },
         { qss + QStringLiteral("checkbox_unchecked_hover.png"), glyph, checkBox(Unchecked, true, true) },
@@ -987,12 +1000,17 @@ QVector<Picture> pictures()
         // The notification window's page buttons.
         { qss + QStringLiteral("page_first.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyph) },
         { qss + QStringLiteral("page_last.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyph) },
+        { qss + QStringLiteral("page_first_disabled.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyphDisabled) },
+        { qss + QStringLiteral("page_last_disabled.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyphDisabled) },
+        { qss + QStringLiteral("page_previous_disabled.png"), glyph, arrow(Direction::Left, Colour::glyphDisabled, 0.12, 2) },
+        { qss + QStringLiteral("page_next_disabled.png"), glyph, arrow(Direction::Right, Colour::glyphDisabled, 0.12, 2) },
         { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },
         { qss + QStringLiteral("sort_up.png"), QSize(12, 12), sortIndicator(Direction::Up) },
         { qss + QStringLiteral("sort_down.png"), QSize(12, 12), sortIndicator(Direction::Down) },
-        { qss + QStringLiteral("search.png"), glyph, search },
+        { qss + QStringLiteral("search.png"), glyph, search(Colour::glyph) },
+        { qss + QStringLiteral("search_disabled.png"), glyph, search(Colour::glyphDisabled) },
     };
     return list;
 }

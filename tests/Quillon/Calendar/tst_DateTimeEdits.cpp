@@ -4,6 +4,7 @@
 #include "Calendar/CalendarTimePopup.h"
 #include "Calendar/DateTimeEdit.h"
 #include "Calendar/TimeEdit.h"
+#include "InitGuiModule.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void arrowPressClosesWithoutReopening();
     void placesAboveAtScreenBottom();
     void yearMonthDayPick();
+    void dateFieldsShowOneFormInEveryLanguage_data();
+    void dateFieldsShowOneFormInEveryLanguage();
 
 private:
     QWidget* m_window = nullptr;
@@ -105,7 +108,7 @@ void tst_DateTimeEdits::constructorsKeepGivenDates()
         break;
     }
     QCOMPARE(field->dateTime(), expected);
-    QCOMPARE(field->displayFormat(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(field->displayFormat(), QStringLiteral("yyyy.MM.dd hh:mm:ss"));
     QVERIFY(field->calendarPopup());
 }
 
@@ -146,7 +149,7 @@ void tst_DateTimeEdits::confirmSetsFieldOnlyOnChange()
     popup->GetConfirmButton()->click();
     QVERIFY(!popup->isVisible());
     QCOMPARE(field->dateTime(), QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
-    QCOMPARE(field->text(), QStringLiteral("2024-03-09 08:00:00"));
+    QCOMPARE(field->text(), QStringLiteral("2024.03.09 08:00:00"));
 }
 
 void tst_DateTimeEdits::limitsReachPopup()
@@ -238,6 +241,32 @@ void tst_DateTimeEdits::yearMonthDayPick()
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(field->date(), QDate(2024, 3, 12));
+}
+
+void tst_DateTimeEdits::dateFieldsShowOneFormInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("C") << QLocale::c();
+}
+
+// The plain date fields showed Qt's default form, "18 Sep 2024" in a C locale: an English month in
+// the Chinese tool, beside the date-time field's digits.
+void tst_DateTimeEdits::dateFieldsShowOneFormInEveryLanguage()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before = kelui::GetGuiLocale();
+    kelui::InitGuiLocale(locale);
+    kelui::YearMonthDayEdit yearMonthDay(QDate(2024, 9, 18), m_window);
+    kelui::DateEdit plain(m_window);
+    plain.setDate(QDate(2024, 9, 18));
+    kelui::DateTimeEdit dateTime(QDateTime(QDate(2024, 9, 18), QTime(8, 5, 0)), m_window);
+    kelui::InitGuiLocale(before);
+    QCOMPARE(yearMonthDay.text(), QStringLiteral("2024.09.18"));
+    QCOMPARE(plain.text(), QStringLiteral("2024.09.18"));
+    QCOMPARE(dateTime.text(), QStringLiteral("2024.09.18 08:05:00"));
+    QCOMPARE(yearMonthDay.locale(), locale);
 }
 
 QTEST_MAIN(tst_DateTimeEdits)

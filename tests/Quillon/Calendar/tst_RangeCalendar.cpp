@@ -45,6 +45,7 @@ private Q_SLOTS:
     void confirmChecksOrder();
     void confirmWithTimes();
     void confirmWithoutChangeEmitsOnlyClick();
+    void monthLabelsNameTheShownMonthsFromTheStart();
     void beginMonthButtonMovesBoth();
     void endMonthButtonMovesEnd();
     void timeGridsPickIntoFields();
@@ -124,6 +125,17 @@ void tst_RangeCalendar::confirmWithoutChangeEmitsOnlyClick()
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(dates.count(), 0);
     QCOMPARE(notificationwindow::text(), QString());
+}
+
+// The month labels name the months the calendars show before any SetDate(): they were empty.
+void tst_RangeCalendar::monthLabelsNameTheShownMonthsFromTheStart()
+{
+    for (bool withTime : { false, true }) {
+        BeginEndCalendarWidget range(nullptr, withTime);
+        const QString shown = QDate::currentDate().toString(QStringLiteral("yyyy.MM"));
+        QCOMPARE(label(&range, "m_pMonthLabelBegin"), shown);
+        QCOMPARE(label(&range, "m_pMonthLabelEnd"), shown);
+    }
 }
 
 void tst_RangeCalendar::beginMonthButtonMovesBoth()

@@ -1,6 +1,7 @@
 #include "Table/HeaderView.h"
 #include "Table/ItemDataRole.h"
 #include "Table/TableView.h"
+#include "Table/TreeView.h"
 
 #include <QAbstractItemModelTester>
 #include <QProxyStyle>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void drawsCheckBoxFromHeaderData();
     void appliesSectionWidthsFromModel();
     void computesWidthFromBoldTitle();
+    void treeHeaderBoxStandsOverTheRowsBoxes();
 
 private:
     void fill(const QString& rowStates);
@@ -416,6 +418,35 @@ void tst_HeaderView::computesWidthFromBoldTitle()
     // A size hint with a width is Qt's answer.
     m_model->setHeaderData(2, Qt::Horizontal, QSize(70, 30), Qt::SizeHintRole);
     QCOMPARE(header.sectionSizeFromContents(2), QSize(70, 30));
+}
+
+// A tree draws its top-level rows one indentation in, past the branch mark's place: the header's
+// box of the tree's column stands there too (it stood at the section's edge, 20 pixels left of the
+// rows' boxes), and a click on it where it stands checks the rows.
+void tst_HeaderView::treeHeaderBoxStandsOverTheRowsBoxes()
+{
+    kelui::TreeView tree;
+    tree.header()->setStyle(m_style);
+    m_model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(QStringLiteral("UU"));
+    tree.setModel(m_model);
+    tree.resize(400, 300);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QVERIFY(tree.rootIsDecorated());
+
+    m_style->drawnItems.clear();
+    tree.header()->grab();
+    QCOMPARE(m_style->drawnItems.size(), 1);
+    const QStyleOptionViewItem drawn = m_style->drawnItems.first();
+    QCOMPARE(drawn.rect.left(), tree.indentation());
+    QCOMPARE(drawn.rect.left(), tree.visualRect(m_model->index(0, 0)).left());
+
+    const QRect box = m_style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &drawn, tree.header());
+    QTest::mouseClick(tree.header()->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(rowStates(), QStringLiteral("CC"));
+    tree.setModel(nullptr);
 }
 
 QTEST_MAIN(tst_HeaderView)

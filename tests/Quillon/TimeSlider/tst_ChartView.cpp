@@ -117,7 +117,7 @@ void tst_ChartView::setTimeReportsNewDatesOnce()
     QCOMPARE(dates.count(), 1);
     QCOMPARE(dates.takeFirst().at(0).toDate(), QDate(2024, 5, 2));
     QCOMPARE(view.GetTime(), morning.addDays(1));
-    QCOMPARE(view.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"))->text(), QStringLiteral("2024/05/02 08:00:00"));
+    QCOMPARE(view.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"))->text(), QStringLiteral("2024.05.02 08:00:00"));
 }
 
 void tst_ChartView::redrawsOncePerPostedEventOrResize()

@@ -6,10 +6,12 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "LineEdit/LineEdit.h"
+#include "TimeSlider/AxisSeries.h"
 #include "TimeSlider/MultiTimeSlider.h"
 #include "TimeSlider/SingleTimeSlider.h"
 #include "TimeSlider/TagEditDialog.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -202,6 +204,7 @@ void tst_TimeSlidersUnderSkin::axisLabelsStayInsideTheView_data()
         QTest::addRow("single-channel slider, %d pixels", width) << false << false << width;
         QTest::addRow("single-channel slider maximised, %d pixels", width) << false << true << width;
         QTest::addRow("multi-row slider, %d pixels", width) << true << false << width;
+        QTest::addRow("simplified multi-row slider, %d pixels", width) << true << true << width;
     }
 }
 
@@ -211,9 +214,13 @@ void tst_TimeSlidersUnderSkin::axisLabelsStayInsideTheView()
     QFETCH(bool, maximised);
     QFETCH(int, width);
 
+    // "maximised" is the simplified layout for the multi-row slider.
     std::unique_ptr<kelui::TimeSlider> slider;
     if (multiRow) {
-        slider = std::make_unique<MultiTimeSlider>();
+        auto multi = std::make_unique<MultiTimeSlider>();
+        if (maximised)
+            multi->SetShowSimplifyMode();
+        slider = std::move(multi);
     } else {
         auto single = std::make_unique<SingleTimeSlider>();
         if (maximised)
@@ -245,8 +252,41 @@ void tst_TimeSlidersUnderSkin::axisLabelsStayInsideTheView()
             qPrintable(QStringLiteral("a picture at x %1 to %2 in a view %3 wide").arg(picture.left()).arg(picture.right()).arg(view->width())));
         rightmost = qMax(rightmost, picture.right());
     }
-    // The last label is there, not left out.
-    QVERIFY2(rightmost >= view->GetChartRect().right(), qPrintable(QString::number(rightmost)));
+    // The last label is there, not left out; the simplified layout's stands left of its tick, clear
+    // of the zoom buttons.
+    if (!(multiRow && maximised))
+        QVERIFY2(rightmost >= view->GetChartRect().right(), qPrintable(QString::number(rightmost)));
+
+    // Each label stands beside its tick: three blank pixels from every tick, clear of the other
+    // labels and of the buttons over the view.
+    const auto* axis = static_cast<const kelui::AxisSeries*>(view->FindSeries(kelui::ChartSeriesTypeAxis));
+    QVERIFY(axis);
+    const QVector<QRect> labels = axis->PaintedLabels();
+    // On a chart of 76 pixels the ticks stand too close for any label between them.
+    if (width >= 600) {
+        QRect lastMajor;
+        for (const QRect& tick : axis->PaintedTicks()) {
+            if (tick.width() == 2)
+                lastMajor = tick;
+        }
+        QVERIFY(!labels.isEmpty());
+        const QRect last = labels.constLast();
+        QVERIFY2(qAbs(last.center().x() - lastMajor.center().x()) <= last.width() + kelui::AxisSeries::LabelClearance + 2,
+            qPrintable(QStringLiteral("the last label at x %1, the last tick at x %2").arg(last.x()).arg(lastMajor.x())));
+    }
+    const QList<QAbstractButton*> buttons = view->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect clear = labels.at(i).adjusted(
+            -kelui::AxisSeries::LabelClearance, -kelui::AxisSeries::LabelClearance, kelui::AxisSeries::LabelClearance, kelui::AxisSeries::LabelClearance);
+        for (const QRect& tick : axis->PaintedTicks())
+            QVERIFY2(!clear.intersects(tick), qPrintable(QStringLiteral("the tick at x %1 runs into the label at x %2").arg(tick.x()).arg(labels.at(i).x())));
+        if (i > 0)
+            QVERIFY(!labels.at(i).intersects(labels.at(i - 1)));
+        for (const QAbstractButton* button : buttons) {
+            if (button->isVisible())
+                QVERIFY2(!labels.at(i).intersects(button->geometry()), qPrintable(button->objectName()));
+        }
+    }
 }
 
 void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
@@ -258,7 +298,7 @@ void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
     slider.show();
     QVERIFY(QTest::qWaitForWindowExposed(&slider));
     auto* button = slider.findChild<kelui::PushButton*>(QStringLiteral("CalendarBtn"));
-    QCOMPARE(button->text(), QStringLiteral("2024/05/01 12:00:00"));
+    QCOMPARE(button->text(), QStringLiteral("2024.05.01 12:00:00"));
     QCOMPARE(button->size(), QSize(165, 20));
     QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(QString::number(button->sizeHint().width())));
 }
@@ -266,7 +306,7 @@ void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
 void tst_TimeSlidersUnderSkin::tagDialogFieldsFit()
 {
     kelui::TagEditDialog dialog;
-    dialog.SetTagTime(QStringLiteral("2024/05/01 12:00:00"));
+    dialog.SetTagTime(at(QStringLiteral("2024-05-01T12:00:00")));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char* name : { "TagTimeEdit", "TagNameEdit" }) {

@@ -55,8 +55,10 @@ struct Box {
         QStringList names;
         QLayout* layout = box.layout();
         for (int index = 0; index < layout->count(); ++index) {
+            // The trailing stretch is no page.
             QWidget* widget = layout->itemAt(index)->widget();
-            names << (qobject_cast<CToolBoxButton*>(widget) ? static_cast<CToolBoxButton*>(widget)->text() : widget->objectName());
+            if (widget)
+                names << (qobject_cast<CToolBoxButton*>(widget) ? static_cast<CToolBoxButton*>(widget)->text() : widget->objectName());
         }
         return names;
     }
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void headerIsDrawnAsToolBoxTab();
     void headerSizeFollowsTextAndIcon();
     void qtsOwnPageCallsLeaveThePagesAlone();
+    void closedHeadersKeepTheirHeight();
 };
 
 void tst_ToolBox::qtToolBoxAnnouncesInsertedPages()
@@ -365,6 +368,25 @@ void tst_ToolBox::qtsOwnPageCallsLeaveThePagesAlone()
     QCOMPARE(box.box.GetItemCount(), 2);
     QVERIFY(inFront);
     delete inFront;
+}
+
+// With every page closed the headers stack at the top at their own height; they grew into slabs
+// that shared the whole box. An open page takes the rest.
+void tst_ToolBox::closedHeadersKeepTheirHeight()
+{
+    Box box(2);
+    box.box.resize(220, 300);
+    box.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box.box));
+    const QList<CToolBoxButton*> headers = box.headers();
+    QCOMPARE(headers.size(), 2);
+    for (const CToolBoxButton* header : headers)
+        QTRY_COMPARE(header->height(), header->sizeHint().height());
+    QCOMPARE(headers.at(1)->y(), headers.at(0)->height());
+
+    box.box.SetExpandOrCollapseIndex(0, true);
+    QWidget* content = box.box.GetWidget(0);
+    QTRY_COMPARE(content->height(), 300 - headers.at(0)->height() - headers.at(1)->height());
 }
 
 QTEST_MAIN(tst_ToolBox)

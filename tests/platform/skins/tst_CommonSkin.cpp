@@ -44,6 +44,8 @@ private Q_SLOTS:
     void loadingAnimationHasEightFrames();
     void styleSheetsParseAndFindTheirPictures();
     void commonStyleIsFusionInTheSkinsColours();
+    void commonStyleArrowsAreTheSkinsGlyphs_data();
+    void commonStyleArrowsAreTheSkinsGlyphs();
 
 private:
     QTemporaryDir m_runFolder;
@@ -185,6 +187,39 @@ void tst_CommonSkin::commonStyleIsFusionInTheSkinsColours()
     QVERIFY(proxy);
     QCOMPARE(proxy->baseStyle()->objectName().toLower(), QStringLiteral("fusion"));
     QCOMPARE(style->standardPalette().color(QPalette::Highlight), QColor(0x2D, 0x8C, 0xF0));
+}
+
+void tst_CommonSkin::commonStyleArrowsAreTheSkinsGlyphs_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::newRow("left") << int(QStyle::SP_ArrowLeft);
+    QTest::newRow("right") << int(QStyle::SP_ArrowRight);
+    QTest::newRow("up") << int(QStyle::SP_ArrowUp);
+    QTest::newRow("down") << int(QStyle::SP_ArrowDown);
+}
+
+// The calendars' month and year buttons take these: Fusion's green discs stood out among the
+// skin's grey glyphs. Enabled, they draw in the skin's glyph grey; disabled, paler.
+void tst_CommonSkin::commonStyleArrowsAreTheSkinsGlyphs()
+{
+    QFETCH(int, arrow);
+    QCoreApplication::addLibraryPath(m_runFolder.filePath(QStringLiteral("plugins")));
+    std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("CommonStyle")));
+    QVERIFY(style);
+    const QIcon icon = style->standardIcon(QStyle::StandardPixmap(arrow));
+    const auto colours = [&icon](QIcon::Mode mode) {
+        QSet<QRgb> found;
+        const QImage image = icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 255)
+                    found.insert(image.pixel(x, y) & 0xFFFFFF);
+            }
+        }
+        return found;
+    };
+    QCOMPARE(colours(QIcon::Normal), QSet<QRgb> { 0x5A6474 });
+    QCOMPARE(colours(QIcon::Disabled), QSet<QRgb> { 0xB8BFC9 });
 }
 
 QTEST_MAIN(tst_CommonSkin)

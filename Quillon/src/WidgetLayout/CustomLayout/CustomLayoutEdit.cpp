@@ -84,8 +84,9 @@ namespace {
 
 }
 
+// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
-    : BaseDialog(parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
     , m_ui(new ::Ui::CustomLayoutEdit)
     , m_strFilePath(GetTargetPathFile(customLayoutFile))
 {
