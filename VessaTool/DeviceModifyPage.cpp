@@ -307,8 +307,7 @@ void DeviceModifyPage::showNoSelectionState()
     m_ui.m_btnModify->setFocus();
     for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.m_btnModify, m_ui.m_lineEditAdminPassword, m_ui.m_btnLostPassword })
         widget->setEnabled(false);
-    m_ui.channelPasswordLabel->hide();
-    m_ui.channelPasswordEdit->hide();
+    setChannelPasswordRowVisible(false);
     clearHintInfo();
 }
 
@@ -338,6 +337,13 @@ void DeviceModifyPage::showBatchModifyState()
     m_netParaPage->setBatchDeviceInfo(m_selectedDevices);
 }
 
+// The row's alert mark goes with it: left shown, it would hold the empty row open.
+void DeviceModifyPage::setChannelPasswordRowVisible(bool visible)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.channelPasswordLabel, m_ui.channelPasswordEdit, m_ui.m_labelHintChannelPassword })
+        widget->setVisible(visible);
+}
+
 void DeviceModifyPage::showActivationState(bool batch)
 {
     bool channelPassword = false;
@@ -346,8 +352,7 @@ void DeviceModifyPage::showActivationState(bool batch)
         channelPassword = channelPassword || isSupportChannelDefaultPassword(device[3], device[4]);
         wifiSsid = wifiSsid || isSupportWifiSsid(device[3], device[4]);
     }
-    m_ui.channelPasswordLabel->setVisible(channelPassword);
-    m_ui.channelPasswordEdit->setVisible(channelPassword);
+    setChannelPasswordRowVisible(channelPassword);
     m_ui.channelPasswordEdit->clear();
     m_ui.transferToSetSsidBtn->setVisible(wifiSsid);
 
@@ -1074,8 +1079,7 @@ void DeviceModifyPage::activateWithChannelPassword(ActivationRun& run, int state
         if (run.cloud && !isCloudServiceHidden())
             enableCloudInBatch(device, run.password, state, m_verifyCode);
     }
-    m_ui.channelPasswordLabel->hide();
-    m_ui.channelPasswordEdit->hide();
+    setChannelPasswordRowVisible(false);
     setBatchWifi(run.devices, run.password, run.wifi);
     const QVector<DeviceInfo> results = showBatchSecuritySetting(run);
     showBatchActivationResult(results, false, false, true);

@@ -86,6 +86,7 @@ private:
     void showSingleModifyState();
     void showBatchModifyState();
     void showActivationState(bool batch);
+    void setChannelPasswordRowVisible(bool visible);
     void showMixedState();
     void showModifyFrame(bool lostPasswordVisible);
     void initOrvantConnectBox(const QVector<VessaDeviceInfo>& records);

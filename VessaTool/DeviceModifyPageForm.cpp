@@ -256,32 +256,31 @@ void DeviceModifyPageForm::setupActiveFrame(QWidget* pane)
         = addPasswordRow(passwordGrid, 3, parent, "channelPasswordLabel", "channelPasswordEdit", "m_labelHintChannelPassword", RightAligned);
     configureGrid->addLayout(passwordGrid, 0, 0);
 
-    auto* choiceGrid = named(new QGridLayout, "gridLayout_4");
-    // Without its own spacing the grid takes its parent's, none, and "Area/Country:" runs into its box.
-    choiceGrid->setHorizontalSpacing(9);
-    choiceGrid->addItem(expandingSpacer(), 0, 0);
+    // The choices stand in the password rows' grid, so that they line up with the fields above
+    // and stand one row apart like them; a hidden choice leaves its row empty, and an empty row
+    // takes no room. The indent labels would only keep their rows open: the column indents.
     label = named(new QLabel(parent), "label");
     label->setFixedWidth(120);
-    choiceGrid->addWidget(label, 1, 0);
+    label->hide();
+    passwordGrid->addWidget(label, 4, 0);
     m_checkBoxOrvantConnect = named(new kelui::CheckBox(parent), "m_checkBoxOrvantConnect");
-    choiceGrid->addWidget(m_checkBoxOrvantConnect, 1, 1, 1, 2);
+    passwordGrid->addWidget(m_checkBoxOrvantConnect, 4, 1, 1, 2);
     channelDefaultPasswordCheckBox = named(new kelui::CheckBox(parent), "channelDefaultPasswordCheckBox");
-    choiceGrid->addWidget(channelDefaultPasswordCheckBox, 2, 1);
+    passwordGrid->addWidget(channelDefaultPasswordCheckBox, 5, 1);
     label_2 = named(new QLabel(parent), "label_2");
     label_2->setFixedWidth(120);
-    choiceGrid->addWidget(label_2, 3, 0);
+    label_2->hide();
+    passwordGrid->addWidget(label_2, 6, 0);
     m_checkBoxWifi = named(new kelui::CheckBox(parent), "m_checkBoxWifi");
     m_checkBoxWifi->setMinimumHeight(13);
-    choiceGrid->addWidget(m_checkBoxWifi, 3, 1, 1, 2);
+    passwordGrid->addWidget(m_checkBoxWifi, 6, 1, 1, 2);
     m_labelWifiRegion = makeLabel("m_labelWifiRegion", parent, RightAligned);
     m_labelWifiRegion->setFixedWidth(129);
-    choiceGrid->addWidget(m_labelWifiRegion, 4, 0);
+    passwordGrid->addWidget(m_labelWifiRegion, 7, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_comboBoxWifi = named(new kelui::ComboBox(parent), "m_comboBoxWifi");
     m_comboBoxWifi->setMinimumSize(120, 30);
     m_comboBoxWifi->setMaximumHeight(30);
-    choiceGrid->addWidget(m_comboBoxWifi, 4, 1);
-    choiceGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 2);
-    configureGrid->addLayout(choiceGrid, 1, 0);
+    passwordGrid->addWidget(m_comboBoxWifi, 7, 1);
     activeGrid->addWidget(passwordConfigureWidget, 0, 0);
     activeGrid->addItem(expandingSpacer(), 1, 0);
 

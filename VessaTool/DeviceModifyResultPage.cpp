@@ -6,12 +6,19 @@
 
 #include "Table/TreeViewWithLeftPixmapDelegate.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTextDocument>
+
+#include <numeric>
 
 namespace VessaTool {
 
@@ -23,6 +30,19 @@ namespace {
 
     const QString IconFolder = QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/");
     constexpr int ColumnWidths[] = { 50, 120, 120, 175, 175, 175, 175, 175, 175, 175 };
+
+    // The width at which the header shows @p title whole in a section: the text, the section's
+    // padding and border from the style sheet, and the margin the header keeps before it elides.
+    int titleWidth(const QHeaderView* header, int column, const QString& title)
+    {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.rect = QRect(0, 0, 1000, header->height());
+        const int chrome = option.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        return header->fontMetrics().horizontalAdvance(title) + chrome + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    }
 
     QStandardItem* cell(const QString& text)
     {
@@ -72,6 +92,7 @@ DeviceModifyResultPage::DeviceModifyResultPage(QWidget* parent)
     view->ShowGridLine(false);
     m_delegate = new kelui::TreeViewWithLeftPixmapDelegate(view);
     view->setItemDelegate(m_delegate);
+    view->viewport()->installEventFilter(this);
 
     resize(1165, 500);
     setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
@@ -122,14 +143,69 @@ void DeviceModifyResultPage::setDeviceNumberLabel(const QString& text) { m_ui->m
 
 void DeviceModifyResultPage::setFailNumberLabel(const QString& text) { m_ui->m_labelDeviceFail->setText(text); }
 
-void DeviceModifyResultPage::setHeaderText(int column, const QString& text) { m_model->setHeaderData(column, Qt::Horizontal, text, Qt::DisplayRole); }
+void DeviceModifyResultPage::setHeaderText(int column, const QString& text)
+{
+    m_model->setHeaderData(column, Qt::Horizontal, text, Qt::DisplayRole);
+    fitColumnsToView();
+}
 
-void DeviceModifyResultPage::hideColumn(int column) { m_ui->m_tableViewResult->hideColumn(column); }
+void DeviceModifyResultPage::hideColumn(int column)
+{
+    m_ui->m_tableViewResult->hideColumn(column);
+    fitColumnsToView();
+}
 
 void DeviceModifyResultPage::initColumnWidth()
 {
+    m_columnWidths = QVector<int>(std::begin(ColumnWidths), std::end(ColumnWidths));
     for (int column = 0; column < ColumnCount; ++column)
         m_ui->m_tableViewResult->setColumnWidth(column, ColumnWidths[column]);
+    fitColumnsToView();
+}
+
+bool DeviceModifyResultPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->m_tableViewResult->viewport() && event->type() == QEvent::Resize)
+        fitColumnsToView();
+    return BaseDialog::eventFilter(watched, event);
+}
+
+// A result read across the dialog: a column cut at the table's edge, or behind a scroll bar, hides
+// a result. The columns keep their widths while they fit. Else each keeps what it shows whole, its
+// cells and its title, or, when those do not fit together, its cells (the header elides the title
+// and shows it in a tip), and the room left is shared in proportion to what each wants beyond it.
+void DeviceModifyResultPage::fitColumnsToView()
+{
+    kelui::TableView* view = m_ui->m_tableViewResult;
+    if (!view->isVisible())
+        return;
+    QHeaderView* header = view->header();
+    const int least = header->minimumSectionSize();
+    QVector<int> shown;
+    QVector<int> widths;
+    QVector<int> whole;
+    QVector<int> cells;
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        shown << column;
+        widths << qMax(least, m_columnWidths.isEmpty() ? header->defaultSectionSize() : m_columnWidths.at(column));
+        // An elided title keeps at least its first character.
+        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+        const int titleStart = titleWidth(header, column, title.left(1) + QChar(0x2026));
+        cells << qBound(least, qMax(titleStart, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column)), widths.last());
+        whole << qBound(cells.last(), titleWidth(header, column, title), widths.last());
+    }
+    const auto sum = [](const QVector<int>& values) { return std::accumulate(values.cbegin(), values.cend(), 0); };
+    const int room = view->viewport()->width();
+    QVector<int> floors = widths;
+    if (sum(widths) > room)
+        floors = sum(whole) <= room ? whole : sum(cells) <= room ? cells : QVector<int>(shown.size(), least);
+    const int beyond = sum(widths) - sum(floors);
+    for (int i = 0; i < shown.size(); ++i) {
+        const int fitted = beyond > 0 ? floors.at(i) + (widths.at(i) - floors.at(i)) * qMax(0, room - sum(floors)) / beyond : floors.at(i);
+        header->resizeSection(shown.at(i), fitted);
+    }
 }
 
 void DeviceModifyResultPage::appendCounts(int devices, int failures)

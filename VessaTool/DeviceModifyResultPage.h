@@ -25,7 +25,9 @@ namespace VessaTool {
 /**
  * The confirmation list after an operation on several devices: one row per device with its
  * results, the number of devices and the number of failures. It changes no device and no record.
- * Fill it once (the counts are appended to the label texts), then run it with exec().
+ * Fill it once (the counts are appended to the label texts), then run it with exec(). When the
+ * columns shown are wider together than the table, they share its width, each keeping its title's
+ * width while there is room for the titles, so that no column is cut at the table's edge.
  */
 class DeviceModifyResultPage : public kelui::BaseDialog {
     Q_OBJECT
@@ -63,13 +65,18 @@ public:
     void hideColumn(int column);
     void initColumnWidth();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void appendCounts(int devices, int failures);
+    void fitColumnsToView();
 
     std::unique_ptr<::Ui::DeviceModifyResultPage> m_ui;
     QWidget* m_centerWidget;
     QStandardItemModel* m_model;
     kelui::TreeViewWithLeftPixmapDelegate* m_delegate;
+    // The widths the columns have while they fit; empty until initColumnWidth().
+    QVector<int> m_columnWidths;
 };
 
 }

@@ -59,10 +59,12 @@ QString QubboCloudClient::requestCaptcha()
             // A picture asked for earlier than the latest would not match the identity sent next.
             if (serial != m_captchaSerial)
                 return;
-            if (error != QNetworkReply::NoError)
+            if (error != QNetworkReply::NoError) {
+                Q_EMIT captchaReceived(QImage());
                 Q_EMIT requestFailed(error);
-            else
+            } else {
                 Q_EMIT captchaReceived(QImage::fromData(reply->readAll()));
+            }
         });
     return identity;
 }

@@ -52,7 +52,7 @@ public:
     static std::optional<QString> parseResultCode(const QByteArray& reply);
 
 Q_SIGNALS:
-    /** The latest captcha reply; a null image when its body is no picture. */
+    /** The latest captcha reply; a null image when its body is no picture or the request failed (before requestFailed). */
     void captchaReceived(const QImage& picture);
     /** The unbind reply's result code, empty when it carries none. */
     void unbindAnswered(const QString& resultCode);

@@ -95,10 +95,18 @@ void UnbundQubboDialog::onChangeOneBtnClicked() { m_identity = m_cloud->requestC
 
 void UnbundQubboDialog::onGetVerifyCodePostFinished(const QImage& picture)
 {
-    if (picture.isNull())
-        m_ui->verifyCodePicLabel->clear();
-    else
-        m_ui->verifyCodePicLabel->setPixmap(QPixmap::fromImage(picture));
+    QLabel* place = m_ui->verifyCodePicLabel;
+    if (picture.isNull()) {
+        // "Change One" beside an empty place read as a picture still to come.
+        place->setText(tr("The picture could not be loaded."));
+        return;
+    }
+    // The service chooses the picture's size; the row keeps its height.
+    QPixmap shown = QPixmap::fromImage(picture);
+    const int room = place->maximumHeight() - (place->height() - place->contentsRect().height());
+    if (shown.height() > room)
+        shown = shown.scaledToHeight(room, Qt::SmoothTransformation);
+    place->setPixmap(shown);
 }
 
 void UnbundQubboDialog::onPostDeviceInfoFinished(const QString& resultCode)

@@ -1053,6 +1053,10 @@ Connect network error.</translation>
         <source>The password contains characters the device cannot accept.</source>
         <translation>The password contains characters the device cannot accept.</translation>
     </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>The picture could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>

@@ -1053,6 +1053,10 @@ Connect network error.</source>
         <source>The password contains characters the device cannot accept.</source>
         <translation>密码包含设备无法接受的字符。</translation>
     </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>验证码图片无法加载。</translation>
+    </message>
 </context>
 <context>
     <name>Vessa::VessaHandler</name>

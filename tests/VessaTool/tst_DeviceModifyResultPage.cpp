@@ -8,6 +8,7 @@
 #include "Title/BaseTitle.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void listsEveryDeviceWithItsMark();
     void wifiSsidResult();
     void failureTextIsWholeInItsToolTip();
+    void shownColumnsFitTheTable_data();
+    void shownColumnsFitTheTable();
 
 private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
@@ -204,6 +207,40 @@ void tst_DeviceModifyResultPage::wifiSsidResult()
         QCOMPARE(view(page)->isColumnHidden(column), column >= 2);
     QCOMPARE(label(page, "m_labelDeviceAll"), QStringLiteral("Devices: 2"));
     QCOMPARE(label(page, "m_labelDeviceFail"), QStringLiteral("Failed: 1"));
+}
+
+void tst_DeviceModifyResultPage::shownColumnsFitTheTable_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("hidden");
+    using Page = DeviceModifyResultPage;
+    QTest::newRow("every column") << QSize() << QList<int>();
+    QTest::newRow("batch modify") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn };
+    // Nine columns' titles do not fit 700 pixels: they are elided, the dialog keeps its size.
+    QTest::newRow("batch activation without Wi-Fi") << QSize(700, 500) << QList<int> { Page::WifiColumn };
+}
+
+// A result beyond the table's edge was read as missing: the columns shown share the table's width.
+void tst_DeviceModifyResultPage::shownColumnsFitTheTable()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, hidden);
+    DeviceModifyResultPage page;
+    if (size.isValid())
+        page.SetFixedSize(size);
+    for (int column : hidden)
+        page.hideColumn(column);
+    page.setDeviceInfoList(selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B") }));
+    const QSize sizeBefore = page.size();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QHeaderView* header = view(page)->header();
+    QVERIFY2(header->length() <= view(page)->viewport()->width(),
+        qPrintable(QStringLiteral("%1 px of columns in a %2 px table").arg(header->length()).arg(view(page)->viewport()->width())));
+    QCOMPARE(page.size(), sizeBefore);
+    for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
+        QCOMPARE(header->isSectionHidden(column), hidden.contains(column));
 }
 
 QTEST_MAIN(tst_DeviceModifyResultPage)

@@ -153,6 +153,22 @@ private Q_SLOTS:
         QVERIFY(received.at(0).at(0).value<QImage>().isNull());
     }
 
+    // The picture's place must say that no picture comes, and then the failure is shown.
+    void reportsFailedCaptchaAsEmptyBeforeTheFailure()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply missing;
+        missing.status = 404;
+        server->setReply(CaptchaPath, missing);
+        QubboCloudClient client(settingsFor(*server));
+        QStringList reports;
+        connect(&client, &QubboCloudClient::captchaReceived, this,
+            [&reports](const QImage& picture) { reports << (picture.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture")); });
+        connect(&client, &QubboCloudClient::requestFailed, this, [&reports] { reports << QStringLiteral("failed"); });
+        client.requestCaptcha();
+        QTRY_COMPARE(reports, (QStringList { QStringLiteral("no picture"), QStringLiteral("failed") }));
+    }
+
     void ignoresOlderCaptchaReply()
     {
         auto server = startServer(QStringLiteral("server"));

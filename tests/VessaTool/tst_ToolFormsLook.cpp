@@ -1,7 +1,8 @@
 // Every form and dialog of the tool, built with the real skin, style and fonts, in English and in
-// Chinese, shown at its size with sample content, and looked at as a user does. One screenshot per
-// form and language goes to the build folder's "screenshots/" folder.
+// Chinese and in both editions, shown at its size with sample content, and looked at as a user
+// does. One screenshot per form, language and edition goes to the build folder's "screenshots/" folder.
 
+#include "HttpsTestServer.h"
 #include "LookCheck.h"
 #include "PaneTesting.h"
 #include "RunFolderCopy.h"
@@ -84,9 +85,12 @@
 #include "WidgetLayout/SelectCutNum.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
+#include <QBuffer>
 #include <QGraphicsItem>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -157,6 +161,259 @@ std::unique_ptr<QWidget> tipDialog()
     return dialog;
 }
 
+// Pages a user reaches beyond a form's first look: every way of the reset dialog, the pane for
+// each kind of selection and its Wi-Fi network page, the security questions' lists opened, the
+// result page of each kind of batch run, and the unbinding dialog with and without its picture.
+
+// A device with every reset way, holding the longest of the fixed questions.
+const char* const ResetDevice = R"(
+[device]
+serial = LOOK-RESET-R
+mac = 00-00-5e-00-53-c1
+type = VC-2T
+typeCode = 31
+ipv4 = 192.0.2.60
+mask = 255.255.255.0
+gateway = 192.0.2.1
+devicePort = 8000
+httpPort = 80
+capabilities = new-reset, reset-ipc, key-qr, guid, questions, reserved-email
+question = 5 : Hedda
+question = 14 : Tarvon
+question = 15 : Lisbon
+reservedEmail = installer@example.com
+serviceMailbox = reset-service@example.org
+emailQrText = VRQ1:LOOK-RESET-R:7Q2M9X4K8P3T
+activated = yes
+password = Passw0rd1
+)";
+
+// Mode numbers of the reset dialog's ways, as its mode box carries them.
+enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
+
+std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString())
+{
+    static const bool stored = storeSimulatedDevices(ResetDevice) == 1;
+    if (!stored)
+        qWarning("the reset dialog's device is not in the store");
+    auto dialog
+        = std::make_unique<VessaTool::ResetPasswordDialog>(nullptr, QStringLiteral("LOOK-RESET-R"), true, true, true, true, true, 0, passwordRule, userName);
+    auto* ways = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
+    ways->setCurrentIndex(ways->findData(way));
+    return dialog;
+}
+
+// The visible inputs of the activation frame line up in one column, one row pitch apart.
+QStringList activationColumnInStep(const QWidget* form)
+{
+    return look::columnInStep(form,
+        { QStringLiteral("m_lineEditConfirmPassword"), QStringLiteral("channelPasswordEdit"), QStringLiteral("m_checkBoxOrvantConnect"),
+            QStringLiteral("m_checkBoxWifi"), QStringLiteral("m_comboBoxWifi") });
+}
+
+std::unique_ptr<QWidget> wifiNetworkPage()
+{
+    std::unique_ptr<QWidget> page = pane({ QStringLiteral("PANE-NEW-G") });
+    page->findChild<QPushButton*>(QStringLiteral("transferToSetSsidBtn"))->click();
+    return page;
+}
+
+QStringList questionListsShowWholeQuestions(const QWidget* form)
+{
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("m_cmbQuestion1"), QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
+        faults += look::popUpListFaults(form->findChild<QComboBox*>(name));
+    return faults;
+}
+
+// A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
+QStringList columnsInView(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QHeaderView*> headers = form->findChildren<QHeaderView*>();
+    for (const QHeaderView* header : headers) {
+        if (header->orientation() == Qt::Horizontal && header->isVisible() && header->length() > header->viewport()->width())
+            faults << look::describe(header)
+                    + QStringLiteral(": its columns take %1 px, the table shows %2").arg(header->length()).arg(header->viewport()->width());
+    }
+    return faults;
+}
+
+QVector<DeviceInfo> batchResults()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    return devices;
+}
+
+// As the pane shows a batch change of network parameters to static addresses.
+std::unique_ptr<QWidget> batchModifyResults()
+{
+    using Page = VessaTool::DeviceModifyResultPage;
+    auto page = std::make_unique<Page>();
+    page->SetFixedSize(700, 500);
+    for (int column : { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn })
+        page->hideColumn(column);
+    page->setDeviceInfoList(batchResults());
+    return page;
+}
+
+// As the pane shows a batch activation without a Wi-Fi choice.
+std::unique_ptr<QWidget> batchActivationResults()
+{
+    using Page = VessaTool::DeviceModifyResultPage;
+    auto page = std::make_unique<Page>();
+    const kel::ConfigureManager& configuration = kel::ConfigureManager::Instance();
+    if (configuration.getVersionType() == 1 && configuration.getTranslator() == 1)
+        page->hideColumn(Page::CloudServiceColumn);
+    page->hideColumn(Page::WifiColumn);
+    page->SetFixedSize(700, 500);
+    page->setDeviceNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Batch activate devices"));
+    page->setFailNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Activate fail numbers"));
+    page->setHeaderText(Page::ModificationColumn, QCoreApplication::translate("DeviceModifyPage", "Activation"));
+    page->setDeviceInfoList(batchResults());
+    return page;
+}
+
+std::unique_ptr<QWidget> wifiNetworkResults()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
+    auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
+    page->setWifiSsidResult(devices);
+    return page;
+}
+
+// The cloud's web interface on 127.0.0.1, named in the tool's cloud settings before any dialog
+// reads them; nothing goes to the cloud's real address.
+HttpsTestServer* cloudServer()
+{
+    static HttpsTestServer* const server = []() -> HttpsTestServer* {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
+        settings.setValue(QStringLiteral("BaseUrl"), QStringLiteral("https://127.0.0.1:9"));
+        settings.sync();
+        const QString folder = kelui::GetTargetPathFile(QStringLiteral("look-certificates"));
+        if (!QDir().mkpath(folder) || !makeTestCertificates(folder).isEmpty())
+            return nullptr;
+        auto* started = new HttpsTestServer(QDir(folder).filePath(QStringLiteral("server.pem")), QDir(folder).filePath(QStringLiteral("server.key")), qApp);
+        if (!started->start()) {
+            delete started;
+            return nullptr;
+        }
+        settings.setValue(QStringLiteral("BaseUrl"), started->baseUrl().toString());
+        settings.setValue(QStringLiteral("CaFile"), QDir(folder).filePath(QStringLiteral("ca.pem")));
+        settings.sync();
+        return started;
+    }();
+    return server;
+}
+
+QByteArray captchaPicture()
+{
+    QImage picture(96, 30, QImage::Format_RGB32);
+    picture.fill(QColor(0xf2, 0xf4, 0xf7));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x2d, 0x5f, 0x9a));
+    painter.setFont(QFont(QStringLiteral("Microsoft YaHei"), 14, QFont::Bold));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("4 7 Q 2"));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The dialog as shown, once the server's answer to its captcha request has been shown: a picture,
+// or a body that is no picture.
+std::unique_ptr<QWidget> unbindingDialog(bool pictureLoads)
+{
+    HttpsTestServer* server = cloudServer();
+    HttpsTestServer::Reply reply;
+    reply.body = pictureLoads ? captchaPicture() : QByteArray("<html><body>Service busy</body></html>");
+    reply.contentType = pictureLoads ? "image/png" : "text/html";
+    if (server)
+        server->setReply("/checkcodeServlet", reply);
+    auto dialog = std::make_unique<UnbundQubboDialog>();
+    dialog->show();
+    const auto* picture = dialog->findChild<QLabel*>(QStringLiteral("verifyCodePicLabel"));
+    if (!server || !QTest::qWaitFor([picture] { return !picture->pixmap(Qt::ReturnByValue).isNull() || !picture->text().isEmpty(); }, 10000))
+        qWarning("the unbinding dialog shows no answer to its captcha request");
+    // The layout follows the new picture or text when its posted request is handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return dialog;
+}
+
+// Where the captcha goes there is the picture, or a frame that says it could not be loaded.
+QStringList captchaPlaceShowsSomething(const QWidget* form)
+{
+    const auto* picture = form->findChild<QLabel*>(QStringLiteral("verifyCodePicLabel"));
+    if (!picture || !picture->isVisible() || picture->size().isEmpty())
+        return { QStringLiteral("verifyCodePicLabel: not shown") };
+    const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+    if (!shown.isNull()) {
+        const QSize room = picture->contentsRect().size();
+        if (picture->hasScaledContents() || (room.width() >= shown.width() && room.height() >= shown.height()))
+            return {};
+        return {
+            QStringLiteral("verifyCodePicLabel: a %1 × %2 picture in %3 × %4 px").arg(shown.width()).arg(shown.height()).arg(room.width()).arg(room.height())
+        };
+    }
+    if (picture->text().isEmpty())
+        return { QStringLiteral("verifyCodePicLabel: shows neither the picture nor that it could not be loaded") };
+    if (picture->frameShape() == QFrame::NoFrame)
+        return { QStringLiteral("verifyCodePicLabel: says \"%1\" without the frame of the picture's place").arg(picture->text()) };
+    return {};
+}
+
+// The device table as discovery fills it, at the width the main window leaves it beside the pane
+// on a 1366 × 768 screen.
+std::unique_ptr<QWidget> deviceTable()
+{
+    auto page = std::make_unique<VessaTool::DeviceDisplayPage>();
+    QVector<VessaDeviceInfo> records;
+    VessaDeviceInfoManager::Instance()->getAllDeviceInfo(records);
+    for (const VessaDeviceInfo& record : qAsConst(records)) {
+        VessaDeviceInfoManager::Instance()->removeDeviceInfo(record);
+        page->onDeviceLogin(record);
+    }
+    page->resize(1366 - 410, 700);
+    return page;
+}
+
+const QVector<Form>& reachedPages()
+{
+    static const QVector<Form> forms {
+        { QStringLiteral("device table"), deviceTable },
+        { QStringLiteral("pane, nothing selected"), [] { return pane({}); } },
+        { QStringLiteral("pane, one device not activated without cloud service"), [] { return pane({ QStringLiteral("PANE-NEW-H") }); },
+            activationColumnInStep },
+        { QStringLiteral("pane, several devices not activated"),
+            [] {
+                return pane({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-J") });
+            },
+            activationColumnInStep },
+        { QStringLiteral("pane, mixed selection"),
+            [] {
+                return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
+            } },
+        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
+        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); } },
+        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, columnsInView },
+        { QStringLiteral("Confirmation List, batch activation"), batchActivationResults, columnsInView },
+        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, columnsInView },
+        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaPlaceShowsSomething },
+    };
+    return forms;
+}
+
 QStandardItemModel* sampleTable(QObject* parent)
 {
     auto* model = new QStandardItemModel(2, 3, parent);
@@ -168,13 +425,13 @@ QStandardItemModel* sampleTable(QObject* parent)
 const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); } },
+        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationColumnInStep },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
         { QStringLiteral("pane, several devices activated"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
             } },
-        { QStringLiteral("Confirmation List"), resultPage },
+        { QStringLiteral("Confirmation List"), resultPage, columnsInView },
         { QStringLiteral("export list"),
             [] {
                 static QStandardItemModel* const table = sampleTable(qApp);
@@ -197,7 +454,7 @@ const QVector<Form>& toolForms()
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
-        { QStringLiteral("cloud unbinding"), [] { return std::unique_ptr<QWidget>(new UnbundQubboDialog); } },
+        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
         { QStringLiteral("warning"),
             [] {
                 return std::unique_ptr<QWidget>(
@@ -813,7 +1070,7 @@ const QVector<Form>& toolkitForms()
 
 const QVector<Form>& allForms()
 {
-    static const QVector<Form> forms = toolForms() + toolkitForms();
+    static const QVector<Form> forms = toolForms() + reachedPages() + toolkitForms();
     return forms;
 }
 
@@ -839,10 +1096,15 @@ private Q_SLOTS:
 
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
-    void useLanguage(int translator);
+    void useConfiguration(int translator, int versionType);
 
     QTemporaryDir m_runFolder;
     int m_language = -1;
+    int m_versionType = -1;
+    // The configuration the tool ships with, one of those the forms are looked at in.
+    QByteArray m_shippedSetup;
+    int m_shippedLanguage = -1;
+    int m_shippedVersionType = -1;
 };
 
 void tst_ToolFormsLook::initTestCase()
@@ -850,7 +1112,16 @@ void tst_ToolFormsLook::initTestCase()
     QVERIFY(m_runFolder.isValid());
     QVERIFY(copyRunFolder(m_runFolder.path()));
     kelui::SetTargetPath(m_runFolder.path());
-    useLanguage(0);
+    QFile shipped(QDir(m_runFolder.path()).filePath(QStringLiteral("Setup.xml")));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    m_shippedSetup = shipped.readAll();
+    shipped.close();
+    QVERIFY(kel::ConfigureManager::Instance().load(shipped.fileName()));
+    m_shippedLanguage = int(kel::ConfigureManager::Instance().getTranslator());
+    m_shippedVersionType = kel::ConfigureManager::Instance().getVersionType();
+    QVERIFY2(m_shippedLanguage >= 0 && m_shippedLanguage <= 1 && m_shippedVersionType >= 0 && m_shippedVersionType <= 1,
+        "the shipped Setup.xml is not among the configurations looked at");
+    useConfiguration(0, 0);
     app()->setDefaultFont();
     QTest::ignoreMessage(QtWarningMsg, "[Tool]LoadSkin = CommonSkin Success");
     app()->loadSkin();
@@ -862,38 +1133,56 @@ void tst_ToolFormsLook::initTestCase()
     QVERIFY(storePaneDevices());
 }
 
-void tst_ToolFormsLook::useLanguage(int translator)
+void tst_ToolFormsLook::useConfiguration(int translator, int versionType)
 {
-    if (m_language == translator)
+    if (m_language == translator && m_versionType == versionType)
         return;
-    QVERIFY(loadSetup(m_runFolder.path(), 0, translator));
+    if (translator == m_shippedLanguage && versionType == m_shippedVersionType) {
+        QFile setup(QDir(m_runFolder.path()).filePath(QStringLiteral("Setup.xml")));
+        QVERIFY(setup.open(QIODevice::WriteOnly | QIODevice::Truncate) && setup.write(m_shippedSetup) == m_shippedSetup.size());
+        setup.close();
+        QVERIFY(kel::ConfigureManager::Instance().load(setup.fileName()));
+    } else {
+        QVERIFY(loadSetup(m_runFolder.path(), versionType, translator));
+    }
     kel::LanaguageManager::Instance().loadTranslators();
     kelui::InitGuiTextCodec(QTextCodec::codecForLocale());
     kelui::InitGuiLocale(kel::LanaguageManager::Instance().getLocale());
     m_language = translator;
+    m_versionType = versionType;
 }
 
 void tst_ToolFormsLook::formLooksFinished_data()
 {
     QTest::addColumn<int>("translator");
+    QTest::addColumn<int>("versionType");
     QTest::addColumn<int>("form");
     for (const auto& language : { qMakePair(0, QStringLiteral("en")), qMakePair(1, QStringLiteral("zh")) }) {
-        for (int form = 0; form < allForms().size(); ++form)
-            QTest::newRow(qPrintable(language.second + QLatin1Char(' ') + allForms().at(form).name)) << language.first << form;
+        for (int versionType : { 0, 1 }) {
+            const QString configuration
+                = QStringLiteral("%1 VersionType %2%3: ")
+                      .arg(language.second)
+                      .arg(versionType)
+                      .arg(language.first == m_shippedLanguage && versionType == m_shippedVersionType ? QStringLiteral(" (shipped Setup.xml)") : QString());
+            for (int form = 0; form < allForms().size(); ++form)
+                QTest::newRow(qPrintable(configuration + allForms().at(form).name)) << language.first << versionType << form;
+        }
     }
 }
 
 void tst_ToolFormsLook::formLooksFinished()
 {
     QFETCH(int, translator);
+    QFETCH(int, versionType);
     QFETCH(int, form);
-    useLanguage(translator);
+    useConfiguration(translator, versionType);
     const Form& entry = allForms().at(form);
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
-    const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + (translator == 0 ? QStringLiteral("en") : QStringLiteral("zh"));
+    const QString folder
+        = QStringLiteral(SCREENSHOT_DIR "/%1/VersionType%2").arg(translator == 0 ? QStringLiteral("en") : QStringLiteral("zh")).arg(versionType);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(widget->grab().save(
         QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));

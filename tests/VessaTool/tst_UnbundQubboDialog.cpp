@@ -7,6 +7,7 @@
 #include "tarvosdk/TarvoTestControl.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -338,6 +339,51 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_server->requestsFor(CaptchaPath).size(), 1);
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("verifyCodePicLabel"))->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void captchaPlaceShowsPictureOrSaysItIsMissing_data()
+    {
+        QTest::addColumn<HttpsTestServer::Reply>("reply");
+        QTest::addColumn<QSize>("picture"); // as sent; none when invalid
+        QTest::addColumn<QString>("text");
+        HttpsTestServer::Reply small;
+        small.body = pngPicture(Qt::darkGreen);
+        small.contentType = "image/png";
+        QImage large(240, 90, QImage::Format_RGB32);
+        large.fill(Qt::darkGreen);
+        HttpsTestServer::Reply tall;
+        tall.contentType = "image/png";
+        QBuffer buffer(&tall.body);
+        buffer.open(QIODevice::WriteOnly);
+        large.save(&buffer, "PNG");
+        HttpsTestServer::Reply missing;
+        missing.status = 404;
+        const QString notLoaded = QStringLiteral("The picture could not be loaded.");
+        QTest::newRow("picture") << small << QSize(60, 24) << QString();
+        QTest::newRow("picture taller than its place") << tall << large.size() << QString();
+        QTest::newRow("body that is no picture") << json("{\"resultCode\":\"-1\"}") << QSize() << notLoaded;
+        QTest::newRow("request failed") << missing << QSize() << notLoaded;
+    }
+
+    void captchaPlaceShowsPictureOrSaysItIsMissing()
+    {
+        QFETCH(HttpsTestServer::Reply, reply);
+        QFETCH(QSize, picture);
+        QFETCH(QString, text);
+        m_server->setReply(CaptchaPath, reply);
+        UnbundQubboDialog dialog;
+        dialog.setDeviceInfo(m_device, m_record);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* place = dialog.findChild<QLabel*>(QStringLiteral("verifyCodePicLabel"));
+        QTRY_VERIFY(!place->pixmap(Qt::ReturnByValue).isNull() || !place->text().isEmpty());
+        QCOMPARE(place->text(), text);
+        QVERIFY(place->frameShape() != QFrame::NoFrame);
+        if (!picture.isValid())
+            return;
+        // A picture taller than the row keeps its proportions at the row's height.
+        const int height = qMin(picture.height(), place->contentsRect().height());
+        QCOMPARE(place->pixmap(Qt::ReturnByValue).size(), QSize(qRound(picture.width() * qreal(height) / picture.height()), height));
     }
 
     void refusesUntrustedServer()

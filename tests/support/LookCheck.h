@@ -9,6 +9,8 @@
 #include "TimeSlider/RectSeries.h"
 #include "Title/BaseTitle.h"
 #include "Title/TitleLabel.h"
+#include "PaintRecorder.h"
+#include "ShownTip.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -42,11 +44,14 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -225,6 +230,206 @@ inline QRect contentsForText(const QAbstractButton* button)
     return button->style()->subElementRect(element, &option, button);
 }
 
+// Whole texts. A text that does not fit its place is elided, and a tip shows it whole: a header
+// section, an item of a combo box (whichever the user picks), a row of a combo box's pop-up list.
+// Each is judged by what it paints, not by what it holds.
+
+/** What one area of a rendered widget paints: its texts joined left to right, and where they lie. */
+struct ShownText {
+    QString text;
+    int left = 0;
+    int right = 0;
+};
+
+// Text items whose baseline starts inside @p area; a script change splits a text into several.
+inline ShownText shownTextIn(const PaintRecorder& recorder, const QRect& area)
+{
+    QVector<PaintRecorder::Text> inside;
+    for (const PaintRecorder::Text& text : recorder.texts) {
+        if (area.contains(text.baseline))
+            inside << text;
+    }
+    std::sort(inside.begin(), inside.end(), [](const PaintRecorder::Text& a, const PaintRecorder::Text& b) { return a.baseline.x() < b.baseline.x(); });
+    ShownText shown;
+    if (inside.isEmpty())
+        return shown;
+    shown.left = inside.first().baseline.x();
+    qreal right = shown.left;
+    for (const PaintRecorder::Text& text : qAsConst(inside)) {
+        shown.text += text.text;
+        right = qMax(right, text.baseline.x() + text.width);
+    }
+    shown.right = int(std::ceil(right));
+    return shown;
+}
+
+/**
+ * Whether @p shown, painted for @p whole in the room from @p left to @p right (exclusive), is the
+ * whole text within the room, or the text elided within it with the whole text as its tip.
+ */
+inline QString wholeTextFault(const QString& where, const QString& whole, const ShownText& shown, int left, int right, const std::function<QString()>& tip)
+{
+    if (shown.text.isEmpty())
+        return where + QStringLiteral(": shows nothing of \"%1\"").arg(whole);
+    if (shown.left < left || shown.right > right)
+        return where + QStringLiteral(": \"%1\" is cut: it needs %2 px of width, has %3").arg(shown.text).arg(shown.right - shown.left).arg(right - shown.left);
+    if (shown.text == whole)
+        return QString();
+    if (!shown.text.endsWith(QChar(0x2026)) || !whole.startsWith(shown.text.chopped(1)))
+        return where + QStringLiteral(": shows \"%1\" for \"%2\"").arg(shown.text, whole);
+    const QString tipText = tip();
+    if (tipText != whole)
+        return where + QStringLiteral(": elides \"%1\" and its tip shows \"%2\", not the whole text").arg(shown.text, tipText);
+    return QString();
+}
+
+/**
+ * Every section of a horizontal header shows its whole text, or elides it with the whole text as
+ * tip; a section scrolled out of sight is looked at scrolled into it.
+ */
+inline void checkHeaderTexts(const QWidget* widget, QStringList& faults)
+{
+    auto* header = const_cast<QHeaderView*>(qobject_cast<const QHeaderView*>(widget));
+    if (!header || header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    QWidget* viewport = header->viewport();
+    const int offset = header->offset();
+    std::unique_ptr<PaintRecorder> recorder;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        const QString whole = header->model()->headerData(logical, Qt::Horizontal).toString();
+        if (whole.isEmpty() || header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
+            continue;
+        if (header->sectionViewportPosition(logical) < 0 || header->sectionViewportPosition(logical) + header->sectionSize(logical) > viewport->width()) {
+            header->setOffset(qMin(header->sectionPosition(logical), qMax(0, header->length() - viewport->width())));
+            recorder.reset();
+        }
+        const QRect section(viewport->x() + header->sectionViewportPosition(logical), viewport->y(), header->sectionSize(logical), viewport->height());
+        if (!viewport->geometry().contains(section))
+            continue;
+        if (!recorder) {
+            recorder = std::make_unique<PaintRecorder>(header->size());
+            header->render(recorder.get());
+        }
+        const QPoint middle = viewport->mapFrom(header, section.center());
+        const QString fault = wholeTextFault(describe(header) + QStringLiteral(" column %1").arg(logical), whole, shownTextIn(*recorder, section),
+            section.left(), section.left() + section.width(), [viewport, middle] { return tipAt(viewport, middle); });
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    header->setOffset(offset);
+}
+
+/** A combo box shows each of its items, when picked, whole in its field, or elided with the whole text as tip. */
+inline void checkComboTexts(const QComboBox* shownCombo, QStringList& faults)
+{
+    auto* combo = const_cast<QComboBox*>(shownCombo);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // Picking an item here must not run the form's reaction to it.
+    const QSignalBlocker blocker(combo);
+    const int current = combo->currentIndex();
+    for (int item = 0; item < qMin(combo->count(), 64); ++item) {
+        const QString whole = combo->itemText(item);
+        if (whole.isEmpty())
+            continue;
+        combo->setCurrentIndex(item);
+        PaintRecorder recorder(combo->size());
+        combo->render(&recorder);
+        const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" item %1").arg(item), whole, shownTextIn(recorder, combo->rect()), field.left(),
+            field.left() + field.width(), [combo] { return tipAt(combo, combo->rect().center()); });
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    combo->setCurrentIndex(current);
+}
+
+/** The combo box's pop-up list, opened as a click opens it: each row shows its whole text, or elides it with the whole text as tip. */
+inline QStringList popUpListFaults(QComboBox* combo)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window()))
+        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+    QStringList faults;
+    QWidget* viewport = view->viewport();
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, combo->modelColumn(), view->rootIndex());
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        if (whole.isEmpty())
+            continue;
+        view->scrollTo(index);
+        const QRect shownRow = view->visualRect(index) & viewport->rect();
+        PaintRecorder recorder(viewport->size());
+        viewport->render(&recorder);
+        const QPoint middle = shownRow.center();
+        const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" list row %1").arg(row), whole, shownTextIn(recorder, shownRow), 0,
+            viewport->width(), [viewport, middle] { return tipAt(viewport, middle); });
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    combo->hidePopup();
+    return faults;
+}
+
+// The grid that holds @p widget, searched from its parent's layout down.
+inline const QGridLayout* gridHolding(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    QVector<const QLayout*> layouts { parent ? parent->layout() : nullptr };
+    while (!layouts.isEmpty()) {
+        const QLayout* layout = layouts.takeLast();
+        if (!layout)
+            continue;
+        if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0)
+            return qobject_cast<const QGridLayout*>(layout);
+        for (int i = 0; i < layout->count(); ++i)
+            layouts << layout->itemAt(i)->layout();
+    }
+    return nullptr;
+}
+
+/**
+ * The visible ones of @p names stand in one column of @p form, top to bottom: they start at one x,
+ * and each stands the first one's grid spacing below the one above, so that none hugs the row above
+ * and a hidden row leaves no gap.
+ */
+inline QStringList columnInStep(const QWidget* form, const QStringList& names)
+{
+    QVector<const QWidget*> shown;
+    for (const QString& name : names) {
+        const auto* widget = form->findChild<QWidget*>(name);
+        if (!widget)
+            return { name + QStringLiteral(": not found") };
+        if (widget->isVisibleTo(form))
+            shown << widget;
+    }
+    QStringList faults;
+    if (shown.size() < 2)
+        return faults;
+    const QGridLayout* grid = gridHolding(shown.first());
+    if (!grid)
+        return { describe(shown.first()) + QStringLiteral(": stands in no grid") };
+    const int spacing = grid->verticalSpacing();
+    const auto placed = [form](const QWidget* widget) { return QRect(widget->mapTo(form, QPoint()), widget->size()); };
+    const int left = placed(shown.first()).left();
+    for (int i = 1; i < shown.size(); ++i) {
+        const QRect above = placed(shown.at(i - 1));
+        const QRect here = placed(shown.at(i));
+        if (here.left() != left)
+            faults << describe(shown.at(i)) + QStringLiteral(": starts at x = %1, its column at %2").arg(here.left()).arg(left);
+        if (here.top() - above.bottom() - 1 != spacing)
+            faults << describe(shown.at(i))
+                    + QStringLiteral(": stands %1 px below %2, the column's rows %3 px")
+                          .arg(here.top() - above.bottom() - 1)
+                          .arg(describe(shown.at(i - 1)))
+                          .arg(spacing);
+    }
+    return faults;
+}
+
 inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
 {
     const QString name = describe(widget);
@@ -290,17 +495,8 @@ inline void checkText(const QWidget* widget, const Exemptions& exemptions, QStri
         return;
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-        if (exempt || combo->isEditable() || combo->currentText().isEmpty())
-            return;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.currentText = combo->currentText();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->currentText());
-        if (!combo->itemIcon(combo->currentIndex()).isNull())
-            needed += combo->iconSize().width() + 4;
-        if (needed > field.width())
-            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(combo->currentText()).arg(needed).arg(field.width());
+        if (!exempt && !combo->isEditable())
+            checkComboTexts(combo, faults);
         return;
     }
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
@@ -453,6 +649,7 @@ inline QStringList faultsOf(const QWidget* form, const Exemptions& exemptions)
         checkText(widget, exemptions, faults);
         checkButtonShowsSomething(widget, exemptions, faults);
         checkHeader(widget, faults);
+        checkHeaderTexts(widget, faults);
         if (widget != form)
             checkGeometry(widget, exemptions, faults);
         checkSiblings(widget, exemptions, faults);

@@ -20,6 +20,8 @@ public:
     struct Text {
         QPoint baseline;
         QString text;
+        /** The advance of the painted text, in device pixels. */
+        qreal width = 0;
     };
 
     explicit PaintRecorder(const QSize& size)
@@ -80,7 +82,10 @@ private:
                 m_transform = state.transform();
         }
 
-        void drawTextItem(const QPointF& point, const QTextItem& item) override { m_device->texts.append({ m_transform.map(point).toPoint(), item.text() }); }
+        void drawTextItem(const QPointF& point, const QTextItem& item) override
+        {
+            m_device->texts.append({ m_transform.map(point).toPoint(), item.text(), m_transform.m11() * item.width() });
+        }
 
         void drawLines(const QLineF* lines, int count) override
         {

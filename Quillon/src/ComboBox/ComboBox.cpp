@@ -3,6 +3,12 @@
 #include "Table/AbstractItemViewDelegate.h"
 #include "Table/ListView.h"
 
+#include <QHelpEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextDocument>
+#include <QToolTip>
+
 namespace kelui {
 
 ComboBox::ComboBox(QWidget* parent)
@@ -21,6 +27,47 @@ void ComboBox::AddItem(const QString& text, const QString& toolTip, const QVaria
     // Without this check a refusing model would hand the tool tip to the item that was last before.
     if (count() > countBefore)
         setItemData(count() - 1, toolTip, Qt::ToolTipRole);
+}
+
+bool ComboBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (shownText(option) != option.currentText) {
+            const QString whole = option.currentText;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::mightBeRichText(whole) ? Qt::convertFromPlainText(whole) : whole, this);
+            return true;
+        }
+    }
+    return QComboBox::event(event);
+}
+
+// As QComboBox paints, with the current text elided to its field: Qt's own cuts it off at the arrow.
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::ButtonText).color().lighter());
+        if (!placeholderText().isEmpty())
+            option.currentText = placeholderText();
+    }
+    if (!isEditable())
+        option.currentText = shownText(option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+QString ComboBox::shownText(const QStyleOptionComboBox& option) const
+{
+    int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    // The common style draws the text one pixel in from each side of the field.
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, room - 2);
 }
 
 }

@@ -7,9 +7,15 @@
 #include <QString>
 #include <QVariant>
 
+class QStyleOptionComboBox;
+
 namespace kelui {
 
-/** A combo box whose drop-down list is the toolkit's list view with the toolkit's item delegate. */
+/**
+ * A combo box whose drop-down list is the toolkit's list view with the toolkit's item delegate.
+ * A current text too long for the box is shown elided at its end, and resting the pointer on the
+ * box shows it whole as a tip, unless the box has a tool tip of its own.
+ */
 class QUILLON_EXPORT ComboBox : public QComboBox {
     Q_OBJECT
 
@@ -19,6 +25,13 @@ public:
 
     /** Appends an item with its tool tip; a model that refuses the new row gets no tool tip anywhere. */
     void AddItem(const QString& text, const QString& toolTip, const QVariant& userData = QVariant());
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString shownText(const QStyleOptionComboBox& option) const;
 };
 
 }

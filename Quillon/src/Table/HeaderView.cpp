@@ -3,12 +3,17 @@
 #include "Table/ItemDataRole.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace kelui {
 
@@ -17,6 +22,8 @@ HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
 {
     setStretchLastSection(true);
     setSectionsClickable(true);
+    // Qt's headers cut a long title off at the section's edge.
+    setTextElideMode(Qt::ElideRight);
 }
 
 HeaderView::HeaderView(QWidget* parent)
@@ -111,6 +118,21 @@ void HeaderView::OnUpdateCheckState()
     Q_EMIT SignalCheckStateChanged(state);
 }
 
+bool HeaderView::viewportEvent(QEvent* event)
+{
+    QAbstractItemModel* const itemModel = model();
+    if (event->type() == QEvent::ToolTip && itemModel) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int section = logicalIndexAt(help->pos());
+        if (section >= 0 && !itemModel->headerData(section, orientation(), Qt::ToolTipRole).isValid() && IsTitleElided(section)) {
+            const QString title = itemModel->headerData(section, orientation(), Qt::DisplayRole).toString();
+            QToolTip::showText(help->globalPos(), Qt::mightBeRichText(title) ? Qt::convertFromPlainText(title, Qt::WhiteSpaceNoWrap) : title, this);
+            return true;
+        }
+    }
+    return QHeaderView::viewportEvent(event);
+}
+
 void HeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!IsCheckBoxRelease(event->pos())) {
@@ -141,6 +163,7 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
     if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
         headerOption.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
 
+    itemOption.textElideMode = textElideMode();
     painter->save();
     style()->drawControl(QStyle::CE_Header, &headerOption, painter, this);
     style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
@@ -223,6 +246,35 @@ bool HeaderView::IsCheckBoxRelease(const QPoint& position) const
     QStyleOptionViewItem option;
     InitStyleOptionViewItemV4(&option, 0);
     return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(position);
+}
+
+// The room QHeaderView::paintSection elides a title to, or the item text's room beside a box.
+bool HeaderView::IsTitleElided(int section) const
+{
+    QStyleOptionViewItem itemOption;
+    InitStyleOptionViewItemV4(&itemOption, section);
+    if (itemOption.features & QStyleOptionViewItem::HasCheckIndicator) {
+        const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &itemOption, this);
+        return itemOption.fontMetrics.horizontalAdvance(itemOption.text) > room.width();
+    }
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = itemOption.rect;
+    option.section = section;
+    option.text = itemOption.text;
+    option.textAlignment = itemOption.displayAlignment;
+    const QVariant decoration = model()->headerData(section, orientation(), Qt::DecorationRole);
+    option.icon = qvariant_cast<QIcon>(decoration);
+    if (option.icon.isNull())
+        option.icon = qvariant_cast<QPixmap>(decoration);
+    int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const auto arrowAlignment = static_cast<Qt::Alignment>(style()->styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, this));
+    if (isSortIndicatorShown() && sortIndicatorSection() == section && (arrowAlignment & Qt::AlignVCenter))
+        margin += style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this);
+    if (!option.icon.isNull())
+        margin += style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    return option.fontMetrics.horizontalAdvance(option.text) > room.width() - margin;
 }
 
 void HeaderView::CheckAllRows(Qt::CheckState state)

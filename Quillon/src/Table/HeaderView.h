@@ -20,6 +20,9 @@ namespace kelui {
  *
  * The box's state lives in the model's header data; it is written with the model's signals
  * blocked, so other views are not told of it.
+ *
+ * A title too long for its section is elided at its end, and resting the pointer on the section
+ * shows the whole title as a tip, unless the header data has a Qt::ToolTipRole value of its own.
  */
 class QUILLON_EXPORT HeaderView : public QHeaderView {
     Q_OBJECT
@@ -49,6 +52,7 @@ Q_SIGNALS:
     void SignalHeadClicked(Qt::CheckState state);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
@@ -57,6 +61,7 @@ private:
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
     bool IsCheckBoxRelease(const QPoint& position) const;
+    bool IsTitleElided(int section) const;
     void CheckAllRows(Qt::CheckState state);
 
     bool m_bAutoChangeCheckbox = true;

@@ -1,3 +1,4 @@
+#include "ShownTip.h"
 #include "Table/HeaderView.h"
 #include "Table/ItemDataRole.h"
 #include "Table/TableView.h"
@@ -7,6 +8,7 @@
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QtTest>
 
@@ -27,10 +29,13 @@ public:
     {
         if (element == CE_ItemViewItem && qobject_cast<const QHeaderView*>(widget))
             drawnItems.append(*qstyleoption_cast<const QStyleOptionViewItem*>(option));
+        if (element == CE_HeaderLabel)
+            drawnTitles.append(qstyleoption_cast<const QStyleOptionHeader*>(option)->text);
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     mutable QList<QStyleOptionViewItem> drawnItems;
+    mutable QStringList drawnTitles;
 };
 
 class SizeHeaderView : public HeaderView {
@@ -77,6 +82,8 @@ private Q_SLOTS:
     void appliesSectionWidthsFromModel();
     void computesWidthFromBoldTitle();
     void treeHeaderBoxStandsOverTheRowsBoxes();
+    void longTitleElidesWithWholeTitleAsTip_data();
+    void longTitleElidesWithWholeTitleAsTip();
 
 private:
     void fill(const QString& rowStates);
@@ -447,6 +454,55 @@ void tst_HeaderView::treeHeaderBoxStandsOverTheRowsBoxes()
     QTest::mouseClick(tree.header()->viewport(), Qt::LeftButton, {}, box.center());
     QCOMPARE(rowStates(), QStringLiteral("CC"));
     tree.setModel(nullptr);
+}
+
+void tst_HeaderView::longTitleElidesWithWholeTitleAsTip_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QVariant>("checkState");
+    QTest::addColumn<QString>("ownTip");
+    QTest::addColumn<bool>("elided");
+    QTest::addColumn<QString>("tip");
+    const QString title = QStringLiteral("Enable Orvant-Connect service");
+    QTest::newRow("fits") << 300 << QVariant() << QString() << false << QString();
+    QTest::newRow("too long") << 80 << QVariant() << QString() << true << title;
+    QTest::newRow("too long, a tip of its own") << 80 << QVariant() << QStringLiteral("Cloud service") << true << QStringLiteral("Cloud service");
+    QTest::newRow("beside a box, fits") << 300 << QVariant(int(Qt::Checked)) << QString() << false << QString();
+    QTest::newRow("beside a box, too long") << 80 << QVariant(int(Qt::Checked)) << QString() << false << title;
+}
+
+void tst_HeaderView::longTitleElidesWithWholeTitleAsTip()
+{
+    QFETCH(int, width);
+    QFETCH(QVariant, checkState);
+    QFETCH(QString, ownTip);
+    QFETCH(bool, elided);
+    QFETCH(QString, tip);
+    const QString title = QStringLiteral("Enable Orvant-Connect service");
+    m_model->setHeaderData(1, Qt::Horizontal, title);
+    if (checkState.isValid())
+        m_model->setHeaderData(1, Qt::Horizontal, checkState, Qt::CheckStateRole);
+    if (!ownTip.isEmpty())
+        m_model->setHeaderData(1, Qt::Horizontal, ownTip, Qt::ToolTipRole);
+    fill(QStringLiteral("U"));
+    m_view->setModel(m_model);
+    m_view->header()->resizeSection(1, width);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+
+    QHeaderView* header = m_view->header();
+    m_style->drawnTitles.clear();
+    header->grab();
+    if (!checkState.isValid()) {
+        QVERIFY(m_style->drawnTitles.contains(QStringLiteral("Device")));
+        const bool shownWhole = m_style->drawnTitles.contains(title);
+        QCOMPARE(!shownWhole, elided);
+        if (elided)
+            QVERIFY(std::any_of(m_style->drawnTitles.cbegin(), m_style->drawnTitles.cend(),
+                [&title](const QString& shown) { return shown.endsWith(QChar(0x2026)) && title.startsWith(shown.chopped(1)); }));
+    }
+    const QPoint middle(header->sectionViewportPosition(1) + width / 2, header->viewport()->height() / 2);
+    QCOMPARE(tipAt(header->viewport(), middle), tip);
 }
 
 QTEST_MAIN(tst_HeaderView)
