@@ -380,6 +380,11 @@ std::unique_ptr<QWidget> deviceTable()
         VessaDeviceInfoManager::Instance()->removeDeviceInfo(record);
         page->onDeviceLogin(record);
     }
+    // One device ticked, so that the header's box shows its partial state beside the rows' boxes.
+    if (auto* model = page->findChild<VessaTool::DeviceInfoModel*>()) {
+        if (QStandardItem* tick = model->item(0, model->getColumn(VessaTool::DeviceInfoModel::CheckColumn)))
+            tick->setCheckState(Qt::Checked);
+    }
     page->resize(1366 - 410, 700);
     return page;
 }
@@ -387,7 +392,6 @@ std::unique_ptr<QWidget> deviceTable()
 const QVector<Form>& reachedPages()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("device table"), deviceTable },
         { QStringLiteral("pane, nothing selected"), [] { return pane({}); } },
         { QStringLiteral("pane, one device not activated without cloud service"), [] { return pane({ QStringLiteral("PANE-NEW-H") }); },
             activationColumnInStep },
@@ -676,25 +680,6 @@ QStandardItemModel* deviceRows(QObject* parent)
     // The header's box, as the view's owner keeps it: some rows are ticked.
     model->setHeaderData(0, Qt::Horizontal, Qt::PartiallyChecked, Qt::CheckStateRole);
     return model;
-}
-
-// The tool's device table over the toolkit's table and header, with the pane's sample devices and
-// the first one ticked.
-std::unique_ptr<QWidget> deviceTable()
-{
-    auto page = std::make_unique<VessaTool::DeviceDisplayPage>();
-    QVector<VessaDeviceInfo> records;
-    VessaDeviceInfoManager::Instance()->getAllDeviceInfo(records);
-    // The page lists what discovery reports and the store does not hold yet; it stores them again.
-    VessaDeviceInfoManager::Instance()->clear();
-    for (const VessaDeviceInfo& record : qAsConst(records))
-        page->onDeviceLogin(record);
-    if (auto* model = page->findChild<VessaTool::DeviceInfoModel*>()) {
-        if (QStandardItem* tick = model->item(0, model->getColumn(VessaTool::DeviceInfoModel::CheckColumn)))
-            tick->setCheckState(Qt::Checked);
-    }
-    page->resize(900, 360);
-    return page;
 }
 
 template <typename View> std::unique_ptr<QWidget> deviceView()
@@ -1200,8 +1185,9 @@ void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); 
 void tst_ToolFormsLook::formShowsWhatItHolds()
 {
     QFETCH(int, translator);
+    QFETCH(int, versionType);
     QFETCH(int, form);
-    useLanguage(translator);
+    useConfiguration(translator, versionType);
     const Form& entry = allForms().at(form);
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
@@ -1223,7 +1209,7 @@ void tst_ToolFormsLook::datesReadAlike_data()
 void tst_ToolFormsLook::datesReadAlike()
 {
     QFETCH(int, translator);
-    useLanguage(translator);
+    useConfiguration(translator, 0);
     QStringList faults;
     QString firstForm;
     QString firstWhere;
