@@ -1,0 +1,132 @@
+#ifndef TESTS_SUPPORT_WAITDEADLINE_H
+#define TESTS_SUPPORT_WAITDEADLINE_H
+
+#include <QApplication>
+#include <QByteArray>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+// A deadline for a wait that the test cannot bound itself: a modal exec(), a nested event loop, a
+// blocking call into the code under test. If it is still armed when its time is up, it prints what
+// the test waited for and ends the process as a failed test: a wait that never ends fails within
+// seconds, with a message, instead of hanging until CI's time-out. It keeps time on a thread of its
+// own, since a GUI thread that hangs may run no timer any more.
+class WaitDeadline {
+public:
+    static constexpr std::chrono::seconds defaultLimit { 20 };
+
+    WaitDeadline() = default;
+    explicit WaitDeadline(const QByteArray& what, std::chrono::seconds limit = defaultLimit) { arm(what, limit); }
+
+    ~WaitDeadline()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    WaitDeadline(const WaitDeadline&) = delete;
+    WaitDeadline& operator=(const WaitDeadline&) = delete;
+
+    // Starts the time again, for what; called on the test's thread, which names the test function.
+    void arm(const QByteArray& what, std::chrono::seconds limit = defaultLimit)
+    {
+        QByteArray function = QTest::currentTestFunction() ? QByteArray(QTest::currentTestFunction()) : QByteArray("initialisation");
+        if (QTest::currentDataTag())
+            function += '(' + QByteArray(QTest::currentDataTag()) + ')';
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_message = "FAIL!  : " + function + ": " + what + " did not end within " + QByteArray::number(qint64(limit.count())) + " s\n";
+            m_due = std::chrono::steady_clock::now() + limit;
+            m_armed = true;
+        }
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { watch(); });
+        m_changed.notify_all();
+    }
+
+    void disarm()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_armed = false;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const auto due = m_due;
+            if (m_changed.wait_until(lock, due) == std::cv_status::timeout && m_armed && !m_stopping && m_due == due) {
+                std::fputs(m_message.constData(), stderr);
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread m_thread;
+    QByteArray m_message;
+    std::chrono::steady_clock::time_point m_due;
+    bool m_armed = false;
+    bool m_stopping = false;
+};
+
+// While it lives, a modal dialog or pop-up menu that stays open past the limit fails the test as
+// WaitDeadline does: one that its answer did not end, and one that nobody answers.
+class ModalDeadline {
+public:
+    explicit ModalDeadline(std::chrono::seconds limit = WaitDeadline::defaultLimit)
+        : m_limit(limit)
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { watch(); });
+        m_poll.start();
+    }
+
+private:
+    void watch()
+    {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open)
+            open = QApplication::activePopupWidget();
+        if (open == m_open)
+            return;
+        m_open = open;
+        if (!open) {
+            m_deadline.disarm();
+            return;
+        }
+        const QByteArray title = open->windowTitle().toUtf8();
+        m_deadline.arm(QByteArray("the modal ") + open->metaObject()->className() + (title.isEmpty() ? QByteArray() : " \"" + title + '"'), m_limit);
+    }
+
+    std::chrono::seconds m_limit;
+    QTimer m_poll;
+    QPointer<QWidget> m_open;
+    WaitDeadline m_deadline;
+};
+
+#endif
