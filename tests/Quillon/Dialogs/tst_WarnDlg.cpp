@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void longLineWidensBoxInsteadOfWrapping();
     void questionAnswers_data();
     void questionAnswers();
+    void boxGoesWithItsParent_data();
+    void boxGoesWithItsParent();
     void firstNotificationIsSinglePageInCorner();
     void secondNotificationAddsPageBehindShownOne();
     void newPageCanBeTurnedTo();
@@ -211,6 +214,41 @@ void tst_WarnDlg::questionAnswers()
         QTest::mouseClick(button, Qt::LeftButton);
     });
     QCOMPARE(WarningDlg::CheckMessageInfo(QStringLiteral("Question"), QStringLiteral("Discard the changes?"), nullptr), expected);
+}
+
+void tst_WarnDlg::boxGoesWithItsParent_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("later");
+    QTest::newRow("message box, parent deleted") << false << false;
+    QTest::newRow("message box, parent deleteLater()'d") << false << true;
+    QTest::newRow("question, parent deleted") << true << false;
+    QTest::newRow("question, parent deleteLater()'d") << true << true;
+}
+
+void tst_WarnDlg::boxGoesWithItsParent()
+{
+    QFETCH(bool, question);
+    QFETCH(bool, later);
+    auto* parent = new QWidget;
+    parent->show();
+    QPointer<QWidget> alive = parent;
+    QPointer<WarningDlg> shown;
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), alive.data());
+        if (later)
+            parent->deleteLater();
+        else
+            delete parent;
+    });
+    const QString title = QStringLiteral("Notice");
+    const QString text = QStringLiteral("The window closes.");
+    const int result = question ? WarningDlg::CheckMessageInfo(title, text, parent) : WarningDlg::ShowMessageInfo(title, text, parent);
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
 }
 
 void tst_WarnDlg::firstNotificationIsSinglePageInCorner()
