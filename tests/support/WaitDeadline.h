@@ -44,7 +44,8 @@ public:
     // Starts the time again, for what; called on the test's thread, which names the test function.
     void arm(const QByteArray& what, std::chrono::seconds limit = defaultLimit)
     {
-        QByteArray function = QTest::currentTestFunction() ? QByteArray(QTest::currentTestFunction()) : QByteArray("initialisation");
+        QByteArray function = QCoreApplication::applicationName().toUtf8()
+            + "::" + (QTest::currentTestFunction() ? QByteArray(QTest::currentTestFunction()) : QByteArray("initialisation"));
         if (QTest::currentDataTag())
             function += '(' + QByteArray(QTest::currentDataTag()) + ')';
         {
