@@ -112,6 +112,8 @@ private Q_SLOTS:
     void shownExactlyWhileWindowShows();
     void snapshotNoticeLinksFolderAndOpensDialog_data();
     void snapshotNoticeLinksFolderAndOpensDialog();
+    void snapshotNoticeClosingLeavesNotificationWindow_data();
+    void snapshotNoticeClosingLeavesNotificationWindow();
 };
 
 void tst_WarnDlg::init()
@@ -469,6 +471,56 @@ void tst_WarnDlg::snapshotNoticeLinksFolderAndOpensDialog()
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<kelui::PathComboBox*>()->currentText(), path);
     dialog->hide();
+}
+
+void tst_WarnDlg::snapshotNoticeClosingLeavesNotificationWindow_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("its close timer runs out") << false;
+    QTest::newRow("closed, and so deleted") << true;
+}
+
+// The notice shares the notification window's class, timer and flag, but not its window or pages.
+void tst_WarnDlg::snapshotNoticeClosingLeavesNotificationWindow()
+{
+    QFETCH(bool, closed);
+    QWidget owner;
+    owner.show();
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"), &owner);
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"), &owner);
+    InformationDlg* window = notificationWindow();
+    QVERIFY(window);
+    // The cursor rests on the notification window, which so stays while the test runs.
+    QCursor::setPos(window->geometry().center());
+
+    QTemporaryDir dir;
+    kelui::SnapshotInfoWnd::ShowInformationAtScreenRightBottom(dir.filePath(QStringLiteral("shot.png")), &owner);
+    QPointer<kelui::SnapshotInfoWnd> notice;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* candidate = qobject_cast<kelui::SnapshotInfoWnd*>(widget))
+            notice = candidate;
+    }
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice.data() != window);
+    notice->move(awayFromCorner() + QPoint(0, window->height() * 2));
+    if (closed) {
+        notice->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(notice.isNull());
+    } else {
+        QVERIFY(!notice->geometry().contains(QCursor::pos()));
+        QVERIFY(QMetaObject::invokeMethod(notice, "OnClose"));
+        QVERIFY(!notice->isVisible());
+    }
+
+    QVERIFY(window->isVisible());
+    QVERIFY(InformationDlg::IsShown());
+    QVERIFY(InformationDlg::m_bInfoDlgShow);
+    QCOMPARE(part<QLabel>(window, "m_pLabelPage")->text(), QStringLiteral("1/2"));
+    QCOMPARE(part<QTextBrowser>(window, "m_pLabelPath")->toPlainText(), QStringLiteral("first"));
+    QVERIFY(part<QWidget>(window, "widget")->isVisible());
+    QVERIFY(part<QPushButton>(window, "pNextBtn")->isEnabled());
+    QCursor::setPos(awayFromCorner());
 }
 
 QTEST_MAIN(tst_WarnDlg)
