@@ -33,6 +33,13 @@ public:
     QThread* thread = nullptr;
 };
 
+// Runs the job behind the wait dialog, within a deadline: a wait that never ends fails the test.
+void runBehindDialog(Job& job, QWidget* parent = nullptr)
+{
+    const WaitDeadline deadline("RunWithWaitDialog");
+    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, parent, QString(), QStringLiteral("Processing..."));
+}
+
 const char quitCaseOption[] = "--quit-case";
 
 // Runs in a child process of this test (see main): once the application is told to quit, every
@@ -76,7 +83,7 @@ void tst_WaitWatcher::runsJobOnWorkerBehindDialog()
         text = dialog->windowTitle();
         job.go.release();
     });
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
     QVERIFY(job.thread && job.thread != QThread::currentThread());
     QCOMPARE(text, QStringLiteral("Processing..."));
@@ -87,7 +94,7 @@ void tst_WaitWatcher::jobDoneBeforeDialogStillEndsIt()
 {
     Job job;
     job.go.release();
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
 }
 
@@ -100,7 +107,7 @@ void tst_WaitWatcher::closedDialogWaitsForJob()
         else
             job.go.release();
     });
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
     QCOMPARE(answerer.runs, 2);
 }
@@ -131,10 +138,7 @@ void tst_WaitWatcher::parentGoingDuringWaitStillWaitsForJob()
         else
             delete parent;
     });
-    {
-        const WaitDeadline deadline("RunWithWaitDialog whose parent went");
-        UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, parent, QString(), QStringLiteral("Processing..."));
-    }
+    runBehindDialog(job, parent);
     const bool doneAtReturn = job.done.loadAcquire() == 1;
     // A wait that returned early leaves the job waiting: it must end before the job goes.
     job.go.release();

@@ -31,12 +31,13 @@ using kelui::WarningDlg;
 
 namespace {
 
+// The notification window, not the snapshot notice, which is an InformationDlg too.
 InformationDlg* notificationWindow()
 {
     const QWidgetList windows = QApplication::allWidgets();
     for (QWidget* widget : windows) {
-        if (auto* window = qobject_cast<InformationDlg*>(widget))
-            return window;
+        if (widget->metaObject() == &InformationDlg::staticMetaObject)
+            return static_cast<InformationDlg*>(widget);
     }
     return nullptr;
 }
