@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -96,15 +97,24 @@ private:
 };
 
 // While it lives, a modal dialog or pop-up menu that stays open past the limit fails the test as
-// WaitDeadline does: one that its answer did not end, and one that nobody answers.
-class ModalDeadline {
+// WaitDeadline does: one that its answer did not end, and one that nobody answers. The deadline ends
+// when that window hides or goes, not at the next poll: a test may run on without an event loop.
+class ModalDeadline : public QObject {
 public:
     explicit ModalDeadline(std::chrono::seconds limit = WaitDeadline::defaultLimit)
         : m_limit(limit)
     {
         m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { watch(); });
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { watch(); });
         m_poll.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_open && event->type() == QEvent::Hide)
+            forget();
+        return false;
     }
 
 private:
@@ -115,18 +125,29 @@ private:
             open = QApplication::activePopupWidget();
         if (open == m_open)
             return;
-        m_open = open;
-        if (!open) {
-            m_deadline.disarm();
+        forget();
+        if (!open)
             return;
-        }
+        m_open = open;
+        open->installEventFilter(this);
+        m_gone = QObject::connect(open, &QObject::destroyed, this, [this] { forget(); });
         const QByteArray title = open->windowTitle().toUtf8();
         m_deadline.arm(QByteArray("the modal ") + open->metaObject()->className() + (title.isEmpty() ? QByteArray() : " \"" + title + '"'), m_limit);
+    }
+
+    void forget()
+    {
+        m_deadline.disarm();
+        QObject::disconnect(m_gone);
+        if (m_open)
+            m_open->removeEventFilter(this);
+        m_open = nullptr;
     }
 
     std::chrono::seconds m_limit;
     QTimer m_poll;
     QPointer<QWidget> m_open;
+    QMetaObject::Connection m_gone;
     WaitDeadline m_deadline;
 };
 
