@@ -7,6 +7,7 @@
 #include "Table/TreeViewModel.h"
 
 #include "ModalAnswerer.h"
+#include "WaitDeadline.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -178,6 +179,9 @@ private Q_SLOTS:
     void sourceDestroyedFirstIsForgotten();
     void checkMouseValid_data();
     void checkMouseValid();
+
+private:
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_CFilterTreeView::pagingArithmetic_data()

@@ -2,6 +2,7 @@
 #include "ConfigureManager.h"
 #include "ShadowMenu.h"
 #include "ToolsApplication.h"
+#include "WaitDeadline.h"
 
 #include "Dialogs/BaseDialog.h"
 
@@ -68,6 +69,7 @@ private:
     QString m_startFolder;
     Desktop m_desktop;
     int m_notices = 0;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_AboutDialog::initTestCase()

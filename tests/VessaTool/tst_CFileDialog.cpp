@@ -1,5 +1,7 @@
 #include "CFileDialog.h"
 
+#include "WaitDeadline.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -67,6 +69,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_folder;
     QString m_startFolder;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_CFileDialog::initTestCase()

@@ -6,6 +6,7 @@
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 #include "VessaCallLog.h"
+#include "WaitDeadline.h"
 
 #include "DeviceModifyPage.h"
 #include "DeviceModifyResultPage.h"
@@ -193,6 +194,7 @@ private:
     std::unique_ptr<DeviceModifyPage> m_pane;
     QStringList m_events;
     QList<QVector<DeviceInfo>> m_results;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_DeviceActivation::initTestCase()

@@ -3,6 +3,7 @@
 #include "DeviceTableTestData.h"
 #include "OneMessageTranslator.h"
 #include "VessaCallLog.h"
+#include "WaitDeadline.h"
 
 #include "DeviceDisplayPage.h"
 #include "DevicesInfoSavePage.h"
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     QStringList m_selections;
     QStringList m_openedUrls;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_DeviceDisplayPage::initTestCase()

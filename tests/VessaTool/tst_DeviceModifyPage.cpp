@@ -4,6 +4,7 @@
 #include "DeviceModifyResultPage.h"
 #include "PaneTesting.h"
 #include "VessaCallLog.h"
+#include "WaitDeadline.h"
 #include "WarningDialog.h"
 
 #include "CheckWidget/CheckBox.h"
@@ -138,6 +139,7 @@ private:
 
     QTemporaryDir m_folder;
     QList<WarningDialog::Message> m_messages;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_DeviceModifyPage::initTestCase()

@@ -1,6 +1,7 @@
 #include "CodeDialogAnswerer.h"
 #include "DeviceNetParaPage.h"
 #include "PaneTesting.h"
+#include "WaitDeadline.h"
 #include "WarningDialog.h"
 
 #include "CheckWidget/CheckBox.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_folder;
     QList<WarningDialog::Message> m_messages;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_DeviceNetParaPage::initTestCase()

@@ -3,6 +3,7 @@
 #include "PaneTesting.h"
 #include "ResetPasswordDialog.h"
 #include "RestorePasswordDialog.h"
+#include "WaitDeadline.h"
 #include "WarningDialog.h"
 
 #include <QComboBox>
@@ -200,6 +201,7 @@ private Q_SLOTS:
 
 private:
     QList<WarningDialog::Message> m_messages;
+    ModalDeadline m_modalDeadline;
 };
 
 QTEST_MAIN(ForgottenPasswordActionTest)

@@ -7,6 +7,7 @@
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 #include "VessaCallLog.h"
+#include "WaitDeadline.h"
 
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
@@ -186,6 +187,7 @@ private:
     std::unique_ptr<DeviceModifyPage> m_pane;
     QStringList m_events;
     QStringList m_updated;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_NetParamModification::initTestCase()

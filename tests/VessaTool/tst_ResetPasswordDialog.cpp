@@ -4,6 +4,7 @@
 #include "ResetPasswordDialog.h"
 #include "VessaCallLog.h"
 #include "VessaHandler.h"
+#include "WaitDeadline.h"
 #include "WarningDialog.h"
 
 #include "Button/FilePathButton.h"
@@ -1101,6 +1102,7 @@ private:
     QString m_chosen;
     QString m_chosenFolder;
     QStringList m_chooserStarts;
+    ModalDeadline m_modalDeadline;
 };
 
 QTEST_MAIN(ResetPasswordDialogTest)

@@ -1,6 +1,7 @@
 // The main window over the simulated discovery library, with the tool's notices answered here.
 
 #include "DeviceTableTestData.h"
+#include "WaitDeadline.h"
 
 #include "AboutDialog.h"
 #include "DeviceDisplayPage.h"
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<VessaToolMainPage> m_window;
     QStringList m_notices;
     int m_answer = QDialog::Rejected;
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_VessaToolMainPage::initTestCase()

@@ -1,4 +1,5 @@
 #include "TipDialog.h"
+#include "WaitDeadline.h"
 #include "WarningDialog.h"
 
 #include "LineEdit/MultiStateLineEdit.h"
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void centresOnTheForm();
     void tipDialogAnswers_data();
     void tipDialogAnswers();
+
+private:
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_WarningDialog::initTestCase()

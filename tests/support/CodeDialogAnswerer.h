@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_CODEDIALOGANSWERER_H
 
 #include "OrvantConnectWidget.h"
+#include "WaitDeadline.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +11,8 @@
 #include <QTimer>
 
 // Answers the cloud verification-code dialog as a user would, once it runs modally: types the
-// code into both fields and presses confirm, or presses cancel when the code is empty.
+// code into both fields and presses confirm, or presses cancel when the code is empty. A modal dialog
+// that stays open past WaitDeadline's limit fails the test.
 class CodeDialogAnswerer : public QObject {
 public:
     explicit CodeDialogAnswerer(const QString& code)
@@ -41,6 +43,7 @@ private:
     QString m_code;
     QTimer m_poll;
     int m_answered = 0;
+    ModalDeadline m_deadline;
 };
 
 #endif

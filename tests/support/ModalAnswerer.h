@@ -1,6 +1,8 @@
 #ifndef TESTS_SUPPORT_MODALANSWERER_H
 #define TESTS_SUPPORT_MODALANSWERER_H
 
+#include "WaitDeadline.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -9,7 +11,8 @@
 #include <functional>
 
 // Runs answer each time a dialog of type T (a QDialog) runs modally and is visible; the code under test
-// blocks in exec() meanwhile. The count says how many runs were seen.
+// blocks in exec() meanwhile. The count says how many runs were seen. A modal dialog that stays open
+// past WaitDeadline's limit, answered or not, fails the test with its name.
 template <typename T> class ModalAnswerer {
 public:
     explicit ModalAnswerer(std::function<void(T*, int run)> answer)
@@ -34,6 +37,7 @@ private:
     std::function<void(T*, int)> m_answer;
     QTimer m_poll;
     bool m_answered = false;
+    ModalDeadline m_deadline;
 };
 
 #endif

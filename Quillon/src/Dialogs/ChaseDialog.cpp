@@ -34,16 +34,11 @@ namespace {
 
     QString percentageText(int value) { return QString::number(value) + QLatin1Char('%'); }
 
-    // A stop belongs to the run that is showing the dialog. One that arrives while no run is active
-    // (the dialog has ended, or is not shown yet) is dropped: kept, it would end the next run.
-    void requestStop(const QDialog* dialog, int& stopType, int stop)
-    {
-        if (dialog->isVisible())
-            stopType = stop;
-    }
-
+    // A stop that arrives while no run is active (the job ended before exec()) waits for the next
+    // run, whose first tick carries it out; a run's end drops what it left pending (see finished()).
     void endIfRequested(QDialog* dialog, int& stopType)
     {
+        // Ending a hidden dialog would end no run, and would lose the stop for the run to come.
         if (!dialog->isVisible())
             return;
         const int stop = stopType;
@@ -145,8 +140,7 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
     layout->addWidget(m_pLabelMovie, 0, 0);
 
     connect(this, &QDialog::rejected, this, &ChaseDialog::SignalCancel);
-    // A stop requested after the dialog has ended must not end it again: that would emit a
-    // second SignalCancel() from a dialog nobody sees.
+    // A run ended by the user or by a stop leaves nothing pending for the next run.
     connect(this, &QDialog::finished, this, [this] { m_nStopChaseType = StopNothing; });
     setFixedSize(280, 190);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -158,13 +152,13 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
 
 ChaseDialog::~ChaseDialog() { m_pTimer->stop(); }
 
-void ChaseDialog::OnStopChaseByAccept() { requestStop(this, m_nStopChaseType, StopByAccept); }
+void ChaseDialog::OnStopChaseByAccept() { m_nStopChaseType = StopByAccept; }
 
-void ChaseDialog::OnStopChaseByReject() { requestStop(this, m_nStopChaseType, StopByReject); }
+void ChaseDialog::OnStopChaseByReject() { m_nStopChaseType = StopByReject; }
 
 void ChaseDialog::OnImmediatelyStopChase()
 {
-    requestStop(this, m_nStopChaseType, StopByAccept);
+    m_nStopChaseType = StopByAccept;
     OnTimeOut();
 }
 
@@ -219,13 +213,13 @@ ChaseImageDialog::~ChaseImageDialog()
     m_pTimer->stop();
 }
 
-void ChaseImageDialog::OnStopChaseByAccept() { requestStop(this, m_nStopChaseType, StopByAccept); }
+void ChaseImageDialog::OnStopChaseByAccept() { m_nStopChaseType = StopByAccept; }
 
-void ChaseImageDialog::OnStopChaseByReject() { requestStop(this, m_nStopChaseType, StopByReject); }
+void ChaseImageDialog::OnStopChaseByReject() { m_nStopChaseType = StopByReject; }
 
 void ChaseImageDialog::OnImmediatelyStopChase()
 {
-    requestStop(this, m_nStopChaseType, StopByAccept);
+    m_nStopChaseType = StopByAccept;
     OnTimeOut();
 }
 

@@ -18,8 +18,9 @@ class CircleLabel;
  * A frameless busy dialog showing an animation (a movie file such as a GIF) under a title,
  * optionally with a cancel button. Run it modally; the work ends it through the stop slots, at
  * once or at the next 500 ms tick. Every rejection, the user's cancel or close included, emits
- * SignalCancel(). A stop that arrives while the dialog is not shown does nothing, so a dialog
- * run again starts without one.
+ * SignalCancel(). A stop that arrives while the dialog is not shown (before exec(), or between
+ * two runs) is kept for the next run, whose first tick carries it out; a run's end drops a stop
+ * it left pending.
  */
 class QUILLON_EXPORT ChaseDialog : public BaseDialog {
     Q_OBJECT
@@ -34,7 +35,7 @@ public Q_SLOTS:
     void OnStopChaseByAccept();
     /** Rejects at the next tick. */
     void OnStopChaseByReject();
-    /** Accepts at once. */
+    /** Accepts at once; before a run, at its first tick. */
     void OnImmediatelyStopChase();
     /** Shows value followed by "%" in place of the animation; values outside 0 to 100 are refused. */
     void OnSetProgressValue(int value);

@@ -5,6 +5,7 @@
 
 #include "Core/UiSingleton.h"
 #include "Dialogs/ChaseDialog.h"
+#include "Dialogs/GuardedDialog.h"
 
 #include <QFutureWatcher>
 #include <QString>
@@ -24,24 +25,30 @@ public:
      * Runs (object->*job)() on a worker behind a ChaseDialog with the animation and text and no
      * cancel button, and returns only when the job has finished: a dialog the user closes early
      * is shown again until then. Once the application is quitting it waits for the job without
-     * the dialog's event loop. The job must not touch widgets.
+     * the dialog's event loop. When the parent is deleted during the wait, the dialog goes with it
+     * and the wait goes on without one until the job has finished, handling events but no user
+     * input. The job must not touch widgets.
      */
     template <typename C> void RunWithWaitDialog(C* object, void (C::*job)(), QWidget* parent, const QString& moviePath, const QString& text)
     {
-        ChaseDialog dialog(parent, moviePath, text, false);
+        GuardedDialog<ChaseDialog> dialog(parent, moviePath, text, false);
         QFutureWatcher<void> watcher;
-        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &ChaseDialog::OnStopChaseByAccept);
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, dialog.get(), &ChaseDialog::OnStopChaseByAccept);
         QFuture<void> future = QtConcurrent::run(object, job);
         watcher.setFuture(future);
         // The caller goes on to use what the job produced: returning while it still runs would
         // hand over half-made data, so a dialog closed too early is run again. The future's own
         // state decides, not the watcher's: the watcher learns of the end through an event.
         do {
-            dialog.exec();
+            if (!dialog) {
+                WaitWithoutDialog(future, watcher);
+                return;
+            }
+            dialog->exec();
             // An exec() that returns with the dialog still shown did not end by accept or reject:
             // the application is quitting, every nested loop now returns at once and no event is
             // delivered any more, so only blocking on the job lets it end.
-            if (dialog.isVisible())
+            if (dialog && dialog->isVisible())
                 future.waitForFinished();
         } while (!future.isFinished());
     }
@@ -49,6 +56,8 @@ public:
 private:
     WaitWatcher();
     ~WaitWatcher() override;
+
+    static void WaitWithoutDialog(QFuture<void>& future, const QFutureWatcher<void>& watcher);
 };
 
 }

@@ -1,6 +1,7 @@
 #include "Dialogs/WarnDlg.h"
 
 #include "CheckWidget/CheckBox.h"
+#include "Dialogs/GuardedDialog.h"
 #include "Dialogs/SnapShotDialog.h"
 #include "InitGuiModule.h"
 #include "PublicControlFunc.h"
@@ -177,25 +178,26 @@ int WarningDlg::ShowMessageInfo(const QString& title, const QStringList& text, Q
 
 int WarningDlg::ShowMessageInfo(const QString& title, const QString& text, const QImage& image, QWidget* parent)
 {
-    WarningDlg dialog(parent, true);
-    dialog.setWindowTitle(title);
-    dialog.setTitle(title);
+    // On the heap: the parent may be deleted while the box runs, and the box with it.
+    GuardedDialog<WarningDlg> dialog(parent, true);
+    dialog->setWindowTitle(title);
+    dialog->setTitle(title);
     if (!image.isNull())
-        dialog.SetImage(image);
-    dialog.SetText(text);
-    dialog.setCloseButtonVisible(true);
-    dialog.setConfirmButtonVisible(false);
-    dialog.setCancelButtonText(tr("Close"));
-    return dialog.exec();
+        dialog->SetImage(image);
+    dialog->SetText(text);
+    dialog->setCloseButtonVisible(true);
+    dialog->setConfirmButtonVisible(false);
+    dialog->setCancelButtonText(tr("Close"));
+    return dialog->exec();
 }
 
 int WarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent)
 {
-    WarningDlg dialog(parent, true);
-    dialog.setTitle(title);
-    dialog.SetText(text);
-    dialog.setCloseButtonVisible(true);
-    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+    GuardedDialog<WarningDlg> dialog(parent, true);
+    dialog->setTitle(title);
+    dialog->SetText(text);
+    dialog->setCloseButtonVisible(true);
+    return dialog->exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void WarningDlg::showEvent(QShowEvent* event)

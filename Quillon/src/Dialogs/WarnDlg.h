@@ -32,7 +32,11 @@ public:
     explicit WarningDlg(QWidget* parent = nullptr, bool bShowButtons = true);
     ~WarningDlg() override;
 
-    /** Information with one "Close" button; returns the modal result, 0 in practice. */
+    /**
+     * Information with one "Close" button; returns the modal result, 0 in practice. A parent
+     * deleted while the box runs takes the box with it, and the call returns 0; the same holds for
+     * every form below.
+     */
     static int ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
     /** As above, one line per entry. */
     static int ShowMessageInfo(const QString& title, const QStringList& text, QWidget* parent);

@@ -1,5 +1,6 @@
-# The frameless base dialog
+# The frameless base dialog, and the guard of a dialog run under a parent that may go meanwhile
 list(APPEND QUILLON_SOURCES
+    src/Dialogs/GuardedDialog.h
     src/Dialogs/BaseDialog.h
     src/Dialogs/BaseDialog.cpp
     src/Dialogs/BaseDialog.ui

@@ -1,5 +1,7 @@
 #include "Print/PrintManager.h"
 
+#include "Dialogs/GuardedDialog.h"
+
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -43,10 +45,12 @@ void PrintManager::OnPrintPreview(QPrinter* printer)
 void PrintManager::Print(QTextEdit* textEdit)
 {
     InitPrinter();
-    QPrintDialog dialog(m_printer.get(), textEdit);
-    dialog.setOptions(dialog.options() | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
-    if (dialog.exec() == QDialog::Accepted && textEdit)
-        textEdit->document()->print(m_printer.get());
+    // The edit may be deleted while the dialog runs, and the dialog with it: neither is used then.
+    const QPointer<QTextEdit> edit = textEdit;
+    GuardedDialog<QPrintDialog> dialog(m_printer.get(), textEdit);
+    dialog->setOptions(dialog->options() | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog->exec() == QDialog::Accepted && edit)
+        edit->document()->print(m_printer.get());
 }
 
 }

@@ -26,7 +26,10 @@ public:
 
     /** Runs a print preview of the edit's document; the edit is kept for the preview's repaints. */
     void PrintPreview(QTextEdit* textEdit);
-    /** Runs the print dialog over the edit and prints its document when the user accepts. */
+    /**
+     * Runs the print dialog over the edit and prints its document when the user accepts. An edit
+     * deleted while the dialog runs takes the dialog with it, and nothing is printed.
+     */
     void Print(QTextEdit* textEdit);
     /** The manager's printer; null before the first preview or print. */
     QPrinter* printer() const;

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Ui {
 
 class ProgressUi {
@@ -60,7 +63,12 @@ void Progress::SetProgressText(const QString& text) { m_ui->pProgressLabel->setT
 void Progress::OnUpdateBar()
 {
     ProgressBar* bar = m_ui->pProgressBar;
-    const int value = std::min(static_cast<int>(m_fPercent * 100), bar->maximum());
+    // Compared before converting: a fraction far past 1 or below 0, or an infinity, has no int value.
+    // Below the bar's range the bar keeps its value, as QProgressBar does with such a value.
+    const float scaled = m_fPercent * 100;
+    if (!(scaled >= static_cast<float>(bar->minimum())))
+        return;
+    const int value = scaled < static_cast<float>(bar->maximum()) ? std::min(static_cast<int>(scaled), bar->maximum()) : bar->maximum();
     bar->setValue(value);
     // Only a shown dialog is accepted: accepting a hidden one would end no run, and accepting again
     // after the accept hid it would report a second end. A bar that is full before the dialog is
@@ -72,6 +80,9 @@ void Progress::OnUpdateBar()
 void Progress::OnProgressChanged(float fPercent)
 {
     Q_ASSERT_X(fPercent >= 0 && fPercent <= 1, "Progress::OnProgressChanged", "fPercent >= 0 && fPercent <= 1");
+    // NaN tells nothing of the work done: the last fraction stays.
+    if (std::isnan(fPercent))
+        return;
     m_fPercent = fPercent;
     OnUpdateBar();
 }

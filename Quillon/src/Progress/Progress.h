@@ -36,7 +36,11 @@ Q_SIGNALS:
 protected Q_SLOTS:
     /** Shows the bar's value; also run every 100 ms. */
     void OnUpdateBar();
-    /** The fraction done, 0 to 1; the bar follows at once. Outside that range it is stored all the same. */
+    /**
+     * The fraction done, 0 to 1; the bar follows at once. Outside that range it is stored all the
+     * same: above 1 (infinity included) it fills the bar, below 0 the bar keeps its value. NaN is
+     * ignored: the bar and the dialog keep the last fraction.
+     */
     void OnProgressChanged(float fPercent);
 
 private:

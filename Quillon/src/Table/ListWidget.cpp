@@ -47,10 +47,45 @@ CellListWidget::~CellListWidget()
 
 void CellListWidget::RecordCell(QWidget* cell, QListWidgetItem* item)
 {
+    // A widget that Qt took off an item may come back before Qt has deleted it: one record, one connection.
+    ForgetCell(cell);
+    // Recorded before it is placed: placing it announces the row, and the announcement must find it a cell already.
     m_mapCells.insert(keyOf(cell), Cell { cell, item });
-    setItemWidget(item, cell);
     // A cell deleted by its owner takes its row with it.
     connect(cell, &QObject::destroyed, this, &CellListWidget::OnCellDestroyed);
+    if (itemWidget(item) != cell)
+        setItemWidget(item, cell);
+}
+
+bool CellListWidget::HasCells() const
+{
+    for (const Cell& cell : m_mapCells) {
+        if (IsPlaced(cell))
+            return true;
+    }
+    return false;
+}
+
+bool CellListWidget::IsPlaced(const Cell& cell) const { return itemWidget(cell.item) == cell.widget; }
+
+void CellListWidget::AdoptItemWidget(QListWidgetItem* item)
+{
+    QWidget* widget = item ? itemWidget(item) : nullptr;
+    if (!widget)
+        return;
+    const auto known = m_mapCells.constFind(keyOf(widget));
+    if (known != m_mapCells.constEnd() && known->item == item)
+        return;
+    // QListWidget::setItemWidget() replaced the row's cell: Qt deletes the old widget later, and its
+    // going must not take the row, which now carries the new one.
+    QWidget* replaced = nullptr;
+    for (const Cell& cell : qAsConst(m_mapCells)) {
+        if (cell.item == item)
+            replaced = cell.widget;
+    }
+    if (replaced)
+        ForgetCell(replaced);
+    RecordCell(widget, item);
 }
 
 void CellListWidget::ForgetCell(QWidget* cell)
@@ -64,8 +99,13 @@ void CellListWidget::OnCellDestroyed(QObject* object)
     const auto found = m_mapCells.find(keyOf(object));
     if (found == m_mapCells.end())
         return;
+    // While it is destroyed the view still knows the widget on its item; a widget that Qt took off
+    // the item (QListWidget::removeItemWidget()) leaves the row as it was.
+    const bool placed = IsPlaced(*found);
     QListWidgetItem* item = found->item;
     m_mapCells.erase(found);
+    if (!placed)
+        return;
     delete takeItem(row(item));
     Q_EMIT countChanged(count());
 }
@@ -93,6 +133,16 @@ void CellListWidget::OnModelAboutToBeReset()
 }
 
 QWidget* CellListWidget::CellOf(QListWidgetItem* item) const { return item ? itemWidget(item) : nullptr; }
+
+void CellListWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    ListWidget::dataChanged(topLeft, bottomRight, roles);
+    // QAbstractItemView::setIndexWidget() announces the row it placed a widget on through here.
+    if (topLeft.parent().isValid())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        AdoptItemWidget(item(row));
+}
 
 bool CellListWidget::addCell(QWidget* cell, QSize sizeHint)
 {
@@ -158,7 +208,7 @@ void CellListWidget::removeCell(int row)
 
 void CellListWidget::clearCell()
 {
-    if (m_mapCells.isEmpty())
+    if (!HasCells())
         return;
     while (count() > 0) {
         if (QWidget* cell = itemWidget(item(0))) {
@@ -175,7 +225,7 @@ void CellListWidget::clearCell()
 
 QWidget* CellListWidget::currentCell() const
 {
-    if (m_mapCells.isEmpty())
+    if (!HasCells())
         return nullptr;
     return CellOf(currentItem());
 }
@@ -198,19 +248,30 @@ void CellListWidget::setSizeHint(QWidget* cell, QSize sizeHint)
 
 void CellListWidget::setSizeHint(QSize sizeHint)
 {
-    for (const Cell& cell : qAsConst(m_mapCells))
-        cell.item->setSizeHint(sizeHint);
+    for (const Cell& cell : qAsConst(m_mapCells)) {
+        if (IsPlaced(cell))
+            cell.item->setSizeHint(sizeHint);
+    }
 }
 
 QList<QWidget*> CellListWidget::cellList() const
 {
     QList<QWidget*> cells;
-    for (const Cell& cell : m_mapCells)
-        cells << cell.widget;
+    for (const Cell& cell : m_mapCells) {
+        if (IsPlaced(cell))
+            cells << cell.widget;
+    }
     return cells;
 }
 
-bool CellListWidget::contains(QWidget* cell) const { return cell && m_mapCells.contains(keyOf(cell)); }
+bool CellListWidget::contains(QWidget* cell) const
+{
+    if (!cell)
+        return false;
+    // A widget that QListWidget::removeItemWidget() took off is no cell any more, though Qt deletes it only later.
+    const auto found = m_mapCells.constFind(keyOf(cell));
+    return found != m_mapCells.constEnd() && IsPlaced(*found);
+}
 
 int CellListWidget::indexOfCell(QWidget* cell) const
 {

@@ -26,6 +26,10 @@ public:
  * own calls or the model stops being a cell at once, and its widget is deleted later. A widget is a
  * cell at most once. The list's item signals are passed on with the cell widget (null for an item
  * without one).
+ *
+ * QListWidget's own removeItemWidget() and setItemWidget() keep the item in its row, as Qt has it:
+ * the widget taken off stops being a cell at once and Qt deletes it later. A widget that
+ * setItemWidget() places on an item becomes that row's cell, as if added here.
  */
 class QUILLON_EXPORT CellListWidget : public ListWidget {
     Q_OBJECT
@@ -69,6 +73,9 @@ Q_SIGNALS:
     void currentCellChanged(QWidget* current, QWidget* previous);
     void countChanged(int count);
 
+protected Q_SLOTS:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles = QVector<int>()) override;
+
 private Q_SLOTS:
     void onItemPressed(QListWidgetItem* item);
     void onItemClicked(QListWidgetItem* item);
@@ -86,6 +93,9 @@ private:
 
     void RecordCell(QWidget* cell, QListWidgetItem* item);
     void ForgetCell(QWidget* cell);
+    void AdoptItemWidget(QListWidgetItem* item);
+    bool IsPlaced(const Cell& cell) const;
+    bool HasCells() const;
     void OnCellDestroyed(QObject* object);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnModelAboutToBeReset();

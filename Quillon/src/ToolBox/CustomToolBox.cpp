@@ -3,6 +3,7 @@
 #include "ToolBox/CToolBoxButton.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kelui {
@@ -51,7 +52,7 @@ public:
 
     void rebuildLayout()
     {
-        delete layout;
+        delete layout.data();
         layout = newLayout();
         for (const Page& page : qAsConst(pages))
             appendPage(page);
@@ -70,8 +71,10 @@ public:
     void dropPage(int index)
     {
         const Page page = pages.takeAt(index);
-        layout->removeWidget(page.widget);
-        layout->removeWidget(page.header);
+        if (layout) {
+            layout->removeWidget(page.widget);
+            layout->removeWidget(page.header);
+        }
         // The header may be the button whose click is being delivered right now.
         page.header->hide();
         page.header->deleteLater();
@@ -98,7 +101,9 @@ public:
 
     CustomToolBox* q;
     QList<Page> pages;
-    QVBoxLayout* layout = nullptr;
+    // The box's layout is public (QWidget::layout()), and a caller may delete it: the pages then get
+    // a new one at the next insertion.
+    QPointer<QVBoxLayout> layout;
 };
 
 CustomToolBox::CustomToolBox(QWidget* parent)
@@ -151,7 +156,10 @@ int CustomToolBox::InsertItem(int index, QWidget* widget, const QIcon& icon, con
     if (index < 0 || index >= d->pages.size()) {
         index = d->pages.size();
         d->pages.append(page);
-        d->appendPage(page);
+        if (d->layout)
+            d->appendPage(page);
+        else
+            d->rebuildLayout();
     } else {
         d->pages.insert(index, page);
         d->rebuildLayout();

@@ -1,5 +1,7 @@
 #include "Core/UiSingleton.h"
 
+#include "WaitDeadline.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
@@ -51,8 +53,11 @@ void tst_UiSingleton::threadsArrivingTogetherGetOneObject()
         secondCallerWaiting = true;
         second = &Counted::Instance();
     });
-    creator.join();
-    follower.join();
+    {
+        const WaitDeadline deadline("the two threads asking for the singleton");
+        creator.join();
+        follower.join();
+    }
 
     QVERIFY(first);
     QCOMPARE(second, first);

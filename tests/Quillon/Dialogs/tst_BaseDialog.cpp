@@ -1,5 +1,7 @@
 #include "Dialogs/BaseDialog.h"
 
+#include "WaitDeadline.h"
+
 #include "Title/BaseTitle.h"
 #include "Widgets/Widget.h"
 
@@ -88,6 +90,9 @@ private Q_SLOTS:
     void fixedSizeCountsStyledBarHeight();
     void bottomBarButtonLeftOfConfirm();
     void titleButtonAddedToTitle();
+
+private:
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_BaseDialog::buildsFramelessNamedForm()

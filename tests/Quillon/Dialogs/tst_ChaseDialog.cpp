@@ -1,6 +1,7 @@
 #include "Dialogs/ChaseDialog.h"
 
 #include "ModalAnswerer.h"
+#include "WaitDeadline.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -66,8 +67,12 @@ private Q_SLOTS:
     void userCancelAndCloseReject();
     void endedDialogIgnoresLaterTicks_data();
     void endedDialogIgnoresLaterTicks();
-    void stopBetweenRunsDoesNotEndNextRun_data();
-    void stopBetweenRunsDoesNotEndNextRun();
+    void stopBeforeRunEndsIt_data();
+    void stopBeforeRunEndsIt();
+    void stopBetweenRunsEndsNextRun_data();
+    void stopBetweenRunsEndsNextRun();
+    void runEndDropsItsPendingStop_data();
+    void runEndDropsItsPendingStop();
     void cancelButtonOnlyOnRequest_data();
     void cancelButtonOnlyOnRequest();
     void progressShowsPercentage_data();
@@ -159,42 +164,103 @@ void tst_ChaseDialog::endedDialogIgnoresLaterTicks()
     QCOMPARE(finished.count(), 1);
 }
 
-void tst_ChaseDialog::stopBetweenRunsDoesNotEndNextRun_data()
+void tst_ChaseDialog::stopBeforeRunEndsIt_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QString>("lateRequest");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("cancels");
     for (Kind kind : { Kind::Movie, Kind::Image }) {
         const char* name = kind == Kind::Movie ? "movie" : "image";
-        QTest::addRow("%s: reject after the run", name) << kind << QStringLiteral("OnStopChaseByReject");
-        QTest::addRow("%s: accept after the run", name) << kind << QStringLiteral("OnStopChaseByAccept");
+        QTest::addRow("%s: accept", name) << kind << QStringList { QStringLiteral("OnStopChaseByAccept") } << 1 << 0;
+        QTest::addRow("%s: reject", name) << kind << QStringList { QStringLiteral("OnStopChaseByReject") } << 0 << 1;
+        QTest::addRow("%s: immediately", name) << kind << QStringList { QStringLiteral("OnImmediatelyStopChase") } << 1 << 0;
+        QTest::addRow("%s: accept after reject wins", name)
+            << kind << QStringList { QStringLiteral("OnStopChaseByReject"), QStringLiteral("OnStopChaseByAccept") } << 1 << 0;
     }
 }
 
-// The busy dialog run twice: a stop that arrives between the runs belongs to neither.
-void tst_ChaseDialog::stopBetweenRunsDoesNotEndNextRun()
+// The job may end before the dialog runs: its stop waits for the run, whose first tick carries it out.
+void tst_ChaseDialog::stopBeforeRunEndsIt()
 {
     QFETCH(Kind, kind);
-    QFETCH(QString, lateRequest);
+    QFETCH(QStringList, requests);
+    QFETCH(int, result);
+    QFETCH(int, cancels);
     const auto dialog = makeDialog(kind);
+    QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    for (const QString& request : requests)
+        call(dialog.get(), request.toLatin1().constData());
+    QCOMPARE(finished.count(), 0);
+    const WaitDeadline deadline("a busy dialog run after a stop was requested");
+    QCOMPARE(dialog->exec(), result);
+    QCOMPARE(cancelSpy.count(), cancels);
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_ChaseDialog::stopBetweenRunsEndsNextRun_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("result");
+    for (Kind kind : { Kind::Movie, Kind::Image }) {
+        const char* name = kind == Kind::Movie ? "movie" : "image";
+        QTest::addRow("%s: reject between the runs", name) << kind << QStringLiteral("OnStopChaseByReject") << 0;
+        QTest::addRow("%s: accept between the runs", name) << kind << QStringLiteral("OnStopChaseByAccept") << 1;
+    }
+}
+
+// The busy dialog run twice: a stop that arrives after the first run belongs to the second.
+void tst_ChaseDialog::stopBetweenRunsEndsNextRun()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, request);
+    QFETCH(int, result);
+    const auto dialog = makeDialog(kind);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int run) {
+        if (run == 1)
+            call(shown, "OnStopChaseByAccept");
+    });
+    QCOMPARE(dialog->exec(), 1);
+    call(dialog.get(), request.toLatin1().constData());
+    QCOMPARE(dialog->exec(), result);
+    QCOMPARE(answerer.runs, 2);
+    QCOMPARE(finished.count(), 2);
+}
+
+void tst_ChaseDialog::runEndDropsItsPendingStop_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("movie") << Kind::Movie;
+    QTest::newRow("image") << Kind::Image;
+}
+
+// A stop still pending when the user closes the dialog belonged to that run, not to the next.
+void tst_ChaseDialog::runEndDropsItsPendingStop()
+{
+    QFETCH(Kind, kind);
+    const auto dialog = makeDialog(kind, true);
     QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
     QSignalSpy ticks(tickTimer(dialog.get()), &QTimer::timeout);
     bool shownAfterTicks = false;
     ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int run) {
-        if (run == 2) {
-            ticks.clear();
-            QTRY_VERIFY(ticks.count() >= 2);
-            shownAfterTicks = shown->isVisible();
-            call(shown, "OnStopChaseByReject");
-        } else {
+        if (run == 1) {
             call(shown, "OnStopChaseByAccept");
+            QTest::mouseClick(shown->findChild<QAbstractButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            return;
         }
+        ticks.clear();
+        QTRY_VERIFY(ticks.count() >= 2);
+        shownAfterTicks = shown->isVisible();
+        call(shown, "OnStopChaseByReject");
     });
-    QCOMPARE(dialog->exec(), 1);
-    call(dialog.get(), lateRequest.toLatin1().constData());
+    QCOMPARE(dialog->exec(), 0);
     QCOMPARE(dialog->exec(), 0);
     QVERIFY(shownAfterTicks);
     QCOMPARE(answerer.runs, 2);
-    QCOMPARE(cancelSpy.count(), 1);
+    QCOMPARE(cancelSpy.count(), 2);
 }
 
 void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()

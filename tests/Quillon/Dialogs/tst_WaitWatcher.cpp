@@ -1,12 +1,15 @@
 #include "Dialogs/WaitWatcher.h"
 
 #include "ModalAnswerer.h"
+#include "WaitDeadline.h"
 
 #include <QAtomicInt>
+#include <QPointer>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 using kelui::ChaseDialog;
@@ -29,6 +32,13 @@ public:
     QAtomicInt done { 0 };
     QThread* thread = nullptr;
 };
+
+// Runs the job behind the wait dialog, within a deadline: a wait that never ends fails the test.
+void runBehindDialog(Job& job, QWidget* parent = nullptr)
+{
+    const WaitDeadline deadline("RunWithWaitDialog");
+    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, parent, QString(), QStringLiteral("Processing..."));
+}
 
 const char quitCaseOption[] = "--quit-case";
 
@@ -59,6 +69,8 @@ private Q_SLOTS:
     void runsJobOnWorkerBehindDialog();
     void jobDoneBeforeDialogStillEndsIt();
     void closedDialogWaitsForJob();
+    void parentGoingDuringWaitStillWaitsForJob_data();
+    void parentGoingDuringWaitStillWaitsForJob();
     void returnsOnceJobEndsWhileQuitting_data();
     void returnsOnceJobEndsWhileQuitting();
 };
@@ -71,7 +83,7 @@ void tst_WaitWatcher::runsJobOnWorkerBehindDialog()
         text = dialog->windowTitle();
         job.go.release();
     });
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
     QVERIFY(job.thread && job.thread != QThread::currentThread());
     QCOMPARE(text, QStringLiteral("Processing..."));
@@ -82,7 +94,7 @@ void tst_WaitWatcher::jobDoneBeforeDialogStillEndsIt()
 {
     Job job;
     job.go.release();
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
 }
 
@@ -95,9 +107,46 @@ void tst_WaitWatcher::closedDialogWaitsForJob()
         else
             job.go.release();
     });
-    UiSingleton<WaitWatcher>::Instance().RunWithWaitDialog(&job, &Job::run, nullptr, QString(), QStringLiteral("Processing..."));
+    runBehindDialog(job);
     QCOMPARE(job.done.loadAcquire(), 1);
     QCOMPARE(answerer.runs, 2);
+}
+
+void tst_WaitWatcher::parentGoingDuringWaitStillWaitsForJob_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("parent deleted") << false;
+    QTest::newRow("parent deleteLater()'d") << true;
+}
+
+void tst_WaitWatcher::parentGoingDuringWaitStillWaitsForJob()
+{
+    QFETCH(bool, later);
+    Job job;
+    auto* parent = new QWidget;
+    parent->show();
+    QPointer<QWidget> alive = parent;
+    QPointer<ChaseDialog> shown;
+    // The job ends a turn of the event loop after the dialog has gone with its parent: a wait that
+    // ended with the dialog would return before that turn.
+    connect(parent, &QObject::destroyed, [&job] { QTimer::singleShot(0, [&job] { job.go.release(); }); });
+    ModalAnswerer<ChaseDialog> answerer([&](ChaseDialog* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), alive.data());
+        if (later)
+            parent->deleteLater();
+        else
+            delete parent;
+    });
+    runBehindDialog(job, parent);
+    const bool doneAtReturn = job.done.loadAcquire() == 1;
+    // A wait that returned early leaves the job waiting: it must end before the job goes.
+    job.go.release();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    QVERIFY(doneAtReturn);
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
 }
 
 void tst_WaitWatcher::returnsOnceJobEndsWhileQuitting_data()

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -30,12 +31,13 @@ using kelui::WarningDlg;
 
 namespace {
 
+// The notification window, not the snapshot notice, which is an InformationDlg too.
 InformationDlg* notificationWindow()
 {
     const QWidgetList windows = QApplication::allWidgets();
     for (QWidget* widget : windows) {
-        if (auto* window = qobject_cast<InformationDlg*>(widget))
-            return window;
+        if (widget->metaObject() == &InformationDlg::staticMetaObject)
+            return static_cast<InformationDlg*>(widget);
     }
     return nullptr;
 }
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void longLineWidensBoxInsteadOfWrapping();
     void questionAnswers_data();
     void questionAnswers();
+    void boxGoesWithItsParent_data();
+    void boxGoesWithItsParent();
     void firstNotificationIsSinglePageInCorner();
     void secondNotificationAddsPageBehindShownOne();
     void newPageCanBeTurnedTo();
@@ -109,6 +113,8 @@ private Q_SLOTS:
     void shownExactlyWhileWindowShows();
     void snapshotNoticeLinksFolderAndOpensDialog_data();
     void snapshotNoticeLinksFolderAndOpensDialog();
+    void snapshotNoticeClosingLeavesNotificationWindow_data();
+    void snapshotNoticeClosingLeavesNotificationWindow();
 };
 
 void tst_WarnDlg::init()
@@ -211,6 +217,41 @@ void tst_WarnDlg::questionAnswers()
         QTest::mouseClick(button, Qt::LeftButton);
     });
     QCOMPARE(WarningDlg::CheckMessageInfo(QStringLiteral("Question"), QStringLiteral("Discard the changes?"), nullptr), expected);
+}
+
+void tst_WarnDlg::boxGoesWithItsParent_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("later");
+    QTest::newRow("message box, parent deleted") << false << false;
+    QTest::newRow("message box, parent deleteLater()'d") << false << true;
+    QTest::newRow("question, parent deleted") << true << false;
+    QTest::newRow("question, parent deleteLater()'d") << true << true;
+}
+
+void tst_WarnDlg::boxGoesWithItsParent()
+{
+    QFETCH(bool, question);
+    QFETCH(bool, later);
+    auto* parent = new QWidget;
+    parent->show();
+    QPointer<QWidget> alive = parent;
+    QPointer<WarningDlg> shown;
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), alive.data());
+        if (later)
+            parent->deleteLater();
+        else
+            delete parent;
+    });
+    const QString title = QStringLiteral("Notice");
+    const QString text = QStringLiteral("The window closes.");
+    const int result = question ? WarningDlg::CheckMessageInfo(title, text, parent) : WarningDlg::ShowMessageInfo(title, text, parent);
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
 }
 
 void tst_WarnDlg::firstNotificationIsSinglePageInCorner()
@@ -431,6 +472,56 @@ void tst_WarnDlg::snapshotNoticeLinksFolderAndOpensDialog()
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<kelui::PathComboBox*>()->currentText(), path);
     dialog->hide();
+}
+
+void tst_WarnDlg::snapshotNoticeClosingLeavesNotificationWindow_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("its close timer runs out") << false;
+    QTest::newRow("closed, and so deleted") << true;
+}
+
+// The notice shares the notification window's class, timer and flag, but not its window or pages.
+void tst_WarnDlg::snapshotNoticeClosingLeavesNotificationWindow()
+{
+    QFETCH(bool, closed);
+    QWidget owner;
+    owner.show();
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"), &owner);
+    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"), &owner);
+    InformationDlg* window = notificationWindow();
+    QVERIFY(window);
+    // The cursor rests on the notification window, which so stays while the test runs.
+    QCursor::setPos(window->geometry().center());
+
+    QTemporaryDir dir;
+    kelui::SnapshotInfoWnd::ShowInformationAtScreenRightBottom(dir.filePath(QStringLiteral("shot.png")), &owner);
+    QPointer<kelui::SnapshotInfoWnd> notice;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* candidate = qobject_cast<kelui::SnapshotInfoWnd*>(widget))
+            notice = candidate;
+    }
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice.data() != window);
+    notice->move(awayFromCorner() + QPoint(0, window->height() * 2));
+    if (closed) {
+        notice->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(notice.isNull());
+    } else {
+        QVERIFY(!notice->geometry().contains(QCursor::pos()));
+        QVERIFY(QMetaObject::invokeMethod(notice, "OnClose"));
+        QVERIFY(!notice->isVisible());
+    }
+
+    QVERIFY(window->isVisible());
+    QVERIFY(InformationDlg::IsShown());
+    QVERIFY(InformationDlg::m_bInfoDlgShow);
+    QCOMPARE(part<QLabel>(window, "m_pLabelPage")->text(), QStringLiteral("1/2"));
+    QCOMPARE(part<QTextBrowser>(window, "m_pLabelPath")->toPlainText(), QStringLiteral("first"));
+    QVERIFY(part<QWidget>(window, "widget")->isVisible());
+    QVERIFY(part<QPushButton>(window, "pNextBtn")->isEnabled());
+    QCursor::setPos(awayFromCorner());
 }
 
 QTEST_MAIN(tst_WarnDlg)

@@ -1,5 +1,7 @@
 #include "Label/ColorLabel.h"
 
+#include "WaitDeadline.h"
+
 #include <QColorDialog>
 #include <QPointer>
 #include <QTest>
@@ -62,6 +64,9 @@ private Q_SLOTS:
     void clickRunsColourDialog();
     void laterClicksReuseDialog();
     void disabledLabelOpensNoDialog();
+
+private:
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_ColorLabel::styleShowsColourFramedByInverse_data()

@@ -1,6 +1,7 @@
 #include "Button/IconButton.h"
 #include "LineEdit/FancyLineEdit.h"
 #include "LineEdit/FilterLineEdit.h"
+#include "WaitDeadline.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +40,7 @@ private Q_SLOTS:
 
 private:
     static IconButton* button(FancyLineEdit* edit, FancyLineEdit::Side side);
+    ModalDeadline m_modalDeadline;
 };
 
 // The private part creates the Left button first.

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -96,6 +97,7 @@ public:
 private:
     std::function<void(QPrintDialog*)> m_answer;
     QTimer m_poll;
+    ModalDeadline m_deadline;
 };
 
 // What a poppler tool prints for a PDF (the set-up script installs poppler-utils).
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void cancelledPrintPrintsNothing();
     void dialogsShareOneManagerWhileItsOwnerLives();
     void previewPrintsTheEditAtEveryRequest();
+    void printDialogGoesWithItsEdit_data();
+    void printDialogGoesWithItsEdit();
 };
 
 void tst_PrintCaptureDialog::dialogIsTheFixedPrintForm()
@@ -430,6 +434,36 @@ void tst_PrintCaptureDialog::previewPrintsTheEditAtEveryRequest()
     QCOMPARE(shownPages, 1);
     QVERIFY2(repaintedPages > 1, qPrintable(QString::number(repaintedPages)));
     QVERIFY(manager.printer());
+}
+
+void tst_PrintCaptureDialog::printDialogGoesWithItsEdit_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("edit deleted") << false;
+    QTest::newRow("edit deleteLater()'d") << true;
+}
+
+void tst_PrintCaptureDialog::printDialogGoesWithItsEdit()
+{
+    QFETCH(bool, later);
+    kelui::PrintManager manager(nullptr);
+    auto* edit = new QTextEdit;
+    edit->setPlainText(QStringLiteral("One line"));
+    edit->show();
+    QPointer<QTextEdit> alive = edit;
+    QPointer<QPrintDialog> shown;
+    PrintDialogAnswerer answerer([&](QPrintDialog* print) {
+        shown = print;
+        QCOMPARE(print->parentWidget(), alive.data());
+        if (later)
+            edit->deleteLater();
+        else
+            delete edit;
+    });
+    manager.Print(edit);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
 }
 
 QTEST_MAIN(tst_PrintCaptureDialog)

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 using kelui::Progress;
 using kelui::ProgressBar;
 
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void buildsFixedForm();
     void barFollowsFraction_data();
     void barFollowsFraction();
+    void nanKeepsTheLastFraction();
     void fullBarAcceptsOnce();
     void fullBeforeRunAcceptsEveryRun();
     void userStopEmitsCancelOnce_data();
@@ -63,6 +66,12 @@ void tst_Progress::barFollowsFraction_data()
     QTest::newRow("full") << 1.0f << 100 << false;
     QTest::newRow("beyond full") << 1.5f << 100 << false;
     QTest::newRow("negative: bar keeps its value") << -0.5f << 0 << true;
+    // Past what an int holds once scaled: compared before converting.
+    QTest::newRow("far beyond full") << 3e7f << 100 << false;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 100 << false;
+    QTest::newRow("far below nothing") << -3e7f << 0 << true;
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << 0 << true;
+    QTest::newRow("NaN: no fraction at all") << std::numeric_limits<float>::quiet_NaN() << 0 << true;
 }
 
 void tst_Progress::barFollowsFraction()
@@ -76,6 +85,18 @@ void tst_Progress::barFollowsFraction()
     QCOMPARE(barOf(dialog)->value(), value);
     QCOMPARE(dialog.isVisible(), open);
     QCOMPARE(dialog.result(), open ? 0 : int(QDialog::Accepted));
+}
+
+void tst_Progress::nanKeepsTheLastFraction()
+{
+    Progress dialog(nullptr);
+    QVERIFY(showDialog(dialog));
+    feed(dialog, 0.5f);
+    feed(dialog, std::numeric_limits<float>::quiet_NaN());
+    QCOMPARE(barOf(dialog)->value(), 50);
+    feed(dialog, 1.0f);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void tst_Progress::fullBarAcceptsOnce()

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "NotificationWindow.h"
 #include "ScheduleTestHelpers.h"
+#include "WaitDeadline.h"
 
 #include "CheckWidget/RadioEditComb.h"
 #include "Dialogs/WarnDlg.h"
@@ -147,6 +148,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ScheduleWidget> show(ScheduleWidget* dialog);
+    ModalDeadline m_modalDeadline;
 };
 
 void tst_ScheduleWidget::init() { kelui::InitGuiTextCodec(QTextCodec::codecForName("UTF-8")); }

@@ -1,4 +1,5 @@
 #include "TabStripFixture.h"
+#include "WaitDeadline.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -141,7 +142,7 @@ void tst_TabDragBetweenStrips::tabTravelsBetweenStrips()
     connect(&ticker, &QTimer::timeout, &ticker, [&] {
         if (next >= steps.size())
             return;
-        if (clock.elapsed() > 60000) {
+        if (clock.elapsed() > 30000) {
             // Never hang: a cancelled drag ends the loop, and the test fails below.
             stalled = steps.at(next).waitsFor;
             next = steps.size();
@@ -155,8 +156,12 @@ void tst_TabDragBetweenStrips::tabTravelsBetweenStrips()
     });
     ticker.start();
 
-    // The first move out of strip A starts the drag; it returns once the drag is over.
-    QTest::mouseMove(source, outsideA);
+    // The first move out of strip A starts the drag; it returns once the drag is over. Should the
+    // cancel not end it either, the deadline does.
+    {
+        const WaitDeadline deadline("the drag between the strips", std::chrono::seconds(45));
+        QTest::mouseMove(source, outsideA);
+    }
     ticker.stop();
 
     QVERIFY2(stalled.isEmpty(), qPrintable(QStringLiteral("stalled waiting for ") + stalled));

@@ -14,6 +14,10 @@ using kelui::CellListWidget;
 enum class QtRemoval { Clear, DeleteTakenItem, KeepTakenItem, DeleteItem, ModelRemoveRows };
 Q_DECLARE_METATYPE(QtRemoval)
 
+// QListWidget's own ways of taking a widget off its item, which leave the item in its row.
+enum class QtWidgetChange { RemoveItemWidget, SetOtherWidget };
+Q_DECLARE_METATYPE(QtWidgetChange)
+
 namespace {
 
 QLabel* cell(const QString& text) { return new QLabel(text); }
@@ -46,6 +50,8 @@ private Q_SLOTS:
     void forgetsCellsDeletedElsewhere();
     void forgetsCellsRemovedThroughQt_data();
     void forgetsCellsRemovedThroughQt();
+    void keepsTheRowWhenQtTakesItsWidget_data();
+    void keepsTheRowWhenQtTakesItsWidget();
     void passesItemSignalsOnWithTheCell();
 };
 
@@ -226,6 +232,64 @@ void tst_ListWidget::forgetsCellsRemovedThroughQt()
     QCOMPARE(list.indexOfCell(again), remaining.size());
     list.clearCell();
     QCOMPARE(list.count(), 0);
+}
+
+void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget_data()
+{
+    QTest::addColumn<QtWidgetChange>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("removeItemWidget") << QtWidgetChange::RemoveItemWidget << QStringLiteral("-");
+    QTest::newRow("setItemWidget with another widget") << QtWidgetChange::SetOtherWidget << QStringLiteral("new");
+}
+
+void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget()
+{
+    QFETCH(QtWidgetChange, change);
+    QFETCH(QString, shown);
+
+    CellListWidget list;
+    QPointer<QLabel> old = cell(QStringLiteral("b"));
+    QLabel* a = cell(QStringLiteral("a"));
+    QLabel* c = cell(QStringLiteral("c"));
+    list.addCells(QList<QWidget*> { a, old, c }, rowSize);
+    QListWidgetItem* item = list.item(1);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    QPointer<QLabel> replacement = cell(QStringLiteral("new"));
+    if (change == QtWidgetChange::RemoveItemWidget)
+        list.removeItemWidget(item);
+    else
+        list.setItemWidget(item, replacement);
+
+    // Qt deletes the widget it took off later; it is no cell from now on.
+    QVERIFY(!list.contains(old));
+    QVERIFY(!list.cellList().contains(old));
+    QTRY_VERIFY(old.isNull());
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.item(1), item);
+    QCOMPARE(list.row(item), 1);
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("a"), shown, QStringLiteral("c") }));
+    QCOMPARE(counts.count(), 0);
+    item->setSizeHint(QSize(80, 30));
+    QCOMPARE(list.item(1)->sizeHint(), QSize(80, 30));
+
+    if (change == QtWidgetChange::RemoveItemWidget) {
+        QCOMPARE(list.cellList().size(), 2);
+        QCOMPARE(list.itemWidget(item), nullptr);
+        delete replacement;
+        return;
+    }
+    // The widget Qt placed is the row's cell: it is counted, found, removed and followed like one.
+    QVERIFY(list.contains(replacement));
+    QCOMPARE(list.cellList().size(), 3);
+    QCOMPARE(list.indexOfCell(replacement), 1);
+    list.setCurrentCell(replacement);
+    QCOMPARE(list.currentCell(), replacement.data());
+    delete c;
+    QCOMPARE(list.count(), 2);
+    list.removeCell(replacement);
+    QCOMPARE(counts.last().at(0).toInt(), 1);
+    QTRY_VERIFY(replacement.isNull());
+    QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("a") }));
 }
 
 void tst_ListWidget::passesItemSignalsOnWithTheCell()

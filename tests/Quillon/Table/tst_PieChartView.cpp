@@ -1,5 +1,6 @@
 #include "PaintRecorder.h"
 #include "Table/PieChartView.h"
+#include "WaitDeadline.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void looksFinished();
     void labelsAndLeaderLines_data();
     void labelsAndLeaderLines();
+
+private:
+    ModalDeadline m_modalDeadline;
 };
 
 namespace {

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void visibilityShowsContentOnlyWhenOpen();
     void deletedContentTakesItsPageSilently();
     void removedPageGivesItsWidgetBack();
+    void deletedLayoutIsRebuiltWithThePages_data();
+    void deletedLayoutIsRebuiltWithThePages();
     void unknownWidgetIsWarnedAbout();
     void invalidIndexesAnswerEmpty();
     void headerIsDrawnAsToolBoxTab();
@@ -259,6 +261,40 @@ void tst_ToolBox::removedPageGivesItsWidgetBack()
     delete page;
     QCOMPARE(box.box.GetItemCount(), 2);
     delete holder;
+}
+
+void tst_ToolBox::deletedLayoutIsRebuiltWithThePages_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("placed");
+    QTest::newRow("appended") << -1 << 2;
+    QTest::newRow("inserted in front") << 0 << 0;
+}
+
+// QWidget's own layout() hands out the layout that holds the pages.
+void tst_ToolBox::deletedLayoutIsRebuiltWithThePages()
+{
+    QFETCH(int, index);
+    QFETCH(int, placed);
+    Box box(3);
+    delete box.box.layout();
+    QVERIFY(!box.box.layout());
+    delete box.box.GetWidget(0);
+    QCOMPARE(box.box.GetItemCount(), 2);
+
+    QLabel* page = box.newPage(9);
+    QCOMPARE(box.box.InsertItem(index, page, QStringLiteral("Page 9")), placed);
+    QVERIFY(box.box.layout());
+    QStringList expected { QStringLiteral("Page 1"), QStringLiteral("content1"), QStringLiteral("Page 2"), QStringLiteral("content2") };
+    expected.insert(2 * placed, QStringLiteral("content9"));
+    expected.insert(2 * placed, QStringLiteral("Page 9"));
+    QCOMPARE(box.stack(), expected);
+
+    box.box.RemoveItem(placed);
+    QCOMPARE(box.stack(), (QStringList { QStringLiteral("Page 1"), QStringLiteral("content1"), QStringLiteral("Page 2"), QStringLiteral("content2") }));
+    box.box.SetExpandOrCollapseIndex(1, true);
+    QVERIFY(box.box.GetWidget(1)->isVisibleTo(&box.box));
+    delete page;
 }
 
 void tst_ToolBox::unknownWidgetIsWarnedAbout()

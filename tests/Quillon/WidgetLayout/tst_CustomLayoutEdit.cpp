@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 #include "Notification.h"
 #include "PublicControlFunc.h"
+#include "WaitDeadline.h"
 #include "WidgetLayout/CustomLayout/ConfigurableLayoutWidget.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 #include "WidgetLayout/LayoutElementConfig.h"
@@ -167,7 +168,8 @@ private Q_SLOTS:
         for (size_t i = 0; i + 1 < std::size(order); ++i) {
             QWidget* from = part<QWidget>(&editor, order[i]);
             QWidget* next = from->nextInFocusChain();
-            while (next->focusPolicy() == Qt::NoFocus || from->isAncestorOf(next))
+            // The chain is a ring: once back at the start, no widget takes the focus after this one.
+            while ((next->focusPolicy() == Qt::NoFocus || from->isAncestorOf(next)) && next != from)
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), QLatin1String(order[i + 1]));
         }
@@ -492,6 +494,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    ModalDeadline m_modalDeadline;
 };
 
 QTEST_MAIN(tst_CustomLayoutEdit)
