@@ -1,6 +1,7 @@
 #include "ConfigureManager.h"
 #include "LanaguageManager.h"
 #include "PublicControlFunc.h"
+#include "SiblingSteps.h"
 
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void values_data();
     void values();
     void firstOfTwoSameKeysWins();
+    void manyKeysAreReadInOneWalk();
     void setValueRewritesTheFirstKey();
     void setValueRefusesWithoutValueElement();
     void translatorsOfTheLanguage_data();
@@ -118,6 +120,23 @@ void tst_ConfigureManager::firstOfTwoSameKeysWins()
     QVERIFY(writeFile(path, setupFile(key("Skin", "First") + key("Skin", "Second"))));
     QVERIFY(config.load(path));
     QCOMPARE(config.find(kel::ConfigureManager::Skin)->getValue(), QStringLiteral("First"));
+}
+
+void tst_ConfigureManager::manyKeysAreReadInOneWalk()
+{
+    constexpr int Keys = 3000;
+    QByteArray keys;
+    for (int i = 0; i < Keys; ++i)
+        keys += key("Key" + QByteArray::number(i), QByteArray::number(i));
+    QVERIFY(writeFile(path, setupFile(keys + key("Filter", "1"))));
+    SiblingSteps::count() = 0;
+    QVERIFY(config.load(path));
+    QVERIFY2(SiblingSteps::count() <= 10 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QVERIFY(config.getFilter());
+    SiblingSteps::count() = 0;
+    QVERIFY(config.setValue(kel::ConfigureManager::Filter, QStringLiteral("0")));
+    QVERIFY2(SiblingSteps::count() <= 10 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QVERIFY(!config.getFilter());
 }
 
 void tst_ConfigureManager::setValueRewritesTheFirstKey()

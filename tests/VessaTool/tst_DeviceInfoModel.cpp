@@ -1,4 +1,5 @@
 #include "DeviceTableTestData.h"
+#include "SiblingSteps.h"
 
 #include "Table/IpStandardItem.h"
 #include "Table/ItemDataRole.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void columnOrderFile_data();
     void columnOrderFile();
     void movedColumnIsSavedForNextStart();
+    void largeColumnFileIsReadInOneWalk();
     void lookupsMatchScanAfterSortAndRemoval();
     void checkedRowsFollowTicks();
     void sortedLargeTableEmptiesQuickly_data();
@@ -480,6 +482,20 @@ void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
     // Back again, the other way round.
     QVERIFY(next.saveColumnOrder(DeviceInfoModel::PortColumn, 2, 5));
     QCOMPARE(readFile(columnPath()), columnFile(identityValues()));
+}
+
+void tst_DeviceInfoModel::largeColumnFileIsReadInOneWalk()
+{
+    constexpr int Columns = 3000;
+    QList<QByteArray> values = identityValues();
+    while (values.size() < Columns)
+        values.append(QByteArray::number(values.size()));
+    QVERIFY(writeFile(columnPath(), columnFile(values)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*default column order")));
+    SiblingSteps::count() = 0;
+    DeviceInfoModel model;
+    QVERIFY2(SiblingSteps::count() <= 10 * Columns, qPrintable(QString::number(SiblingSteps::count())));
+    QCOMPARE(columnMap(model), identityMap());
 }
 
 void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QDomDocument;
 class QDomElement;
 
 namespace kelui {
@@ -55,9 +54,13 @@ public:
     bool CreateASRoot(const QString& name);
 
     QString GetName() const;
-    /** The number of child elements (text and other nodes are not counted). */
+    /**
+     * The number of child elements (text and other nodes are not counted). The children are
+     * listed once per handle and kept until the document's elements change, so that a loop of
+     * GetChildrenCount() and GetChild(i) costs one walk over them.
+     */
     int GetChildrenCount() const;
-    /** The index-th child element, counting elements only. */
+    /** The index-th child element, counting elements only; in constant time, as GetChildrenCount(). */
     GenericDS GetChild(int index) const;
     /** The first descendant element with the tag name, in document order. */
     GenericDS GetChildByName(const QString& name) const;
@@ -83,11 +86,17 @@ public:
     QString GetAttribute(const QString& name, const QString& defaultValue = QString()) const;
 
 private:
-    GenericDS(const QDomElement& element, const std::shared_ptr<QDomDocument>& document);
+    struct Document;
+    struct ChildIndex;
+
+    GenericDS(const QDomElement& element, const std::shared_ptr<Document>& document);
     GenericDS handleOn(const QDomElement& element) const;
+    const ChildIndex& childIndex() const;
+    void elementsChanged();
 
     std::shared_ptr<QDomElement> m_element;
-    std::shared_ptr<QDomDocument> m_document;
+    std::shared_ptr<Document> m_document;
+    mutable std::shared_ptr<ChildIndex> m_childIndex;
 };
 
 }

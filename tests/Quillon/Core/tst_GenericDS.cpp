@@ -1,5 +1,6 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "SiblingSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void setValueKeepsChildElements();
     void getValueLeavesArgumentWithoutText();
     void copiesShareDocumentAndElement();
+    void walkingChildrenTakesOneStepEach();
+    void childrenFollowChangesThroughAnyHandle();
 
     void unreadableFileIsFalse();
     void malformedFileIsEmptyAndLogged();
@@ -254,6 +257,68 @@ void tst_GenericDS::copiesShareDocumentAndElement()
 
     QVERIFY(copy.loadXmlString("<Other/>"));
     QCOMPARE(store.GetName(), QString("Other"));
+}
+
+void tst_GenericDS::walkingChildrenTakesOneStepEach()
+{
+    constexpr int Keys = 3000;
+    kelui::GenericDS store;
+    QVERIFY(store.loadXmlString(QStringLiteral("<Root>") + QStringLiteral("<Key><Value>1</Value></Key>text").repeated(Keys) + QStringLiteral("</Root>")));
+    SiblingSteps::count() = 0;
+    int values = 0;
+    for (int i = 0; i < store.GetChildrenCount(); ++i)
+        values += store.GetChild(i).GetChildByName(QStringLiteral("Value")).GetValue().toInt();
+    QCOMPARE(values, Keys);
+    QVERIFY2(SiblingSteps::count() <= 2 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QCOMPARE(store.GetChild(Keys - 1).GetName(), QString("Key"));
+    QCOMPARE(store.GetChild(Keys).GetName(), QString());
+    QCOMPARE(store.GetChild(-1).GetName(), QString());
+}
+
+void tst_GenericDS::childrenFollowChangesThroughAnyHandle()
+{
+    kelui::GenericDS store;
+    QVERIFY(store.loadXmlString("<Root><A/><B/></Root>"));
+    QCOMPARE(store.GetChild(1).GetName(), QString("B"));
+
+    kelui::GenericDS copy = store;
+    QVERIFY(copy.RemoveChild(0));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetName(), QString("B"));
+
+    kelui::GenericDS child = store.GetChild(0);
+    QCOMPARE(child.GetChildrenCount(), 0);
+    child.CreateChild("Inner");
+    QCOMPARE(child.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetChild(0).GetName(), QString("Inner"));
+
+    // Another handle on the same element, not a copy.
+    kelui::GenericDS sameElement = store.GetChild(0);
+    QCOMPARE(sameElement.GetChildrenCount(), 1);
+    QVERIFY(child.RemoveChild("Inner"));
+    QCOMPARE(sameElement.GetChildrenCount(), 0);
+
+    store.GetChild(0).CreateChild("Deeper").CreateChild("C");
+    QCOMPARE(child.GetChild(0).GetName(), QString("Deeper"));
+    QVERIFY(copy.RemoveChild("B"));
+    QCOMPARE(store.GetChildrenCount(), 0);
+    copy.CreateChild("D");
+    QCOMPARE(store.GetChild(0).GetName(), QString("D"));
+
+    QVERIFY(copy.loadXmlString("<Other><E/><F/><G/></Other>"));
+    QCOMPARE(store.GetChildrenCount(), 3);
+    QCOMPARE(store.GetChild(2).GetName(), QString("G"));
+    QVERIFY(writeAll(path("children.xml"), "<Third><H/></Third>"));
+    QVERIFY(copy.loadXML(path("children.xml")));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetName(), QString("H"));
+
+    // Values are no elements: setting one keeps the list.
+    SiblingSteps::count() = 0;
+    store.GetChild(0).SetValue("v");
+    QCOMPARE(store.GetChild(0).GetValue(), QString("v"));
+    QCOMPARE(SiblingSteps::count(), qint64(0));
 }
 
 void tst_GenericDS::unreadableFileIsFalse()

@@ -2,6 +2,7 @@
 
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "SiblingSteps.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -177,6 +178,32 @@ private Q_SLOTS:
         QCOMPARE(describe(*config->GetElementItem(0)), QStringLiteral("QWidget 0 (0,0) 1x1"));
         const qint64 cells = read ? qint64(config->GetElementItem(1)->rowSpan) * config->GetElementItem(1)->columnSpan : 0;
         QCOMPARE(config->GetLayoutVirtualWndCount(), int(1 + cells));
+    }
+
+    void largeFileIsReadInOneWalk()
+    {
+        constexpr int Elements = 3000;
+        QByteArray items;
+        for (int i = 0; i < Elements; ++i)
+            items += "<Element type=\"QWidget\" id=\"" + QByteArray::number(i) + "\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>";
+        QByteArray layouts;
+        for (int i = 0; i < Elements; ++i)
+            layouts += layout(945, "beyond", "");
+        const QString path = m_dir.filePath(QStringLiteral("large.xml"));
+        QVERIFY(writeAll(path, declaration + "<Root>" + layouts + layout(201, "large", items) + "</Root>"));
+        SiblingSteps::count() = 0;
+        LayoutElementMgr set;
+        QVERIFY(kelui::LoadLayoutFile(path, set));
+        // Each layout holds nine elements, each element of the large one none.
+        QVERIFY2(SiblingSteps::count() <= 10 * 10 * Elements, qPrintable(QString::number(SiblingSteps::count())));
+        QCOMPARE(set.Size(), 1);
+        QCOMPARE(set.GetLayoutElementConfig(SplitTypeData::C_Split_1)->Size(), unsigned(Elements));
+
+        SiblingSteps::count() = 0;
+        bool removed = false;
+        QVERIFY(kelui::RemoveLayoutFromFile(path, SplitTypeData::C_Split_1, &removed));
+        QVERIFY(removed);
+        QVERIFY2(SiblingSteps::count() <= 10 * 10 * Elements, qPrintable(QString::number(SiblingSteps::count())));
     }
 
     void virtualWindowCountStaysInRange()
