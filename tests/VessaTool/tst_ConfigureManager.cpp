@@ -2,6 +2,9 @@
 #include "LanaguageManager.h"
 #include "PublicControlFunc.h"
 #include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QtTest>
 
@@ -36,6 +39,8 @@ class tst_ConfigureManager : public QObject {
 private Q_SLOTS:
     void init();
     void missingFileGivesDefaults();
+    void specialFileGivesDefaults_data();
+    void specialFileGivesDefaults();
     void values_data();
     void values();
     void firstOfTwoSameKeysWins();
@@ -44,6 +49,8 @@ private Q_SLOTS:
     void setValueRefusesWithoutValueElement();
     void translatorsOfTheLanguage_data();
     void translatorsOfTheLanguage();
+    void translationsAreReadOnlyFromRegularFiles_data();
+    void translationsAreReadOnlyFromRegularFiles();
 
 private:
     kel::ConfigureManager& config = kel::ConfigureManager::Instance();
@@ -74,6 +81,21 @@ void tst_ConfigureManager::missingFileGivesDefaults()
     QVERIFY(config.getLanguages().isEmpty());
     // The remembered path stays the last file that was read.
     QVERIFY(config.setValue(kel::ConfigureManager::Translator, QStringLiteral("0")));
+}
+
+void tst_ConfigureManager::specialFileGivesDefaults_data() { addSpecialFileRows(); }
+
+void tst_ConfigureManager::specialFileGivesDefaults()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    // Start-up once waited for ever on a FIFO and ended in bad_alloc on a link to /dev/zero.
+    const SpecialFileAt special(kind, path, setupFile(key("Filter", "1") + key("VersionType", "0")), kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("Setup.xml"));
+    QCOMPARE(config.load(path), read);
+    QCOMPARE(config.getFilter(), read);
+    QCOMPARE(config.getVersionType(), read ? 0 : 1);
 }
 
 void tst_ConfigureManager::values_data()
@@ -193,6 +215,34 @@ void tst_ConfigureManager::translatorsOfTheLanguage()
     QCOMPARE(languages.getLocale(), locale);
     QCOMPARE(QCoreApplication::translate("tst_LanaguageManager", "Refresh"), refresh);
     kelui::SetTargetPath(QString());
+}
+
+void tst_ConfigureManager::translationsAreReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+void tst_ConfigureManager::translationsAreReadOnlyFromRegularFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QFile catalogue(QStringLiteral(TEST_TRANSLATION_FILE));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("translations")));
+    const QString file = dir.filePath(QStringLiteral("translations/vessatool_zh.qm"));
+    QFile::remove(file);
+    // Zero bytes after a catalogue end it, as they do in the catalogue's own format.
+    const SpecialFileAt special(kind, file, catalogue.readAll(), kelui::File::DocumentLimit, '\0');
+    QVERIFY(special.isMade());
+    kelui::SetTargetPath(dir.path());
+    QVERIFY(writeFile(path, setupFile(key("Translator", "1"))));
+    QVERIFY(config.load(path));
+
+    expectRefusal(kind, read, QStringLiteral("vessatool_zh.qm"));
+    kel::LanaguageManager& languages = kel::LanaguageManager::Instance();
+    languages.loadTranslators();
+    QCOMPARE(languages.translators().size(), 3);
+    QCOMPARE(languages.translators().at(0)->isEmpty(), !read);
+    QCOMPARE(QCoreApplication::translate("tst_LanaguageManager", "Refresh"), read ? QString::fromUtf8("刷新") : QStringLiteral("Refresh"));
+    kelui::SetTargetPath(QString());
+    QFile::remove(file);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigureManager)

@@ -1,5 +1,8 @@
 #include "DeviceTableTestData.h"
 #include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include "Table/IpStandardItem.h"
 #include "Table/ItemDataRole.h"
@@ -84,6 +87,8 @@ private Q_SLOTS:
     void columnOrderFile();
     void movedColumnIsSavedForNextStart();
     void largeColumnFileIsReadInOneWalk();
+    void columnFileIsReadOnlyWhenRegular_data();
+    void columnFileIsReadOnlyWhenRegular();
     void lookupsMatchScanAfterSortAndRemoval();
     void checkedRowsFollowTicks();
     void sortedLargeTableEmptiesQuickly_data();
@@ -496,6 +501,26 @@ void tst_DeviceInfoModel::largeColumnFileIsReadInOneWalk()
     DeviceInfoModel model;
     QVERIFY2(SiblingSteps::count() <= 10 * Columns, qPrintable(QString::number(SiblingSteps::count())));
     QCOMPARE(columnMap(model), identityMap());
+}
+
+void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular_data() { addSpecialFileRows(); }
+
+void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QList<QByteArray> swapped = identityValues();
+    std::swap(swapped[2], swapped[3]);
+    QVERIFY(QFile::remove(columnPath()));
+    const SpecialFileAt special(kind, columnPath(), columnFile(swapped), kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("ColumnConfig.xml"));
+    if (!read)
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*cannot be read; the default column order")));
+    DeviceInfoModel model;
+    QCOMPARE(model.getColumn(2), read ? 3 : 2);
+    QCOMPARE(model.getColumn(3), read ? 2 : 3);
 }
 
 void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()

@@ -1,9 +1,9 @@
 #include "Core/GenericDS.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/File.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -464,13 +464,15 @@ bool GenericDS::loadXML(const QString& path)
 {
     if (path.isNull())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Line ends are left to the parser, which reads a carriage return and line feed pair, and a
+    // lone carriage return, as one line feed.
+    const std::optional<QByteArray> content = File::ReadRegular(path, File::DocumentLimit);
+    if (!content)
         return false;
 
     QDomDocument document;
     ParseError error;
-    if (!parseFaithfully(file.readAll(), document, error)) {
+    if (!parseFaithfully(*content, document, error)) {
         qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), error.line, error.column, qUtf8Printable(error.message));
         document = QDomDocument();
     }
@@ -505,7 +507,7 @@ bool GenericDS::SaveXML(const QString& path)
     }
     const QByteArray content = serialise(m_document->dom);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!File::OpenSaveFile(file) || file.write(content) != content.size() || !file.commit()) {
         qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }

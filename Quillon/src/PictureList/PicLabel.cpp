@@ -1,7 +1,9 @@
 #include "PictureList/PicLabel.h"
 
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,15 +28,17 @@ namespace {
     QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
     {
         *picture = QSize();
-        if (!QFileInfo(path).isFile())
+        std::optional<QByteArray> bytes = File::ReadRegular(path, File::PictureLimit);
+        if (!bytes)
             return QImage();
-        QImageReader reader(path);
+        QBuffer buffer(&*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         *picture = reader.size();
         // A GIF reader reports its first frame's size but allocates the logical screen its header
         // claims: the bound holds for the larger of the two.
         if (reader.format() == "gif") {
-            QFile file(path);
-            const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+            const QByteArray header = bytes->left(10);
             if (header.size() == 10) {
                 const auto half = [&header](int at) { return int(uchar(header.at(at))) | int(uchar(header.at(at + 1))) << 8; };
                 *picture = picture->expandedTo(QSize(half(6), half(8)));
@@ -119,7 +123,7 @@ PicLabel::~PicLabel() = default;
 
 void PicLabel::Init()
 {
-    m_pixmap = QPixmap(GetTargetPathFile(QStringLiteral("ChannelCapture/example_pic.png")));
+    m_pixmap = QPixmap::fromImage(File::ReadImage(GetTargetPathFile(QStringLiteral("ChannelCapture/example_pic.png"))));
     m_checkBox.setParent(this);
     m_checkBox.hide();
     connect(&m_checkBox, &QCheckBox::stateChanged, this, &PicLabel::SignalPicCheckStateChanged);

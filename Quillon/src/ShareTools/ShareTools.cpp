@@ -1,6 +1,7 @@
 #include "ShareTools/ShareTools.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/File.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -106,16 +107,17 @@ QByteArray encodeToSytemCodec(const QString& text)
 
 QByteArray getFileContent(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Not Exists !"));
         return QByteArray();
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QByteArray> content = kelui::File::ReadRegular(path, kelui::File::DocumentLimit);
+    if (!content) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
         return QByteArray();
     }
-    return file.readAll();
+    // As text: only line-end pairs change.
+    return kelui::File::WithLineFeedLineEnds(*content);
 }
 
 bool saveFileContent(const QString& path, const QByteArray& data)
@@ -127,7 +129,7 @@ bool saveFileContent(const QString& path, const QByteArray& data)
     // Written beside the file and swapped in whole: emptying the file first would lose the old
     // content to any write that fails half way.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!kelui::File::OpenSaveFile(file)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
         return false;
     }

@@ -1,7 +1,9 @@
 #include "ChartWidget/MainChartStatistic.h"
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
+#include "Core/File.h"
 #include "PublicControlFunc.h"
+#include "SpecialFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -546,6 +548,14 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
 {
     const QString runFolder = webFolder();
     StatisticChartWidget::SetFolderWritableCheck([runFolder](const QString& folder) { return folder != runFolder; });
+    // Files the copy must not take: a FIFO would hold it up for ever, a device never ends.
+    const SpecialFileAt fifo(SpecialFile::Fifo, runFolder + QStringLiteral("Fifo.html"));
+    const SpecialFileAt device(SpecialFile::DeviceLink, runFolder + QStringLiteral("Zero.html"));
+    const SpecialFileAt large(SpecialFile::PastCap, runFolder + QStringLiteral("Large.html"), "<html></html>", kelui::File::DocumentLimit);
+    const SpecialFileAt exact(SpecialFile::AtCap, runFolder + QStringLiteral("Exact.html"), "<html></html>", kelui::File::DocumentLimit);
+    QVERIFY(fifo.isMade() && device.isMade() && large.isMade() && exact.isMade());
+    expectRefusal(SpecialFile::DeviceLink, false, QStringLiteral("Zero.html"));
+    expectRefusal(SpecialFile::PastCap, false, QStringLiteral("Large.html"));
 
     auto first = makeWidget(Widget::RowsAndColumns);
     QVERIFY(first->Init());
@@ -562,6 +572,9 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
     QVERIFY(QFile::exists(copy + QStringLiteral("/MSColumn3D.xml")));
     QVERIFY(QFile::exists(copy + QStringLiteral("/Line2D.xml")));
     QVERIFY(QDir(runFolder).entryList({ QStringLiteral("*.xml") }).isEmpty());
+    QCOMPARE(QFileInfo(copy + QStringLiteral("/Exact.html")).size(), kelui::File::DocumentLimit);
+    for (const QString& refused : { QStringLiteral("Fifo.html"), QStringLiteral("Zero.html"), QStringLiteral("Large.html") })
+        QVERIFY2(!QFileInfo::exists(copy + QLatin1Char('/') + refused) && !QFileInfo(copy + QLatin1Char('/') + refused).isSymLink(), qPrintable(refused));
 }
 
 void tst_ChartWidget::pagesReadTheLocaleEncoding_data()

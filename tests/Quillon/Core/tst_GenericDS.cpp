@@ -1,6 +1,9 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
 #include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +55,9 @@ private Q_SLOTS:
     void childrenFollowChangesThroughAnyHandle();
 
     void unreadableFileIsFalse();
+    void readsOnlyRegularFilesUpToTheCap_data();
+    void readsOnlyRegularFilesUpToTheCap();
+    void lineEndsAreLeftToTheParser();
     void malformedFileIsEmptyAndLogged();
     void hostileFileIsRefused_data();
     void hostileFileIsRefused();
@@ -327,6 +333,32 @@ void tst_GenericDS::unreadableFileIsFalse()
     QVERIFY(!store.loadXML(path("missing.xml")));
     QVERIFY(!store.loadXML(QString()));
     QCOMPARE(store.GetChildrenCount(), 2);
+}
+
+void tst_GenericDS::readsOnlyRegularFilesUpToTheCap_data() { addSpecialFileRows(); }
+
+void tst_GenericDS::readsOnlyRegularFilesUpToTheCap()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    const QString file = path("kinds.xml");
+    const SpecialFileAt special(kind, file, "<Loaded><Key/></Loaded>\n", kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    kelui::GenericDS store = nestedValues();
+    expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+    QCOMPARE(store.loadXML(file), read);
+    QCOMPARE(store.GetName(), read ? QString("Loaded") : QString("Root"));
+    QCOMPARE(store.GetChildrenCount(), read ? 1 : 2);
+}
+
+void tst_GenericDS::lineEndsAreLeftToTheParser()
+{
+    QVERIFY(writeAll(path("lines.xml"), "<Root>\r\n<A>one\r\ntwo</A>\r\n<B>three\rfour</B>\r\n<C a=\"x\ry\"/>\r\n</Root>\r\n"));
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("lines.xml")));
+    QCOMPARE(store.GetChild(0).GetValue(), QString("one\ntwo"));
+    QCOMPARE(store.GetChild(1).GetValue(), QString("three\nfour"));
+    QCOMPARE(store.GetChild(2).GetAttribute("a"), QString("x y"));
 }
 
 void tst_GenericDS::malformedFileIsEmptyAndLogged()

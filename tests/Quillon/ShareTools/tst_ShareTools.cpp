@@ -1,5 +1,8 @@
 #include "ShareTools/ShareTools.h"
 
+#include "Core/File.h"
+#include "SpecialFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void emptyListHasNoItem();
     void fileContentDropsCarriageReturns();
     void missingFileGivesNull();
+    void specialFileGivesNull_data();
+    void specialFileGivesNull();
     void saveReplacesContent();
     void saveNeverCreatesFile();
     void failedSaveKeepsOldContent();
@@ -193,6 +198,27 @@ void tst_ShareTools::missingFileGivesNull()
     QTest::ignoreMessage(QtDebugMsg, " Not Exists !");
 
     QVERIFY(ShareTools::getFileContent(path).isNull());
+}
+
+void tst_ShareTools::specialFileGivesNull_data() { addSpecialFileRows(); }
+
+void tst_ShareTools::specialFileGivesNull()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    const QString path = m_dir.filePath(QStringLiteral("special.txt"));
+    const SpecialFileAt special(kind, path, "a\r\nb", kelui::File::DocumentLimit, 'c');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("special.txt"));
+    if (!read) {
+        QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
+        QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
+        QTest::ignoreMessage(QtDebugMsg, " Open Failure !");
+    }
+    const QByteArray content = ShareTools::getFileContent(path);
+    QCOMPARE(content.isNull(), !read);
+    if (read)
+        QCOMPARE(content, "a\nb" + QByteArray(int(kelui::File::DocumentLimit) - 4, 'c'));
 }
 
 void tst_ShareTools::saveReplacesContent()

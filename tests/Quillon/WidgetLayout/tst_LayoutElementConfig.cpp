@@ -3,6 +3,9 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
 #include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -320,6 +323,29 @@ private Q_SLOTS:
         LayoutElementMgr set;
         QVERIFY(kelui::LoadLayoutFile(path, set));
         QCOMPARE(set.Size(), 0);
+    }
+
+    void readsAndWritesOnlyRegularFiles_data() { addSpecialFileRows(); }
+
+    void readsAndWritesOnlyRegularFiles()
+    {
+        QFETCH(SpecialFile, kind);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(QStringLiteral("kinds.xml"));
+        const QByteArray content = declaration + "<Root>" + layout(201, "kept", "") + "</Root>";
+        const SpecialFileAt special(kind, path, content, kelui::File::DocumentLimit, '\n');
+        QVERIFY(special.isMade());
+        LayoutElementMgr set;
+        expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+        QCOMPARE(kelui::LoadLayoutFile(path, set), read);
+        QCOMPARE(set.Size(), read ? 1 : 0);
+        // The writers read the file first: what they cannot read stays as it is.
+        expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+        QCOMPARE(kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_2, QStringLiteral("b"))), read);
+        if (kind == SpecialFile::DeviceLink)
+            QVERIFY(QFileInfo(path).isSymLink());
+        if (kind == SpecialFile::Fifo)
+            QVERIFY(!QFileInfo(path).isFile());
     }
 
     void reportsFailedWrites()
