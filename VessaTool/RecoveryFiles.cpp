@@ -94,9 +94,10 @@ std::optional<QByteArray> readKeyFile(const QString& path)
     std::optional<QByteArray> key = kelui::File::ReadRegular(path, KeyFileLimit);
     if (!key)
         return std::nullopt;
-    // As text: line-end pairs become line feeds; the line ends that close the file are no part of the key.
-    key->replace('\r', QByteArray());
-    while (key->endsWith('\n'))
+    // As text: line-end pairs become line feeds, and only they; the line ends that close the file
+    // are no part of the key.
+    *key = kelui::File::WithLineFeedLineEnds(*key);
+    while (key->endsWith('\n') || key->endsWith('\r'))
         key->chop(1);
     return key;
 }

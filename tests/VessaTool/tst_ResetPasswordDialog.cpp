@@ -1,6 +1,7 @@
 #include "EmailSecurityTipDialog.h"
 #include "ModalAnswerer.h"
 #include "PaneTesting.h"
+#include "RecoveryFiles.h"
 #include "ResetPasswordDialog.h"
 #include "VessaCallLog.h"
 #include "VessaHandler.h"
@@ -977,6 +978,36 @@ private Q_SLOTS:
         QCOMPARE(VESSA_Test_GetDeviceValue(Serial.constData(), "retriesLeft"), retries);
         QCOMPARE(edit(dialog, qPrintable(field))->text(), text);
         QVERIFY(dialog.isVisible());
+    }
+
+    void keyFileReadsAsText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("key");
+        const QByteArray mebibyte(1024 * 1024, 'k');
+        QTest::newRow("a carriage return inside the key stays") << QByteArray("AB\rCD") << true << QByteArray("AB\rCD");
+        QTest::newRow("line-end pairs read as line feeds") << QByteArray("AB\r\nCD\r\nEF") << true << QByteArray("AB\nCD\nEF");
+        QTest::newRow("closing line ends dropped") << QByteArray("AB\r\n\r\n\n") << true << QByteArray("AB");
+        QTest::newRow("closing carriage return dropped") << QByteArray("AB\r\rCD\r") << true << QByteArray("AB\r\rCD");
+        QTest::newRow("empty file") << QByteArray() << true << QByteArray();
+        QTest::newRow("exactly 1 MiB read whole") << mebibyte << true << mebibyte;
+        QTest::newRow("1 MiB of key and its line end") << mebibyte.left(mebibyte.size() - 2) + "\r\n" << true << mebibyte.left(mebibyte.size() - 2);
+        QTest::newRow("one byte past 1 MiB") << mebibyte + 'k' << false << QByteArray();
+    }
+
+    void keyFileReadsAsText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        QFETCH(QByteArray, key);
+        const QString path = writeFile(QStringLiteral("key.xml"), content);
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not read: .*key\\.xml holds more than 1048576 bytes$")));
+        const std::optional<QByteArray> imported = VessaTool::readKeyFile(path);
+        QCOMPARE(imported.has_value(), read);
+        if (read)
+            QCOMPARE(*imported, key);
     }
 
     void importsOnlyRegularFiles_data()
