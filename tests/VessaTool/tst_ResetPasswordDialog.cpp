@@ -532,14 +532,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("qrKey");
         QTest::addColumn<int>("command");
-        QTest::newRow("key QR supported: command 2") << true << 2;
-        QTest::newRow("plain key: command 1") << false << 1;
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("key QR supported: command 2") << true << 2 << KeyData;
+        QTest::newRow("plain key: command 1") << false << 1 << KeyData;
+        const QByteArray digits = QByteArray("0123456789ABCDEF").repeated(24);
+        QTest::newRow("key QR supported: a key that fills its 384 bytes") << true << 2 << digits.left(384);
+        QTest::newRow("plain key: a key that fills its 256 bytes") << false << 1 << digits.left(256);
     }
 
     void exportsKeyAndShowsItsQrCode()
     {
         QFETCH(bool, qrKey);
         QFETCH(int, command);
+        QFETCH(QByteArray, key);
+        if (key != KeyData) {
+            VESSA_Test_Reset();
+            QCOMPARE(VESSA_Test_AddDevices(deviceText("keyData = " + key + "\n").constData()), 1);
+        }
         QTemporaryDir target(m_folder.filePath(QStringLiteral("export-XXXXXX")));
         m_chosenFolder = target.path();
         ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), qrKey, true, false, false, false, 0, 0, QString());
@@ -548,7 +557,7 @@ private Q_SLOTS:
         QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
 
         // The first export of the process starts in the home folder.
-        if (qrKey)
+        if (qrKey && key == KeyData)
             QCOMPARE(m_chooserStarts.value(0), QDir::homePath());
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.at(0).text, QStringLiteral("Exported."));
@@ -559,7 +568,7 @@ private Q_SLOTS:
         QCOMPARE(files.at(0).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QFile exported(files.at(0).filePath());
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QCOMPARE(exported.readAll(), KeyData);
+        QCOMPARE(exported.readAll(), key);
         const QList<LoggedCall> reads = loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig"));
         QCOMPARE(reads.size(), 1);
         QCOMPARE(reads.at(0).args.value(0), Serial + '\0');
@@ -1019,9 +1028,11 @@ private Q_SLOTS:
         QTest::newRow("key file: a FIFO") << 0 << "fifo";
         QTest::newRow("key file: one byte over 1 MiB") << 0 << "large";
         QTest::newRow("key file: a folder") << 0 << "folder";
+        QTest::newRow("key file: /dev/zero through a link") << 0 << "zero-link";
         QTest::newRow("GUID file: a device that never ends") << 1 << "/dev/zero";
         QTest::newRow("GUID file: a FIFO") << 1 << "fifo";
         QTest::newRow("GUID file: a folder") << 1 << "folder";
+        QTest::newRow("GUID file: /dev/zero through a link") << 1 << "zero-link";
     }
 
     void importsOnlyRegularFiles()
@@ -1041,6 +1052,9 @@ private Q_SLOTS:
             QCOMPARE(large.write(QByteArray(1024 * 1024 + 1, 'k')), qint64(1024 * 1024 + 1));
         } else if (kind == QLatin1String("folder")) {
             path = folder.path();
+        } else if (kind == QLatin1String("zero-link")) {
+            path = folder.filePath(QStringLiteral("answer.xml"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         } else if (kind == QLatin1String("missing")) {
             path = folder.filePath(QStringLiteral("missing.xml"));
         }

@@ -159,6 +159,9 @@ private Q_SLOTS:
         QTest::newRow("last cell of the largest grid") << QByteArray("row=\"63\" column=\"63\" rowSpan=\"1\" columnSpan=\"1\"") << true;
         QTest::newRow("whole largest grid") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"64\" columnSpan=\"64\"") << true;
         QTest::newRow("missing spans read 0") << QByteArray("row=\"1\" column=\"0\"") << true;
+        QTest::newRow("row 64 without spans") << QByteArray("row=\"64\" column=\"0\"") << false;
+        QTest::newRow("column 64 without spans") << QByteArray("row=\"0\" column=\"64\"") << false;
+        QTest::newRow("row 63 and column 63 without spans") << QByteArray("row=\"63\" column=\"63\"") << true;
         QTest::newRow("number past int reads 0") << QByteArray("row=\"99999999999\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"") << true;
     }
 
