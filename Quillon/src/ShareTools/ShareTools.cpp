@@ -1,6 +1,5 @@
 #include "ShareTools/ShareTools.h"
 
-#include "Core/CoreLogging.h"
 #include "Core/File.h"
 
 #include <QBoxLayout>
@@ -57,7 +56,9 @@ MessgaeDebugger& MessgaeDebugger::operator<<(const QString& message)
     return *this;
 }
 
-void MessgaeDebugger::debugMessageRealize(const QString& message) { qCDebug(lcQuillonCore, "%s", qUtf8Printable(message)); }
+// Qt's own debug output, not the toolkit's category, which is off unless asked for: the file
+// errors written here are for the user's terminal.
+void MessgaeDebugger::debugMessageRealize(const QString& message) { qDebug("%s", qUtf8Printable(message)); }
 
 ShareLayoutClearner clearLayout() { return {}; }
 

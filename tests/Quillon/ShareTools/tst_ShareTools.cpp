@@ -22,7 +22,6 @@ class tst_ShareTools : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void clearLayoutKeepsWidgets();
     void clearLayoutDeletesNestedLayout();
@@ -30,6 +29,7 @@ private Q_SLOTS:
     void reloadStyleAppliesNewObjectName();
     void reloadStyleAppliesChangedProperty();
     void debugMessageWritesLines();
+    void debugLinesReachTheTerminalAsProgramsStart();
     void listItemFromWidget();
     void emptyListHasNoItem();
     void fileContentDropsCarriageReturns();
@@ -46,9 +46,6 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
-
-// The debugger's lines are debug lines, which the toolkit keeps off unless asked.
-void tst_ShareTools::initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("quillon.core.debug=true")); }
 
 void tst_ShareTools::init() { QVERIFY(m_dir.isValid()); }
 
@@ -144,6 +141,27 @@ void tst_ShareTools::debugMessageWritesLines()
 
     ShareTools::debugMessage(QStringLiteral("first line"));
     ShareTools::debugMessage() << QStringLiteral("second line") << QStringLiteral("third \"line\"");
+}
+
+void tst_ShareTools::debugLinesReachTheTerminalAsProgramsStart()
+{
+    // Qt's own debug output, which no rule of the toolkit's categories turns off.
+    static QStringList written;
+    written.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("quillon.*=false"));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
+        if (type == QtDebugMsg)
+            written << QString::fromLatin1(context.category) + QLatin1Char(':') + line;
+    });
+    const QString path = m_dir.filePath(QStringLiteral("absent.txt"));
+    ShareTools::debugMessage(QStringLiteral("line"));
+    const bool read = !ShareTools::getFileContent(path).isNull();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(!read);
+    QCOMPARE(written,
+        (QStringList { QStringLiteral("default:line"), QStringLiteral("default:ERROR, File "), QStringLiteral("default:") + path,
+            QStringLiteral("default: Not Exists !") }));
 }
 
 void tst_ShareTools::listItemFromWidget()
