@@ -325,7 +325,10 @@ QString StatisticChartWidget::Attribute(const QString& text)
             escaped += QLatin1String("&quot;");
             break;
         default: {
-            const QString character = QString::fromUcs4(&codePoint, 1);
+            // Not QString::fromUcs4(): it takes a U+FEFF at the start for a byte order mark and
+            // drops it, and here every character is at the start.
+            const QChar units[] = { QChar(QChar::highSurrogate(codePoint)), QChar(QChar::lowSurrogate(codePoint)) };
+            const QString character = QChar::requiresSurrogates(codePoint) ? QString(units, 2) : QString(QChar(codePoint));
             if (codec->canEncode(character))
                 escaped += character;
             else

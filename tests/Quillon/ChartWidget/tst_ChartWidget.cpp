@@ -589,6 +589,10 @@ void tst_ChartWidget::pagesReadTheLocaleEncoding_data()
     QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << false << QStringLiteral("カメラ 東口");
     // Bytes 0x80 to 0x9F mean other characters to the web engine's reading of this name.
     QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << false << mixed + QChar(0x96) + QChar(0x80);
+    // A byte order mark is a character of the name wherever it stands, the start included.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("Gate") + QChar(0xFEFF) + QStringLiteral("East") + QChar(0xFEFF);
+    for (const char* codec : { "UTF-8", "GB18030", "Shift_JIS", "ISO-8859-1" })
+        QTest::newRow(QByteArray(codec).append(", byte order marks").constData()) << QByteArray(codec) << false << marked;
 }
 
 void tst_ChartWidget::pagesReadTheLocaleEncoding()
@@ -619,6 +623,8 @@ void tst_ChartWidget::pagesReadTheLocaleEncoding()
         return series.size() == 2 ? series.at(1).toMap().value(QStringLiteral("name")).toString() : QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(seriesName(), name, kPageTimeout);
+    // And shows it as written.
+    QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('text.legend-label')[1].textContent")).toString(), name);
     QVERIFY(readFile(webFolder() + QStringLiteral("MSColumn3D.xml")).startsWith(locale->fromUnicode(QStringLiteral("<graph baseFont='") + kFont)));
 }
 
