@@ -4,13 +4,13 @@
 #include "quillon_export.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class QFile;
+class QImage;
 class QSaveFile;
 
 namespace kelui {

@@ -35,16 +35,18 @@ public:
     virtual ~GenericDS();
 
     /**
-     * Reads the file into the document and makes its root the current element. False when the
-     * path is null or the file cannot be opened; a file that does not parse gives true, an empty
-     * document and a logged warning.
+     * Reads the file into the document and makes its root the current element. False, and nothing
+     * changed, when the path is null or the file cannot be read as File::ReadRegular() reads with
+     * File::DocumentLimit (missing, no regular file, or longer); a file that does not parse gives
+     * true, an empty document and a logged warning.
      */
     bool loadXML(const QString& path);
     /** Parses the text (namespaces processed); false, and nothing changed, when it does not parse. */
     bool loadXmlString(const QString& xml);
     /**
      * Writes the whole document to the file through a temporary file that replaces it only when
-     * everything was written; false (the old file intact) when the file cannot be written.
+     * everything was written; false (the old file intact) when the file cannot be written or its
+     * name leads to something other than a regular file.
      */
     bool SaveXML(const QString& path);
     /**
