@@ -1,9 +1,12 @@
 #include "CloudSettings.h"
 
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace VessaTool {
 
@@ -35,8 +38,19 @@ CloudSettings::CloudSettings()
 
 CloudSettings CloudSettings::load()
 {
-    const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
     CloudSettings settings;
+    // Qt's settings would open the file the waiting way and read it whole: it is read as the
+    // program reads every file, and Qt reads a private copy.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/VessaTool/Cloud.ini");
+    const std::optional<QByteArray> content = kelui::File::ReadRegular(path, kelui::File::DocumentLimit);
+    if (!content)
+        return settings;
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*content) != content->size() || !copy.flush()) {
+        qCWarning(lcCloudSettings) << "The cloud settings cannot be read; the defaults stay:" << copy.errorString();
+        return settings;
+    }
+    const QSettings file(copy.fileName(), QSettings::IniFormat);
     settings.setBaseUrl(file.value(QStringLiteral("BaseUrl"), defaultBaseUrl()).toString());
     settings.setCaFile(file.value(QStringLiteral("CaFile")).toString());
     settings.setTransferTimeout(file.value(QStringLiteral("TransferTimeout"), DefaultTransferTimeout).toInt());

@@ -8,7 +8,9 @@ namespace VessaTool {
 
 /**
  * Where the cloud services live. load() reads the user's settings file "VessaTool/Cloud.ini" in
- * the settings folder (on Linux $XDG_CONFIG_HOME, else ~/.config), keys without a group:
+ * the settings folder (on Linux $XDG_CONFIG_HOME, else ~/.config), and no other, keys without a
+ * group; a file that is no regular file or holds more than kelui::File::DocumentLimit bytes gives
+ * the defaults:
  *
  * - BaseUrl: the cloud's web interface, an https address; default "https://www.qubbo.com".
  * - CaFile: a PEM file of authorities trusted besides the system's, for a private server; a

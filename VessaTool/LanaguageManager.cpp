@@ -1,6 +1,7 @@
 #include "LanaguageManager.h"
 
 #include "ConfigureManager.h"
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,26 @@
 #include <QTranslator>
 
 namespace kel {
+
+namespace {
+
+    // A translator loaded from bytes uses them for as long as it lives, so it keeps them.
+    class FileTranslator : public QTranslator {
+    public:
+        bool loadFile(const QString& path, const QString& folder)
+        {
+            const std::optional<QByteArray> content = kelui::File::ReadRegular(path, kelui::File::DocumentLimit);
+            if (!content)
+                return false;
+            m_content = *content;
+            return load(reinterpret_cast<const uchar*>(m_content.constData()), m_content.size(), folder);
+        }
+
+    private:
+        QByteArray m_content;
+    };
+
+}
 
 LanaguageManager::LanaguageManager()
     : m_language(0)
@@ -60,13 +81,13 @@ void LanaguageManager::loadTranslators()
         break;
     }
 
+    // Read by the program itself, so that a FIFO or a device in the folder is not opened the
+    // waiting way; a catalogue's own dependencies are still found and read by Qt in the folder.
     const QString folder = kelui::GetTargetPath() + QStringLiteral("translations/");
-    // Empty, not null: null delimiters and suffix would make Qt try other file names.
-    const QString none = QStringLiteral("");
     for (const QString& file : files) {
-        auto* translator = new QTranslator;
+        auto* translator = new FileTranslator;
         if (!file.isEmpty())
-            translator->load(file, folder, none, none);
+            translator->loadFile(folder + file, folder);
         QCoreApplication::installTranslator(translator);
         m_translators.append(translator);
     }

@@ -1,5 +1,7 @@
 #include "QubboCloudClient.h"
 
+#include "Core/File.h"
+
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -26,7 +28,8 @@ namespace {
         static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
         QList<QSslCertificate> authorities = system;
         if (!caFile.isEmpty()) {
-            const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+            const std::optional<QByteArray> pem = kelui::File::ReadRegular(caFile, kelui::File::DocumentLimit);
+            const QList<QSslCertificate> extra = pem ? QSslCertificate::fromData(*pem, QSsl::Pem) : QList<QSslCertificate>();
             if (extra.isEmpty())
                 qCWarning(lcCloud) << "No certificate could be read from the cloud CA file" << caFile;
             authorities += extra;

@@ -1,5 +1,7 @@
 #include "RecoveryFiles.h"
 
+#include "Core/File.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,27 +39,6 @@ namespace {
         return true;
 #else
         return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(OwnerOnly);
-#endif
-    }
-
-    // Only a regular file is read: a device such as /dev/zero never ends, and a FIFO blocks the
-    // opening itself until someone writes to it. Checked on the opened file, so that nothing can
-    // swap the name between the check and the read.
-    bool openRegularFile(QFile& file, const QString& path)
-    {
-#ifdef Q_OS_UNIX
-        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            return false;
-        struct stat status { };
-        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(descriptor);
-            return false;
-        }
-        return true;
-#else
-        file.setFileName(path);
-        return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 #endif
     }
 
@@ -111,24 +91,21 @@ QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes)
 
 std::optional<QByteArray> readKeyFile(const QString& path)
 {
-    QFile source;
-    if (!openRegularFile(source, path))
+    std::optional<QByteArray> key = kelui::File::ReadRegular(path, KeyFileLimit);
+    if (!key)
         return std::nullopt;
-    // One byte past the limit tells a file that is too long from one that just fits.
-    QByteArray key = source.read(KeyFileLimit + 1);
-    if (key.size() > KeyFileLimit)
-        return std::nullopt;
-    // As text: line-end pairs become line feeds; the line ends that close the file are no part of the key.
-    key.replace('\r', QByteArray());
-    while (key.endsWith('\n'))
-        key.chop(1);
+    // As text: line-end pairs become line feeds, and only they; the line ends that close the file
+    // are no part of the key.
+    *key = kelui::File::WithLineFeedLineEnds(*key);
+    while (key->endsWith('\n') || key->endsWith('\r'))
+        key->chop(1);
     return key;
 }
 
 std::optional<QByteArray> readGuidFile(const QString& path, int fieldBytes)
 {
     QFile file;
-    if (!openRegularFile(file, path))
+    if (!kelui::File::OpenRegular(file, path))
         return std::nullopt;
     const QByteArray head = file.read(fieldBytes);
     const int end = head.indexOf('\0');

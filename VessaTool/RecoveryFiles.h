@@ -31,9 +31,10 @@ bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 
 /**
- * The key of an imported key file: its bytes without carriage returns (read as text, so line-end
- * pairs become line feeds) and without the line ends that close the file. Nothing when it is not
- * a regular file, cannot be read or holds more than 1 MiB; no more than 1 MiB and one byte is read.
+ * The key of an imported key file, read as text: each carriage return and line feed pair becomes
+ * a line feed, every other byte stays, and the carriage returns and line feeds that close the file
+ * are dropped. Nothing when it is not a regular file, cannot be read or holds more than 1 MiB; no
+ * more than 1 MiB and one byte is read.
  */
 std::optional<QByteArray> readKeyFile(const QString& path);
 

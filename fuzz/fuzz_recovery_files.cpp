@@ -25,12 +25,17 @@ QTemporaryDir* folder = nullptr;
 
 // The key as the importer should read it: read as text, which drops every carriage return (not only
 // those before a line feed), and without the line feeds that close it.
-QByteArray expectedKey(QByteArray bytes)
+// Read as text: a carriage return goes only where a line feed follows it.
+QByteArray expectedKey(const QByteArray& bytes)
 {
-    bytes.replace("\r", "");
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    return bytes;
+    QByteArray key;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) != '\r' || i + 1 == bytes.size() || bytes.at(i + 1) != '\n')
+            key += bytes.at(i);
+    }
+    while (key.endsWith('\n') || key.endsWith('\r'))
+        key.chop(1);
+    return key;
 }
 
 QByteArray beforeNul(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #include "PublicControlFunc.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/File.h"
 #include "Core/ScreenPlacement.h"
 #include "InitGuiModule.h"
 
@@ -113,7 +114,7 @@ QPixmap QStringCovertPixmap(const QString& path)
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    pixmap = QPixmap::fromImage(QImage(path), Qt::OrderedDither | Qt::OrderedAlphaDither);
+    pixmap = QPixmap::fromImage(File::ReadImage(path), Qt::OrderedDither | Qt::OrderedAlphaDither);
     if (!pixmap.isNull())
         QPixmapCache::insert(path, pixmap);
     return pixmap;

@@ -1,6 +1,10 @@
 #include "ConfigureManager.h"
 #include "LanaguageManager.h"
 #include "PublicControlFunc.h"
+#include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QtTest>
 
@@ -35,13 +39,18 @@ class tst_ConfigureManager : public QObject {
 private Q_SLOTS:
     void init();
     void missingFileGivesDefaults();
+    void specialFileGivesDefaults_data();
+    void specialFileGivesDefaults();
     void values_data();
     void values();
     void firstOfTwoSameKeysWins();
+    void manyKeysAreReadInOneWalk();
     void setValueRewritesTheFirstKey();
     void setValueRefusesWithoutValueElement();
     void translatorsOfTheLanguage_data();
     void translatorsOfTheLanguage();
+    void translationsAreReadOnlyFromRegularFiles_data();
+    void translationsAreReadOnlyFromRegularFiles();
 
 private:
     kel::ConfigureManager& config = kel::ConfigureManager::Instance();
@@ -72,6 +81,21 @@ void tst_ConfigureManager::missingFileGivesDefaults()
     QVERIFY(config.getLanguages().isEmpty());
     // The remembered path stays the last file that was read.
     QVERIFY(config.setValue(kel::ConfigureManager::Translator, QStringLiteral("0")));
+}
+
+void tst_ConfigureManager::specialFileGivesDefaults_data() { addSpecialFileRows(); }
+
+void tst_ConfigureManager::specialFileGivesDefaults()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    // Start-up once waited for ever on a FIFO and ended in bad_alloc on a link to /dev/zero.
+    const SpecialFileAt special(kind, path, setupFile(key("Filter", "1") + key("VersionType", "0")), kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("Setup.xml"));
+    QCOMPARE(config.load(path), read);
+    QCOMPARE(config.getFilter(), read);
+    QCOMPARE(config.getVersionType(), read ? 0 : 1);
 }
 
 void tst_ConfigureManager::values_data()
@@ -118,6 +142,23 @@ void tst_ConfigureManager::firstOfTwoSameKeysWins()
     QVERIFY(writeFile(path, setupFile(key("Skin", "First") + key("Skin", "Second"))));
     QVERIFY(config.load(path));
     QCOMPARE(config.find(kel::ConfigureManager::Skin)->getValue(), QStringLiteral("First"));
+}
+
+void tst_ConfigureManager::manyKeysAreReadInOneWalk()
+{
+    constexpr int Keys = 3000;
+    QByteArray keys;
+    for (int i = 0; i < Keys; ++i)
+        keys += key("Key" + QByteArray::number(i), QByteArray::number(i));
+    QVERIFY(writeFile(path, setupFile(keys + key("Filter", "1"))));
+    SiblingSteps::count() = 0;
+    QVERIFY(config.load(path));
+    QVERIFY2(SiblingSteps::count() <= 10 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QVERIFY(config.getFilter());
+    SiblingSteps::count() = 0;
+    QVERIFY(config.setValue(kel::ConfigureManager::Filter, QStringLiteral("0")));
+    QVERIFY2(SiblingSteps::count() <= 10 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QVERIFY(!config.getFilter());
 }
 
 void tst_ConfigureManager::setValueRewritesTheFirstKey()
@@ -174,6 +215,34 @@ void tst_ConfigureManager::translatorsOfTheLanguage()
     QCOMPARE(languages.getLocale(), locale);
     QCOMPARE(QCoreApplication::translate("tst_LanaguageManager", "Refresh"), refresh);
     kelui::SetTargetPath(QString());
+}
+
+void tst_ConfigureManager::translationsAreReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+void tst_ConfigureManager::translationsAreReadOnlyFromRegularFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QFile catalogue(QStringLiteral(TEST_TRANSLATION_FILE));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("translations")));
+    const QString file = dir.filePath(QStringLiteral("translations/vessatool_zh.qm"));
+    QFile::remove(file);
+    // Zero bytes after a catalogue end it, as they do in the catalogue's own format.
+    const SpecialFileAt special(kind, file, catalogue.readAll(), kelui::File::DocumentLimit, '\0');
+    QVERIFY(special.isMade());
+    kelui::SetTargetPath(dir.path());
+    QVERIFY(writeFile(path, setupFile(key("Translator", "1"))));
+    QVERIFY(config.load(path));
+
+    expectRefusal(kind, read, QStringLiteral("vessatool_zh.qm"));
+    kel::LanaguageManager& languages = kel::LanaguageManager::Instance();
+    languages.loadTranslators();
+    QCOMPARE(languages.translators().size(), 3);
+    QCOMPARE(languages.translators().at(0)->isEmpty(), !read);
+    QCOMPARE(QCoreApplication::translate("tst_LanaguageManager", "Refresh"), read ? QString::fromUtf8("刷新") : QStringLiteral("Refresh"));
+    kelui::SetTargetPath(QString());
+    QFile::remove(file);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigureManager)

@@ -1,4 +1,8 @@
 #include "DeviceTableTestData.h"
+#include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include "Table/IpStandardItem.h"
 #include "Table/ItemDataRole.h"
@@ -82,6 +86,9 @@ private Q_SLOTS:
     void columnOrderFile_data();
     void columnOrderFile();
     void movedColumnIsSavedForNextStart();
+    void largeColumnFileIsReadInOneWalk();
+    void columnFileIsReadOnlyWhenRegular_data();
+    void columnFileIsReadOnlyWhenRegular();
     void lookupsMatchScanAfterSortAndRemoval();
     void checkedRowsFollowTicks();
     void sortedLargeTableEmptiesQuickly_data();
@@ -480,6 +487,40 @@ void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
     // Back again, the other way round.
     QVERIFY(next.saveColumnOrder(DeviceInfoModel::PortColumn, 2, 5));
     QCOMPARE(readFile(columnPath()), columnFile(identityValues()));
+}
+
+void tst_DeviceInfoModel::largeColumnFileIsReadInOneWalk()
+{
+    constexpr int Columns = 3000;
+    QList<QByteArray> values = identityValues();
+    while (values.size() < Columns)
+        values.append(QByteArray::number(values.size()));
+    QVERIFY(writeFile(columnPath(), columnFile(values)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*default column order")));
+    SiblingSteps::count() = 0;
+    DeviceInfoModel model;
+    QVERIFY2(SiblingSteps::count() <= 10 * Columns, qPrintable(QString::number(SiblingSteps::count())));
+    QCOMPARE(columnMap(model), identityMap());
+}
+
+void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular_data() { addSpecialFileRows(); }
+
+void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QList<QByteArray> swapped = identityValues();
+    std::swap(swapped[2], swapped[3]);
+    QVERIFY(QFile::remove(columnPath()));
+    const SpecialFileAt special(kind, columnPath(), columnFile(swapped), kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("ColumnConfig.xml"));
+    if (!read)
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*cannot be read; the default column order")));
+    DeviceInfoModel model;
+    QCOMPARE(model.getColumn(2), read ? 3 : 2);
+    QCOMPARE(model.getColumn(3), read ? 2 : 3);
 }
 
 void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()

@@ -5,6 +5,7 @@
 #include "VessaCallLog.h"
 
 #include "GuidAndQustionDialog.h"
+#include "RecoveryFiles.h"
 #include "WarningDialog.h"
 
 #include "ComboBox/ComboBox.h"
@@ -151,6 +152,79 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(VESSA_Test_CheckSecret(Serial.constData(), "guid", guid.left(guid.indexOf('\0')).constData()), 1);
+    }
+
+    void numberedExportTakesTheFirstFreeName_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("first name a regular file") << "file" << 1;
+        QTest::newRow("first name a dangling link") << "link" << 1;
+        QTest::newRow("names up to -99 taken") << "file" << 99;
+        QTest::newRow("all 100 names taken") << "file" << 100;
+    }
+
+    void numberedExportTakesTheFirstFreeName()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(int, taken);
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("numbered-XXXXXX")));
+        const QString first = target.filePath(QStringLiteral("SETUP-1-202601021530.xml"));
+        const auto numbered = [&target](int number) {
+            return number == 1 ? target.filePath(QStringLiteral("SETUP-1-202601021530.xml"))
+                               : target.filePath(QStringLiteral("SETUP-1-202601021530-%1.xml").arg(number));
+        };
+        const QString linkTarget = target.filePath(QStringLiteral("elsewhere.xml"));
+        for (int number = 1; number <= taken; ++number) {
+            if (obstacle == QLatin1String("link")) {
+                QVERIFY(QFile::link(linkTarget, numbered(number)));
+            } else {
+                QFile file(numbered(number));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("taken");
+            }
+        }
+
+        const QString written = VessaTool::writeNewOwnerOnlyFile(first, "guid");
+
+        QCOMPARE(written, taken < 100 ? numbered(taken + 1) : QString());
+        if (!written.isEmpty())
+            QCOMPARE(fileBytes(written), QByteArray("guid"));
+        QVERIFY(!QFileInfo::exists(linkTarget));
+        for (int number = 1; number <= taken; ++number) {
+            if (obstacle == QLatin1String("link"))
+                QVERIFY(QFileInfo(numbered(number)).isSymLink());
+            else
+                QCOMPARE(fileBytes(numbered(number)), QByteArray("taken"));
+        }
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::System).size(), taken + (written.isEmpty() ? 0 : 1));
+    }
+
+    void exportWithEveryNameTakenFails()
+    {
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("full-XXXXXX")));
+        // Whatever minute the export falls in, all its names are taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QDateTime& time : { now, now.addSecs(60) }) {
+            const QString stem = target.filePath(QString::fromLatin1(Serial) + QLatin1Char('-') + time.toString(QStringLiteral("yyyyMMddHHmm")));
+            for (int number = 1; number <= 100; ++number) {
+                QFile taken(number == 1 ? stem + QStringLiteral(".xml") : stem + QStringLiteral("-%1.xml").arg(number));
+                QVERIFY(taken.open(QIODevice::WriteOnly));
+                taken.write("taken");
+            }
+        }
+        GuidAndQustionDialog dialog(nullptr, true, true, true);
+        dialog.setDeviceInfoList(selectedDevices({ QString::fromLatin1(Serial) }));
+        dialog.setPassword(Password);
+        dialog.findChild<QLineEdit*>(QStringLiteral("m_lineEditFilePath"))->setText(target.path());
+        dialog.findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
+
+        QCOMPARE(m_shown, QStringList { QStringLiteral("Export failed.") });
+        QCOMPARE(dialog.getDeviceInfoList().value(0)[7], QStringLiteral("Export Failed"));
+        const QFileInfoList files = QDir(target.path()).entryInfoList(QDir::Files);
+        QCOMPARE(files.size(), 200);
+        for (const QFileInfo& file : files)
+            QCOMPARE(fileBytes(file.filePath()), QByteArray("taken"));
     }
 
 private:

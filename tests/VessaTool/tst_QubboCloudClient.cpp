@@ -1,6 +1,8 @@
 #include "CloudSettings.h"
+#include "Core/File.h"
 #include "HttpsTestServer.h"
 #include "QubboCloudClient.h"
+#include "SpecialFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -74,6 +76,50 @@ private Q_SLOTS:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
         QCOMPARE(CloudSettings::load().baseUrl(), QUrl(QStringLiteral("https://www.qubbo.com")));
         QCOMPARE(CloudSettings::load().transferTimeout(), 30000);
+    }
+
+    void settingsAreReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+    void settingsAreReadOnlyFromRegularFiles()
+    {
+        QFETCH(SpecialFile, kind);
+        QFETCH(bool, read);
+        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/VessaTool");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(folder + QStringLiteral("/Cloud.ini"));
+        const SpecialFileAt special(kind, folder + QStringLiteral("/Cloud.ini"), "[General]\nBaseUrl=https://cloud.example.test\nTransferTimeout=1500\n",
+            kelui::File::DocumentLimit, '\n');
+        QVERIFY(special.isMade());
+        expectRefusal(kind, read, QStringLiteral("Cloud.ini"));
+        const CloudSettings settings = CloudSettings::load();
+        QCOMPARE(settings.baseUrl(), QUrl(read ? QStringLiteral("https://cloud.example.test") : QStringLiteral("https://www.qubbo.com")));
+        QCOMPARE(settings.transferTimeout(), read ? 1500 : 30000);
+    }
+
+    void authoritiesAreReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+    void authoritiesAreReadOnlyFromRegularFiles()
+    {
+        QFETCH(SpecialFile, kind);
+        QFETCH(bool, read);
+        QFile authority(QDir(m_certificates.path()).filePath(QStringLiteral("ca.pem")));
+        QVERIFY(authority.open(QIODevice::ReadOnly));
+        const QString path = QDir(m_certificates.path()).filePath(QStringLiteral("special-ca.pem"));
+        const SpecialFileAt special(kind, path, authority.readAll(), kelui::File::DocumentLimit, '\n');
+        QVERIFY(special.isMade());
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(UnbindPath, json("{\"resultCode\":\"0\"}"));
+        CloudSettings settings = settingsFor(*server);
+        settings.setCaFile(path);
+        expectRefusal(kind, read, QStringLiteral("special-ca.pem"));
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No certificate could be read from the cloud CA file")));
+        QubboCloudClient client(settings);
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE(failed.count() + answered.count(), 1);
+        QCOMPARE(answered.count(), read ? 1 : 0);
     }
 
     void transferTimeOutMustBePositive_data()

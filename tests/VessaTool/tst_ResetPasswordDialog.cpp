@@ -1,6 +1,7 @@
 #include "EmailSecurityTipDialog.h"
 #include "ModalAnswerer.h"
 #include "PaneTesting.h"
+#include "RecoveryFiles.h"
 #include "ResetPasswordDialog.h"
 #include "VessaCallLog.h"
 #include "VessaHandler.h"
@@ -532,14 +533,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("qrKey");
         QTest::addColumn<int>("command");
-        QTest::newRow("key QR supported: command 2") << true << 2;
-        QTest::newRow("plain key: command 1") << false << 1;
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("key QR supported: command 2") << true << 2 << KeyData;
+        QTest::newRow("plain key: command 1") << false << 1 << KeyData;
+        const QByteArray digits = QByteArray("0123456789ABCDEF").repeated(24);
+        QTest::newRow("key QR supported: a key that fills its 384 bytes") << true << 2 << digits.left(384);
+        QTest::newRow("plain key: a key that fills its 256 bytes") << false << 1 << digits.left(256);
     }
 
     void exportsKeyAndShowsItsQrCode()
     {
         QFETCH(bool, qrKey);
         QFETCH(int, command);
+        QFETCH(QByteArray, key);
+        if (key != KeyData) {
+            VESSA_Test_Reset();
+            QCOMPARE(VESSA_Test_AddDevices(deviceText("keyData = " + key + "\n").constData()), 1);
+        }
         QTemporaryDir target(m_folder.filePath(QStringLiteral("export-XXXXXX")));
         m_chosenFolder = target.path();
         ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), qrKey, true, false, false, false, 0, 0, QString());
@@ -548,7 +558,7 @@ private Q_SLOTS:
         QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
 
         // The first export of the process starts in the home folder.
-        if (qrKey)
+        if (qrKey && key == KeyData)
             QCOMPARE(m_chooserStarts.value(0), QDir::homePath());
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.at(0).text, QStringLiteral("Exported."));
@@ -559,7 +569,7 @@ private Q_SLOTS:
         QCOMPARE(files.at(0).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QFile exported(files.at(0).filePath());
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QCOMPARE(exported.readAll(), KeyData);
+        QCOMPARE(exported.readAll(), key);
         const QList<LoggedCall> reads = loggedCallsNamed(QStringLiteral("VESSA_GetDeviceConfig"));
         QCOMPARE(reads.size(), 1);
         QCOMPARE(reads.at(0).args.value(0), Serial + '\0');
@@ -980,6 +990,36 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
     }
 
+    void keyFileReadsAsText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("key");
+        const QByteArray mebibyte(1024 * 1024, 'k');
+        QTest::newRow("a carriage return inside the key stays") << QByteArray("AB\rCD") << true << QByteArray("AB\rCD");
+        QTest::newRow("line-end pairs read as line feeds") << QByteArray("AB\r\nCD\r\nEF") << true << QByteArray("AB\nCD\nEF");
+        QTest::newRow("closing line ends dropped") << QByteArray("AB\r\n\r\n\n") << true << QByteArray("AB");
+        QTest::newRow("closing carriage return dropped") << QByteArray("AB\r\rCD\r") << true << QByteArray("AB\r\rCD");
+        QTest::newRow("empty file") << QByteArray() << true << QByteArray();
+        QTest::newRow("exactly 1 MiB read whole") << mebibyte << true << mebibyte;
+        QTest::newRow("1 MiB of key and its line end") << mebibyte.left(mebibyte.size() - 2) + "\r\n" << true << mebibyte.left(mebibyte.size() - 2);
+        QTest::newRow("one byte past 1 MiB") << mebibyte + 'k' << false << QByteArray();
+    }
+
+    void keyFileReadsAsText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        QFETCH(QByteArray, key);
+        const QString path = writeFile(QStringLiteral("key.xml"), content);
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not read: .*key\\.xml holds more than 1048576 bytes$")));
+        const std::optional<QByteArray> imported = VessaTool::readKeyFile(path);
+        QCOMPARE(imported.has_value(), read);
+        if (read)
+            QCOMPARE(*imported, key);
+    }
+
     void importsOnlyRegularFiles_data()
     {
         QTest::addColumn<int>("mode");
@@ -989,9 +1029,11 @@ private Q_SLOTS:
         QTest::newRow("key file: a FIFO") << 0 << "fifo";
         QTest::newRow("key file: one byte over 1 MiB") << 0 << "large";
         QTest::newRow("key file: a folder") << 0 << "folder";
+        QTest::newRow("key file: /dev/zero through a link") << 0 << "zero-link";
         QTest::newRow("GUID file: a device that never ends") << 1 << "/dev/zero";
         QTest::newRow("GUID file: a FIFO") << 1 << "fifo";
         QTest::newRow("GUID file: a folder") << 1 << "folder";
+        QTest::newRow("GUID file: /dev/zero through a link") << 1 << "zero-link";
     }
 
     void importsOnlyRegularFiles()
@@ -1011,6 +1053,9 @@ private Q_SLOTS:
             QCOMPARE(large.write(QByteArray(1024 * 1024 + 1, 'k')), qint64(1024 * 1024 + 1));
         } else if (kind == QLatin1String("folder")) {
             path = folder.path();
+        } else if (kind == QLatin1String("zero-link")) {
+            path = folder.filePath(QStringLiteral("answer.xml"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         } else if (kind == QLatin1String("missing")) {
             path = folder.filePath(QStringLiteral("missing.xml"));
         }

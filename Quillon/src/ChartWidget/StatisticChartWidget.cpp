@@ -1,6 +1,7 @@
 #include "ChartWidget/StatisticChartWidget.h"
 
 #include "ChartWidget/ChartWebView.h"
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 
 #include <QDir>
@@ -52,8 +53,14 @@ QString privateCopyOf(const QString& folder)
             const QDir source(folder);
             const QStringList files = source.entryList(QDir::Files);
             for (const QString& file : files) {
-                if (!file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-                    QFile::copy(source.filePath(file), copy->filePath(file));
+                if (file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+                    continue;
+                // Read as the program reads any file: a FIFO or a device among the pages would
+                // hold the copy up for ever.
+                const std::optional<QByteArray> page = kelui::File::ReadRegular(source.filePath(file), kelui::File::DocumentLimit);
+                QFile target(copy->filePath(file));
+                if (page && target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                    target.write(*page);
             }
         }
     }
@@ -184,7 +191,7 @@ void StatisticChartWidget::ShowKind(int kind, const std::function<void()>& fillT
 bool StatisticChartWidget::DrawChart(int kind, const QString& document)
 {
     QSaveFile file(m_folder + DataFileName(kind));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!kelui::File::OpenSaveFile(file))
         return false;
     QTextCodec* codec = QTextCodec::codecForLocale();
     QTextStream stream(&file);
@@ -270,7 +277,7 @@ bool StatisticChartWidget::ExportChart(QString path)
         return false;
     // Saved aside and moved over the old file only when complete: a failed save keeps it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!kelui::File::OpenSaveFile(file))
         return false;
     if (!picture.save(&file, QFileInfo(path).suffix().toLower().toLatin1().constData())) {
         file.cancelWriting();
@@ -318,7 +325,10 @@ QString StatisticChartWidget::Attribute(const QString& text)
             escaped += QLatin1String("&quot;");
             break;
         default: {
-            const QString character = QString::fromUcs4(&codePoint, 1);
+            // Not QString::fromUcs4(): it takes a U+FEFF at the start for a byte order mark and
+            // drops it, and here every character is at the start.
+            const QChar units[] = { QChar(QChar::highSurrogate(codePoint)), QChar(QChar::lowSurrogate(codePoint)) };
+            const QString character = QChar::requiresSurrogates(codePoint) ? QString(units, 2) : QString(QChar(codePoint));
             if (codec->canEncode(character))
                 escaped += character;
             else

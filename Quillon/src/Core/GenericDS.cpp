@@ -1,9 +1,9 @@
 #include "Core/GenericDS.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/File.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -406,13 +406,27 @@ namespace {
 
 }
 
+struct GenericDS::Document {
+    QDomDocument dom;
+    // Counts the changes to which elements the document holds, so that a list of children
+    // knows when it is out of date.
+    quint64 elementChanges = 0;
+};
+
+struct GenericDS::ChildIndex {
+    QDomElement parent;
+    quint64 elementChanges = 0;
+    bool listed = false;
+    QVector<QDomElement> children;
+};
+
 GenericDS::GenericDS()
     : m_element(std::make_shared<QDomElement>())
-    , m_document(std::make_shared<QDomDocument>())
+    , m_document(std::make_shared<Document>())
 {
 }
 
-GenericDS::GenericDS(const QDomElement& element, const std::shared_ptr<QDomDocument>& document)
+GenericDS::GenericDS(const QDomElement& element, const std::shared_ptr<Document>& document)
     : m_element(std::make_shared<QDomElement>(element))
     , m_document(document)
 {
@@ -426,22 +440,45 @@ GenericDS::~GenericDS() = default;
 
 GenericDS GenericDS::handleOn(const QDomElement& element) const { return GenericDS(element, m_document); }
 
+void GenericDS::elementsChanged() { ++m_document->elementChanges; }
+
+// Walking the siblings up to the index on every call made the callers' loops over all children
+// quadratic: a file of 20,000 keys took half a minute to read.
+const GenericDS::ChildIndex& GenericDS::childIndex() const
+{
+    if (!m_childIndex)
+        m_childIndex = std::make_shared<ChildIndex>();
+    ChildIndex& index = *m_childIndex;
+    if (index.listed && index.parent == *m_element && index.elementChanges == m_document->elementChanges)
+        return index;
+    index.parent = *m_element;
+    index.elementChanges = m_document->elementChanges;
+    index.listed = true;
+    index.children.clear();
+    for (QDomElement child = m_element->firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        index.children.append(child);
+    return index;
+}
+
 bool GenericDS::loadXML(const QString& path)
 {
     if (path.isNull())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Line ends are left to the parser, which reads a carriage return and line feed pair, and a
+    // lone carriage return, as one line feed.
+    const std::optional<QByteArray> content = File::ReadRegular(path, File::DocumentLimit);
+    if (!content)
         return false;
 
     QDomDocument document;
     ParseError error;
-    if (!parseFaithfully(file.readAll(), document, error)) {
+    if (!parseFaithfully(*content, document, error)) {
         qCWarning(lcQuillonCore, "%s does not parse at line %d, column %d: %s", qUtf8Printable(path), error.line, error.column, qUtf8Printable(error.message));
         document = QDomDocument();
     }
-    *m_document = document;
+    m_document->dom = document;
     *m_element = document.documentElement();
+    elementsChanged();
     return true;
 }
 
@@ -456,20 +493,21 @@ bool GenericDS::loadXmlString(const QString& xml)
         return false;
     QXmlStreamReader again(xml);
     restoreBlankValues(document, again);
-    *m_document = document;
+    m_document->dom = document;
     *m_element = document.documentElement();
+    elementsChanged();
     return true;
 }
 
 bool GenericDS::SaveXML(const QString& path)
 {
-    if (nestingDepth(*m_document) > kMaxNesting) {
+    if (nestingDepth(m_document->dom) > kMaxNesting) {
         qCWarning(lcQuillonCore, "Cannot write %s: elements nested deeper than %d levels", qUtf8Printable(path), kMaxNesting);
         return false;
     }
-    const QByteArray content = serialise(*m_document);
+    const QByteArray content = serialise(m_document->dom);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!File::OpenSaveFile(file) || file.write(content) != content.size() || !file.commit()) {
         qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }
@@ -478,28 +516,22 @@ bool GenericDS::SaveXML(const QString& path)
 
 bool GenericDS::CreateASRoot(const QString& name)
 {
-    m_document->appendChild(m_document->createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
-    *m_element = m_document->createElement(name);
-    m_document->appendChild(*m_element);
+    QDomDocument& document = m_document->dom;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
+    *m_element = document.createElement(name);
+    document.appendChild(*m_element);
+    elementsChanged();
     return true;
 }
 
 QString GenericDS::GetName() const { return m_element->tagName(); }
 
-int GenericDS::GetChildrenCount() const
-{
-    int count = 0;
-    for (QDomElement child = m_element->firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        ++count;
-    return count;
-}
+int GenericDS::GetChildrenCount() const { return childIndex().children.size(); }
 
 GenericDS GenericDS::GetChild(int index) const
 {
-    QDomElement child = m_element->firstChildElement();
-    for (int i = 0; i < index && !child.isNull(); ++i)
-        child = child.nextSiblingElement();
-    return handleOn(index >= 0 ? child : QDomElement());
+    const QVector<QDomElement>& children = childIndex().children;
+    return handleOn(index >= 0 && index < children.size() ? children.at(index) : QDomElement());
 }
 
 GenericDS GenericDS::GetChildByName(const QString& name) const
@@ -517,6 +549,7 @@ GenericDS GenericDS::CreateChild(const QString& name)
         return handleOn(QDomElement());
     QDomElement child = m_element->ownerDocument().createElement(name);
     m_element->appendChild(child);
+    elementsChanged();
     return handleOn(child);
 }
 
@@ -524,6 +557,7 @@ bool GenericDS::RemoveChild(const QString& name)
 {
     // QDom leaves a node that is not a direct child in place.
     m_element->removeChild(*GetChildByName(name).m_element);
+    elementsChanged();
     return true;
 }
 
@@ -533,6 +567,7 @@ bool GenericDS::RemoveChild(int index)
     if (child.isNull())
         return false;
     m_element->removeChild(child);
+    elementsChanged();
     return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QDomDocument;
 class QDomElement;
 
 namespace kelui {
@@ -36,16 +35,18 @@ public:
     virtual ~GenericDS();
 
     /**
-     * Reads the file into the document and makes its root the current element. False when the
-     * path is null or the file cannot be opened; a file that does not parse gives true, an empty
-     * document and a logged warning.
+     * Reads the file into the document and makes its root the current element. False, and nothing
+     * changed, when the path is null or the file cannot be read as File::ReadRegular() reads with
+     * File::DocumentLimit (missing, no regular file, or longer); a file that does not parse gives
+     * true, an empty document and a logged warning.
      */
     bool loadXML(const QString& path);
     /** Parses the text (namespaces processed); false, and nothing changed, when it does not parse. */
     bool loadXmlString(const QString& xml);
     /**
      * Writes the whole document to the file through a temporary file that replaces it only when
-     * everything was written; false (the old file intact) when the file cannot be written.
+     * everything was written; false (the old file intact) when the file cannot be written or its
+     * name leads to something other than a regular file.
      */
     bool SaveXML(const QString& path);
     /**
@@ -55,9 +56,13 @@ public:
     bool CreateASRoot(const QString& name);
 
     QString GetName() const;
-    /** The number of child elements (text and other nodes are not counted). */
+    /**
+     * The number of child elements (text and other nodes are not counted). The children are
+     * listed once per handle and kept until the document's elements change, so that a loop of
+     * GetChildrenCount() and GetChild(i) costs one walk over them.
+     */
     int GetChildrenCount() const;
-    /** The index-th child element, counting elements only. */
+    /** The index-th child element, counting elements only; in constant time, as GetChildrenCount(). */
     GenericDS GetChild(int index) const;
     /** The first descendant element with the tag name, in document order. */
     GenericDS GetChildByName(const QString& name) const;
@@ -83,11 +88,17 @@ public:
     QString GetAttribute(const QString& name, const QString& defaultValue = QString()) const;
 
 private:
-    GenericDS(const QDomElement& element, const std::shared_ptr<QDomDocument>& document);
+    struct Document;
+    struct ChildIndex;
+
+    GenericDS(const QDomElement& element, const std::shared_ptr<Document>& document);
     GenericDS handleOn(const QDomElement& element) const;
+    const ChildIndex& childIndex() const;
+    void elementsChanged();
 
     std::shared_ptr<QDomElement> m_element;
-    std::shared_ptr<QDomDocument> m_document;
+    std::shared_ptr<Document> m_document;
+    mutable std::shared_ptr<ChildIndex> m_childIndex;
 };
 
 }

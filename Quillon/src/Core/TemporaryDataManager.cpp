@@ -1,7 +1,11 @@
 #include "Core/TemporaryDataManager.h"
 
+#include "Core/File.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -40,8 +44,22 @@ namespace {
 #endif
     }
 
+    // Qt's settings open their file the waiting way and read it whole: with a FIFO or a device in
+    // its place the store keeps nothing rather than hang or exhaust the program.
+    bool isUsableStorage(const QString& organizationName)
+    {
+        const QString path
+            = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + organizationName + QStringLiteral(".conf");
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return true;
+        return File::ReadRegular(path, File::DocumentLimit).has_value();
+    }
+
     std::unique_ptr<QSettings> openSettings(const QString& organizationName)
     {
+        if (!isUsableStorage(organizationName))
+            return nullptr;
         auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organizationName);
         settings->beginGroup(ownGroup());
         return settings;
@@ -59,21 +77,36 @@ TemporaryDataManager::TemporaryDataManager()
 
 TemporaryDataManager::~TemporaryDataManager() { Clear(); }
 
-void TemporaryDataManager::SetValue(const QString& key, const QVariant& value) { openSettings(m_organizationName)->setValue(key, value); }
+void TemporaryDataManager::SetValue(const QString& key, const QVariant& value)
+{
+    if (const auto settings = openSettings(m_organizationName))
+        settings->setValue(key, value);
+}
 
 QVariant TemporaryDataManager::GetValue(const QString& key, const QVariant& defaultValue) const
 {
-    return openSettings(m_organizationName)->value(key, defaultValue);
+    const auto settings = openSettings(m_organizationName);
+    return settings ? settings->value(key, defaultValue) : defaultValue;
 }
 
-void TemporaryDataManager::RemoveKey(const QString& key) { openSettings(m_organizationName)->remove(key); }
+void TemporaryDataManager::RemoveKey(const QString& key)
+{
+    if (const auto settings = openSettings(m_organizationName))
+        settings->remove(key);
+}
 
 void TemporaryDataManager::SetOrganizationName(const QString& organizationName) { m_organizationName = organizationName; }
 
-void TemporaryDataManager::Clear() { openSettings(m_organizationName)->remove(QString()); }
+void TemporaryDataManager::Clear()
+{
+    if (const auto settings = openSettings(m_organizationName))
+        settings->remove(QString());
+}
 
 void TemporaryDataManager::removeEndedProcessesData()
 {
+    if (!isUsableStorage(m_organizationName))
+        return;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organizationName);
     const QStringList groups = settings.childGroups();
     for (const QString& group : groups) {

@@ -16,7 +16,9 @@ namespace kelui {
  * processes running side by side never see or wipe each other's values. The group is emptied
  * when the store is created and when it is destroyed at exit; groups left behind by processes
  * that no longer run (a crash) are removed when the next process creates its store.
- * Every call opens the settings afresh, so each write is flushed at once.
+ * Every call opens the settings afresh, so each write is flushed at once. While the settings file
+ * is no regular file, or holds more than File::DocumentLimit bytes, nothing is kept and every
+ * value reads as its default.
  */
 class QUILLON_EXPORT TemporaryDataManager : public UiSingleton<TemporaryDataManager> {
     friend class UiSingleton<TemporaryDataManager>;

@@ -1,5 +1,8 @@
 #include "Dialogs/ChaseDialog.h"
 
+#include "Core/File.h"
+
+#include <QBuffer>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -94,7 +97,7 @@ public:
         update();
     }
 
-    void SetImage(const QString& path) { m_image = QImage(path); }
+    void SetImage(const QString& path) { m_image = File::ReadImage(path); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -133,7 +136,16 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
     setConfirmButtonVisible(false);
     setCancelButtonVisible(bShowCancel);
 
-    auto* movie = new QMovie(moviePath, QByteArray(), this);
+    // A file on disk is read once, as every file is read, and the frames come from memory: a movie
+    // on the path would open it the waiting way and read a device without end. Resources are safe.
+    auto* movie = new QMovie(this);
+    if (moviePath.startsWith(QLatin1Char(':'))) {
+        movie->setFileName(moviePath);
+    } else {
+        auto* frames = new QBuffer(movie);
+        frames->setData(File::ReadRegular(moviePath, File::PictureLimit).value_or(QByteArray()));
+        movie->setDevice(frames);
+    }
     m_pLabelMovie->setMovie(movie);
     movie->start();
     m_pLabelMovie->setAlignment(Qt::AlignCenter);

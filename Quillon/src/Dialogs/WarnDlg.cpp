@@ -1,6 +1,7 @@
 #include "Dialogs/WarnDlg.h"
 
 #include "CheckWidget/CheckBox.h"
+#include "Core/File.h"
 #include "Dialogs/GuardedDialog.h"
 #include "Dialogs/SnapShotDialog.h"
 #include "InitGuiModule.h"
@@ -550,7 +551,8 @@ void SnapshotInfoWnd::SetFilePath(const QString& path)
     const int width = m_ui->m_pLabelPath->contentsRect().width() - 8;
     const QString shown = QFontMetrics(font()).elidedText(path, Qt::ElideRight, width, Qt::TextShowMnemonic);
     m_ui->m_pLabelPath->setHtml(folderLink(path, shown, QStringLiteral("color: rgb(255, 255, 255);")));
-    m_ui->m_pLabelPic->setPixmap(QFileInfo::exists(path) ? QPixmap(path) : QPixmap(QStringLiteral(":images/Import/importStream.png")));
+    m_ui->m_pLabelPic->setPixmap(
+        QFileInfo::exists(path) ? QPixmap::fromImage(File::ReadImage(path)) : QPixmap(QStringLiteral(":images/Import/importStream.png")));
 }
 
 void SnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,8 +1,10 @@
 #include "PictureList/PicLabel.h"
 
 #include "Core/CoreLogging.h"
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -44,10 +46,9 @@ namespace {
 
     // What the reader of format will decode, from the headers alone; an invalid size when they do not
     // tell. (The format is asked for first: once the reader has read the headers it may name none.)
-    PictureHeader readHeader(QImageReader& reader, const QByteArray& format, const QString& path)
+    PictureHeader readHeader(QImageReader& reader, const QByteArray& format, const QByteArray& bytes)
     {
         PictureHeader header { reader.size(), reader.imageFormat() };
-        QFile file(path);
         if (format == "bmp") {
             // A negative height is a picture stored from its top row down.
             const qint64 height = qAbs(qint64(header.size.height()));
@@ -55,20 +56,24 @@ namespace {
         } else if (format == "gif") {
             // The reader reports the first frame but allocates the logical screen the header claims,
             // 32 bits a pixel.
-            const QByteArray screen = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
-            if (screen.size() < 10)
+            if (bytes.size() < 10)
                 return PictureHeader();
-            header.size = header.size.expandedTo(QSize(qFromLittleEndian<quint16>(screen.constData() + 6), qFromLittleEndian<quint16>(screen.constData() + 8)));
+            header.size = header.size.expandedTo(QSize(qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)));
             header.format = QImage::Format_ARGB32;
         } else if (format == "ico" || format == "cur") {
             // The directory says what the first picture claims to be; a PNG there is decoded at its
             // own size, whatever the claim (a bitmap there the reader bounds itself).
-            const QByteArray directory = file.open(QIODevice::ReadOnly) ? file.read(6 + 16) : QByteArray();
-            if (directory.size() < 6 + 16 || !file.seek(qFromLittleEndian<quint32>(directory.constData() + 6 + 12)))
+            if (bytes.size() < 6 + 16)
                 return PictureHeader();
-            if (file.peek(8) != QByteArray::fromHex("89504e470d0a1a0a"))
+            const quint32 offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
+            if (offset > quint32(bytes.size()))
+                return PictureHeader();
+            QByteArray embeddedBytes = bytes.mid(int(offset));
+            if (!embeddedBytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
                 return header;
-            QImageReader embedded(&file, "png");
+            QBuffer embeddedBuffer(&embeddedBytes);
+            embeddedBuffer.open(QIODevice::ReadOnly);
+            QImageReader embedded(&embeddedBuffer, "png");
             header = { embedded.size(), embedded.imageFormat() };
         }
         return header;
@@ -80,9 +85,12 @@ namespace {
     QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
     {
         *picture = QSize();
-        if (!QFileInfo(path).isFile())
+        std::optional<QByteArray> bytes = File::ReadRegular(path, File::PictureLimit);
+        if (!bytes)
             return QImage();
-        QImageReader reader(path);
+        QBuffer buffer(&*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         const QByteArray format = reader.format();
         if (format.isEmpty())
             return QImage();
@@ -90,12 +98,12 @@ namespace {
             qCWarning(lcQuillonCore, "Picture %s not shown: the cost of decoding a %s picture is not known before", qUtf8Printable(path), format.constData());
             return QImage();
         }
-        const PictureHeader header = readHeader(reader, format, path);
+        const PictureHeader header = readHeader(reader, format, *bytes);
         if (header.size.isEmpty())
             return QImage();
-        const qint64 bytes = qint64(header.size.width()) * header.size.height() * bytesPerPixel(header.format);
-        if (bytes > PicLabel::MaxPictureBytes) {
-            qCWarning(lcQuillonCore, "Picture %s not shown: it decodes to %lld bytes, more than %lld", qUtf8Printable(path), bytes, PicLabel::MaxPictureBytes);
+        const qint64 cost = qint64(header.size.width()) * header.size.height() * bytesPerPixel(header.format);
+        if (cost > PicLabel::MaxPictureBytes) {
+            qCWarning(lcQuillonCore, "Picture %s not shown: it decodes to %lld bytes, more than %lld", qUtf8Printable(path), cost, PicLabel::MaxPictureBytes);
             return QImage();
         }
         *picture = header.size;
@@ -176,7 +184,7 @@ PicLabel::~PicLabel() = default;
 
 void PicLabel::Init()
 {
-    m_pixmap = QPixmap(GetTargetPathFile(QStringLiteral("ChannelCapture/example_pic.png")));
+    m_pixmap = QPixmap::fromImage(File::ReadImage(GetTargetPathFile(QStringLiteral("ChannelCapture/example_pic.png"))));
     m_checkBox.setParent(this);
     m_checkBox.hide();
     connect(&m_checkBox, &QCheckBox::stateChanged, this, &PicLabel::SignalPicCheckStateChanged);

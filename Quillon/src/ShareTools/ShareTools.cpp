@@ -1,6 +1,6 @@
 #include "ShareTools/ShareTools.h"
 
-#include "Core/CoreLogging.h"
+#include "Core/File.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -56,7 +56,9 @@ MessgaeDebugger& MessgaeDebugger::operator<<(const QString& message)
     return *this;
 }
 
-void MessgaeDebugger::debugMessageRealize(const QString& message) { qCDebug(lcQuillonCore, "%s", qUtf8Printable(message)); }
+// Qt's own debug output, not the toolkit's category, which is off unless asked for: the file
+// errors written here are for the user's terminal.
+void MessgaeDebugger::debugMessageRealize(const QString& message) { qDebug("%s", qUtf8Printable(message)); }
 
 ShareLayoutClearner clearLayout() { return {}; }
 
@@ -106,16 +108,17 @@ QByteArray encodeToSytemCodec(const QString& text)
 
 QByteArray getFileContent(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Not Exists !"));
         return QByteArray();
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QByteArray> content = kelui::File::ReadRegular(path, kelui::File::DocumentLimit);
+    if (!content) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
         return QByteArray();
     }
-    return file.readAll();
+    // As text: only line-end pairs change.
+    return kelui::File::WithLineFeedLineEnds(*content);
 }
 
 bool saveFileContent(const QString& path, const QByteArray& data)
@@ -127,7 +130,7 @@ bool saveFileContent(const QString& path, const QByteArray& data)
     // Written beside the file and swapped in whole: emptying the file first would lose the old
     // content to any write that fails half way.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!kelui::File::OpenSaveFile(file)) {
         reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
         return false;
     }

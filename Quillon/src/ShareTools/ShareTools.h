@@ -78,8 +78,9 @@ QUILLON_EXPORT QString decodeFromSytemEncode(const QByteArray& bytes);
 QUILLON_EXPORT QByteArray encodeToSytemCodec(const QString& text);
 
 /**
- * The whole file read in text mode (carriage returns dropped); a null byte array, with a debug
- * message, when the file does not exist or cannot be opened.
+ * The whole file read as text (carriage return and line feed pairs read as line feeds) as
+ * kelui::File::ReadRegular() reads with its document cap; a null byte array, with a debug message,
+ * when the file does not exist or cannot be read.
  */
 QUILLON_EXPORT QByteArray getFileContent(const QString& path);
 /**

@@ -102,8 +102,8 @@ private:
  * Reads every ElementConfig of a layout file into the set, later ones replacing earlier ones of
  * the same type; a type that is no SplitType is skipped, and with configurableOnly, types outside
  * 201..205 too. An item whose cell does not fit a grid of MaxGridSide rows and columns (negative
- * numbers included) is left out. False only when the file cannot be opened; a file that does not
- * parse yields no layouts.
+ * numbers included) is left out. False only when the file cannot be read (GenericDS::loadXML()); a
+ * file that does not parse yields no layouts.
  */
 QUILLON_EXPORT bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, bool configurableOnly = false);
 

@@ -1,5 +1,6 @@
 #include "WidgetLayout/SelectCutNum.h"
 
+#include "Core/File.h"
 #include "PublicControlFunc.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
@@ -65,7 +66,7 @@ namespace {
     QIcon icon(const QString& fileName)
     {
         if (QFileInfo(fileName).isFile())
-            return QIcon(fileName);
+            return QIcon(QPixmap::fromImage(File::ReadImage(fileName)));
         return QIcon(QStringLiteral(":/kelui/WidgetLayout/Images/WidgetLayout/") + fileName);
     }
 

@@ -8,7 +8,10 @@ namespace {
 
     void registerStrengthTypes()
     {
-        // The short names as well, so that queued signals spelled with them find their types.
+        // The meta-object names the types as the class does: queued connections and signal spies
+        // look them up by those names. The class-scoped names serve callers that spell them so.
+        qRegisterMetaType<PasswordStrengtrhWidget::PasswordStrength>("PasswordStrength");
+        qRegisterMetaType<PasswordStrengtrhWidget::DisplayMode>("DisplayMode");
         qRegisterMetaType<PasswordStrengtrhWidget::PasswordStrength>("PasswordStrengtrhWidget::PasswordStrength");
         qRegisterMetaType<PasswordStrengtrhWidget::DisplayMode>("PasswordStrengtrhWidget::DisplayMode");
     }

@@ -14,8 +14,10 @@ namespace kelui {
  * segment its own level's colour; LowLevelAsWeak draws LowLevel as Weak. The modes are bits and
  * combine. Every setter emits its change signal, also when the value stays the same.
  *
- * The enumerations are spelled in full in signals, slots and properties, so that queued connections,
- * signal spies and style sheets resolve them; they are also known by their short class-scoped names.
+ * Signals, slots and properties name the enumerations as the class itself does, so that callers
+ * connect with SIGNAL(passwordStrengthChanged(PasswordStrength)); the types are registered under
+ * those names, their class-scoped names and their full names, so that queued connections, signal
+ * spies and style sheets resolve them.
  */
 class QUILLON_EXPORT PasswordStrengtrhWidget : public Widget {
     Q_OBJECT
@@ -23,8 +25,8 @@ class QUILLON_EXPORT PasswordStrengtrhWidget : public Widget {
     Q_PROPERTY(QColor weakColor READ weakColor WRITE setWeakColor NOTIFY weakColorChanged)
     Q_PROPERTY(QColor mediumColor READ mediumColor WRITE setMediumColor NOTIFY mediumColorChanged)
     Q_PROPERTY(QColor strongColor READ strongColor WRITE setStrongColor NOTIFY strongColorChanged)
-    Q_PROPERTY(kelui::PasswordStrengtrhWidget::PasswordStrength passwordStrength READ passwordStrength WRITE setPasswordStrength NOTIFY passwordStrengthChanged)
-    Q_PROPERTY(kelui::PasswordStrengtrhWidget::DisplayMode displayMode READ displayMode WRITE setDisplayMode NOTIFY displayModeChanged)
+    Q_PROPERTY(PasswordStrength passwordStrength READ passwordStrength WRITE setPasswordStrength NOTIFY passwordStrengthChanged)
+    Q_PROPERTY(DisplayMode displayMode READ displayMode WRITE setDisplayMode NOTIFY displayModeChanged)
 
 public:
     enum PasswordStrength {
@@ -60,16 +62,16 @@ public Q_SLOTS:
     void setWeakColor(QColor color);
     void setMediumColor(QColor color);
     void setStrongColor(QColor color);
-    void setPasswordStrength(kelui::PasswordStrengtrhWidget::PasswordStrength strength);
-    void setDisplayMode(kelui::PasswordStrengtrhWidget::DisplayMode mode);
+    void setPasswordStrength(PasswordStrength strength);
+    void setDisplayMode(DisplayMode mode);
 
 Q_SIGNALS:
     void lowLevelColorChanged(QColor color);
     void weakColorChanged(QColor color);
     void mediumColorChanged(QColor color);
     void strongColorChanged(QColor color);
-    void passwordStrengthChanged(kelui::PasswordStrengtrhWidget::PasswordStrength strength);
-    void displayModeChanged(kelui::PasswordStrengtrhWidget::DisplayMode mode);
+    void passwordStrengthChanged(PasswordStrength strength);
+    void displayModeChanged(DisplayMode mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,9 @@
 #include "ChartWidget/MainChartStatistic.h"
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
+#include "Core/File.h"
 #include "PublicControlFunc.h"
+#include "SpecialFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -546,6 +548,14 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
 {
     const QString runFolder = webFolder();
     StatisticChartWidget::SetFolderWritableCheck([runFolder](const QString& folder) { return folder != runFolder; });
+    // Files the copy must not take: a FIFO would hold it up for ever, a device never ends.
+    const SpecialFileAt fifo(SpecialFile::Fifo, runFolder + QStringLiteral("Fifo.html"));
+    const SpecialFileAt device(SpecialFile::DeviceLink, runFolder + QStringLiteral("Zero.html"));
+    const SpecialFileAt large(SpecialFile::PastCap, runFolder + QStringLiteral("Large.html"), "<html></html>", kelui::File::DocumentLimit);
+    const SpecialFileAt exact(SpecialFile::AtCap, runFolder + QStringLiteral("Exact.html"), "<html></html>", kelui::File::DocumentLimit);
+    QVERIFY(fifo.isMade() && device.isMade() && large.isMade() && exact.isMade());
+    expectRefusal(SpecialFile::DeviceLink, false, QStringLiteral("Zero.html"));
+    expectRefusal(SpecialFile::PastCap, false, QStringLiteral("Large.html"));
 
     auto first = makeWidget(Widget::RowsAndColumns);
     QVERIFY(first->Init());
@@ -562,6 +572,9 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
     QVERIFY(QFile::exists(copy + QStringLiteral("/MSColumn3D.xml")));
     QVERIFY(QFile::exists(copy + QStringLiteral("/Line2D.xml")));
     QVERIFY(QDir(runFolder).entryList({ QStringLiteral("*.xml") }).isEmpty());
+    QCOMPARE(QFileInfo(copy + QStringLiteral("/Exact.html")).size(), kelui::File::DocumentLimit);
+    for (const QString& refused : { QStringLiteral("Fifo.html"), QStringLiteral("Zero.html"), QStringLiteral("Large.html") })
+        QVERIFY2(!QFileInfo::exists(copy + QLatin1Char('/') + refused) && !QFileInfo(copy + QLatin1Char('/') + refused).isSymLink(), qPrintable(refused));
 }
 
 void tst_ChartWidget::pagesReadTheLocaleEncoding_data()
@@ -576,6 +589,10 @@ void tst_ChartWidget::pagesReadTheLocaleEncoding_data()
     QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << false << QStringLiteral("カメラ 東口");
     // Bytes 0x80 to 0x9F mean other characters to the web engine's reading of this name.
     QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << false << mixed + QChar(0x96) + QChar(0x80);
+    // A byte order mark is a character of the name wherever it stands, the start included.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("Gate") + QChar(0xFEFF) + QStringLiteral("East") + QChar(0xFEFF);
+    for (const char* codec : { "UTF-8", "GB18030", "Shift_JIS", "ISO-8859-1" })
+        QTest::newRow(QByteArray(codec).append(", byte order marks").constData()) << QByteArray(codec) << false << marked;
 }
 
 void tst_ChartWidget::pagesReadTheLocaleEncoding()
@@ -606,6 +623,8 @@ void tst_ChartWidget::pagesReadTheLocaleEncoding()
         return series.size() == 2 ? series.at(1).toMap().value(QStringLiteral("name")).toString() : QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(seriesName(), name, kPageTimeout);
+    // And shows it as written.
+    QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('text.legend-label')[1].textContent")).toString(), name);
     QVERIFY(readFile(webFolder() + QStringLiteral("MSColumn3D.xml")).startsWith(locale->fromUnicode(QStringLiteral("<graph baseFont='") + kFont)));
 }
 

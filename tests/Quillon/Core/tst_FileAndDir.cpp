@@ -1,11 +1,15 @@
 #include "Core/Dir.h"
 #include "Core/File.h"
+#include "SpecialFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +24,16 @@ private Q_SLOTS:
     void debugLinesAreOffByDefault();
     void readAllJoinsNamesInOrder_data();
     void readAllJoinsNamesInOrder();
+    void readsOnlyRegularFilesUpToTheCap_data();
+    void readsOnlyRegularFilesUpToTheCap();
+    void missingFileIsNotReadSilently();
+    void readsResources();
+    void readsAFileThatGrowsNoFurtherThanTheCap();
+    void readsPicturesByContent();
+    void replacesOnlyRegularFiles_data();
+    void replacesOnlyRegularFiles();
+    void onlyLineEndPairsBecomeLineFeeds_data();
+    void onlyLineEndPairsBecomeLineFeeds();
     void mkDirCreatesOneLevelForItsOwner();
     void mkPathCreatesEveryLevel();
     void relativePathsStartAtCurrentFolder();
@@ -109,6 +123,154 @@ void tst_FileAndDir::readAllJoinsNamesInOrder()
     for (int i = 0; i < missing; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Unable to open ")));
     QCOMPARE(kelui::File::ReadAll(names, dir.filePath(QStringLiteral("dir")) + suffix), text);
+}
+
+void tst_FileAndDir::readsOnlyRegularFilesUpToTheCap_data() { addSpecialFileRows(); }
+
+void tst_FileAndDir::readsOnlyRegularFilesUpToTheCap()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.qss"));
+    constexpr qint64 cap = 4096;
+    const SpecialFileAt file(kind, path, "QWidget {}", cap);
+    QVERIFY(file.isMade());
+
+    expectRefusal(kind, read, QStringLiteral("sheet.qss"));
+    QString failure;
+    const std::optional<QByteArray> bytes = kelui::File::ReadRegular(path, cap, &failure);
+    QCOMPARE(bytes.has_value(), read);
+    QCOMPARE(failure.isEmpty(), read);
+    if (read)
+        QCOMPARE(*bytes, QByteArray("QWidget {}") + QByteArray(cap - 10, ' '));
+
+    // The style sheets' reader, at its own cap.
+    const SpecialFileAt sheet(kind, dir.filePath(QStringLiteral("large.qss")), "QWidget {}", kelui::File::DocumentLimit);
+    QVERIFY(sheet.isMade());
+    expectRefusal(kind, read, QStringLiteral("large.qss"));
+    if (!read)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Unable to open .*large\\.qss: ")));
+    QCOMPARE(kelui::File::ReadAll(dir.filePath(QStringLiteral("large.qss"))).size(), read ? int(kelui::File::DocumentLimit) : 0);
+}
+
+void tst_FileAndDir::missingFileIsNotReadSilently()
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
+        if (type == QtWarningMsg)
+            warnings << line;
+    });
+    QTemporaryDir dir;
+    QString failure;
+    const bool missingRead = kelui::File::ReadRegular(dir.filePath(QStringLiteral("missing.xml")), 10, &failure).has_value();
+    const bool emptyRead = kelui::File::ReadRegular(QString(), 10).has_value();
+    qInstallMessageHandler(previous);
+    QVERIFY(!missingRead);
+    QVERIFY(!emptyRead);
+    QVERIFY(!failure.isEmpty());
+    QCOMPARE(warnings, QStringList());
+}
+
+void tst_FileAndDir::readsResources()
+{
+    QFile resource(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray expected = resource.readAll();
+    QCOMPARE(kelui::File::ReadRegular(resource.fileName(), expected.size()), std::optional<QByteArray>(expected));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not read: :/.*qtlogo-64\\.png holds more than \\d+ bytes$")));
+    QVERIFY(!kelui::File::ReadRegular(resource.fileName(), expected.size() - 1));
+    QVERIFY(!kelui::File::ReadImage(resource.fileName()).isNull());
+}
+
+void tst_FileAndDir::readsAFileThatGrowsNoFurtherThanTheCap()
+{
+    // The size the file had when opened is where reading starts, not where it ends.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("growing.log"));
+    writeFile(path, "start");
+    QFile file;
+    QVERIFY(kelui::File::OpenRegular(file, path));
+    QFile more(path);
+    QVERIFY(more.open(QIODevice::Append));
+    QCOMPARE(more.write(QByteArray(100, 'x')), qint64(100));
+    more.close();
+    QCOMPARE(file.size(), qint64(105));
+    file.close();
+    QCOMPARE(kelui::File::ReadRegular(path, 105)->size(), 105);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not read: .*growing\\.log holds more than 104 bytes$")));
+    QVERIFY(!kelui::File::ReadRegular(path, 104));
+}
+
+void tst_FileAndDir::readsPicturesByContent()
+{
+    QTemporaryDir dir;
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(red.save(&buffer, "PNG"));
+    // A picture under a name of another kind is still read by what it holds.
+    writeFile(dir.filePath(QStringLiteral("picture.jpg")), png);
+    const QImage read = kelui::File::ReadImage(dir.filePath(QStringLiteral("picture.jpg")));
+    QCOMPARE(read.size(), QSize(3, 2));
+    QCOMPARE(read.pixelColor(1, 1), QColor(Qt::red));
+    writeFile(dir.filePath(QStringLiteral("text.png")), "no picture");
+    QVERIFY(kelui::File::ReadImage(dir.filePath(QStringLiteral("text.png"))).isNull());
+    QVERIFY(kelui::File::ReadImage(dir.filePath(QStringLiteral("missing.png"))).isNull());
+}
+
+void tst_FileAndDir::replacesOnlyRegularFiles_data()
+{
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("a FIFO") << SpecialFile::Fifo;
+    QTest::newRow("/dev/zero through a link") << SpecialFile::DeviceLink;
+    QTest::newRow("a folder") << SpecialFile::Folder;
+}
+
+void tst_FileAndDir::replacesOnlyRegularFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.xml"));
+    {
+        const SpecialFileAt special(kind, path);
+        QVERIFY(special.isMade());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not written: .*/store\\.xml is not a regular file$")));
+        QSaveFile file(path);
+        QVERIFY(!kelui::File::OpenSaveFile(file));
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // A link to a regular file is written through and stays a link.
+    writeFile(dir.filePath(QStringLiteral("target.xml")), "old");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.xml")), path));
+    QSaveFile file(path);
+    QVERIFY(kelui::File::OpenSaveFile(file));
+    QCOMPARE(file.write("new"), qint64(3));
+    QVERIFY(file.commit());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(kelui::File::ReadRegular(dir.filePath(QStringLiteral("target.xml")), 3), std::optional<QByteArray>("new"));
+}
+
+void tst_FileAndDir::onlyLineEndPairsBecomeLineFeeds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("pairs") << QByteArray("a\r\nb\r\n") << QByteArray("a\nb\n");
+    QTest::newRow("lone carriage return stays") << QByteArray("AB\rCD") << QByteArray("AB\rCD");
+    QTest::newRow("carriage returns before a pair") << QByteArray("a\r\r\nb") << QByteArray("a\r\nb");
+    QTest::newRow("line feed then carriage return") << QByteArray("a\n\rb") << QByteArray("a\n\rb");
+    QTest::newRow("carriage return at the end") << QByteArray("a\r") << QByteArray("a\r");
+}
+
+void tst_FileAndDir::onlyLineEndPairsBecomeLineFeeds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, text);
+    QCOMPARE(kelui::File::WithLineFeedLineEnds(bytes), text);
 }
 
 void tst_FileAndDir::mkDirCreatesOneLevelForItsOwner()

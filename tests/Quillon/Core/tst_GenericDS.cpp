@@ -1,5 +1,9 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +51,13 @@ private Q_SLOTS:
     void setValueKeepsChildElements();
     void getValueLeavesArgumentWithoutText();
     void copiesShareDocumentAndElement();
+    void walkingChildrenTakesOneStepEach();
+    void childrenFollowChangesThroughAnyHandle();
 
     void unreadableFileIsFalse();
+    void readsOnlyRegularFilesUpToTheCap_data();
+    void readsOnlyRegularFilesUpToTheCap();
+    void lineEndsAreLeftToTheParser();
     void malformedFileIsEmptyAndLogged();
     void hostileFileIsRefused_data();
     void hostileFileIsRefused();
@@ -256,12 +265,100 @@ void tst_GenericDS::copiesShareDocumentAndElement()
     QCOMPARE(store.GetName(), QString("Other"));
 }
 
+void tst_GenericDS::walkingChildrenTakesOneStepEach()
+{
+    constexpr int Keys = 3000;
+    kelui::GenericDS store;
+    QVERIFY(store.loadXmlString(QStringLiteral("<Root>") + QStringLiteral("<Key><Value>1</Value></Key>text").repeated(Keys) + QStringLiteral("</Root>")));
+    SiblingSteps::count() = 0;
+    int values = 0;
+    for (int i = 0; i < store.GetChildrenCount(); ++i)
+        values += store.GetChild(i).GetChildByName(QStringLiteral("Value")).GetValue().toInt();
+    QCOMPARE(values, Keys);
+    QVERIFY2(SiblingSteps::count() <= 2 * Keys, qPrintable(QString::number(SiblingSteps::count())));
+    QCOMPARE(store.GetChild(Keys - 1).GetName(), QString("Key"));
+    QCOMPARE(store.GetChild(Keys).GetName(), QString());
+    QCOMPARE(store.GetChild(-1).GetName(), QString());
+}
+
+void tst_GenericDS::childrenFollowChangesThroughAnyHandle()
+{
+    kelui::GenericDS store;
+    QVERIFY(store.loadXmlString("<Root><A/><B/></Root>"));
+    QCOMPARE(store.GetChild(1).GetName(), QString("B"));
+
+    kelui::GenericDS copy = store;
+    QVERIFY(copy.RemoveChild(0));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetName(), QString("B"));
+
+    kelui::GenericDS child = store.GetChild(0);
+    QCOMPARE(child.GetChildrenCount(), 0);
+    child.CreateChild("Inner");
+    QCOMPARE(child.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetChild(0).GetName(), QString("Inner"));
+
+    // Another handle on the same element, not a copy.
+    kelui::GenericDS sameElement = store.GetChild(0);
+    QCOMPARE(sameElement.GetChildrenCount(), 1);
+    QVERIFY(child.RemoveChild("Inner"));
+    QCOMPARE(sameElement.GetChildrenCount(), 0);
+
+    store.GetChild(0).CreateChild("Deeper").CreateChild("C");
+    QCOMPARE(child.GetChild(0).GetName(), QString("Deeper"));
+    QVERIFY(copy.RemoveChild("B"));
+    QCOMPARE(store.GetChildrenCount(), 0);
+    copy.CreateChild("D");
+    QCOMPARE(store.GetChild(0).GetName(), QString("D"));
+
+    QVERIFY(copy.loadXmlString("<Other><E/><F/><G/></Other>"));
+    QCOMPARE(store.GetChildrenCount(), 3);
+    QCOMPARE(store.GetChild(2).GetName(), QString("G"));
+    QVERIFY(writeAll(path("children.xml"), "<Third><H/></Third>"));
+    QVERIFY(copy.loadXML(path("children.xml")));
+    QCOMPARE(store.GetChildrenCount(), 1);
+    QCOMPARE(store.GetChild(0).GetName(), QString("H"));
+
+    // Values are no elements: setting one keeps the list.
+    SiblingSteps::count() = 0;
+    store.GetChild(0).SetValue("v");
+    QCOMPARE(store.GetChild(0).GetValue(), QString("v"));
+    QCOMPARE(SiblingSteps::count(), qint64(0));
+}
+
 void tst_GenericDS::unreadableFileIsFalse()
 {
     kelui::GenericDS store = nestedValues();
     QVERIFY(!store.loadXML(path("missing.xml")));
     QVERIFY(!store.loadXML(QString()));
     QCOMPARE(store.GetChildrenCount(), 2);
+}
+
+void tst_GenericDS::readsOnlyRegularFilesUpToTheCap_data() { addSpecialFileRows(); }
+
+void tst_GenericDS::readsOnlyRegularFilesUpToTheCap()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    const QString file = path("kinds.xml");
+    const SpecialFileAt special(kind, file, "<Loaded><Key/></Loaded>\n", kelui::File::DocumentLimit, '\n');
+    QVERIFY(special.isMade());
+    kelui::GenericDS store = nestedValues();
+    expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+    QCOMPARE(store.loadXML(file), read);
+    QCOMPARE(store.GetName(), read ? QString("Loaded") : QString("Root"));
+    QCOMPARE(store.GetChildrenCount(), read ? 1 : 2);
+}
+
+void tst_GenericDS::lineEndsAreLeftToTheParser()
+{
+    QVERIFY(writeAll(path("lines.xml"), "<Root>\r\n<A>one\r\ntwo</A>\r\n<B>three\rfour</B>\r\n<C a=\"x\ry\"/>\r\n</Root>\r\n"));
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("lines.xml")));
+    QCOMPARE(store.GetChild(0).GetValue(), QString("one\ntwo"));
+    QCOMPARE(store.GetChild(1).GetValue(), QString("three\nfour"));
+    QCOMPARE(store.GetChild(2).GetAttribute("a"), QString("x y"));
 }
 
 void tst_GenericDS::malformedFileIsEmptyAndLogged()

@@ -1,7 +1,11 @@
 #include "PublicControlFunc.h"
 
+#include "Core/File.h"
+#include "SpecialFiles.h"
+
 #include <QAbstractItemModelTester>
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -57,6 +61,8 @@ private Q_SLOTS:
     void copyModelDataWithinOneModel();
 
     void missingPixmapIsNotCached();
+    void pixmapIsReadOnlyFromRegularFiles_data();
+    void pixmapIsReadOnlyFromRegularFiles();
     void roundedRegions_data();
     void roundedRegions();
 
@@ -481,6 +487,25 @@ void tst_PublicControlFunc::missingPixmapIsNotCached()
 
     QVERIFY(QFile::remove(path));
     QCOMPARE(kelui::QStringCovertPixmap(path).size(), QSize(4, 3));
+}
+
+void tst_PublicControlFunc::pixmapIsReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+void tst_PublicControlFunc::pixmapIsReadOnlyFromRegularFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    // Named after the row: the pixmaps are cached by path.
+    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".png"));
+    const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QFileInfo(path).fileName());
+    QCOMPARE(kelui::QStringCovertPixmap(path).size(), read ? QSize(4, 3) : QSize(0, 0));
 }
 
 void tst_PublicControlFunc::roundedRegions_data()

@@ -1,5 +1,8 @@
 #include "Core/TemporaryDataManager.h"
 
+#include "Core/File.h"
+#include "SpecialFiles.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSettings>
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void creationWipesOnlyEndedProcessesData();
     void setGetAndRemove();
     void removingGroupRemovesItsKeys();
+    void keepsNothingInStorageThatIsNoRegularFile_data();
+    void keepsNothingInStorageThatIsNoRegularFile();
 
 private:
     QProcess m_running;
@@ -92,6 +97,31 @@ void tst_TemporaryDataManager::removingGroupRemovesItsKeys()
     QVERIFY(!manager.GetValue("window/x").isValid());
     QVERIFY(!manager.GetValue("window/y").isValid());
     QCOMPARE(manager.GetValue("other").toInt(), 30);
+}
+
+void tst_TemporaryDataManager::keepsNothingInStorageThatIsNoRegularFile_data() { addSpecialFileRows(); }
+
+void tst_TemporaryDataManager::keepsNothingInStorageThatIsNoRegularFile()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    kelui::TemporaryDataManager& manager = kelui::TemporaryDataManager::Instance();
+    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, organization).fileName();
+    const QString kept = path + QStringLiteral(".kept");
+    QVERIFY(QFile::rename(path, kept));
+    {
+        const SpecialFileAt special(kind, path, "[General]\n", kelui::File::DocumentLimit, '\n');
+        QVERIFY(special.isMade());
+        const QString name = QFileInfo(path).fileName();
+        expectRefusal(kind, read, name);
+        manager.SetValue("special", 5);
+        expectRefusal(kind, read, name);
+        QCOMPARE(manager.GetValue("special", 0).toInt(), read ? 5 : 0);
+        if (!read)
+            QCOMPARE(QFileInfo(path).isSymLink(), kind == SpecialFile::DeviceLink);
+    }
+    QFile::remove(path);
+    QVERIFY(QFile::rename(kept, path));
 }
 
 QTEST_GUILESS_MAIN(tst_TemporaryDataManager)

@@ -1,8 +1,11 @@
 #include "Dialogs/ChaseDialog.h"
 
+#include "Core/File.h"
 #include "ModalAnswerer.h"
 #include "WaitDeadline.h"
+#include "SpecialFiles.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void progressShowsPercentage();
     void defaultsShowLoadingWithoutAnimation();
     void imageDialogIsTranslucentWithOptionalTitle();
+    void movieIsReadOnlyFromRegularFiles_data();
+    void movieIsReadOnlyFromRegularFiles();
 };
 
 void tst_ChaseDialog::stopRequestsEndRun_data()
@@ -337,6 +342,29 @@ void tst_ChaseDialog::imageDialogIsTranslucentWithOptionalTitle()
     QVERIFY(QTest::qWaitForWindowExposed(&titled));
     QVERIFY(titled.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
     QCOMPARE(titled.windowTitle(), QStringLiteral("Saving"));
+}
+
+void tst_ChaseDialog::movieIsReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
+
+void tst_ChaseDialog::movieIsReadOnlyFromRegularFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    QImage frame(5, 4, QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && frame.save(&buffer, "PNG"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("busy.png"));
+    const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("busy.png"));
+    ChaseDialog dialog(nullptr, path, QStringLiteral("Loading..."), false);
+    const QMovie* movie = dialog.findChild<QMovie*>();
+    QVERIFY(movie);
+    QCOMPARE(movie->isValid(), read);
+    QCOMPARE(movie->currentImage().size(), read ? QSize(5, 4) : QSize(0, 0));
 }
 
 QTEST_MAIN(tst_ChaseDialog)

@@ -1,5 +1,8 @@
 #include "PictureList/PicLabel.h"
 
+#include "Core/File.h"
+#include "SpecialFiles.h"
+
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void boundsWhatIsDecoded();
     void showsBitmapsStoredEitherWay_data();
     void showsBitmapsStoredEitherWay();
+    void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void pictureRectFollowsTheCaption();
     void captionReplacesTipsAsPlainText();
@@ -325,16 +329,29 @@ void tst_PicLabel::showsBitmapsStoredEitherWay()
     QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::blue));
 }
 
+void tst_PicLabel::readsOnlyRegularFiles_data() { addSpecialFileRows(); }
+
 void tst_PicLabel::readsOnlyRegularFiles()
 {
-    // Opening a FIFO to read waits for a writer that never comes.
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    // Opening a FIFO to read waits for a writer that never comes; a device never ends.
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = dir.filePath(QStringLiteral("special.png"));
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    // Bytes after the picture's end are no part of it.
+    const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');
+    QVERIFY(special.isMade());
     PicLabel label;
-    label.PutPicture(1, fifo);
-    QCOMPARE(label.GetPicturePath(), fifo);
-    QVERIFY(label.GetPixmap().isNull());
+    label.resize(8, 6);
+    label.PutPicture(1, path);
+    QCOMPARE(label.GetPicturePath(), path);
+    expectRefusal(kind, read, QStringLiteral("special.png"));
+    QCOMPARE(label.GetPixmap().size(), read ? QSize(8, 6) : QSize(0, 0));
 }
 
 void tst_PicLabel::pictureRectFollowsTheCaption()

@@ -1,5 +1,8 @@
 #include "ShareTools/ShareTools.h"
 
+#include "Core/File.h"
+#include "SpecialFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,7 +22,6 @@ class tst_ShareTools : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void clearLayoutKeepsWidgets();
     void clearLayoutDeletesNestedLayout();
@@ -27,10 +29,13 @@ private Q_SLOTS:
     void reloadStyleAppliesNewObjectName();
     void reloadStyleAppliesChangedProperty();
     void debugMessageWritesLines();
+    void debugLinesReachTheTerminalAsProgramsStart();
     void listItemFromWidget();
     void emptyListHasNoItem();
     void fileContentDropsCarriageReturns();
     void missingFileGivesNull();
+    void specialFileGivesNull_data();
+    void specialFileGivesNull();
     void saveReplacesContent();
     void saveNeverCreatesFile();
     void failedSaveKeepsOldContent();
@@ -41,9 +46,6 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
-
-// The debugger's lines are debug lines, which the toolkit keeps off unless asked.
-void tst_ShareTools::initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("quillon.core.debug=true")); }
 
 void tst_ShareTools::init() { QVERIFY(m_dir.isValid()); }
 
@@ -141,6 +143,27 @@ void tst_ShareTools::debugMessageWritesLines()
     ShareTools::debugMessage() << QStringLiteral("second line") << QStringLiteral("third \"line\"");
 }
 
+void tst_ShareTools::debugLinesReachTheTerminalAsProgramsStart()
+{
+    // Qt's own debug output, which no rule of the toolkit's categories turns off.
+    static QStringList written;
+    written.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("quillon.*=false"));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
+        if (type == QtDebugMsg)
+            written << QString::fromLatin1(context.category) + QLatin1Char(':') + line;
+    });
+    const QString path = m_dir.filePath(QStringLiteral("absent.txt"));
+    ShareTools::debugMessage(QStringLiteral("line"));
+    const bool read = !ShareTools::getFileContent(path).isNull();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(!read);
+    QCOMPARE(written,
+        (QStringList { QStringLiteral("default:line"), QStringLiteral("default:ERROR, File "), QStringLiteral("default:") + path,
+            QStringLiteral("default: Not Exists !") }));
+}
+
 void tst_ShareTools::listItemFromWidget()
 {
     QListWidget list;
@@ -193,6 +216,27 @@ void tst_ShareTools::missingFileGivesNull()
     QTest::ignoreMessage(QtDebugMsg, " Not Exists !");
 
     QVERIFY(ShareTools::getFileContent(path).isNull());
+}
+
+void tst_ShareTools::specialFileGivesNull_data() { addSpecialFileRows(); }
+
+void tst_ShareTools::specialFileGivesNull()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+    const QString path = m_dir.filePath(QStringLiteral("special.txt"));
+    const SpecialFileAt special(kind, path, "a\r\nb", kelui::File::DocumentLimit, 'c');
+    QVERIFY(special.isMade());
+    expectRefusal(kind, read, QStringLiteral("special.txt"));
+    if (!read) {
+        QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
+        QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
+        QTest::ignoreMessage(QtDebugMsg, " Open Failure !");
+    }
+    const QByteArray content = ShareTools::getFileContent(path);
+    QCOMPARE(content.isNull(), !read);
+    if (read)
+        QCOMPARE(content, "a\nb" + QByteArray(int(kelui::File::DocumentLimit) - 4, 'c'));
 }
 
 void tst_ShareTools::saveReplacesContent()

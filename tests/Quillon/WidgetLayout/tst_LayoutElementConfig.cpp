@@ -2,6 +2,10 @@
 
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "SiblingSteps.h"
+#include "SpecialFiles.h"
+
+#include "Core/File.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -155,6 +159,9 @@ private Q_SLOTS:
         QTest::newRow("last cell of the largest grid") << QByteArray("row=\"63\" column=\"63\" rowSpan=\"1\" columnSpan=\"1\"") << true;
         QTest::newRow("whole largest grid") << QByteArray("row=\"0\" column=\"0\" rowSpan=\"64\" columnSpan=\"64\"") << true;
         QTest::newRow("missing spans read 0") << QByteArray("row=\"1\" column=\"0\"") << true;
+        QTest::newRow("row 64 without spans") << QByteArray("row=\"64\" column=\"0\"") << false;
+        QTest::newRow("column 64 without spans") << QByteArray("row=\"0\" column=\"64\"") << false;
+        QTest::newRow("row 63 and column 63 without spans") << QByteArray("row=\"63\" column=\"63\"") << true;
         QTest::newRow("number past int reads 0") << QByteArray("row=\"99999999999\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"") << true;
     }
 
@@ -177,6 +184,32 @@ private Q_SLOTS:
         QCOMPARE(describe(*config->GetElementItem(0)), QStringLiteral("QWidget 0 (0,0) 1x1"));
         const qint64 cells = read ? qint64(config->GetElementItem(1)->rowSpan) * config->GetElementItem(1)->columnSpan : 0;
         QCOMPARE(config->GetLayoutVirtualWndCount(), int(1 + cells));
+    }
+
+    void largeFileIsReadInOneWalk()
+    {
+        constexpr int Elements = 3000;
+        QByteArray items;
+        for (int i = 0; i < Elements; ++i)
+            items += "<Element type=\"QWidget\" id=\"" + QByteArray::number(i) + "\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>";
+        QByteArray layouts;
+        for (int i = 0; i < Elements; ++i)
+            layouts += layout(945, "beyond", "");
+        const QString path = m_dir.filePath(QStringLiteral("large.xml"));
+        QVERIFY(writeAll(path, declaration + "<Root>" + layouts + layout(201, "large", items) + "</Root>"));
+        SiblingSteps::count() = 0;
+        LayoutElementMgr set;
+        QVERIFY(kelui::LoadLayoutFile(path, set));
+        // Each layout holds nine elements, each element of the large one none.
+        QVERIFY2(SiblingSteps::count() <= 10 * 10 * Elements, qPrintable(QString::number(SiblingSteps::count())));
+        QCOMPARE(set.Size(), 1);
+        QCOMPARE(set.GetLayoutElementConfig(SplitTypeData::C_Split_1)->Size(), unsigned(Elements));
+
+        SiblingSteps::count() = 0;
+        bool removed = false;
+        QVERIFY(kelui::RemoveLayoutFromFile(path, SplitTypeData::C_Split_1, &removed));
+        QVERIFY(removed);
+        QVERIFY2(SiblingSteps::count() <= 10 * 10 * Elements, qPrintable(QString::number(SiblingSteps::count())));
     }
 
     void virtualWindowCountStaysInRange()
@@ -293,6 +326,29 @@ private Q_SLOTS:
         LayoutElementMgr set;
         QVERIFY(kelui::LoadLayoutFile(path, set));
         QCOMPARE(set.Size(), 0);
+    }
+
+    void readsAndWritesOnlyRegularFiles_data() { addSpecialFileRows(); }
+
+    void readsAndWritesOnlyRegularFiles()
+    {
+        QFETCH(SpecialFile, kind);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(QStringLiteral("kinds.xml"));
+        const QByteArray content = declaration + "<Root>" + layout(201, "kept", "") + "</Root>";
+        const SpecialFileAt special(kind, path, content, kelui::File::DocumentLimit, '\n');
+        QVERIFY(special.isMade());
+        LayoutElementMgr set;
+        expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+        QCOMPARE(kelui::LoadLayoutFile(path, set), read);
+        QCOMPARE(set.Size(), read ? 1 : 0);
+        // The writers read the file first: what they cannot read stays as it is.
+        expectRefusal(kind, read, QStringLiteral("kinds.xml"));
+        QCOMPARE(kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_2, QStringLiteral("b"))), read);
+        if (kind == SpecialFile::DeviceLink)
+            QVERIFY(QFileInfo(path).isSymLink());
+        if (kind == SpecialFile::Fifo)
+            QVERIFY(!QFileInfo(path).isFile());
     }
 
     void reportsFailedWrites()

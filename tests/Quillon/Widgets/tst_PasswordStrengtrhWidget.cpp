@@ -40,6 +40,9 @@ private Q_SLOTS:
     void defaultBarShowsNothing();
     void settersEmitEveryTime();
     void propertiesAndQueuedSignalsCarryTheEnums();
+    void metaObjectNamesTheEnumsAsTheClassDoes();
+    void stringConnectionsCarryTheEnums_data();
+    void stringConnectionsCarryTheEnums();
 };
 
 void tst_PasswordStrengtrhWidget::segmentsShowTheStrength_data()
@@ -138,6 +141,50 @@ void tst_PasswordStrengtrhWidget::propertiesAndQueuedSignalsCarryTheEnums()
     QTRY_COMPARE(target.passwordStrength(), Bar::Weak);
     QVERIFY(QMetaType::type("PasswordStrengtrhWidget::PasswordStrength") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("PasswordStrengtrhWidget::DisplayMode") != QMetaType::UnknownType);
+}
+
+void tst_PasswordStrengtrhWidget::metaObjectNamesTheEnumsAsTheClassDoes()
+{
+    const QMetaObject& meta = Bar::staticMetaObject;
+    for (const char* signal : { "passwordStrengthChanged(PasswordStrength)", "displayModeChanged(DisplayMode)", "weakColorChanged(QColor)" })
+        QVERIFY2(meta.indexOfSignal(signal) >= 0, signal);
+    for (const char* slot : { "setPasswordStrength(PasswordStrength)", "setDisplayMode(DisplayMode)", "setStrongColor(QColor)" })
+        QVERIFY2(meta.indexOfSlot(slot) >= 0, slot);
+    QCOMPARE(meta.property(meta.indexOfProperty("passwordStrength")).typeName(), "PasswordStrength");
+    QCOMPARE(meta.property(meta.indexOfProperty("displayMode")).typeName(), "DisplayMode");
+    QVERIFY(meta.property(meta.indexOfProperty("displayMode")).isEnumType());
+
+    // Style sheets and forms set them by their keys.
+    Bar bar;
+    QVERIFY(bar.setProperty("passwordStrength", QStringLiteral("Medium")));
+    QCOMPARE(bar.passwordStrength(), Bar::Medium);
+    bar.setStyleSheet(QStringLiteral("* { qproperty-displayMode: SegmentColors; }"));
+    bar.ensurePolished();
+    QCOMPARE(bar.displayMode(), Bar::SegmentColors);
+}
+
+void tst_PasswordStrengtrhWidget::stringConnectionsCarryTheEnums_data()
+{
+    QTest::addColumn<Qt::ConnectionType>("type");
+    QTest::newRow("direct") << Qt::DirectConnection;
+    QTest::newRow("queued") << Qt::QueuedConnection;
+}
+
+void tst_PasswordStrengtrhWidget::stringConnectionsCarryTheEnums()
+{
+    QFETCH(Qt::ConnectionType, type);
+    Bar source;
+    Bar target;
+    QVERIFY(connect(&source, SIGNAL(passwordStrengthChanged(PasswordStrength)), &target, SLOT(setPasswordStrength(PasswordStrength)), type));
+    QVERIFY(connect(&source, SIGNAL(displayModeChanged(DisplayMode)), &target, SLOT(setDisplayMode(DisplayMode)), type));
+    QSignalSpy spy(&source, SIGNAL(passwordStrengthChanged(PasswordStrength)));
+    QVERIFY(spy.isValid());
+    source.setPasswordStrength(Bar::Strong);
+    source.setDisplayMode(Bar::SegmentColors);
+    QTRY_COMPARE(target.passwordStrength(), Bar::Strong);
+    QTRY_COMPARE(target.displayMode(), Bar::SegmentColors);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<Bar::PasswordStrength>(), Bar::Strong);
 }
 
 QTEST_MAIN(tst_PasswordStrengtrhWidget)

@@ -400,6 +400,19 @@ void tst_VessaCommands::devicesAnswerRequests_data()
             return VESSA_Test_AddDevices(device.constData()) == 1 ? getConfig("CAM-KEY", 1, QByteArray(), out) : -1;
         },
         0, VESSA_ERR_PARAMETER, [](const QByteArray& out) { return out == QByteArray(260, '\0'); });
+    // A key that fills its field is handed out whole, the length field naming every byte.
+    for (const int width : { 256, 384 }) {
+        const QByteArray name = "key export of a key that fills its " + QByteArray::number(width) + " bytes";
+        row(
+            name.constData(), width + 4,
+            [width](QByteArray& out) {
+                const QByteArray device = "[device]\nserial = CAM-FULL\nmac = 00-00-5e-00-53-16\ncapabilities = new-reset, key-qr\nactivated = yes\n"
+                                          "password = Key#Pass1\nkeyData = "
+                    + QByteArray(width, 'f') + "\n";
+                return VESSA_Test_AddDevices(device.constData()) == 1 ? getConfig("CAM-FULL", width == 256 ? 1 : 2, QByteArray(), out) : -1;
+            },
+            1, 0, [width](const QByteArray& out) { return u32At(out, 0) == unsigned(width) && out.mid(4) == QByteArray(width, 'f'); });
+    }
     row(
         "key export into a short area", 259, [](QByteArray& out) { return getConfig("CAM-ON", 1, QByteArray(), out); }, 0, VESSA_ERR_PARAMETER, nothingMore);
     row(
