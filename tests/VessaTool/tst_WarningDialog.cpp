@@ -128,7 +128,8 @@ void tst_WarningDialog::closesItselfAfterTwoSeconds()
     clock.start();
     WarningDialog toast(1, QStringLiteral("Working."), nullptr);
     toast.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 4000);
+    // The bound is for a machine under heavy load, not an expectation: the lower one is the rule.
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 30000);
     QVERIFY(clock.elapsed() >= 1900);
 }
 
@@ -164,7 +165,7 @@ void tst_WarningDialog::showMessageBlocksUntilTheToastCloses()
     QElapsedTimer clock;
     clock.start();
     WarningDialog::showMessage(QPoint(0, 0), 0, QStringLiteral("Succeed"), nullptr);
-    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

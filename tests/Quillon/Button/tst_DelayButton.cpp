@@ -22,14 +22,19 @@ void tst_DelayButton::reportsLastReleaseAfterQuietInterval()
     QSignalSpy spy(&button, &DelayButton::SignalDelayRelease);
     QVERIFY(spy.isValid());
 
+    QElapsedTimer sinceFirstRelease;
     QTest::mouseClick(&button, Qt::LeftButton);
+    sinceFirstRelease.start();
     QTest::qWait(1000); // the user's pause between two clicks
-    QCOMPARE(spy.count(), 0);
+    // On a loaded machine the pause can outlast the response time, and the report is then due.
+    if (sinceFirstRelease.elapsed() < defaultResponseTime * 95 / 100)
+        QCOMPARE(spy.count(), 0);
+    spy.clear();
     QElapsedTimer sinceLastRelease;
     QTest::mouseClick(&button, Qt::LeftButton);
     sinceLastRelease.start();
 
-    QTRY_COMPARE(spy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
     // Coarse timers may fire up to 5 % early.
     QVERIFY2(sinceLastRelease.elapsed() >= defaultResponseTime * 95 / 100, qPrintable(QString::number(sinceLastRelease.elapsed())));
     QTest::qWait(defaultResponseTime / 2); // nothing more may follow

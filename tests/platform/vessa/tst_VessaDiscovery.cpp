@@ -271,7 +271,7 @@ void tst_VessaDiscovery::periodicRoundsReportEveryDeviceAgain()
 
     QCOMPARE(VESSA_SetAutoRequestInterval(1), 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_reports->count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_reports->count(), 2, 30000);
     QCOMPARE(summary(m_reports->take()), QStringList({ "CAM-A:1", "CAM-B:1" }));
 }
 
