@@ -5,6 +5,7 @@
 #include "WarningDialog.h"
 
 #include "tarvosdk/TarvoTestControl.h"
+#include "ImageBytes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -349,18 +350,14 @@ private Q_SLOTS:
         HttpsTestServer::Reply small;
         small.body = pngPicture(Qt::darkGreen);
         small.contentType = "image/png";
-        QImage large(240, 90, QImage::Format_RGB32);
-        large.fill(Qt::darkGreen);
         HttpsTestServer::Reply tall;
         tall.contentType = "image/png";
-        QBuffer buffer(&tall.body);
-        buffer.open(QIODevice::WriteOnly);
-        large.save(&buffer, "PNG");
+        tall.body = filledPicture(QSize(240, 90), Qt::darkGreen);
         HttpsTestServer::Reply missing;
         missing.status = 404;
         const QString notLoaded = QStringLiteral("The picture could not be loaded.");
         QTest::newRow("picture") << small << QSize(60, 24) << QString();
-        QTest::newRow("picture taller than its place") << tall << large.size() << QString();
+        QTest::newRow("picture taller than its place") << tall << QSize(240, 90) << QString();
         QTest::newRow("body that is no picture") << json("{\"resultCode\":\"-1\"}") << QSize() << notLoaded;
         QTest::newRow("request failed") << missing << QSize() << notLoaded;
     }

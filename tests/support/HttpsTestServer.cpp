@@ -1,4 +1,5 @@
 #include "HttpsTestServer.h"
+#include "ImageBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -177,13 +178,4 @@ void HttpsTestServer::answer(QSslSocket* socket, const Request& request)
     });
 }
 
-QByteArray pngPicture(Qt::GlobalColor color)
-{
-    QImage picture(60, 24, QImage::Format_RGB32);
-    picture.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngPicture(Qt::GlobalColor color) { return filledPicture(QSize(60, 24), color); }

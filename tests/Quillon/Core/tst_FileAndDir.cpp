@@ -1,6 +1,7 @@
 #include "Core/Dir.h"
 #include "Core/File.h"
 #include "SpecialFiles.h"
+#include "ImageBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -206,12 +207,7 @@ void tst_FileAndDir::readsAFileThatGrowsNoFurtherThanTheCap()
 void tst_FileAndDir::readsPicturesByContent()
 {
     QTemporaryDir dir;
-    QImage red(3, 2, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(red.save(&buffer, "PNG"));
+    const QByteArray png = filledPicture(QSize(3, 2), Qt::red);
     // A picture under a name of another kind is still read by what it holds.
     writeFile(dir.filePath(QStringLiteral("picture.jpg")), png);
     const QImage read = kelui::File::ReadImage(dir.filePath(QStringLiteral("picture.jpg")));

@@ -2,6 +2,7 @@
 
 #include "Core/File.h"
 #include "SpecialFiles.h"
+#include "ImageBytes.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractTextDocumentLayout>
@@ -495,11 +496,7 @@ void tst_PublicControlFunc::pixmapIsReadOnlyFromRegularFiles()
 {
     QFETCH(SpecialFile, kind);
     QFETCH(bool, read);
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    const QByteArray png = filledPicture(QSize(4, 3), Qt::red);
     // Named after the row: the pixmaps are cached by path.
     const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".png"));
     const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');

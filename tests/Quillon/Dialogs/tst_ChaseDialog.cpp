@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "WaitDeadline.h"
 #include "SpecialFiles.h"
+#include "ImageBytes.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -350,11 +351,7 @@ void tst_ChaseDialog::movieIsReadOnlyFromRegularFiles()
 {
     QFETCH(SpecialFile, kind);
     QFETCH(bool, read);
-    QImage frame(5, 4, QImage::Format_RGB32);
-    frame.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && frame.save(&buffer, "PNG"));
+    const QByteArray png = filledPicture(QSize(5, 4), Qt::blue);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("busy.png"));
     const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');

@@ -2,6 +2,7 @@
 
 #include "Core/File.h"
 #include "SpecialFiles.h"
+#include "ImageBytes.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -148,15 +149,6 @@ QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType
         + bigEndian32(crc32("IDAT")) + bigEndian32(0) + "IEND" + bigEndian32(crc32("IEND"));
 }
 
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 // An icon whose one directory entry claims 16 x 16 and holds the image given.
 QByteArray iconHolding(const QByteArray& image)
 {
@@ -272,11 +264,11 @@ void tst_PicLabel::boundsWhatIsDecoded_data()
     QTest::newRow("16-bit RGBA PNG over by its bytes") << pngHeader(4096, 4097, 16, 6) << Outcome::Refused;
     QImage deep(64, 48, QImage::Format_RGBA64);
     deep.fill(Qt::green);
-    QTest::newRow("16-bit RGBA PNG within") << encoded(deep, "PNG") << Outcome::Shown;
+    QTest::newRow("16-bit RGBA PNG within") << encodedImage(deep, "PNG") << Outcome::Shown;
     QImage tall(8192, 4097, QImage::Format_Mono);
     tall.fill(0);
-    QTest::newRow("icon of 16 x 16 holding a PNG past the bound") << iconHolding(encoded(tall, "PNG")) << Outcome::Refused;
-    QTest::newRow("icon of 16 x 16 holding a larger PNG within") << iconHolding(encoded(deep, "PNG")) << Outcome::Shown;
+    QTest::newRow("icon of 16 x 16 holding a PNG past the bound") << iconHolding(encodedImage(tall, "PNG")) << Outcome::Refused;
+    QTest::newRow("icon of 16 x 16 holding a larger PNG within") << iconHolding(encodedImage(deep, "PNG")) << Outcome::Shown;
     QTest::newRow("icon holding a PNG claiming 20000 x 20000") << iconHolding(pngHeader(20000, 20000, 8, 6)) << Outcome::Refused;
     QTest::newRow("drawing, whose cost no header tells")
         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect width=\"16\" height=\"16\"/></svg>") << Outcome::Refused;
@@ -338,11 +330,7 @@ void tst_PicLabel::readsOnlyRegularFiles()
     // Opening a FIFO to read waits for a writer that never comes; a device never ends.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("special.png"));
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    const QByteArray png = filledPicture(QSize(8, 6), Qt::red);
     // Bytes after the picture's end are no part of it.
     const SpecialFileAt special(kind, path, png, kelui::File::PictureLimit, '\0');
     QVERIFY(special.isMade());
