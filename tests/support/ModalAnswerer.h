@@ -40,4 +40,14 @@ private:
     ModalDeadline m_deadline;
 };
 
+// What a test does to a dialog's parent while the dialog runs: deletes it at once, or through the
+// event loop, as a window that closes with WA_DeleteOnClose does.
+inline void deleteNowOrLater(QObject* object, bool later)
+{
+    if (later)
+        object->deleteLater();
+    else
+        delete object;
+}
+
 #endif

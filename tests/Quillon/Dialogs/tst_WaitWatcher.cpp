@@ -133,10 +133,7 @@ void tst_WaitWatcher::parentGoingDuringWaitStillWaitsForJob()
     ModalAnswerer<ChaseDialog> answerer([&](ChaseDialog* dialog, int) {
         shown = dialog;
         QCOMPARE(dialog->parentWidget(), alive.data());
-        if (later)
-            parent->deleteLater();
-        else
-            delete parent;
+        deleteNowOrLater(parent, later);
     });
     runBehindDialog(job, parent);
     const bool doneAtReturn = job.done.loadAcquire() == 1;

@@ -240,10 +240,7 @@ void tst_WarnDlg::boxGoesWithItsParent()
     ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
         shown = dialog;
         QCOMPARE(dialog->parentWidget(), alive.data());
-        if (later)
-            parent->deleteLater();
-        else
-            delete parent;
+        deleteNowOrLater(parent, later);
     });
     const QString title = QStringLiteral("Notice");
     const QString text = QStringLiteral("The window closes.");

@@ -455,10 +455,7 @@ void tst_PrintCaptureDialog::printDialogGoesWithItsEdit()
     PrintDialogAnswerer answerer([&](QPrintDialog* print) {
         shown = print;
         QCOMPARE(print->parentWidget(), alive.data());
-        if (later)
-            edit->deleteLater();
-        else
-            delete edit;
+        deleteNowOrLater(edit, later);
     });
     manager.Print(edit);
     QCOMPARE(answerer.seen.size(), 1);
