@@ -128,6 +128,16 @@ private Q_SLOTS:
     void showsFirstPageOnceModelIsSet();
 
 private:
+    // The view on screen over rows numbered rows, with room for rowsPerPage of them.
+    void showPaged(int rows, int rowsPerPage)
+    {
+        fillNumbered(*m_model, rows);
+        m_view->SetModel(m_model);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        fitRows(*m_view, rowsPerPage);
+    }
+
     RefillingModel* m_model = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
     MultiPageTreeView* m_view = nullptr;
@@ -184,11 +194,7 @@ void tst_MultiPageTreeView::tagsRowsByPage()
 
 void tst_MultiPageTreeView::goesToPagesThroughThePager()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
 
     auto* pager = m_view->findChild<kelui::PagerCtrl*>();
     pager->ShowSelectedPage(2);
@@ -202,11 +208,7 @@ void tst_MultiPageTreeView::goesToPagesThroughThePager()
 
 void tst_MultiPageTreeView::clampsTheCurrentPageWhenPagesGo()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
     m_view->findChild<kelui::PagerCtrl*>()->ShowSelectedPage(2);
 
     fitRows(*m_view, 30);
@@ -219,11 +221,7 @@ void tst_MultiPageTreeView::clampsTheCurrentPageWhenPagesGo()
 
 void tst_MultiPageTreeView::tagsMatchWhole()
 {
-    fillNumbered(*m_model, 1005);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 1);
+    showPaged(1005, 1);
     QCOMPARE(m_view->GetPageCount(), 1005u);
 
     m_view->OnGotoPage(100);
@@ -271,11 +269,7 @@ void tst_MultiPageTreeView::modelDestroyedFirstIsForgotten()
 
 void tst_MultiPageTreeView::pagesNewRows()
 {
-    fillNumbered(*m_model, 8);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 5);
+    showPaged(8, 5);
     QCOMPARE(m_view->GetPageCount(), 2u);
 
     fillNumbered(*m_model, 4, 8);
@@ -292,11 +286,7 @@ void tst_MultiPageTreeView::pagesNewRows()
 
 void tst_MultiPageTreeView::pagesFromAnEmptyCurrentPage()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
     m_view->OnGotoPage(3);
 
     // The current page shows no row, so it has no row to measure.
@@ -311,11 +301,7 @@ void tst_MultiPageTreeView::pagesFromAnEmptyCurrentPage()
 
 void tst_MultiPageTreeView::pagesAfterAReset()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
     m_view->OnGotoPage(2);
 
     m_model->refill(45, 100);
@@ -336,11 +322,7 @@ void tst_MultiPageTreeView::pagesAfterAReset()
 
 void tst_MultiPageTreeView::pagesAfterALayoutChange()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
 
     // Sorted by the caller, not through the header: each row carries the tag of its old place.
     m_model->sort(0, Qt::DescendingOrder);
@@ -371,11 +353,7 @@ void tst_MultiPageTreeView::pagesAfterTopLevelMoves()
 
 void tst_MultiPageTreeView::anotherModelStartsOnPageOne()
 {
-    fillNumbered(*m_model, 25);
-    m_view->SetModel(m_model);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    fitRows(*m_view, 10);
+    showPaged(25, 10);
     m_view->OnGotoPage(3);
     QCOMPARE(shownRows(*m_view).size(), 5);
 
