@@ -90,6 +90,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -125,17 +126,27 @@ const look::Exemptions exemptions {
 
 using VessaTool::DeviceModifyPage;
 
+// The devices as the table page hands them over, each with the ID its row shows ("007"), so that
+// a result list's rows read as the table's.
+QVector<DeviceInfo> tableSelection(const QStringList& serials)
+{
+    QVector<DeviceInfo> devices = selectedDevices(serials);
+    for (DeviceInfo& device : devices)
+        device[0] = QStringLiteral("%1").arg(device[0].toInt(), 3, 10, QLatin1Char('0'));
+    return devices;
+}
+
 std::unique_ptr<QWidget> pane(const QStringList& serials)
 {
     auto page = std::make_unique<DeviceModifyPage>();
-    const QVector<DeviceInfo> devices = selectedDevices(serials);
+    const QVector<DeviceInfo> devices = tableSelection(serials);
     page->onCurrentSelectionChange(selectionKind(devices), devices);
     return page;
 }
 
 std::unique_ptr<QWidget> resultPage()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
     devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
@@ -241,7 +252,7 @@ QStringList columnsInView(const QWidget* form)
 
 QVector<DeviceInfo> batchResults()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
     devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
@@ -279,7 +290,7 @@ std::unique_ptr<QWidget> batchActivationResults()
 
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
@@ -916,6 +927,80 @@ std::unique_ptr<QWidget> shownMenu()
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
+// Captures of cameras as files, as a client's picture list shows them: sky, ground and a building,
+// each camera in its own light.
+QStringList capturePictures()
+{
+    static const QStringList files = [] {
+        QStringList made;
+        const QString folder = kelui::GetTargetPathFile(QStringLiteral("look-pictures"));
+        if (!QDir().mkpath(folder))
+            return made;
+        const QList<QColor> skies { QColor(0x8e, 0xc5, 0xfc), QColor(0xf6, 0xc1, 0x77), QColor(0x2c, 0x3e, 0x64), QColor(0xb8, 0xc6, 0xd1),
+            QColor(0x9f, 0xd8, 0xcb) };
+        for (int index = 0; index < skies.size(); ++index) {
+            QImage capture(320, 240, QImage::Format_RGB32);
+            QPainter painter(&capture);
+            painter.fillRect(0, 0, 320, 150, skies.at(index));
+            painter.fillRect(0, 150, 320, 90, QColor(0x5b, 0x7f, 0x3a));
+            painter.fillRect(40 + 30 * index, 70, 110, 110, QColor(0x7a, 0x6e, 0x64));
+            for (int window = 0; window < 3; ++window)
+                painter.fillRect(55 + 30 * index + 32 * window, 90, 18, 24, QColor(0xf3, 0xe9, 0xa8));
+            painter.end();
+            const QString path = QDir(folder).filePath(QStringLiteral("capture-%1.png").arg(index + 1));
+            if (capture.save(path))
+                made << path;
+        }
+        return made;
+    }();
+    return files;
+}
+
+// The thumbnails of five captures, each captioned with its camera, the second one selected.
+std::unique_ptr<QWidget> pictureList()
+{
+    auto list = std::make_unique<kelui::PicLabelList>(140, 120);
+    list->resize(480, 320);
+    const QStringList files = capturePictures();
+    if (files.isEmpty())
+        return list;
+    const QList<unsigned int> serials = list->AddPics(files);
+    const QStringList cameras { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate"), QStringLiteral("Entrance"),
+        QStringLiteral("Garage") };
+    for (int index = 0; index < serials.size() && index < cameras.size(); ++index)
+        list->SetPicText(serials.at(index), cameras.at(index));
+    list->ShowPage(1);
+    if (serials.size() > 1)
+        list->SetPicSelected(serials.at(1), true);
+    return list;
+}
+
+// Each thumbnail of the shown page paints its picture, not just its background.
+QStringList pictureListShowsPictures(const QWidget* form)
+{
+    const auto* list = qobject_cast<const kelui::PicLabelList*>(form);
+    QList<kelui::PicBaseLabel*> labels;
+    if (!list || !list->GetPicLabels(&labels) || labels.isEmpty())
+        return { QStringLiteral("the picture list shows no picture") };
+    QStringList faults;
+    for (kelui::PicBaseLabel* label : qAsConst(labels)) {
+        const auto* thumbnail = qobject_cast<kelui::PicLabel*>(label);
+        if (!thumbnail || !label->isVisible() || thumbnail->GetPixmap().isNull()) {
+            faults << look::describe(label) + QStringLiteral(": no picture");
+            continue;
+        }
+        const QImage shown = label->grab().toImage().copy(thumbnail->PictureRect());
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 2) {
+            for (int x = 0; x < shown.width(); x += 2)
+                colours.insert(shown.pixel(x, y));
+        }
+        if (colours.size() < 4)
+            faults << look::describe(label) + QStringLiteral(": paints %1 colours where its picture goes").arg(colours.size());
+    }
+    return faults;
+}
+
 // The volume control's pop-up, opened as a click opens it: a window of its own.
 QStringList volumePopUpFaults(const QWidget* form)
 {
@@ -984,12 +1069,7 @@ const QVector<Form>& toolkitForms()
                 bar->resize(480, 36);
                 return std::unique_ptr<QWidget>(std::move(bar));
             } },
-        { QStringLiteral("picture list"),
-            [] {
-                auto list = std::make_unique<kelui::PicLabelList>();
-                list->resize(480, 320);
-                return std::unique_ptr<QWidget>(std::move(list));
-            } },
+        { QStringLiteral("picture list"), pictureList, pictureListShowsPictures },
         { QStringLiteral("picture"),
             [] {
                 auto picture = std::make_unique<kelui::PicLabel>();
@@ -1029,6 +1109,12 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("table view"), deviceView<kelui::TableView> },
         { QStringLiteral("tree view"), deviceView<kelui::TreeView> },
         { QStringLiteral("device table"), deviceTable },
+        { QStringLiteral("device table, before discovery"),
+            [] {
+                auto page = std::make_unique<VessaTool::DeviceDisplayPage>();
+                page->resize(1366 - 410, 700);
+                return std::unique_ptr<QWidget>(std::move(page));
+            } },
         { QStringLiteral("paged tree view"), pagedTreeView },
         { QStringLiteral("menu"), shownMenu },
         { QStringLiteral("buttons and checks"), buttons },
@@ -1179,7 +1265,9 @@ void tst_ToolFormsLook::formLooksFinished()
 }
 
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, check boxes in views are the skin's and stand in a column.
+// filled from the start are not empty, check boxes in views are the skin's and stand in a column,
+// captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
+// look disabled.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1193,7 +1281,8 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get());
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
+        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
