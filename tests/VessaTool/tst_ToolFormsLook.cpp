@@ -214,6 +214,30 @@ std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const 
     return dialog;
 }
 
+// An activated camera with a serial number of the full length devices send.
+const char* const LongSerialDevice = R"(
+[device]
+serial = VC-C2140-I20230105CCWRA10000001WCVU
+mac = 00-00-5e-00-53-c2
+type = VC-C2140-I
+typeCode = 31
+ipv4 = 192.0.2.61
+mask = 255.255.255.0
+gateway = 192.0.2.1
+devicePort = 8000
+httpPort = 80
+activated = yes
+password = Passw0rd1
+)";
+
+std::unique_ptr<QWidget> longSerialPane()
+{
+    static const bool stored = storeSimulatedDevices(LongSerialDevice) == 1;
+    if (!stored)
+        qWarning("the device with the long serial number is not in the store");
+    return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
+}
+
 // The visible inputs of the activation frame line up in one column, one row pitch apart.
 QStringList activationColumnInStep(const QWidget* form)
 {
@@ -416,6 +440,7 @@ const QVector<Form>& reachedPages()
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
@@ -1282,7 +1307,7 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
-        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get());
+        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

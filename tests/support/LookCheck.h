@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTest>
@@ -1198,6 +1199,31 @@ inline QStringList readOnlyFieldsLookEnabled(const QWidget* form)
         edit->setEnabled(true);
         if (readOnly == disabled)
             faults << describe(edit) + QStringLiteral(": read-only, but it looks disabled");
+    }
+    return faults;
+}
+/**
+ * An enabled read-only field whose text does not fit shows the whole text in its tip: the user
+ * cannot type to scroll it, and a cut serial number or address is a wrong one.
+ */
+inline QStringList readOnlyFieldsShowWholeText(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    for (const QLineEdit* edit : edits) {
+        if (!edit->isVisible() || !edit->isEnabled() || !edit->isReadOnly() || edit->window() != form || insideComposite(edit) || edit->text().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit) - edit->textMargins();
+        // The line edit keeps two pixels on each side of its text.
+        if (edit->fontMetrics().horizontalAdvance(edit->displayText()) <= room.width() - 4)
+            continue;
+        QTextDocument tip;
+        tip.setHtml(edit->toolTip());
+        if (tip.toPlainText() != edit->text())
+            faults << describe(edit) + QStringLiteral(": \"%1\" does not fit, and its tip shows \"%2\"").arg(edit->text(), tip.toPlainText());
     }
     return faults;
 }
