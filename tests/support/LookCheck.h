@@ -1227,6 +1227,54 @@ inline QStringList readOnlyFieldsShowWholeText(const QWidget* form)
     }
     return faults;
 }
+/** The least room between a label's text and the field right of it. */
+constexpr int LabelRoomBeforeField = 4;
+
+/**
+ * A label's text keeps room before the field right of it in its row: a text that runs into its
+ * field reads as part of the field's value.
+ */
+inline QStringList labelsClearOfTheirFields(const QWidget* form)
+{
+    QStringList faults;
+    const auto placed = [form](const QWidget* widget) { return QRect(widget->mapTo(form, QPoint()), widget->size()); };
+    QVector<const QWidget*> fields;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const bool field = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+            || qobject_cast<const QPushButton*>(widget);
+        if (field && widget->isVisible() && widget->window() == form && !insideComposite(widget))
+            fields << widget;
+    }
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (!label->isVisible() || label->window() != form || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text())
+            || !label->pixmap(Qt::ReturnByValue).isNull() || insideComposite(label))
+            continue;
+        const QRect area = placed(label);
+        const QRect contents = label->contentsRect().translated(area.topLeft());
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        const Qt::Alignment side = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int textRight = side & Qt::AlignRight ? contents.right()
+            : side & Qt::AlignHCenter               ? contents.left() + (contents.width() + advance) / 2 - 1
+                                                    : contents.left() + advance - 1;
+        const QWidget* next = nullptr;
+        for (const QWidget* field : qAsConst(fields)) {
+            const QRect fieldArea = placed(field);
+            if (fieldArea.top() > area.center().y() || fieldArea.bottom() < area.center().y() || fieldArea.left() < area.left())
+                continue;
+            if (!next || fieldArea.left() < placed(next).left())
+                next = field;
+        }
+        if (next && placed(next).left() - textRight - 1 < LabelRoomBeforeField)
+            faults << describe(label)
+                    + QStringLiteral(": its text ends %1 px before %2, a label keeps %3")
+                          .arg(placed(next).left() - textRight - 1)
+                          .arg(describe(next))
+                          .arg(LabelRoomBeforeField);
+    }
+    return faults;
+}
 }
 
 #endif
