@@ -165,9 +165,9 @@ std::unique_ptr<QWidget> securityDialog(int mode)
 std::unique_ptr<QWidget> tipDialog()
 {
     auto dialog = std::make_unique<VessaTool::TipDialog>();
-    // As the main window asks before it closes: a title and a question.
-    dialog->setTitle(QStringLiteral("Exit"));
-    dialog->setTipText(QStringLiteral("Exit the VESSA software?"));
+    // As the main window asks before it closes: a title and a question, in the tool's language.
+    dialog->setTitle(QCoreApplication::translate("VessaTool::VessaToolMainPage", "Exit"));
+    dialog->setTipText(QCoreApplication::translate("VessaTool::VessaToolMainPage", "Exit the VESSA software?"));
     dialog->resize(350, 220);
     return dialog;
 }
@@ -497,8 +497,9 @@ const QVector<Form>& toolForms()
         { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
         { QStringLiteral("warning"),
             [] {
-                return std::unique_ptr<QWidget>(
-                    new VessaTool::WarningDialog(VessaTool::WarningDialog::Error, QStringLiteral("Please select a device."), nullptr));
+                // As the pane refuses to act without a device, in the tool's language.
+                return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(
+                    VessaTool::WarningDialog::Error, QCoreApplication::translate("DeviceModifyPage", "Please select a device."), nullptr));
             } },
     };
     return forms;
