@@ -90,6 +90,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
@@ -99,6 +100,7 @@
 #include <QTest>
 #include <QTextCodec>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -1027,6 +1029,83 @@ QStringList pictureListShowsPictures(const QWidget* form)
     return faults;
 }
 
+// A light pictogram of a play window's control, drawn by @p draw on a 16 × 16 square, as a player
+// gives its dark bar.
+QIcon playControlIcon(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xe4, 0xe7, 0xec), 2));
+    painter.setBrush(QColor(0xe4, 0xe7, 0xec));
+    draw(painter);
+    painter.end();
+    return QIcon(picture);
+}
+
+// The bar as a play window fills it: playing controls on the left, sound and full screen on the right.
+std::unique_ptr<QWidget> playWindowToolBar()
+{
+    auto bar = std::make_unique<kelui::PlayWndToolBar>();
+    const auto button = [&bar](const QString& tip, const std::function<void(QPainter&)>& draw) {
+        auto* tool = new QToolButton(bar.get());
+        tool->setIcon(playControlIcon(draw));
+        tool->setToolTip(tip);
+        return static_cast<QWidget*>(tool);
+    };
+    const auto triangles = [](int direction) {
+        return [direction](QPainter& painter) {
+            for (int offset : { 1, 8 }) {
+                const int tip = direction > 0 ? offset + 7 : offset;
+                const int base = direction > 0 ? offset : offset + 7;
+                painter.drawPolygon(QPolygon({ QPoint(base, 3), QPoint(tip, 8), QPoint(base, 13) }));
+            }
+        };
+    };
+    QList<QWidget*> left { button(QStringLiteral("Pause"),
+                               [](QPainter& painter) {
+                                   painter.drawRect(3, 2, 3, 12);
+                                   painter.drawRect(10, 2, 3, 12);
+                               }),
+        button(QStringLiteral("Stop"), [](QPainter& painter) { painter.drawRect(3, 3, 10, 10); }), button(QStringLiteral("Slower"), triangles(-1)),
+        button(QStringLiteral("Faster"), triangles(1)) };
+    QList<QWidget*> right { button(QStringLiteral("Sound"),
+                                [](QPainter& painter) {
+                                    painter.drawPolygon(QPolygon({ QPoint(1, 6), QPoint(5, 6), QPoint(10, 2), QPoint(10, 14), QPoint(5, 10), QPoint(1, 10) }));
+                                    painter.setBrush(Qt::NoBrush);
+                                    painter.drawArc(QRect(9, 4, 6, 8), -60 * 16, 120 * 16);
+                                }),
+        button(QStringLiteral("Full Screen"), [](QPainter& painter) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(QPolygon({ QPoint(2, 6), QPoint(2, 2), QPoint(6, 2) }));
+            painter.drawPolyline(QPolygon({ QPoint(10, 2), QPoint(14, 2), QPoint(14, 6) }));
+            painter.drawPolyline(QPolygon({ QPoint(14, 10), QPoint(14, 14), QPoint(10, 14) }));
+            painter.drawPolyline(QPolygon({ QPoint(6, 14), QPoint(2, 14), QPoint(2, 10) }));
+        }) };
+    bar->addWidgets(left, right);
+    bar->resize(480, 36);
+    return bar;
+}
+
+// A tool bar shows the buttons it was given, inside the bar.
+QStringList toolBarShowsItsButtons(const QWidget* form)
+{
+    const QList<QToolButton*> buttons = form->findChildren<QToolButton*>();
+    QStringList faults;
+    int shown = 0;
+    for (const QToolButton* button : buttons) {
+        if (button->objectName() == QLatin1String("m_pBtnExtend") || button->window() != form || !button->isVisible())
+            continue;
+        ++shown;
+        if (!form->rect().contains(QRect(button->mapTo(form, QPoint()), button->size())))
+            faults << look::describe(button) + QStringLiteral(": not inside the bar");
+    }
+    if (shown == 0)
+        faults << QStringLiteral("the bar shows no button");
+    return faults;
+}
+
 // The volume control's pop-up, opened as a click opens it: a window of its own.
 QStringList volumePopUpFaults(const QWidget* form)
 {
@@ -1089,12 +1168,7 @@ const QVector<Form>& toolkitForms()
                 return sized(box, QSize(220, 300));
             } },
         { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
-        { QStringLiteral("play window tool bar"),
-            [] {
-                auto bar = std::make_unique<kelui::PlayWndToolBar>();
-                bar->resize(480, 36);
-                return std::unique_ptr<QWidget>(std::move(bar));
-            } },
+        { QStringLiteral("play window tool bar"), playWindowToolBar, toolBarShowsItsButtons },
         { QStringLiteral("picture list"), pictureList, pictureListShowsPictures },
         { QStringLiteral("picture"),
             [] {
