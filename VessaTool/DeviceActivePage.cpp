@@ -82,7 +82,8 @@ void DeviceActivePage::setupUi()
     column->addLayout(pictureRow);
 
     auto* word1Row = new QHBoxLayout;
-    word1Row->setContentsMargins(40, 0, 40, 0);
+    // The caption keeps room under the picture, which fills its square to the edge.
+    word1Row->setContentsMargins(40, 8, 40, 0);
     m_labelWord1 = centredWrappedLabel(QStringLiteral("m_labelWord1"), this);
     word1Row->addWidget(m_labelWord1);
     column->addLayout(word1Row);

@@ -112,6 +112,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
         m_ui->m_btnUnbundQubbo->hide();
     m_ui->m_btnExportDeviceInfo->setEnabled(false);
     m_ui->m_btnUnbundQubbo->setEnabled(false);
+    // Until the first device answers, the count says that none is online, not nothing at all.
+    updateDeviceCount();
 
     connect(m_ui->m_btnUnbundQubbo, &QPushButton::clicked, this, &DeviceDisplayPage::onUnbundQubbo);
     connect(this, &DeviceDisplayPage::signalCurrentSelectionModelChange, this, &DeviceDisplayPage::onSelectionNumChange, Qt::DirectConnection);

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -352,6 +353,7 @@ void DeviceNetParaPage::clearDeviceInfo()
         edit->setEnabled(false);
     }
     m_lineEditSerialNumber->setReadOnly(true);
+    m_lineEditSerialNumber->setToolTip(QString());
     m_checkBoxDHCP->setChecked(false);
     m_checkBoxDHCP->setEnabled(false);
     m_checkBoxConnect->setChecked(false);
@@ -377,6 +379,9 @@ void DeviceNetParaPage::setDeviceInfo(const QString& serial, const QString& mac,
     m_lineEditSerialNumber->setText(serial);
     m_lineEditSerialNumber->setReadOnly(true);
     m_lineEditSerialNumber->setCursorPosition(0);
+    // A full serial number outgrows the field, which cannot scroll without the keyboard: the tip
+    // shows it whole, as the characters the device sent.
+    m_lineEditSerialNumber->setToolTip(Qt::convertFromPlainText(serial, Qt::WhiteSpaceNoWrap));
     m_lineEditIpAddress->setText(latin1Text(fixedFieldBytes(param.ipv4Address)));
     m_lineEditPort->setText(QString::number(param.devicePort));
     m_lineEditSubnetMask->setText(latin1Text(fixedFieldBytes(param.ipv4Mask)));

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void hiddenServicePortRowLeavesNoGap();
     void startIpLinesUpWithTheFields();
     void fillsFromTheStore();
+    void serialTipShowsTheSerialAsSent();
     void fieldsFollowTheDevice_data();
     void fieldsFollowTheDevice();
     void batchFieldsFollowAllDevices_data();
@@ -205,6 +207,24 @@ void tst_DeviceNetParaPage::fillsFromTheStore()
     QCOMPARE(box(form, "m_checkBoxConnect")->text(), QStringLiteral("Enable Orvant-Connect service"));
     QCOMPARE(form.getOrvantConnectSupport(), 1);
     QCOMPARE(form.getOrvantConnectState(), 2);
+}
+
+// The serial field cannot scroll without the keyboard: its tip shows the whole serial, as the
+// characters the device sent, and goes with the device.
+void tst_DeviceNetParaPage::serialTipShowsTheSerialAsSent()
+{
+    const QString serial = QStringLiteral("VC-C2140-I2023<b>0105</b>&amp;CCWRA10000001");
+    QCOMPARE(storeSimulatedDevices("[device]\nserial = " + serial.toLatin1()
+                 + "\nmac = 00-00-5e-00-53-d1\ntype = VC-2T\nipv4 = 192.0.2.70\nmask = 255.255.255.0\nactivated = yes\npassword = Passw0rd1\n"),
+        1);
+    DeviceNetParaPage form;
+    fillSingle(form, serial);
+    QTextDocument tip;
+    tip.setHtml(form.findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"))->toolTip());
+    QCOMPARE(tip.toPlainText(), serial);
+
+    form.setDeviceInfo(QString(), QString(), false, 1);
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"))->toolTip(), QString());
 }
 
 void tst_DeviceNetParaPage::fieldsFollowTheDevice_data()

@@ -90,6 +90,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -98,6 +100,7 @@
 #include <QTest>
 #include <QTextCodec>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -125,17 +128,27 @@ const look::Exemptions exemptions {
 
 using VessaTool::DeviceModifyPage;
 
+// The devices as the table page hands them over, each with the ID its row shows ("007"), so that
+// a result list's rows read as the table's.
+QVector<DeviceInfo> tableSelection(const QStringList& serials)
+{
+    QVector<DeviceInfo> devices = selectedDevices(serials);
+    for (DeviceInfo& device : devices)
+        device[0] = QStringLiteral("%1").arg(device[0].toInt(), 3, 10, QLatin1Char('0'));
+    return devices;
+}
+
 std::unique_ptr<QWidget> pane(const QStringList& serials)
 {
     auto page = std::make_unique<DeviceModifyPage>();
-    const QVector<DeviceInfo> devices = selectedDevices(serials);
+    const QVector<DeviceInfo> devices = tableSelection(serials);
     page->onCurrentSelectionChange(selectionKind(devices), devices);
     return page;
 }
 
 std::unique_ptr<QWidget> resultPage()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
     devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
@@ -154,9 +167,9 @@ std::unique_ptr<QWidget> securityDialog(int mode)
 std::unique_ptr<QWidget> tipDialog()
 {
     auto dialog = std::make_unique<VessaTool::TipDialog>();
-    // As the main window asks before it closes: a title and a question.
-    dialog->setTitle(QStringLiteral("Exit"));
-    dialog->setTipText(QStringLiteral("Exit the VESSA software?"));
+    // As the main window asks before it closes: a title and a question, in the tool's language.
+    dialog->setTitle(QCoreApplication::translate("VessaTool::VessaToolMainPage", "Exit"));
+    dialog->setTipText(QCoreApplication::translate("VessaTool::VessaToolMainPage", "Exit the VESSA software?"));
     dialog->resize(350, 220);
     return dialog;
 }
@@ -203,6 +216,30 @@ std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const 
     return dialog;
 }
 
+// An activated camera with a serial number of the full length devices send.
+const char* const LongSerialDevice = R"(
+[device]
+serial = VC-C2140-I20230105CCWRA10000001WCVU
+mac = 00-00-5e-00-53-c2
+type = VC-C2140-I
+typeCode = 31
+ipv4 = 192.0.2.61
+mask = 255.255.255.0
+gateway = 192.0.2.1
+devicePort = 8000
+httpPort = 80
+activated = yes
+password = Passw0rd1
+)";
+
+std::unique_ptr<QWidget> longSerialPane()
+{
+    static const bool stored = storeSimulatedDevices(LongSerialDevice) == 1;
+    if (!stored)
+        qWarning("the device with the long serial number is not in the store");
+    return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
+}
+
 // The visible inputs of the activation frame line up in one column, one row pitch apart.
 QStringList activationColumnInStep(const QWidget* form)
 {
@@ -241,7 +278,7 @@ QStringList columnsInView(const QWidget* form)
 
 QVector<DeviceInfo> batchResults()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
     devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
@@ -279,7 +316,7 @@ std::unique_ptr<QWidget> batchActivationResults()
 
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
-    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
+    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
@@ -405,6 +442,7 @@ const QVector<Form>& reachedPages()
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
@@ -461,8 +499,9 @@ const QVector<Form>& toolForms()
         { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
         { QStringLiteral("warning"),
             [] {
-                return std::unique_ptr<QWidget>(
-                    new VessaTool::WarningDialog(VessaTool::WarningDialog::Error, QStringLiteral("Please select a device."), nullptr));
+                // As the pane refuses to act without a device, in the tool's language.
+                return std::unique_ptr<QWidget>(new VessaTool::WarningDialog(
+                    VessaTool::WarningDialog::Error, QCoreApplication::translate("DeviceModifyPage", "Please select a device."), nullptr));
             } },
     };
     return forms;
@@ -916,6 +955,157 @@ std::unique_ptr<QWidget> shownMenu()
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
+// Captures of cameras as files, as a client's picture list shows them: sky, ground and a building,
+// each camera in its own light.
+QStringList capturePictures()
+{
+    static const QStringList files = [] {
+        QStringList made;
+        const QString folder = kelui::GetTargetPathFile(QStringLiteral("look-pictures"));
+        if (!QDir().mkpath(folder))
+            return made;
+        const QList<QColor> skies { QColor(0x8e, 0xc5, 0xfc), QColor(0xf6, 0xc1, 0x77), QColor(0x2c, 0x3e, 0x64), QColor(0xb8, 0xc6, 0xd1),
+            QColor(0x9f, 0xd8, 0xcb) };
+        for (int index = 0; index < skies.size(); ++index) {
+            QImage capture(320, 240, QImage::Format_RGB32);
+            QPainter painter(&capture);
+            painter.fillRect(0, 0, 320, 150, skies.at(index));
+            painter.fillRect(0, 150, 320, 90, QColor(0x5b, 0x7f, 0x3a));
+            painter.fillRect(40 + 30 * index, 70, 110, 110, QColor(0x7a, 0x6e, 0x64));
+            for (int window = 0; window < 3; ++window)
+                painter.fillRect(55 + 30 * index + 32 * window, 90, 18, 24, QColor(0xf3, 0xe9, 0xa8));
+            painter.end();
+            const QString path = QDir(folder).filePath(QStringLiteral("capture-%1.png").arg(index + 1));
+            if (capture.save(path))
+                made << path;
+        }
+        return made;
+    }();
+    return files;
+}
+
+// The thumbnails of five captures, each captioned with its camera, the second one selected.
+std::unique_ptr<QWidget> pictureList()
+{
+    auto list = std::make_unique<kelui::PicLabelList>(140, 120);
+    list->resize(480, 320);
+    const QStringList files = capturePictures();
+    if (files.isEmpty())
+        return list;
+    const QList<unsigned int> serials = list->AddPics(files);
+    const QStringList cameras { QStringLiteral("Camera 01"), QStringLiteral("Lobby"), QStringLiteral("Parking Gate"), QStringLiteral("Entrance"),
+        QStringLiteral("Garage") };
+    for (int index = 0; index < serials.size() && index < cameras.size(); ++index)
+        list->SetPicText(serials.at(index), cameras.at(index));
+    list->ShowPage(1);
+    if (serials.size() > 1)
+        list->SetPicSelected(serials.at(1), true);
+    return list;
+}
+
+// Each thumbnail of the shown page paints its picture, not just its background.
+QStringList pictureListShowsPictures(const QWidget* form)
+{
+    const auto* list = qobject_cast<const kelui::PicLabelList*>(form);
+    QList<kelui::PicBaseLabel*> labels;
+    if (!list || !list->GetPicLabels(&labels) || labels.isEmpty())
+        return { QStringLiteral("the picture list shows no picture") };
+    QStringList faults;
+    for (kelui::PicBaseLabel* label : qAsConst(labels)) {
+        const auto* thumbnail = qobject_cast<kelui::PicLabel*>(label);
+        if (!thumbnail || !label->isVisible() || thumbnail->GetPixmap().isNull()) {
+            faults << look::describe(label) + QStringLiteral(": no picture");
+            continue;
+        }
+        const QImage shown = label->grab().toImage().copy(thumbnail->PictureRect());
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 2) {
+            for (int x = 0; x < shown.width(); x += 2)
+                colours.insert(shown.pixel(x, y));
+        }
+        if (colours.size() < 4)
+            faults << look::describe(label) + QStringLiteral(": paints %1 colours where its picture goes").arg(colours.size());
+    }
+    return faults;
+}
+
+// A light pictogram of a play window's control, drawn by @p draw on a 16 × 16 square, as a player
+// gives its dark bar.
+QIcon playControlIcon(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xe4, 0xe7, 0xec), 2));
+    painter.setBrush(QColor(0xe4, 0xe7, 0xec));
+    draw(painter);
+    painter.end();
+    return QIcon(picture);
+}
+
+// The bar as a play window fills it: playing controls on the left, sound and full screen on the right.
+std::unique_ptr<QWidget> playWindowToolBar()
+{
+    auto bar = std::make_unique<kelui::PlayWndToolBar>();
+    const auto button = [&bar](const QString& tip, const std::function<void(QPainter&)>& draw) {
+        auto* tool = new QToolButton(bar.get());
+        tool->setIcon(playControlIcon(draw));
+        tool->setToolTip(tip);
+        return static_cast<QWidget*>(tool);
+    };
+    const auto triangles = [](int direction) {
+        return [direction](QPainter& painter) {
+            for (int offset : { 1, 8 }) {
+                const int tip = direction > 0 ? offset + 7 : offset;
+                const int base = direction > 0 ? offset : offset + 7;
+                painter.drawPolygon(QPolygon({ QPoint(base, 3), QPoint(tip, 8), QPoint(base, 13) }));
+            }
+        };
+    };
+    QList<QWidget*> left { button(QStringLiteral("Pause"),
+                               [](QPainter& painter) {
+                                   painter.drawRect(3, 2, 3, 12);
+                                   painter.drawRect(10, 2, 3, 12);
+                               }),
+        button(QStringLiteral("Stop"), [](QPainter& painter) { painter.drawRect(3, 3, 10, 10); }), button(QStringLiteral("Slower"), triangles(-1)),
+        button(QStringLiteral("Faster"), triangles(1)) };
+    QList<QWidget*> right { button(QStringLiteral("Sound"),
+                                [](QPainter& painter) {
+                                    painter.drawPolygon(QPolygon({ QPoint(1, 6), QPoint(5, 6), QPoint(10, 2), QPoint(10, 14), QPoint(5, 10), QPoint(1, 10) }));
+                                    painter.setBrush(Qt::NoBrush);
+                                    painter.drawArc(QRect(9, 4, 6, 8), -60 * 16, 120 * 16);
+                                }),
+        button(QStringLiteral("Full Screen"), [](QPainter& painter) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(QPolygon({ QPoint(2, 6), QPoint(2, 2), QPoint(6, 2) }));
+            painter.drawPolyline(QPolygon({ QPoint(10, 2), QPoint(14, 2), QPoint(14, 6) }));
+            painter.drawPolyline(QPolygon({ QPoint(14, 10), QPoint(14, 14), QPoint(10, 14) }));
+            painter.drawPolyline(QPolygon({ QPoint(6, 14), QPoint(2, 14), QPoint(2, 10) }));
+        }) };
+    bar->addWidgets(left, right);
+    bar->resize(480, 36);
+    return bar;
+}
+
+// A tool bar shows the buttons it was given, inside the bar.
+QStringList toolBarShowsItsButtons(const QWidget* form)
+{
+    const QList<QToolButton*> buttons = form->findChildren<QToolButton*>();
+    QStringList faults;
+    int shown = 0;
+    for (const QToolButton* button : buttons) {
+        if (button->objectName() == QLatin1String("m_pBtnExtend") || button->window() != form || !button->isVisible())
+            continue;
+        ++shown;
+        if (!form->rect().contains(QRect(button->mapTo(form, QPoint()), button->size())))
+            faults << look::describe(button) + QStringLiteral(": not inside the bar");
+    }
+    if (shown == 0)
+        faults << QStringLiteral("the bar shows no button");
+    return faults;
+}
+
 // The volume control's pop-up, opened as a click opens it: a window of its own.
 QStringList volumePopUpFaults(const QWidget* form)
 {
@@ -978,18 +1168,8 @@ const QVector<Form>& toolkitForms()
                 return sized(box, QSize(220, 300));
             } },
         { QStringLiteral("search field"), [] { return std::unique_ptr<QWidget>(new kelui::SearchEdit); } },
-        { QStringLiteral("play window tool bar"),
-            [] {
-                auto bar = std::make_unique<kelui::PlayWndToolBar>();
-                bar->resize(480, 36);
-                return std::unique_ptr<QWidget>(std::move(bar));
-            } },
-        { QStringLiteral("picture list"),
-            [] {
-                auto list = std::make_unique<kelui::PicLabelList>();
-                list->resize(480, 320);
-                return std::unique_ptr<QWidget>(std::move(list));
-            } },
+        { QStringLiteral("play window tool bar"), playWindowToolBar, toolBarShowsItsButtons },
+        { QStringLiteral("picture list"), pictureList, pictureListShowsPictures },
         { QStringLiteral("picture"),
             [] {
                 auto picture = std::make_unique<kelui::PicLabel>();
@@ -1029,6 +1209,12 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("table view"), deviceView<kelui::TableView> },
         { QStringLiteral("tree view"), deviceView<kelui::TreeView> },
         { QStringLiteral("device table"), deviceTable },
+        { QStringLiteral("device table, before discovery"),
+            [] {
+                auto page = std::make_unique<VessaTool::DeviceDisplayPage>();
+                page->resize(1366 - 410, 700);
+                return std::unique_ptr<QWidget>(std::move(page));
+            } },
         { QStringLiteral("paged tree view"), pagedTreeView },
         { QStringLiteral("menu"), shownMenu },
         { QStringLiteral("buttons and checks"), buttons },
@@ -1179,7 +1365,9 @@ void tst_ToolFormsLook::formLooksFinished()
 }
 
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, check boxes in views are the skin's and stand in a column.
+// filled from the start are not empty, check boxes in views are the skin's and stand in a column,
+// captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
+// look disabled.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1193,7 +1381,9 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get());
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
+        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
+        + look::labelsClearOfTheirFields(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

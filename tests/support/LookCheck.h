@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTest>
@@ -964,7 +965,7 @@ inline QStringList paintedTextsClear(const QWidget* form)
 
 /**
  * Labels that the toolkit fills as it builds a form: calendar months and years, the range
- * pop-up's months and today, page counters, titles and message texts. A label that shows a movie
+ * pop-up's months and today, page counters, titles and message texts, the device count. A label that shows a movie
  * shows a frame of it; a page counter stands only beside pages to turn.
  */
 inline QStringList filledLabelsShow(const QWidget* form)
@@ -972,7 +973,7 @@ inline QStringList filledLabelsShow(const QWidget* form)
     static const QStringList filled { QStringLiteral("m_pMonthLabel"), QStringLiteral("m_pYearLabel"), QStringLiteral("m_pMonthLabelBegin"),
         QStringLiteral("m_pMonthLabelEnd"), QStringLiteral("m_pLabelToday"), QStringLiteral("m_pLabelPage"), QStringLiteral("labelTitle"),
         QStringLiteral("m_labelTitle"), QStringLiteral("pTitleLabel"), QStringLiteral("m_pInfoLabel"), QStringLiteral("m_pIconLabel"),
-        QStringLiteral("m_labelWarnText") };
+        QStringLiteral("m_labelWarnText"), QStringLiteral("m_labelDeviceCountValue") };
     QStringList faults;
     const QList<QLabel*> labels = form->findChildren<QLabel*>();
     for (const QLabel* label : labels) {
@@ -1089,6 +1090,189 @@ inline QStringList viewCheckBoxesLineUp(const QWidget* form)
         }
     }
     faults.removeDuplicates();
+    return faults;
+}
+// ---- Room between parts: captions under pictures, inputs over the bottom bar, read-only fields ----
+
+/** The first (or last) row of @p area in @p image that holds a pixel unlike @p background; -1 when none. */
+inline int inkRow(const QImage& image, const QRect& area, QRgb background, bool fromTop)
+{
+    const QRect within = area & image.rect();
+    for (int step = 0; step < within.height(); ++step) {
+        const int y = fromTop ? within.top() + step : within.bottom() - step;
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) + qAbs(qBlue(pixel) - qBlue(background)) > 24)
+                return y;
+        }
+    }
+    return -1;
+}
+
+/**
+ * A picture with a text under it (a notice's picture and its caption) leaves a third of the
+ * text's line height at least between its lowest painted pixel and the text's highest one: a
+ * caption that touches its picture reads as part of it. Measured on what the form paints.
+ */
+inline QStringList captionsClearOfPictures(const QWidget* form)
+{
+    QStringList faults;
+    const QImage shown = pixelsOf(const_cast<QWidget*>(form));
+    const auto placed = [form](const QWidget* widget) { return QRect(widget->mapTo(form, QPoint()), widget->size()); };
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (const QLabel* picture : labels) {
+        if (!picture->isVisible() || picture->window() != form || picture->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QRect pictureArea = placed(picture);
+        const QLabel* caption = nullptr;
+        for (const QLabel* text : labels) {
+            if (text == picture || !text->isVisible() || text->window() != form || text->text().isEmpty() || !text->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            const QRect textArea = placed(text);
+            const int lineHeight = QFontMetrics(text->font()).height();
+            if (textArea.top() <= pictureArea.center().y() || textArea.top() > pictureArea.bottom() + 2 * lineHeight || textArea.right() < pictureArea.left()
+                || textArea.left() > pictureArea.right())
+                continue;
+            if (!caption || textArea.top() < placed(caption).top())
+                caption = text;
+        }
+        if (!caption)
+            continue;
+        const QRect captionArea = placed(caption);
+        const QRgb background = shown.pixel(captionArea.topLeft());
+        const int pictureBottom = inkRow(shown, pictureArea, shown.pixel(pictureArea.bottomLeft()), false);
+        const int captionTop = inkRow(shown, captionArea, background, true);
+        if (pictureBottom < 0 || captionTop < 0)
+            continue;
+        const int needed = QFontMetrics(caption->font()).height() / 3;
+        if (captionTop - pictureBottom - 1 < needed)
+            faults << describe(caption)
+                    + QStringLiteral(": its text starts %1 px under the picture of %2, a caption needs %3")
+                          .arg(captionTop - pictureBottom - 1)
+                          .arg(describe(picture))
+                          .arg(needed);
+    }
+    return faults;
+}
+
+/** The least room between a dialog's inputs and its bottom bar. */
+constexpr int InputRoomOverBottomBar = 16;
+
+/**
+ * The inputs of a dialog with a bottom bar stand clear of the bar: a field that nearly touches it
+ * reads as part of the bar, and the dialog looks cramped at its foot.
+ */
+inline QStringList inputsClearOfBottomBar(const QWidget* form)
+{
+    const auto* bar = form->findChild<QWidget*>(QStringLiteral("m_BaseDialogBottom"));
+    if (!bar || !bar->isVisible() || bar->window() != form)
+        return {};
+    QStringList faults;
+    const int barTop = bar->mapTo(form, QPoint()).y();
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const bool input = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+            || qobject_cast<const QAbstractButton*>(widget);
+        if (!input || !widget->isVisible() || widget->window() != form || bar->isAncestorOf(widget) || insideComposite(widget))
+            continue;
+        const int bottom = widget->mapTo(form, QPoint(0, widget->height())).y();
+        if (bottom <= barTop && barTop - bottom < InputRoomOverBottomBar)
+            faults << describe(widget) + QStringLiteral(": ends %1 px above the bottom bar, inputs keep %2").arg(barTop - bottom).arg(InputRoomOverBottomBar);
+    }
+    return faults;
+}
+
+/**
+ * An enabled read-only field looks unlike the same field disabled: its text is there to be read and
+ * copied, and a user takes a dimmed field for one that does not apply.
+ */
+inline QStringList readOnlyFieldsLookEnabled(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        if (!edit->isVisible() || !edit->isEnabled() || !edit->isReadOnly() || edit->window() != form || insideComposite(edit))
+            continue;
+        const QImage readOnly = pixelsOf(edit);
+        edit->setEnabled(false);
+        const QImage disabled = pixelsOf(edit);
+        edit->setEnabled(true);
+        if (readOnly == disabled)
+            faults << describe(edit) + QStringLiteral(": read-only, but it looks disabled");
+    }
+    return faults;
+}
+/**
+ * An enabled read-only field whose text does not fit shows the whole text in its tip: the user
+ * cannot type to scroll it, and a cut serial number or address is a wrong one.
+ */
+inline QStringList readOnlyFieldsShowWholeText(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    for (const QLineEdit* edit : edits) {
+        if (!edit->isVisible() || !edit->isEnabled() || !edit->isReadOnly() || edit->window() != form || insideComposite(edit) || edit->text().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit) - edit->textMargins();
+        // The line edit keeps two pixels on each side of its text.
+        if (edit->fontMetrics().horizontalAdvance(edit->displayText()) <= room.width() - 4)
+            continue;
+        QTextDocument tip;
+        tip.setHtml(edit->toolTip());
+        if (tip.toPlainText() != edit->text())
+            faults << describe(edit) + QStringLiteral(": \"%1\" does not fit, and its tip shows \"%2\"").arg(edit->text(), tip.toPlainText());
+    }
+    return faults;
+}
+/** The least room between a label's text and the field right of it. */
+constexpr int LabelRoomBeforeField = 4;
+
+/**
+ * A label's text keeps room before the field right of it in its row: a text that runs into its
+ * field reads as part of the field's value.
+ */
+inline QStringList labelsClearOfTheirFields(const QWidget* form)
+{
+    QStringList faults;
+    const auto placed = [form](const QWidget* widget) { return QRect(widget->mapTo(form, QPoint()), widget->size()); };
+    QVector<const QWidget*> fields;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        const bool field = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+            || qobject_cast<const QPushButton*>(widget);
+        if (field && widget->isVisible() && widget->window() == form && !insideComposite(widget))
+            fields << widget;
+    }
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (!label->isVisible() || label->window() != form || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text())
+            || !label->pixmap(Qt::ReturnByValue).isNull() || insideComposite(label))
+            continue;
+        const QRect area = placed(label);
+        const QRect contents = label->contentsRect().translated(area.topLeft());
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        const Qt::Alignment side = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int textRight = side & Qt::AlignRight ? contents.right()
+            : side & Qt::AlignHCenter               ? contents.left() + (contents.width() + advance) / 2 - 1
+                                                    : contents.left() + advance - 1;
+        const QWidget* next = nullptr;
+        for (const QWidget* field : qAsConst(fields)) {
+            const QRect fieldArea = placed(field);
+            if (fieldArea.top() > area.center().y() || fieldArea.bottom() < area.center().y() || fieldArea.left() < area.left())
+                continue;
+            if (!next || fieldArea.left() < placed(next).left())
+                next = field;
+        }
+        if (next && placed(next).left() - textRight - 1 < LabelRoomBeforeField)
+            faults << describe(label)
+                    + QStringLiteral(": its text ends %1 px before %2, a label keeps %3")
+                          .arg(placed(next).left() - textRight - 1)
+                          .arg(describe(next))
+                          .arg(LabelRoomBeforeField);
+    }
     return faults;
 }
 }

@@ -90,6 +90,8 @@ PagerCtrl::PagerCtrl(QWidget* parent)
 
     auto* gridLayout_2 = new QGridLayout;
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    // Left alone it takes the spacing 0 of the layout it sits in, and "Page", its field and "Go" touch.
+    gridLayout_2->setHorizontalSpacing(6);
     label = new QLabel(tr("Page"), this);
     label->setObjectName(QStringLiteral("label"));
     label->setMinimumWidth(40);
