@@ -1268,6 +1268,7 @@ private Q_SLOTS:
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
     void useConfiguration(int translator, int versionType);
+    static std::unique_ptr<QWidget> shownForm(const Form& entry);
 
     QTemporaryDir m_runFolder;
     int m_language = -1;
@@ -1323,6 +1324,16 @@ void tst_ToolFormsLook::useConfiguration(int translator, int versionType)
     m_versionType = versionType;
 }
 
+// The form built and on screen, or none when it did not come up.
+std::unique_ptr<QWidget> tst_ToolFormsLook::shownForm(const Form& entry)
+{
+    std::unique_ptr<QWidget> widget = entry.make();
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget.get()))
+        return nullptr;
+    return widget;
+}
+
 void tst_ToolFormsLook::formLooksFinished_data()
 {
     QTest::addColumn<int>("translator");
@@ -1348,9 +1359,8 @@ void tst_ToolFormsLook::formLooksFinished()
     QFETCH(int, form);
     useConfiguration(translator, versionType);
     const Form& entry = allForms().at(form);
-    std::unique_ptr<QWidget> widget = entry.make();
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    const std::unique_ptr<QWidget> widget = shownForm(entry);
+    QVERIFY(widget);
 
     const QString folder
         = QStringLiteral(SCREENSHOT_DIR "/%1/VersionType%2").arg(translator == 0 ? QStringLiteral("en") : QStringLiteral("zh")).arg(versionType);
@@ -1377,9 +1387,8 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     QFETCH(int, form);
     useConfiguration(translator, versionType);
     const Form& entry = allForms().at(form);
-    std::unique_ptr<QWidget> widget = entry.make();
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    const std::unique_ptr<QWidget> widget = shownForm(entry);
+    QVERIFY(widget);
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
@@ -1404,9 +1413,8 @@ void tst_ToolFormsLook::datesReadAlike()
     QString firstForm;
     QString firstWhere;
     for (const Form& entry : allForms()) {
-        std::unique_ptr<QWidget> widget = entry.make();
-        widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        const std::unique_ptr<QWidget> widget = shownForm(entry);
+        QVERIFY(widget);
         if (translator == 1)
             faults += look::noLatinMonths(widget.get());
         for (const auto& date : look::datesShown(widget.get())) {
