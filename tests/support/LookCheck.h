@@ -728,6 +728,17 @@ inline QVector<QPair<QString, QString>> picturesBesideTheProgram(const QString& 
 /** The widget as it paints now. */
 inline QImage pixelsOf(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
+// Whether a widget paints the same with its enabled state turned over; the state is put back.
+inline bool looksTheSameEnabledOrNot(QWidget* widget)
+{
+    const bool enabled = widget->isEnabled();
+    const QImage before = pixelsOf(widget);
+    widget->setEnabled(!enabled);
+    const QImage after = pixelsOf(widget);
+    widget->setEnabled(enabled);
+    return before == after;
+}
+
 /**
  * A checkable button (check box, radio button, tool button, a switch's halves) looks different
  * checked and unchecked, and every button looks different enabled and disabled; a segmented button
@@ -772,12 +783,7 @@ inline QStringList statesShow(const QWidget* form)
         // A button disabled with its parent cannot be enabled alone; it is left as it is.
         if (!button->isEnabled() && button->parentWidget() && !button->parentWidget()->isEnabled())
             continue;
-        const bool enabled = button->isEnabled();
-        const QImage before = pixelsOf(button);
-        button->setEnabled(!enabled);
-        const QImage after = pixelsOf(button);
-        button->setEnabled(enabled);
-        if (before == after)
+        if (looksTheSameEnabledOrNot(button))
             faults << describe(button) + QStringLiteral(": looks the same enabled and disabled");
     }
     return faults;
@@ -1193,15 +1199,12 @@ inline QStringList readOnlyFieldsLookEnabled(const QWidget* form)
     for (QLineEdit* edit : edits) {
         if (!edit->isVisible() || !edit->isEnabled() || !edit->isReadOnly() || edit->window() != form || insideComposite(edit))
             continue;
-        const QImage readOnly = pixelsOf(edit);
-        edit->setEnabled(false);
-        const QImage disabled = pixelsOf(edit);
-        edit->setEnabled(true);
-        if (readOnly == disabled)
+        if (looksTheSameEnabledOrNot(edit))
             faults << describe(edit) + QStringLiteral(": read-only, but it looks disabled");
     }
     return faults;
 }
+
 /**
  * An enabled read-only field whose text does not fit shows the whole text in its tip: the user
  * cannot type to scroll it, and a cut serial number or address is a wrong one.
