@@ -1,3 +1,4 @@
+#include "RearrangedModels.h"
 #include "ShownTip.h"
 #include "Table/HeaderView.h"
 #include "Table/ItemDataRole.h"
@@ -7,13 +8,10 @@
 #include <QAbstractItemModelTester>
 #include <QProxyStyle>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QtTest>
-
-#include <functional>
 
 using kelui::HeaderView;
 using kelui::TableView;
@@ -39,35 +37,6 @@ public:
 
     mutable QList<QStyleOptionViewItem> drawnItems;
     mutable QStringList drawnTitles;
-};
-
-// Refills its rows inside one reset, as a list reloaded from a store is.
-class RefilledModel : public QStandardItemModel {
-public:
-    using QStandardItemModel::QStandardItemModel;
-
-    void Refill(const std::function<void()>& fill)
-    {
-        beginResetModel();
-        {
-            const QSignalBlocker blocker(this);
-            removeRows(0, rowCount());
-            fill();
-        }
-        endResetModel();
-    }
-};
-
-// Hides the rows whose first cell is named in hidden; invalidate() announces the change as a layout change.
-class HidingProxy : public QSortFilterProxyModel {
-public:
-    QStringList hidden;
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
-    {
-        return !hidden.contains(sourceModel()->index(sourceRow, 0, sourceParent).data().toString());
-    }
 };
 
 class SizeHeaderView : public HeaderView {

@@ -1,11 +1,9 @@
+#include "RearrangedModels.h"
 #include "Table/TreeView.h"
 
 #include <QAbstractItemModelTester>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
-
-#include <functional>
 
 using kelui::TreeView;
 
@@ -21,33 +19,6 @@ public:
         if (role == Qt::CheckStateRole && locked.contains(index.data().toString()))
             return false;
         return QStandardItemModel::setData(index, value, role);
-    }
-};
-
-// Refills its rows inside one reset, as a tree reloaded from a store is.
-class RefilledModel : public QStandardItemModel {
-public:
-    void Refill(const std::function<void()>& fill)
-    {
-        beginResetModel();
-        {
-            const QSignalBlocker blocker(this);
-            removeRows(0, rowCount());
-            fill();
-        }
-        endResetModel();
-    }
-};
-
-// Hides the items named in hidden; invalidate() announces the change as a layout change.
-class HidingProxy : public QSortFilterProxyModel {
-public:
-    QStringList hidden;
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
-    {
-        return !hidden.contains(sourceModel()->index(sourceRow, 0, sourceParent).data().toString());
     }
 };
 
