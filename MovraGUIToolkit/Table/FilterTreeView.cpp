@@ -446,7 +446,7 @@ bool CFilterTreeView::RunStep(StepKind kind)
         work = &CFilterTreeView::WaitForFilterByCustomStrFinished;
     else if (kind == StepKind::Resize)
         work = &CFilterTreeView::WaitForResize;
-    // Set before the job can start, which reads it last.
+    // Set before the job starts; clearing it is the job's last touch of the view.
     m_pStep->workerRunning = true;
     m_bStepRunning = true;
     const QPointer<CFilterTreeView> alive(this);
