@@ -15,6 +15,9 @@
 #include <QStandardItemModel>
 #include <QThread>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace MovraGUIToolkit {
@@ -55,6 +58,15 @@ struct CFilterTreeView::Step {
     QVector<QString> newTags;
     unsigned int pageRowCount = 0;
     int pageCount = 0;
+
+    // The worker reaches the step through the view: a view deleted during the wait (its window
+    // closed, or deleteLater() run by the wait's event loop) waits for it to let go first.
+    std::mutex mutex;
+    std::condition_variable workerDone;
+    bool workerRunning = false;
+    std::atomic<bool> cancelled { false };
+
+    bool Cancelled() const { return cancelled.load(std::memory_order_relaxed); }
 };
 
 CFilterTreeView::CFilterTreeView(QWidget* parent)
@@ -95,7 +107,17 @@ CFilterTreeView::CFilterTreeView(QWidget* parent)
     connect(this, &CFilterTreeView::SignalResizeChanged, this, &CFilterTreeView::OnSignalResizeChanged, Qt::QueuedConnection);
 }
 
-CFilterTreeView::~CFilterTreeView() = default;
+CFilterTreeView::~CFilterTreeView()
+{
+    if (!m_pStep)
+        return;
+    // Its job may not even have started: it reads the view the moment it does. What it computes
+    // is of no use any more.
+    Step& step = *m_pStep;
+    step.cancelled.store(true, std::memory_order_relaxed);
+    std::unique_lock<std::mutex> lock(step.mutex);
+    step.workerDone.wait(lock, [&step] { return !step.workerRunning; });
+}
 
 void CFilterTreeView::SetSourceModel(kelui::TreeViewModel* pSourceModel)
 {
@@ -254,7 +276,8 @@ void CFilterTreeView::OnSignalResizeChanged()
     if (m_pSourceModel->rowCount() == 0)
         return;
     Detach();
-    RunStep(StepKind::Resize);
+    if (!RunStep(StepKind::Resize))
+        return;
     DoPaging(false);
     Attach();
     Q_EMIT SignalReSetColumnWidth();
@@ -279,7 +302,8 @@ void CFilterTreeView::OnSignalOkBtnClick()
         return;
     // The numbering writes the source while the view would read it: detached, as elsewhere.
     Detach();
-    RunStep(StepKind::Paging);
+    if (!RunStep(StepKind::Paging))
+        return;
     Attach();
     Q_EMIT SignalReSetColumnWidth();
     RunDeferredCalls();
@@ -341,7 +365,9 @@ bool CFilterTreeView::DeferDuringStep(std::function<void()> call)
 
 void CFilterTreeView::RunDeferredCalls()
 {
-    while (!m_bStepRunning && !m_deferredCalls.isEmpty())
+    // A deferred call that runs a step may see the view deleted during it.
+    const QPointer<CFilterTreeView> alive(this);
+    while (alive && !m_bStepRunning && !m_deferredCalls.isEmpty())
         m_deferredCalls.takeFirst()();
 }
 
@@ -402,34 +428,43 @@ int CFilterTreeView::NumberRows(const QVector<int>& sourceRows, unsigned int pag
 
 void CFilterTreeView::StartFilterStep(StepKind kind)
 {
-    RunStep(kind);
+    if (!RunStep(kind))
+        return;
     DoPaging(false);
     Attach();
     Q_EMIT SignalReSetColumnWidth();
     RunDeferredCalls();
 }
 
-void CFilterTreeView::RunStep(StepKind kind)
+bool CFilterTreeView::RunStep(StepKind kind)
 {
     PrepareStep(kind);
-    void (CFilterTreeView::*work)() = &CFilterTreeView::ComputeStep;
+    void (CFilterTreeView::*work)() = &CFilterTreeView::ComputeStepOnWorker;
     if (kind == StepKind::Textgroup)
         work = &CFilterTreeView::WaitForFilterFinished;
     else if (kind == StepKind::CustomStr)
         work = &CFilterTreeView::WaitForFilterByCustomStrFinished;
     else if (kind == StepKind::Resize)
         work = &CFilterTreeView::WaitForResize;
+    // Set before the job starts; clearing it is the job's last touch of the view.
+    m_pStep->workerRunning = true;
     m_bStepRunning = true;
+    const QPointer<CFilterTreeView> alive(this);
     kelui::UiSingleton<kelui::WaitWatcher>::Instance().RunWithWaitDialog(this, work, this, loadingMovie(), tr("Processing..."));
+    // Deleted during the wait, the view took the dialog along and waited for the worker: nothing
+    // of it may be touched any more.
+    if (!alive)
+        return false;
     m_bStepRunning = false;
     ApplyStep();
+    return true;
 }
 
 void CFilterTreeView::RunStepHere(StepKind kind)
 {
     if (QThread::currentThread() != thread()) {
         Q_ASSERT(m_pStep && m_pStep->kind == kind);
-        ComputeStep();
+        ComputeStepOnWorker();
         return;
     }
     if (!HasSourceModel("WaitFor") || DeferDuringStep([this, kind] { RunStepHere(kind); }))
@@ -473,6 +508,17 @@ void CFilterTreeView::PrepareStep(StepKind kind)
     }
 }
 
+void CFilterTreeView::ComputeStepOnWorker()
+{
+    Step& step = *m_pStep;
+    ComputeStep();
+    // The worker's last touch of the view and its step: a destructor waiting for this frees both
+    // once the lock is let go.
+    const std::lock_guard<std::mutex> lock(step.mutex);
+    step.workerRunning = false;
+    step.workerDone.notify_all();
+}
+
 void CFilterTreeView::ComputeStep()
 {
     Step& step = *m_pStep;
@@ -480,7 +526,7 @@ void CFilterTreeView::ComputeStep()
         const int rows = step.sourceRows.size();
         step.newTags.reserve(rows);
         QString text;
-        for (int i = 0; i < rows; ++i) {
+        for (int i = 0; i < rows && !step.Cancelled(); ++i) {
             const int page = PageOfRow(i, step.pageRowCount);
             if (page != step.pageCount) {
                 step.pageCount = page;
@@ -498,7 +544,7 @@ void CFilterTreeView::ComputeStep()
     const int columns = step.test.settings.columnCount;
     const bool withTexts = !step.cellTexts.isEmpty();
     step.accepted.resize(step.rowCount);
-    for (int row = 0; row < step.rowCount; ++row)
+    for (int row = 0; row < step.rowCount && !step.Cancelled(); ++row)
         step.accepted[row] = step.test.Accepts(QString(), withTexts ? step.cellTexts.constData() + row * columns : nullptr, withTexts ? columns : 0);
 }
 

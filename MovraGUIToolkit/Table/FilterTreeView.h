@@ -39,7 +39,10 @@ class CSortFilterProxyModel;
  * their texts, and the models are changed on the GUI thread once the worker has finished. Rows
  * added or removed meanwhile, and any other call that changes the models, take effect after it,
  * in the order they came. Each time the view is attached again it emits
- * SignalReSetColumnWidth(), so that the owner restores its column widths.
+ * SignalReSetColumnWidth(), so that the owner restores its column widths. The view may be deleted
+ * during the wait (its window closed, or deleteLater() run by the wait's event loop): it stops the
+ * worker's step first, the wait dialog goes with it, and the call that started the step returns
+ * without touching it or emitting anything more.
  *
  * SetSourceModel() comes first: until then, and for a null model, calls are refused with a
  * warning.
@@ -152,9 +155,10 @@ private:
     QVector<int> RowsInOrder(bool filtered) const;
     int NumberRows(const QVector<int>& sourceRows, unsigned int pageRowCount);
     void StartFilterStep(StepKind kind);
-    void RunStep(StepKind kind);
+    bool RunStep(StepKind kind);
     void RunStepHere(StepKind kind);
     void PrepareStep(StepKind kind);
+    void ComputeStepOnWorker();
     void ComputeStep();
     void ApplyStep();
     void Sort(int column, Qt::SortOrder order);

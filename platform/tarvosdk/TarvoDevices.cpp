@@ -126,8 +126,7 @@ bool parseDeviceText(const std::string& text, std::vector<Device>& devices, std:
 bool readDeviceFile(const std::string& path, std::vector<Device>& devices, std::string& error)
 {
     std::string content;
-    if (!platformcommon::readWholeFile(path, content)) {
-        error = "cannot be read";
+    if (!platformcommon::readWholeFile(path, content, error)) {
         devices.clear();
         return false;
     }

@@ -26,6 +26,7 @@ struct Device {
  * @p error naming the line on the first fault; @p devices then holds nothing.
  */
 bool parseDeviceText(const std::string& text, std::vector<Device>& devices, std::string& error);
+/* parseDeviceText() of the file read as platformcommon::readWholeFile() reads it; @p error names what it refused. */
 bool readDeviceFile(const std::string& path, std::vector<Device>& devices, std::string& error);
 
 }

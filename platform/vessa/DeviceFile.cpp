@@ -313,8 +313,7 @@ std::string findNameClash(const std::vector<SimulatedDevice>& existing, const st
 bool readDeviceFile(const std::string& path, std::vector<SimulatedDevice>& devices, std::string& error)
 {
     std::string content;
-    if (!platformcommon::readWholeFile(path, content)) {
-        error = "cannot be read";
+    if (!platformcommon::readWholeFile(path, content, error)) {
         devices.clear();
         return false;
     }

@@ -14,8 +14,10 @@
 #include <QMetaMethod>
 #include <QMovie>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -147,7 +149,51 @@ public:
     using CFilterTreeView::CheckMouseValid;
 };
 
+// Keeps every thread of Qt's global pool busy until released, so that a job started meanwhile
+// waits in the pool's queue: it runs only after what started it may be gone.
+class HeldPool {
+public:
+    ~HeldPool() { Release(); }
+
+    void Hold()
+    {
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            QThreadPool::globalInstance()->start([this] { m_go.acquire(); });
+        m_held += threads;
+    }
+
+    void Release()
+    {
+        m_go.release(m_held);
+        m_held = 0;
+    }
+
+private:
+    QSemaphore m_go;
+    int m_held = 0;
+};
+
+// Lets the pool go as its deletion begins: the step's job starts while the view is being destroyed.
+class PoolReleasingView : public CFilterTreeView {
+public:
+    PoolReleasingView(HeldPool& pool, QWidget* parent)
+        : CFilterTreeView(parent)
+        , m_pool(pool)
+    {
+    }
+    ~PoolReleasingView() override { m_pool.Release(); }
+
+private:
+    HeldPool& m_pool;
+};
+
+enum class StepEntry { Filter, Resize, OkButton, DeferredOkButton };
+enum class Deletion { View, ViewLater, Parent, ParentClosed };
 }
+
+Q_DECLARE_METATYPE(StepEntry)
+Q_DECLARE_METATYPE(Deletion)
 
 class tst_CFilterTreeView : public QObject {
     Q_OBJECT
@@ -177,6 +223,8 @@ private Q_SLOTS:
     void okButtonPagesDetached();
     void preconditionsRefused();
     void sourceDestroyedFirstIsForgotten();
+    void deletedDuringItsStepIsLeftAlone_data();
+    void deletedDuringItsStepIsLeftAlone();
     void checkMouseValid_data();
     void checkMouseValid();
 
@@ -627,6 +675,94 @@ void tst_CFilterTreeView::sourceDestroyedFirstIsForgotten()
     QCOMPARE(view.TopLevelItemCount(), 0);
     QTest::ignoreMessage(QtWarningMsg, noSource);
     view.Clear();
+}
+
+void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone_data()
+{
+    QTest::addColumn<StepEntry>("entry");
+    QTest::addColumn<Deletion>("deletion");
+
+    const QVector<QPair<StepEntry, const char*>> entries = { { StepEntry::Filter, "filter" }, { StepEntry::Resize, "resize" },
+        { StepEntry::OkButton, "ok button" }, { StepEntry::DeferredOkButton, "ok button deferred by a filter" } };
+    const QVector<QPair<Deletion, const char*>> deletions = { { Deletion::View, "view deleted" }, { Deletion::ViewLater, "view deleteLater()'d" },
+        { Deletion::Parent, "parent deleted" }, { Deletion::ParentClosed, "parent closed" } };
+    for (const auto& entry : entries) {
+        for (const auto& deletion : deletions)
+            QTest::addRow("%s, %s", entry.second, deletion.second) << entry.first << deletion.first;
+    }
+}
+
+void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
+{
+    QFETCH(StepEntry, entry);
+    QFETCH(Deletion, deletion);
+
+    kelui::TreeViewModel source;
+    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(400, 300);
+    HeldPool pool;
+    auto* view = new PoolReleasingView(pool, window);
+    view->SetSourceModel(&source);
+    view->resize(400, 300);
+    view->StartSearch();
+    view->AddTopLevelItems(numberedRows(40));
+    view->EndSearch();
+    window->show();
+    QPointer<CFilterTreeView> alive = view;
+
+    QPointer<ChaseDialog> shown;
+    ModalAnswerer<ChaseDialog> answerer([&](ChaseDialog* dialog, int run) {
+        if (entry == StepEntry::DeferredOkButton && run == 1) {
+            // Waits for the filter; its step then runs held as the first did.
+            view->OnSignalOkBtnClick();
+            pool.Release();
+            pool.Hold();
+            return;
+        }
+        shown = dialog;
+        switch (deletion) {
+        case Deletion::View:
+            delete view;
+            break;
+        case Deletion::ViewLater:
+            view->deleteLater();
+            break;
+        case Deletion::Parent:
+            delete window.data();
+            break;
+        case Deletion::ParentClosed:
+            window->close();
+            break;
+        }
+    });
+
+    pool.Hold();
+    {
+        const WaitDeadline deadline("the step of a view deleted during it");
+        switch (entry) {
+        case StepEntry::Filter:
+        case StepEntry::DeferredOkButton:
+            view->StartFilterByCustomStr(QStringLiteral("odd"));
+            break;
+        case StepEntry::Resize:
+            view->OnSignalResizeChanged();
+            break;
+        case StepEntry::OkButton:
+            view->OnSignalOkBtnClick();
+            break;
+        }
+    }
+    pool.Release();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+
+    QCOMPARE(answerer.runs, entry == StepEntry::DeferredOkButton ? 2 : 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
+    QCOMPARE(window.isNull(), deletion == Deletion::Parent || deletion == Deletion::ParentClosed);
+    QCOMPARE(source.rowCount(), 40);
+    delete window.data();
 }
 
 void tst_CFilterTreeView::checkMouseValid_data()

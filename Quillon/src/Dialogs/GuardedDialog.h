@@ -8,7 +8,7 @@
 namespace kelui {
 
 /**
- * A dialog made on the heap for one modal run under a caller's parent. The parent may be deleted
+ * A dialog (or menu) made on the heap for one modal run under a caller's parent. The parent may be deleted
  * while the dialog runs (its window closed, or deleteLater()'d, from the run's own event loop),
  * and the dialog goes with it: a dialog on the stack would then be freed twice. Held through a
  * QPointer, it reads as null once gone; exec() on such a dialog returns QDialog::Rejected. The

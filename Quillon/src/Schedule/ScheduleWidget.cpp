@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kelui {
@@ -600,9 +601,16 @@ void ScheduleWidget::OnConfirm()
         return;
     ScheduleFrame* week = m_pForm->m_pScheduleFrame;
     if (week->CheckForSave()) {
-        if (m_nCurTemplate == customTemplateId && !MatchesSavedTemplate(week->GetCurTemplateData())
-            && WarningDlg::CheckMessageInfo(tr("Information"), tr("Customized template was modified, do you want to save as schedule template?"), this) == 1)
-            OnCustomizedTemplateSaveAs();
+        if (m_nCurTemplate == customTemplateId && !MatchesSavedTemplate(week->GetCurTemplateData())) {
+            const QPointer<ScheduleWidget> alive(this);
+            const bool saveAs
+                = WarningDlg::CheckMessageInfo(tr("Information"), tr("Customized template was modified, do you want to save as schedule template?"), this) == 1;
+            // Deleted while it asked (its parent closed), it neither saves nor reports anything.
+            if (!alive)
+                return;
+            if (saveAs)
+                OnCustomizedTemplateSaveAs();
+        }
         SaveCurrentTemplate();
         for (int i = 0; i < customTemplateIndex; ++i)
             m_bDataSaved = m_bDataSaved || m_listDataFlags.at(i);

@@ -71,6 +71,14 @@ void AbstractItemView::SetColumnResizeToContents(int column)
     OnResizeColumnToContents();
 }
 
+void AbstractItemView::reset()
+{
+    QTreeView::reset();
+    // A model refilled by a reset, or a new one, announces no rows: the column would keep the
+    // width of the rows that were.
+    OnResizeColumnToContents();
+}
+
 void AbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
     QTreeView::dataChanged(topLeft, bottomRight, roles);

@@ -37,12 +37,14 @@ public:
 
     /**
      * Keeps the column fitted to its contents: 50 ms after the last resize, data change, row
-     * insertion or removal, scroll, expansion or collapse (and after this call), the column is
-     * resized to its contents when the model has top-level rows. -1 switches fitting off.
+     * insertion or removal, reset or new model, scroll, expansion or collapse (and after this
+     * call), the column is resized to its contents when the model has top-level rows. -1 switches
+     * fitting off.
      */
     void SetColumnResizeToContents(int column);
 
 public Q_SLOTS:
+    void reset() override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles = QVector<int>()) override;
 
 Q_SIGNALS:

@@ -40,10 +40,13 @@ void HeaderView::setModel(QAbstractItemModel* newModel)
     QAbstractItemModel* const oldModel = model();
     if (newModel == oldModel)
         return;
+    // A model destroyed first has taken its connections along; model() then is Qt's empty model.
     if (oldModel) {
         disconnect(oldModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
         disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
         disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
+        disconnect(oldModel, &QAbstractItemModel::modelReset, this, &HeaderView::OnUpdateCheckState);
+        disconnect(oldModel, &QAbstractItemModel::layoutChanged, this, &HeaderView::OnUpdateCheckState);
     }
     QHeaderView::setModel(newModel);
     if (!newModel)
@@ -51,12 +54,18 @@ void HeaderView::setModel(QAbstractItemModel* newModel)
     connect(newModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
     connect(newModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
     connect(newModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
+    // A reset refills the rows without a row signal, and a layout change may bring rows and take
+    // others away (a proxy's invalidate()): the box would go on showing the rows that were.
+    connect(newModel, &QAbstractItemModel::modelReset, this, &HeaderView::OnUpdateCheckState);
+    connect(newModel, &QAbstractItemModel::layoutChanged, this, &HeaderView::OnUpdateCheckState);
 
     for (int section = 0; section < count(); ++section) {
         const QVariant width = newModel->headerData(section, orientation(), HeaderSectionWidthRole);
         if (width.isValid())
             resizeSection(section, width.toInt());
     }
+    // The rows may have changed while no header watched them.
+    OnUpdateCheckState();
 }
 
 void HeaderView::OnDataChanged(const QModelIndex& topLeft)

@@ -15,7 +15,8 @@ namespace kelui {
  * unchecked). Section 0's box is a select-all box for the top-level rows: while its
  * HeaderCheckableRole is true, a click on it checks or unchecks column 0 of every top-level row,
  * and the box follows the rows (unchecked, partially checked, checked, or checked once
- * CheckableRowCountRole rows are). Sections whose HeaderSectionWidthRole is set get that width when
+ * CheckableRowCountRole rows are): when the model is set, and after rows come or go, their check
+ * states change, the model is reset or its layout changes. Sections whose HeaderSectionWidthRole is set get that width when
  * the model is set. Header data is read in the header's own orientation.
  *
  * The box's state lives in the model's header data; it is written with the model's signals

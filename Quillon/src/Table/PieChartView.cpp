@@ -1,11 +1,13 @@
 #include "Table/PieChartView.h"
 
+#include "Dialogs/GuardedDialog.h"
 #include "MenuBar/Menu.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRubberBand>
 #include <QScrollBar>
 
@@ -264,11 +266,14 @@ void PieChartView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::RightButton)
         return;
 
-    Menu menu(this);
-    menu.addAction(m_bShowValue ? tr("Hide Value") : tr("Show Value"))->setData(0);
-    menu.addAction(m_bShowPercent ? tr("Hide Percent") : tr("Show Percent"))->setData(1);
-    const QAction* chosen = menu.exec(QCursor::pos());
-    if (!chosen)
+    // The view may be deleted while its menu runs (its window closed from the menu's event loop),
+    // and the menu with it.
+    const QPointer<PieChartView> alive(this);
+    GuardedDialog<Menu> menu(this);
+    menu->addAction(m_bShowValue ? tr("Hide Value") : tr("Show Value"))->setData(0);
+    menu->addAction(m_bShowPercent ? tr("Hide Percent") : tr("Show Percent"))->setData(1);
+    const QAction* chosen = menu->exec(QCursor::pos());
+    if (!alive || !chosen)
         return;
     if (chosen->data().toInt() == 0)
         setShowValueAndPercent(!m_bShowValue, m_bShowPercent);

@@ -31,14 +31,22 @@ void TreeView::SetAutoChangeCheckbox(bool autoChange) { m_bAutoChangeCheckbox = 
 
 void TreeView::setModel(QAbstractItemModel* newModel)
 {
+    // A model destroyed first has taken its connections along; model() then is Qt's empty model.
     if (QAbstractItemModel* const oldModel = model()) {
         disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &TreeView::OnUpdateCheckState);
         disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &TreeView::OnUpdateCheckState);
+        disconnect(oldModel, &QAbstractItemModel::modelReset, this, &TreeView::OnModelRearranged);
+        disconnect(oldModel, &QAbstractItemModel::layoutChanged, this, &TreeView::OnModelRearranged);
     }
     AbstractItemView::setModel(newModel);
     if (newModel) {
         connect(newModel, &QAbstractItemModel::rowsInserted, this, &TreeView::OnUpdateCheckState);
         connect(newModel, &QAbstractItemModel::rowsRemoved, this, &TreeView::OnUpdateCheckState);
+        // A reset refills the tree without a row signal, and a layout change may move rows to
+        // other parents or filter them anew (a proxy's invalidate()): the parents would go on
+        // showing the children they had.
+        connect(newModel, &QAbstractItemModel::modelReset, this, &TreeView::OnModelRearranged);
+        connect(newModel, &QAbstractItemModel::layoutChanged, this, &TreeView::OnModelRearranged);
     }
 }
 
@@ -136,6 +144,27 @@ void TreeView::OnUpdateCheckState(const QModelIndex& parent)
     else if (partiallyChecked == 0 && unchecked == 0)
         state = Qt::Checked;
     writeCheckState(itemModel, parent, state);
+}
+
+void TreeView::OnModelRearranged()
+{
+    if (m_bAutoChangeCheckbox && model())
+        UpdateParentCheckStates(QModelIndex());
+}
+
+// Children before their parent, so that a change travels up as it does when rows come one by one.
+void TreeView::UpdateParentCheckStates(const QModelIndex& parent)
+{
+    QAbstractItemModel* const itemModel = model();
+    const int rows = itemModel->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = itemModel->index(row, 0, parent);
+        if (itemModel->hasChildren(child))
+            UpdateParentCheckStates(child);
+    }
+    // An item without children keeps its own state: it has nothing to follow.
+    if (rows > 0)
+        OnUpdateCheckState(parent);
 }
 
 void TreeView::UpdateChildCheckState(const QModelIndex& index)

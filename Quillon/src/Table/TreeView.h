@@ -15,7 +15,8 @@ namespace kelui {
  * without one are neither written nor counted. Checking or unchecking an item does the same to its
  * children and so to its whole subtree; a parent shows checked when all its children are checked,
  * unchecked when none is checked or partially checked, and partially checked otherwise. Parents
- * follow inserted and removed rows too. Propagation runs through the model's dataChanged() and so
+ * follow inserted and removed rows too, and every parent follows its children after a reset or a
+ * layout change of the model. Propagation runs through the model's dataChanged() and so
  * needs a model that emits it for each accepted write; a child whose write the model refuses keeps
  * its state and its parent is recomputed from the children as they are.
  */
@@ -52,6 +53,8 @@ public Q_SLOTS:
     void OnUpdateCheckState(const QModelIndex& parent);
 
 private:
+    void OnModelRearranged();
+    void UpdateParentCheckStates(const QModelIndex& parent);
     void UpdateChildCheckState(const QModelIndex& index);
     void SetExpandedRecursively(const QModelIndex& index, bool expanded);
 

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -140,6 +141,8 @@ private Q_SLOTS:
     void saveAs();
     void confirmAsksForUnmatchedCustomWeek_data();
     void confirmAsksForUnmatchedCustomWeek();
+    void deletedWhileConfirmAsksIsLeftAlone_data();
+    void deletedWhileConfirmAsksIsLeftAlone();
     void closeAsksWhenChanged_data();
     void closeAsksWhenChanged();
     void keysDoNothing();
@@ -483,6 +486,44 @@ void tst_ScheduleWidget::confirmAsksForUnmatchedCustomWeek()
     QVERIFY(flags.at(11));
     QCOMPARE(flags.mid(0, 11).indexOf(true), storedAt);
     QVERIFY(data.at(11) == week(7, hour));
+}
+
+void tst_ScheduleWidget::deletedWhileConfirmAsksIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("deletion");
+    QTest::newRow("dialog deleted") << QStringLiteral("dialog");
+    QTest::newRow("dialog deleteLater()'d") << QStringLiteral("dialog later");
+    QTest::newRow("parent deleted") << QStringLiteral("parent");
+}
+
+void tst_ScheduleWidget::deletedWhileConfirmAsksIsLeftAlone()
+{
+    QFETCH(QString, deletion);
+    QPointer<QWidget> parent = new QWidget;
+    auto* dialog = show(new ScheduleWidget(ScheduleWidget::RecordSchedule, false, parent)).release();
+    const QPointer<ScheduleWidget> alive = dialog;
+    dialog->SetRecordParameters(1000, week(7, 12));
+    QTest::mouseClick(named(*dialog, "m_pBtnEmpty"), Qt::LeftButton);
+    drag(weekFrame(*dialog)->DayView(0), 20 * 24, 21 * 24);
+    QSignalSpy saved(dialog, &ScheduleWidget::SignalSaveTemplateModified);
+    QPointer<WarningDlg> asking;
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* question, int) {
+        asking = question;
+        if (deletion == QLatin1String("parent"))
+            delete parent.data();
+        else if (deletion == QLatin1String("dialog later"))
+            dialog->deleteLater();
+        else
+            delete dialog;
+    });
+
+    confirm(*dialog);
+
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(alive.isNull());
+    QVERIFY(asking.isNull());
+    QCOMPARE(saved.count(), 0);
+    delete parent.data();
 }
 
 void tst_ScheduleWidget::closeAsksWhenChanged_data()

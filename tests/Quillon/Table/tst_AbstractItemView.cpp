@@ -1,3 +1,4 @@
+#include "RearrangedModels.h"
 #include "ScrollBar/HorScrollBar.h"
 #include "ScrollBar/VerScrollBar.h"
 #include "Table/AbstractItemView.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void drawsGridLines_data();
     void drawsGridLines();
     void fitsColumnOnceAfterBurst();
+    void fitsColumnAfterReset();
     void releaseSignals_data();
     void releaseSignals();
     void doubleClickSignalsOnce();
@@ -71,7 +73,7 @@ private Q_SLOTS:
     void reportsCurrentChange();
 
 private:
-    QStandardItemModel* m_model = nullptr;
+    RefilledModel* m_model = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
     AbstractItemView* m_view = nullptr;
     QStringList m_signals;
@@ -79,7 +81,7 @@ private:
 
 void tst_AbstractItemView::init()
 {
-    m_model = new QStandardItemModel(0, 2);
+    m_model = new RefilledModel(0, 2);
     m_tester = new QAbstractItemModelTester(m_model);
     for (int row = 0; row < 3; ++row)
         m_model->appendRow({ new QStandardItem(QStringLiteral("camera %1").arg(row)), new QStandardItem(QStringLiteral("online")) });
@@ -168,6 +170,25 @@ void tst_AbstractItemView::fitsColumnOnceAfterBurst()
     QTRY_COMPARE(fitted.size(), 1);
     QCOMPARE(m_view->columnWidth(0), fitted.first());
     QVERIFY(fitted.first() >= m_view->fontMetrics().horizontalAdvance(m_model->item(9)->text()));
+}
+
+void tst_AbstractItemView::fitsColumnAfterReset()
+{
+    // As QTreeView::resizeColumnToContents() fits it.
+    const auto fittedWidth = [this] { return qMax(static_cast<QAbstractItemView*>(m_view)->sizeHintForColumn(0), m_view->header()->sectionSizeHint(0)); };
+    m_view->SetColumnResizeToContents(0);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    // The fitting the call asked for: the width changes only through it.
+    QVERIFY(m_view->columnWidth(0) != fittedWidth());
+    QTRY_COMPARE(m_view->columnWidth(0), fittedWidth());
+    const QString longest(60, QLatin1Char('w'));
+    QVERIFY(m_view->columnWidth(0) < m_view->fontMetrics().horizontalAdvance(longest));
+
+    m_model->Refill([this, &longest] { m_model->appendRow({ new QStandardItem(longest), new QStandardItem(QStringLiteral("online")) }); });
+
+    QTRY_VERIFY(m_view->columnWidth(0) >= m_view->fontMetrics().horizontalAdvance(longest));
+    QCOMPARE(m_view->columnWidth(0), fittedWidth());
 }
 
 void tst_AbstractItemView::releaseSignals_data()

@@ -1,3 +1,4 @@
+#include "RearrangedModels.h"
 #include "ShownTip.h"
 #include "Table/HeaderView.h"
 #include "Table/ItemDataRole.h"
@@ -73,6 +74,11 @@ private Q_SLOTS:
     void followsInsertedRows_data();
     void followsInsertedRows();
     void emptyTableShowsUnchecked();
+    void followsRowsRefilledByReset_data();
+    void followsRowsRefilledByReset();
+    void followsRowsOfLayoutChange_data();
+    void followsRowsOfLayoutChange();
+    void followsOnlyItsCurrentModel();
     void clickOnBox_data();
     void clickOnBox();
     void releaseOnOtherSectionsBoxIsSectionClick();
@@ -87,10 +93,12 @@ private Q_SLOTS:
 
 private:
     void fill(const QString& rowStates);
+    void fill(QStandardItemModel& model, const QString& rowStates);
+    Qt::CheckState boxState(const QAbstractItemModel& model) const;
     QString rowStates() const;
     QRect indicatorRect(int section);
 
-    QStandardItemModel* m_model = nullptr;
+    RefilledModel* m_model = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
     TableView* m_view = nullptr;
     RecordingStyle* m_style = nullptr;
@@ -100,7 +108,7 @@ void tst_HeaderView::initTestCase() { qRegisterMetaType<Qt::Orientation>(); }
 
 void tst_HeaderView::init()
 {
-    m_model = new QStandardItemModel(0, 3);
+    m_model = new RefilledModel(0, 3);
     m_tester = new QAbstractItemModelTester(m_model);
     m_model->setHorizontalHeaderLabels({ QStringLiteral("Device"), QStringLiteral("Address"), QStringLiteral("Port") });
     m_view = new TableView;
@@ -117,15 +125,22 @@ void tst_HeaderView::cleanup()
     delete m_model;
 }
 
+void tst_HeaderView::fill(const QString& rowStates) { fill(*m_model, rowStates); }
+
 // One top-level row per letter: C checked, U unchecked, P partially checked.
-void tst_HeaderView::fill(const QString& rowStates)
+void tst_HeaderView::fill(QStandardItemModel& model, const QString& rowStates)
 {
     for (const QChar state : rowStates) {
-        auto* item = new QStandardItem(QStringLiteral("device %1").arg(m_model->rowCount()));
+        auto* item = new QStandardItem(QStringLiteral("device %1").arg(model.rowCount()));
         item->setCheckable(true);
         item->setCheckState(state == QLatin1Char('C') ? Qt::Checked : state == QLatin1Char('P') ? Qt::PartiallyChecked : Qt::Unchecked);
-        m_model->appendRow({ item, new QStandardItem(QStringLiteral("192.0.2.1")), new QStandardItem(QStringLiteral("8000")) });
+        model.appendRow({ item, new QStandardItem(QStringLiteral("192.0.2.1")), new QStandardItem(QStringLiteral("8000")) });
     }
+}
+
+Qt::CheckState tst_HeaderView::boxState(const QAbstractItemModel& model) const
+{
+    return static_cast<Qt::CheckState>(model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt());
 }
 
 QString tst_HeaderView::rowStates() const
@@ -154,14 +169,17 @@ void tst_HeaderView::followsRows_data()
     QTest::addColumn<int>("checkedRowCount");
     QTest::addColumn<QString>("changedRow");
     QTest::addColumn<Qt::CheckState>("expected");
+    QTest::addColumn<bool>("signalled");
 
-    // The last row is written after the model is set; its change is what the header follows.
-    QTest::newRow("none checked") << QStringLiteral("UUC") << -1 << QStringLiteral("U") << Qt::Unchecked;
-    QTest::newRow("one of three checked") << QStringLiteral("UUU") << -1 << QStringLiteral("C") << Qt::PartiallyChecked;
-    QTest::newRow("all checked") << QStringLiteral("CCU") << -1 << QStringLiteral("C") << Qt::Checked;
-    QTest::newRow("partially checked row counts as unchecked") << QStringLiteral("CCU") << -1 << QStringLiteral("P") << Qt::PartiallyChecked;
-    QTest::newRow("checkable row count reached") << QStringLiteral("CUU") << 2 << QStringLiteral("C") << Qt::Checked;
-    QTest::newRow("checkable row count not reached") << QStringLiteral("CUU") << 3 << QStringLiteral("C") << Qt::PartiallyChecked;
+    // The last row is written after the model is set; its change is what the header follows. The
+    // box shows the initial rows from the moment the model is set.
+    QTest::newRow("none checked") << QStringLiteral("UUC") << -1 << QStringLiteral("U") << Qt::Unchecked << true;
+    QTest::newRow("one of three checked") << QStringLiteral("UUU") << -1 << QStringLiteral("C") << Qt::PartiallyChecked << true;
+    QTest::newRow("all checked") << QStringLiteral("CCU") << -1 << QStringLiteral("C") << Qt::Checked << true;
+    QTest::newRow("partially checked row counts as unchecked") << QStringLiteral("CCU") << -1 << QStringLiteral("P") << Qt::PartiallyChecked << false;
+    QTest::newRow("checkable row count reached") << QStringLiteral("CUU") << 2 << QStringLiteral("C") << Qt::Checked << true;
+    QTest::newRow("checkable row count not reached") << QStringLiteral("CUU") << 3 << QStringLiteral("C") << Qt::PartiallyChecked << false;
+    QTest::newRow("still none checked") << QStringLiteral("UUU") << -1 << QStringLiteral("P") << Qt::Unchecked << false;
 }
 
 void tst_HeaderView::followsRows()
@@ -170,6 +188,7 @@ void tst_HeaderView::followsRows()
     QFETCH(int, checkedRowCount);
     QFETCH(QString, changedRow);
     QFETCH(Qt::CheckState, expected);
+    QFETCH(bool, signalled);
 
     // An empty check state reads as unchecked.
     m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
@@ -190,8 +209,9 @@ void tst_HeaderView::followsRows()
         Qt::CheckStateRole);
 
     QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(expected));
-    if (expected == Qt::Unchecked) {
+    if (!signalled) {
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(forwarded.count(), 0);
     } else {
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<Qt::CheckState>(), expected);
@@ -243,6 +263,111 @@ void tst_HeaderView::emptyTableShowsUnchecked()
 
     QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(changed.count(), 1);
+}
+
+void tst_HeaderView::followsRowsRefilledByReset_data()
+{
+    QTest::addColumn<QString>("initialRows");
+    QTest::addColumn<QString>("refilledRows");
+    QTest::addColumn<Qt::CheckState>("expected");
+
+    QTest::newRow("unchecked rows refilled checked") << QStringLiteral("UU") << QStringLiteral("CCC") << Qt::Checked;
+    QTest::newRow("checked rows refilled partly checked") << QStringLiteral("CC") << QStringLiteral("CUU") << Qt::PartiallyChecked;
+    QTest::newRow("checked rows emptied") << QStringLiteral("CC") << QString() << Qt::Unchecked;
+}
+
+void tst_HeaderView::followsRowsRefilledByReset()
+{
+    QFETCH(QString, initialRows);
+    QFETCH(QString, refilledRows);
+    QFETCH(Qt::CheckState, expected);
+
+    m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(initialRows);
+    m_view->setModel(m_model);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+
+    m_model->Refill([&] { fill(refilledRows); });
+
+    QCOMPARE(boxState(*m_model), expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<Qt::CheckState>(), expected);
+}
+
+void tst_HeaderView::followsRowsOfLayoutChange_data()
+{
+    QTest::addColumn<QStringList>("hiddenBefore");
+    QTest::addColumn<QStringList>("hiddenAfter");
+    QTest::addColumn<Qt::CheckState>("expected");
+
+    // The rows are "CCU": device 0 and device 1 checked, device 2 unchecked.
+    QTest::newRow("the unchecked row hidden") << QStringList() << QStringList { QStringLiteral("device 2") } << Qt::Checked;
+    QTest::newRow("the unchecked row shown again") << QStringList { QStringLiteral("device 2") } << QStringList() << Qt::PartiallyChecked;
+    QTest::newRow("the checked rows hidden") << QStringList() << QStringList { QStringLiteral("device 0"), QStringLiteral("device 1") } << Qt::Unchecked;
+}
+
+void tst_HeaderView::followsRowsOfLayoutChange()
+{
+    QFETCH(QStringList, hiddenBefore);
+    QFETCH(QStringList, hiddenAfter);
+    QFETCH(Qt::CheckState, expected);
+
+    m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(QStringLiteral("CCU"));
+    HidingProxy proxy;
+    proxy.hidden = hiddenBefore;
+    proxy.setSourceModel(m_model);
+    QAbstractItemModelTester proxyTester(&proxy);
+    m_view->setModel(&proxy);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+    QSignalSpy layoutChanged(&proxy, &QAbstractItemModel::layoutChanged);
+
+    proxy.hidden = hiddenAfter;
+    proxy.invalidate();
+
+    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(boxState(proxy), expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<Qt::CheckState>(), expected);
+}
+
+void tst_HeaderView::followsOnlyItsCurrentModel()
+{
+    m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    fill(QStringLiteral("UU"));
+    m_view->setModel(m_model);
+    auto* header = static_cast<HeaderView*>(m_view->header());
+    QSignalSpy changed(header, &HeaderView::SignalCheckStateChanged);
+
+    // Filled while no header watched it, with a box that does not follow its rows.
+    auto* second = new RefilledModel(0, 3);
+    second->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
+    fill(*second, QStringLiteral("CC"));
+    m_view->setModel(second);
+    QCOMPARE(boxState(*second), Qt::Checked);
+    QCOMPARE(changed.count(), 1);
+
+    // The model it no longer shows keeps its box as the rows change.
+    m_model->Refill([&] { fill(QStringLiteral("CCC")); });
+    m_model->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole), QVariant(QString()));
+    second->Refill([&] { fill(*second, QStringLiteral("CU")); });
+    QCOMPARE(boxState(*second), Qt::PartiallyChecked);
+    QCOMPARE(changed.count(), 2);
+
+    // A model destroyed first leaves a header that takes the next one.
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    delete second;
+    header->grab();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(4, header->height() / 2));
+    m_view->setModel(m_model);
+    QCOMPARE(boxState(*m_model), Qt::PartiallyChecked);
+    m_model->Refill([&] { fill(QStringLiteral("UU")); });
+    QCOMPARE(boxState(*m_model), Qt::Unchecked);
+    QCOMPARE(changed.count(), 4);
 }
 
 void tst_HeaderView::clickOnBox_data()

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void hitTests();
     void viewHitsItsCells();
     void contextMenuTogglesLabels();
+    void deletedDuringItsMenuIsLeftAlone_data();
+    void deletedDuringItsMenuIsLeftAlone();
     void keepsFollowingCellsWhenRowsGo();
     void selectsSlicesUnderABand();
     void looksFinished();
@@ -164,6 +167,51 @@ void tst_PieChartView::contextMenuTogglesLabels()
     QTest::mousePress(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
     QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, QPoint(400, 100));
     QVERIFY(view.IsShowingPercents());
+}
+
+void tst_PieChartView::deletedDuringItsMenuIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("deletion");
+    QTest::newRow("view deleted") << QStringLiteral("view");
+    QTest::newRow("view deleteLater()'d") << QStringLiteral("view later");
+    QTest::newRow("window deleted") << QStringLiteral("window");
+    QTest::newRow("window closed") << QStringLiteral("window closed");
+}
+
+void tst_PieChartView::deletedDuringItsMenuIsLeftAlone()
+{
+    QFETCH(QString, deletion);
+    QStandardItemModel model;
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* view = new PieChartView(window);
+    fillChart(model);
+    view->setModel(&model);
+    view->resize(600, 220);
+    view->reDrawChart(column(model), true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPointer<PieChartView> alive = view;
+    QPointer<QMenu> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        if (deletion == QLatin1String("view"))
+            delete view;
+        else if (deletion == QLatin1String("view later"))
+            view->deleteLater();
+        else if (deletion == QLatin1String("window"))
+            delete window.data();
+        else
+            window->close();
+    });
+
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, QPoint(400, 100));
+
+    QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
+    QCOMPARE(window.isNull(), deletion.startsWith(QLatin1String("window")));
+    delete window.data();
 }
 
 void tst_PieChartView::keepsFollowingCellsWhenRowsGo()

@@ -1,3 +1,4 @@
+#include "RearrangedModels.h"
 #include "Table/TreeView.h"
 
 #include <QAbstractItemModelTester>
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void reportsExpandState();
     void expandsAndCollapsesWholeBranches();
     void withoutModelDoesNothing();
+    void parentsFollowRearrangedModel_data();
+    void parentsFollowRearrangedModel();
+    void followsOnlyItsCurrentModel();
 };
 
 void tst_TreeView::propagatesCheckStates_data()
@@ -265,6 +269,94 @@ void tst_TreeView::withoutModelDoesNothing()
     TreeView::ExpandState state = TreeView::PartiallyExpanded;
     QVERIFY(!view.GetExpandState(state, QModelIndex()));
     QCOMPARE(state, TreeView::PartiallyExpanded);
+}
+
+void tst_TreeView::parentsFollowRearrangedModel_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("refilled");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("autoChange");
+    QTest::addColumn<QString>("expected");
+
+    const QString allChecked = QStringLiteral("P:C c1:C g1:C g2:C c2:C c3:C");
+    // Refilled by a reset with the parents' states as they were before the children changed.
+    QTest::newRow("reset: all children checked") << QStringLiteral("P:U c1:U g1:U g2:U c2:U c3:U") << QStringLiteral("P:U c1:U g1:C g2:C c2:C c3:C")
+                                                 << QStringList() << true << allChecked;
+    QTest::newRow("reset: one grandchild unchecked") << allChecked << QStringLiteral("P:C c1:C g1:U g2:C c2:U c3:U") << QStringList() << true
+                                                     << QStringLiteral("P:P c1:P g1:U g2:C c2:U c3:U");
+    QTest::newRow("reset: nothing checked") << allChecked << QStringLiteral("P:C c1:C g1:U g2:U c2:U c3:U") << QStringList() << true
+                                            << QStringLiteral("P:U c1:U g1:U g2:U c2:U c3:U");
+    QTest::newRow("reset with propagation switched off") << QStringLiteral("P:U c1:U g1:U g2:U c2:U c3:U") << QStringLiteral("P:U c1:U g1:C g2:C c2:C c3:C")
+                                                         << QStringList() << false << QStringLiteral("P:U c1:U g1:C g2:C c2:C c3:C");
+    // A filter changed through invalidate(): the parent follows the children it still shows.
+    QTest::newRow("layout change hides the only unchecked child")
+        << QStringLiteral("P:P c1:C g1:C g2:C c2:C c3:U") << QString() << QStringList { QStringLiteral("c3") } << true
+        << QStringLiteral("P:C c1:C g1:C g2:C c2:C c3:U");
+    QTest::newRow("layout change hides every checked grandchild")
+        << QStringLiteral("P:P c1:P g1:C g2:U c2:U c3:U") << QString() << QStringList { QStringLiteral("g1") } << true
+        << QStringLiteral("P:U c1:U g1:C g2:U c2:U c3:U");
+}
+
+void tst_TreeView::parentsFollowRearrangedModel()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, refilled);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, autoChange);
+    QFETCH(QString, expected);
+
+    RefilledModel model;
+    QAbstractItemModelTester tester(&model);
+    buildTree(model, initial);
+    HidingProxy proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester proxyTester(&proxy);
+    TreeView view;
+    view.setModel(&proxy);
+    view.SetAutoChangeCheckbox(autoChange);
+    QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy layoutChanged(&proxy, &QAbstractItemModel::layoutChanged);
+
+    if (!refilled.isEmpty()) {
+        model.Refill([&] { buildTree(model, refilled); });
+        QCOMPARE(reset.count(), 1);
+    } else {
+        proxy.hidden = hidden;
+        proxy.invalidate();
+        QCOMPARE(layoutChanged.count(), 1);
+    }
+
+    QCOMPARE(states(model), expected);
+}
+
+void tst_TreeView::followsOnlyItsCurrentModel()
+{
+    const QString unchecked = QStringLiteral("P:U c1:U g1:U g2:U c2:U c3:U");
+    const QString childrenChecked = QStringLiteral("P:U c1:U g1:C g2:C c2:C c3:C");
+    RefilledModel first;
+    buildTree(first, unchecked);
+    auto* second = new RefilledModel;
+    buildTree(*second, unchecked);
+    TreeView view;
+    view.setModel(&first);
+    view.setModel(second);
+
+    // The model it no longer shows is left as it is refilled.
+    first.Refill([&] { buildTree(first, childrenChecked); });
+    QCOMPARE(states(first), childrenChecked);
+    second->Refill([&] { buildTree(*second, childrenChecked); });
+    QCOMPARE(states(*second), QStringLiteral("P:C c1:C g1:C g2:C c2:C c3:C"));
+
+    // A model destroyed first leaves a view that takes the next one.
+    delete second;
+    view.ExpandAll(QModelIndex());
+    RefilledModel third;
+    buildTree(third, unchecked);
+    view.setModel(&third);
+    third.Refill([&] { buildTree(third, childrenChecked); });
+    QCOMPARE(states(third), QStringLiteral("P:C c1:C g1:C g2:C c2:C c3:C"));
+    QCOMPARE(states(first), childrenChecked);
 }
 
 QTEST_MAIN(tst_TreeView)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -489,6 +490,56 @@ private Q_SLOTS:
         QTEST(dialog.GetName(), "accepted");
         QCOMPARE(dialog.result() == QDialog::Accepted, !dialog.GetName().isEmpty());
         QTEST(shownTip(), "tip");
+    }
+
+    void deletedWhileItAsksIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("deletion");
+        for (const char* entry : { "add, asked to save", "add, asked for a name", "row change by call, asked to save", "closing, asked to save" }) {
+            for (const char* deletion : { "editor deleted", "editor deleteLater()'d", "parent deleted" })
+                QTest::addRow("%s, %s", entry, deletion) << entry << deletion;
+        }
+    }
+
+    void deletedWhileItAsksIsLeftAlone()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, deletion);
+        QPointer<QWidget> parent = new QWidget;
+        auto* editor = new CustomLayoutEdit(parent);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        const QPointer<CustomLayoutEdit> alive = editor;
+        const bool named = entry.contains(QLatin1String("name"));
+        if (!named)
+            nameField(editor)->setText(QStringLiteral("Changed"));
+        QPointer<QDialog> asking;
+        const auto remove = [&](QDialog* dialog) {
+            asking = dialog;
+            if (deletion.startsWith(QLatin1String("parent")))
+                delete parent.data();
+            else if (deletion.contains(QLatin1String("Later")))
+                editor->deleteLater();
+            else
+                delete editor;
+        };
+        ModalAnswerer<WarningDlg> question([&](WarningDlg* dialog, int) { remove(dialog); });
+        ModalAnswerer<LayoutNameEdit> name([&](LayoutNameEdit* dialog, int) { remove(dialog); });
+
+        if (entry.startsWith(QLatin1String("add")))
+            QTest::mouseClick(part<QPushButton>(editor, "m_pBtnAdd"), Qt::LeftButton);
+        else if (entry.startsWith(QLatin1String("row")))
+            list(editor)->setCurrentRow(1);
+        else
+            editor->close();
+
+        QCOMPARE(question.runs, named ? 0 : 1);
+        QCOMPARE(name.runs, named ? 1 : 0);
+        QVERIFY(alive.isNull());
+        QVERIFY(asking.isNull());
+        QCOMPARE(storedLayouts(m_path), QStringLiteral("201:Alpha 202:Beta"));
+        delete parent.data();
     }
 
 private:

@@ -1,4 +1,7 @@
+#include "platformcommon/StandInText.h"
 #include "tarvosdk/TarvoTestControl.h"
+
+#include "SpecialFiles.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -183,6 +186,29 @@ private Q_SLOTS:
         const int handle = TARVO_Login_V30("192.0.2.12", 8000, "deputy", "Sample#Depu02", nullptr);
         QVERIFY(handle >= 0);
         QVERIFY(TARVO_Logout(handle) != 0);
+    }
+
+    void deviceFileIsRegularAndWithinItsCap_data() { addSpecialFileRows(); }
+
+    void deviceFileIsRegularAndWithinItsCap()
+    {
+        QFETCH(SpecialFile, kind);
+        QFETCH(bool, read);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("Devices.ini"));
+        const SpecialFileAt file(
+            kind, path, "[device]\nserial = CAM-X\nipv4 = 192.0.2.70\nactivated = yes\npassword = New#Pass1\n", qint64(platformcommon::deviceFileLimit));
+        QVERIFY(file.isMade());
+
+        QCOMPARE(TARVO_Test_LoadDeviceFile(QFile::encodeName(path).constData()), read ? 1 : -1);
+        // A refused file leaves the devices as they were.
+        const int kept = TARVO_Login_V30("192.0.2.50", 8000, "admin", "Right#Pass1", nullptr);
+        QCOMPARE(kept >= 0, !read);
+        const int loaded = TARVO_Login_V30("192.0.2.70", 8000, "admin", "New#Pass1", nullptr);
+        QCOMPARE(loaded >= 0, read);
+        TARVO_Logout(read ? loaded : kept);
     }
 
     void refusesBadAccountLines_data()

@@ -1,6 +1,10 @@
+#include "platformcommon/StandInText.h"
 #include "vessa/VessaTestControl.h"
 
+#include "SpecialFiles.h"
+
 #include <QByteArray>
+#include <QProcess>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
@@ -107,6 +111,21 @@ QStringList summary(const QVector<QByteArray>& records)
     return lines;
 }
 
+const char firstUseOption[] = "--count-devices-at-first-use";
+
+// Runs in a child process of this test (see main), whose first use of the library reads the file
+// VESSA_DEVICE_FILE names: prints how many devices discovery then reports.
+int countDevicesAtFirstUse()
+{
+    VESSA_SetAutoRequestInterval(0);
+    Reports reports;
+    if (VESSA_Start_V40(collect, 1, &reports) != 1 || VESSA_Test_WaitIdle(5000) != 1)
+        return 1;
+    VESSA_Stop();
+    std::printf("%d\n", reports.count());
+    return 0;
+}
+
 enum class Change { Inquiry, Activation, Removal, Addition, ClearupThenActivation, ClearupThenRemoval };
 
 }
@@ -136,6 +155,9 @@ private Q_SLOTS:
     void faultyDeviceTextIsRefused_data();
     void faultyDeviceTextIsRefused();
     void largeDeviceFileLoadsEveryDevice();
+    void deviceFileIsRegularAndWithinItsCap_data();
+    void deviceFileIsRegularAndWithinItsCap();
+    void fifoNamedAtFirstUseLeavesNetworkEmpty();
 
 private:
     bool startDiscovery();
@@ -486,5 +508,60 @@ void tst_VessaDiscovery::largeDeviceFileLoadsEveryDevice()
     QCOMPARE(VESSA_Test_GetDeviceValue("02-00-00-01-86-9F", "activated"), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_VessaDiscovery)
+void tst_VessaDiscovery::deviceFileIsRegularAndWithinItsCap_data() { addSpecialFileRows(); }
+
+void tst_VessaDiscovery::deviceFileIsRegularAndWithinItsCap()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(bool, read);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Devices.ini"));
+    const SpecialFileAt file(kind, path, "[device]\nserial = CAM-C\nmac = 00-00-5e-00-53-c3\n", qint64(platformcommon::deviceFileLimit));
+    QVERIFY(file.isMade());
+
+    QCOMPARE(VESSA_Test_LoadDeviceFile(QFile::encodeName(path).constData()), read ? 1 : -1);
+    // A refused file leaves the network as it was.
+    QCOMPARE(VESSA_Test_GetDeviceValue("CAM-A", "activated"), read ? -1 : 0);
+    QCOMPARE(VESSA_Test_GetDeviceValue("CAM-C", "activated"), read ? 0 : -1);
+}
+
+void tst_VessaDiscovery::fifoNamedAtFirstUseLeavesNetworkEmpty()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Devices.ini"));
+    const SpecialFileAt fifo(SpecialFile::Fifo, path);
+    QVERIFY(fifo.isMade());
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VESSA_DEVICE_FILE"), path);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), { QLatin1String(firstUseOption) });
+    QVERIFY(child.waitForStarted());
+    // A deadline, not a pause: the child ends as soon as it has counted.
+    const bool ended = child.waitForFinished(20000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the library's first use did not return with a FIFO as its device file");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("0"));
+    const QByteArray errors = child.readAllStandardError();
+    QVERIFY2(errors.contains("vessa: " + QFile::encodeName(path) + ": is not a regular file\n"), errors.constData());
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], firstUseOption) == 0)
+        return countDevicesAtFirstUse();
+    tst_VessaDiscovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_VessaDiscovery.moc"

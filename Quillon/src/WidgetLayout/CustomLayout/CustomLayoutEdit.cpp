@@ -1,5 +1,6 @@
 #include "WidgetLayout/CustomLayout/CustomLayoutEdit.h"
 
+#include "Dialogs/GuardedDialog.h"
 #include "Dialogs/WarnDlg.h"
 #include "LineEdit/RegExpValidator.h"
 #include "PublicControlFunc.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -66,7 +68,13 @@ namespace {
 
         void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
         {
-            if (index != currentIndex() && !m_mayChange()) {
+            // The question may end with the dialog, and this guard with it, deleted.
+            const QPointer<RowChangeGuard> alive(this);
+            const std::function<bool()> mayChange = m_mayChange;
+            const bool allowed = index == currentIndex() || mayChange();
+            if (!alive)
+                return;
+            if (!allowed) {
                 // For the rest of the event that asked only: the refusal holds until the event
                 // loop runs again.
                 m_bRefused = true;
@@ -176,10 +184,12 @@ void CustomLayoutEdit::OnAddBtnClicked()
     QStringList names;
     for (int row = 0; row < list->count(); ++row)
         names.append(list->item(row)->text());
-    LayoutNameEdit nameEdit(names, 0, this);
-    if (nameEdit.exec() != QDialog::Accepted)
+    // On the heap: this dialog may be deleted while the name is asked for, and the name dialog with it.
+    const QPointer<CustomLayoutEdit> alive(this);
+    GuardedDialog<LayoutNameEdit> nameEdit(names, 0, this);
+    if (nameEdit->exec() != QDialog::Accepted || !alive)
         return;
-    const QString name = nameEdit.GetName();
+    const QString name = nameEdit->GetName();
     Q_ASSERT(!name.isEmpty());
     if (name.isEmpty())
         return;
@@ -380,7 +390,12 @@ bool CustomLayoutEdit::OfferToSave(bool notifySaved)
     // Without a selected layout there is nothing the grid could be saved as.
     if (!m_ui->m_pLayoutListWidget->currentItem() || !IsChanged())
         return true;
-    if (WarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified layout settings?"), this) != 1)
+    const QPointer<CustomLayoutEdit> alive(this);
+    const bool save = WarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to save the modified layout settings?"), this) == 1;
+    // Deleted while it asked (its parent closed), nothing may go on: the caller must not touch it.
+    if (!alive)
+        return false;
+    if (!save)
         return true;
     return CheckInputValid() && SaveCurrentLayout(notifySaved);
 }

@@ -5,7 +5,8 @@
  * Test control of the simulated TarvoSDK devices. The program itself never includes this header.
  *
  * Devices are read from the device file of the simulated Vessa network (SampleDevices.ini beside
- * the library, or the file named by VESSA_DEVICE_FILE) when the library is first used. Of each
+ * the library, or the file named by VESSA_DEVICE_FILE) when the library is first used; a file that
+ * is no regular file of at most 16 MiB is refused as a missing one is, and leaves no devices. Of each
  * "[device]" block it takes serial, ipv4, devicePort (default 8000), activated, userName (default
  * "admin") and password, which make the administrator account of an activated device, and any
  * number of lines

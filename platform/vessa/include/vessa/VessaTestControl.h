@@ -10,6 +10,10 @@
  *
  * Environment, read when the library is first used:
  *   VESSA_DEVICE_FILE            the device file to load in place of SampleDevices.ini beside the library
+ *
+ * A device file is a regular file of at most 16 MiB; anything else (a FIFO, a device, a folder, a
+ * longer file) is refused without waiting or reading past that, and at first use the network then
+ * starts empty, as it does when the file is missing, with a line on standard error.
  *   VESSA_AUTO_REQUEST_INTERVAL  seconds between the periodic online rounds (default 30; 0: none)
  */
 
