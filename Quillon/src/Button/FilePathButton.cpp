@@ -1,6 +1,6 @@
 #include "Button/FilePathButton.h"
 
-#include <QFileDialog>
+#include "Dialogs/FileChooser.h"
 
 namespace kelui {
 
@@ -16,11 +16,11 @@ namespace {
     {
         switch (kind) {
         case FilePathButton::PathKind::Folder:
-            return QFileDialog::getExistingDirectory(parent, caption, start);
+            return ChooseWithFileDialog(QFileDialog::Directory, parent, caption, start, QString()).value(0);
         case FilePathButton::PathKind::OpenFile:
-            return QFileDialog::getOpenFileName(parent, caption, start, filter);
+            return ChooseWithFileDialog(QFileDialog::ExistingFile, parent, caption, start, filter).value(0);
         case FilePathButton::PathKind::SaveFile:
-            return QFileDialog::getSaveFileName(parent, caption, start, filter);
+            return ChooseWithFileDialog(QFileDialog::AnyFile, parent, caption, start, filter).value(0);
         }
         return QString();
     }

@@ -1,10 +1,12 @@
 #include "ComboBox/PathComboBox.h"
 
+#include "Dialogs/FileChooser.h"
 #include "LineEdit/MultiStateLineEdit.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace kelui {
 
@@ -16,18 +18,8 @@ namespace {
 
     QStringList chooseWithDialogs(QFileDialog::FileMode mode, QWidget* parent, const QString& title, const QString& start, const QString& filter)
     {
-        switch (mode) {
-        case QFileDialog::AnyFile:
-            return nonEmpty(QFileDialog::getSaveFileName(parent, title, start, filter));
-        case QFileDialog::ExistingFile:
-            return nonEmpty(QFileDialog::getOpenFileName(parent, title, start, filter));
-        case QFileDialog::Directory:
-            return nonEmpty(QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly));
-        case QFileDialog::ExistingFiles:
-            return QFileDialog::getOpenFileNames(parent, title, start, filter);
-        default:
-            return QStringList();
-        }
+        const QStringList chosen = ChooseWithFileDialog(mode, parent, title, start, filter);
+        return mode == QFileDialog::ExistingFiles ? chosen : nonEmpty(chosen.value(0));
     }
 
     PathComboBox::Chooser& chooser()
@@ -69,8 +61,10 @@ void PathComboBox::showPopup()
     if (m_fileMode == QFileDialog::Directory && m_strTitle.isEmpty())
         m_strTitle = tr("Select Directory");
     const Chooser& choose = chooser() ? chooser() : Chooser(chooseWithDialogs);
+    const QPointer<PathComboBox> alive = this;
     const QStringList paths = choose(m_fileMode, this, m_strTitle, start, m_fileMode == QFileDialog::Directory ? QString() : m_strFilter);
-    if (paths.isEmpty())
+    // The box may have gone with its window while the dialog ran.
+    if (!alive || paths.isEmpty())
         return;
     switch (m_fileMode) {
     case QFileDialog::AnyFile:

@@ -1,6 +1,9 @@
-# The frameless base dialog, and the guard of a dialog run under a parent that may go meanwhile
+# The frameless base dialog, the guard of a dialog run under a parent that may go meanwhile, and
+# Qt's file dialog run under such a guard
 list(APPEND QUILLON_SOURCES
     src/Dialogs/GuardedDialog.h
+    src/Dialogs/FileChooser.h
+    src/Dialogs/FileChooser.cpp
     src/Dialogs/BaseDialog.h
     src/Dialogs/BaseDialog.cpp
     src/Dialogs/BaseDialog.ui

@@ -1,5 +1,10 @@
 #include "Button/FilePathButton.h"
+#include "ModalAnswerer.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using kelui::FilePathButton;
@@ -13,6 +18,10 @@ private Q_SLOTS:
     void cleanup();
     void chooserAnswersInPlaceOfDialog_data();
     void chooserAnswersInPlaceOfDialog();
+    void dialogChoosesWhatItsKindAsks_data();
+    void dialogChoosesWhatItsKindAsks();
+    void dialogGoesWithItsWindow_data();
+    void dialogGoesWithItsWindow();
 };
 
 void tst_FilePathButton::cleanup() { FilePathButton::SetChooser({}); }
@@ -54,6 +63,84 @@ void tst_FilePathButton::chooserAnswersInPlaceOfDialog()
     QCOMPARE(askedKind, kind);
     QCOMPARE(askedParent, &form);
     QCOMPARE(askedTexts, (QStringList { QStringLiteral("Choose"), start, filter }));
+}
+
+void tst_FilePathButton::dialogChoosesWhatItsKindAsks_data()
+{
+    QTest::addColumn<FilePathButton::PathKind>("kind");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("acceptMode");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("folder") << FilePathButton::PathKind::Folder << int(QFileDialog::Directory) << int(QFileDialog::AcceptOpen) << QStringLiteral("keys");
+    QTest::newRow("file to read") << FilePathButton::PathKind::OpenFile << int(QFileDialog::ExistingFile) << int(QFileDialog::AcceptOpen)
+                                  << QStringLiteral("keys/device.xml");
+    QTest::newRow("file to write") << FilePathButton::PathKind::SaveFile << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptSave)
+                                   << QStringLiteral("list.csv");
+}
+
+// Qt's own dialog, answered as a user does: the name typed, then Return.
+void tst_FilePathButton::dialogChoosesWhatItsKindAsks()
+{
+    QFETCH(FilePathButton::PathKind, kind);
+    QFETCH(int, fileMode);
+    QFETCH(int, acceptMode);
+    QFETCH(QString, typed);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("keys")));
+    QFile existing(dir.filePath(QStringLiteral("keys/device.xml")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QWidget form;
+    auto* button = new FilePathButton(&form);
+    form.show();
+    ModalAnswerer<QFileDialog> answerer([&](QFileDialog* dialog, int) {
+        QCOMPARE(dialog->parentWidget(), &form);
+        // A folder is asked for with folders alone shown (Qt's own chooser sets a mode of its own for it).
+        if (fileMode == int(QFileDialog::Directory))
+            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+        else
+            QCOMPARE(int(dialog->fileMode()), fileMode);
+        QCOMPARE(int(dialog->acceptMode()), acceptMode);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose"));
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    const QString chosen = button->ChoosePath(kind, QStringLiteral("Choose"), dir.path(), QStringLiteral("All (*)"));
+    QCOMPARE(answerer.runs, 1);
+    QCOMPARE(chosen, dir.filePath(typed));
+}
+
+void tst_FilePathButton::dialogGoesWithItsWindow_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("window deleted") << false;
+    QTest::newRow("window deleteLater()'d") << true;
+}
+
+// A window closed from the dialog's own event loop takes the dialog with it; nothing is chosen,
+// and nothing is freed twice.
+void tst_FilePathButton::dialogGoesWithItsWindow()
+{
+    QFETCH(bool, later);
+    auto* form = new QWidget;
+    auto* button = new FilePathButton(form);
+    form->show();
+    QPointer<QFileDialog> shown;
+    ModalAnswerer<QFileDialog> answerer([&](QFileDialog* dialog, int) {
+        shown = dialog;
+        deleteNowOrLater(form, later);
+    });
+
+    const QString chosen = button->ChoosePath(FilePathButton::PathKind::OpenFile, QStringLiteral("Choose"), QDir::homePath(), QString());
+    QCOMPARE(answerer.runs, 1);
+    QCOMPARE(chosen, QString());
+    QVERIFY(shown.isNull());
 }
 
 QTEST_MAIN(tst_FilePathButton)

@@ -4,10 +4,12 @@
 #include "ComboBox/PathComboBox.h"
 #include "LineEdit/LocationViewWidget.h"
 #include "LineEdit/MultiStateLineEdit.h"
+#include "ModalAnswerer.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void pathBoxStoresChosenPaths_data();
     void pathBoxStoresChosenPaths();
     void pathBoxOpensOnlyFromItsButton();
+    void pathBoxGoesWithItsWindowDuringTheDialog_data();
+    void pathBoxGoesWithItsWindowDuringTheDialog();
 };
 
 void tst_LocationComboBoxes::multilevelPopupChoosesAnyLevel()
@@ -386,6 +390,32 @@ void tst_LocationComboBoxes::pathBoxOpensOnlyFromItsButton()
     PathComboBox::SetChooser(nullptr);
     QCOMPARE(requests, 1);
     QCOMPARE(box.count(), 0);
+}
+
+void tst_LocationComboBoxes::pathBoxGoesWithItsWindowDuringTheDialog_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("window deleted") << false;
+    QTest::newRow("window deleteLater()'d") << true;
+}
+
+// Qt's own dialog runs under the box; the box's window closed meanwhile takes both with it.
+void tst_LocationComboBoxes::pathBoxGoesWithItsWindowDuringTheDialog()
+{
+    QFETCH(bool, later);
+    auto* form = new QWidget;
+    auto* box = new PathComboBox(form);
+    box->SetFileMode(QFileDialog::Directory);
+    form->show();
+    QPointer<QFileDialog> shown;
+    ModalAnswerer<QFileDialog> answerer([&](QFileDialog* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), box);
+        deleteNowOrLater(form, later);
+    });
+    box->showPopup();
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(shown.isNull());
 }
 
 QTEST_MAIN(tst_LocationComboBoxes)
