@@ -3,6 +3,7 @@
 #include "WarningDialog.h"
 
 #include "LineEdit/MultiStateLineEdit.h"
+#include "TimerBounds.h"
 
 #include <QtTest>
 
@@ -130,7 +131,7 @@ void tst_WarningDialog::closesItselfAfterTwoSeconds()
     toast.show();
     // The bound is for a machine under heavy load, not an expectation: the lower one is the rule.
     QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 30000);
-    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY2(clock.elapsed() >= earliestFiring(2000), qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_WarningDialog::closeButtonClosesAndSignals()
@@ -165,7 +166,7 @@ void tst_WarningDialog::showMessageBlocksUntilTheToastCloses()
     QElapsedTimer clock;
     clock.start();
     WarningDialog::showMessage(QPoint(0, 0), 0, QStringLiteral("Succeed"), nullptr);
-    QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= earliestFiring(2000), qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -1,4 +1,5 @@
 #include "Button/DelayButton.h"
+#include "TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ void tst_DelayButton::reportsLastReleaseAfterQuietInterval()
     sinceFirstRelease.start();
     QTest::qWait(1000); // the user's pause between two clicks
     // On a loaded machine the pause can outlast the response time, and the report is then due.
-    if (sinceFirstRelease.elapsed() < defaultResponseTime * 95 / 100)
+    if (sinceFirstRelease.elapsed() < earliestFiring(defaultResponseTime))
         QCOMPARE(spy.count(), 0);
     spy.clear();
     QElapsedTimer sinceLastRelease;
@@ -35,8 +36,7 @@ void tst_DelayButton::reportsLastReleaseAfterQuietInterval()
     sinceLastRelease.start();
 
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(sinceLastRelease.elapsed() >= defaultResponseTime * 95 / 100, qPrintable(QString::number(sinceLastRelease.elapsed())));
+    QVERIFY2(sinceLastRelease.elapsed() >= earliestFiring(defaultResponseTime), qPrintable(QString::number(sinceLastRelease.elapsed())));
     QTest::qWait(defaultResponseTime / 2); // nothing more may follow
     QCOMPARE(spy.count(), 1);
 }

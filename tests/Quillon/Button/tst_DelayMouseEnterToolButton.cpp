@@ -1,4 +1,5 @@
 #include "Button/DelayMouseEnterToolButton.h"
+#include "TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,8 +67,7 @@ void tst_DelayMouseEnterToolButton::restingReportsEnterAfterDelay()
     QCOMPARE(entered.count(), 0);
 
     QTRY_COMPARE(entered.count(), 1);
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY2(sinceEnter.elapsed() >= 500 * 95 / 100, QByteArray::number(sinceEnter.elapsed()).constData());
+    QVERIFY2(sinceEnter.elapsed() >= earliestFiring(500), QByteArray::number(sinceEnter.elapsed()).constData());
     QCOMPARE(left.count(), 0);
 
     QTest::mouseMove(m_window.get(), outside());

@@ -1,6 +1,7 @@
 #include "Button/IconToolButton.h"
 #include "Button/ToolButton.h"
 #include "Button/ToolPushButton.h"
+#include "TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -79,8 +80,7 @@ void tst_ToolButton::guardLetsClickThroughAfterInterval()
     sinceFirstClick.start();
     QTest::mouseClick(&button, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT((QTest::mouseClick(&button, Qt::LeftButton), clicked.count()), 2, interval + 5000);
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY2(sinceFirstClick.elapsed() >= interval * 95 / 100, QByteArray::number(sinceFirstClick.elapsed()).constData());
+    QVERIFY2(sinceFirstClick.elapsed() >= earliestFiring(interval), QByteArray::number(sinceFirstClick.elapsed()).constData());
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "Widgets/ToolTip.h"
+#include "TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -104,8 +105,7 @@ void tst_ToolTip::emptyTextHidesAfterDelay()
     QVERIFY(ToolTip::IsVisible());
     QVERIFY(label->isHidePending());
     QTRY_VERIFY(!ToolTip::IsVisible());
-    // Coarse timers may fire up to 5 % early.
-    QVERIFY2(clock.elapsed() >= 300 * 95 / 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= earliestFiring(300), qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY(!label);
 }
 
