@@ -9,6 +9,7 @@
 #include "CheckWidget/CheckBox.h"
 #include "LineEdit/IntValidator.h"
 #include "LineEdit/MultiStateLineEdit.h"
+#include "PublicControlFunc.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -381,7 +381,7 @@ void DeviceNetParaPage::setDeviceInfo(const QString& serial, const QString& mac,
     m_lineEditSerialNumber->setCursorPosition(0);
     // A full serial number outgrows the field, which cannot scroll without the keyboard: the tip
     // shows it whole, as the characters the device sent.
-    m_lineEditSerialNumber->setToolTip(Qt::convertFromPlainText(serial, Qt::WhiteSpaceNoWrap));
+    m_lineEditSerialNumber->setToolTip(kelui::PlainTextForDisplay(serial));
     m_lineEditIpAddress->setText(latin1Text(fixedFieldBytes(param.ipv4Address)));
     m_lineEditPort->setText(QString::number(param.devicePort));
     m_lineEditSubnetMask->setText(latin1Text(fixedFieldBytes(param.ipv4Mask)));

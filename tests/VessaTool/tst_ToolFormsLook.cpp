@@ -1203,7 +1203,8 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("tag dialog"),
             [] {
                 auto* dialog = new kelui::TagEditDialog;
-                dialog->SetTagTime(sampleTime(12));
+                // As a host shows it: in the toolkit's date form.
+                dialog->SetTagTime(sampleTime(12).toString(kelui::GetGuiDateTimeFormat()));
                 return withTitleIcon(dialog);
             } },
         { QStringLiteral("table view"), deviceView<kelui::TableView> },

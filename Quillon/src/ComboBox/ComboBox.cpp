@@ -1,12 +1,12 @@
 #include "ComboBox/ComboBox.h"
 
+#include "PublicControlFunc.h"
 #include "Table/AbstractItemViewDelegate.h"
 #include "Table/ListView.h"
 
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace kelui {
@@ -35,8 +35,7 @@ bool ComboBox::event(QEvent* event)
         QStyleOptionComboBox option;
         initStyleOption(&option);
         if (shownText(option) != option.currentText) {
-            const QString whole = option.currentText;
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::mightBeRichText(whole) ? Qt::convertFromPlainText(whole) : whole, this);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainTextForDisplay(option.currentText), this);
             return true;
         }
     }

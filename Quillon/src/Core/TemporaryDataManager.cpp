@@ -1,8 +1,10 @@
 #include "Core/TemporaryDataManager.h"
 
+#include "Core/CoreLogging.h"
 #include "Core/File.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,7 +55,15 @@ namespace {
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             return true;
-        return File::ReadRegular(path, File::DocumentLimit).has_value();
+        // Only its kind and size are asked: Qt reads it afterwards.
+        QFile file;
+        if (!File::OpenRegular(file, path))
+            return false;
+        if (file.size() > File::DocumentLimit) {
+            qCWarning(lcQuillonCore, "Not read: %s holds more than %lld bytes", qUtf8Printable(path), File::DocumentLimit);
+            return false;
+        }
+        return true;
     }
 
     std::unique_ptr<QSettings> openSettings(const QString& organizationName)

@@ -49,6 +49,11 @@ BaseDialog::BaseDialog(QWidget* parent)
 {
 }
 
+BaseDialog::BaseDialog(FixedSizeTitle, QWidget* parent)
+    : BaseDialog(true, false, false, false, true, true, true, parent)
+{
+}
+
 BaseDialog::~BaseDialog() { delete m_ui; }
 
 void BaseDialog::setVisible(bool visible)

@@ -43,6 +43,14 @@ public:
     explicit BaseDialog(bool app = true, bool option = true, bool min = true, bool max = true, bool close = true, bool confirm = true, bool cancel = true,
         QWidget* parent = nullptr);
     explicit BaseDialog(QWidget* parent);
+    /** Marks the constructor below. */
+    struct FixedSizeTitle { };
+    /**
+     * For a dialog of fixed size: its title shows the application picture and the close button
+     * only, as there is nothing to minimise or maximise and no options to offer; "Confirm" and
+     * "Cancel" show.
+     */
+    BaseDialog(FixedSizeTitle, QWidget* parent);
     ~BaseDialog() override;
 
     void setVisible(bool visible) override;

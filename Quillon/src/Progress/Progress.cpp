@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Ui {
@@ -40,9 +39,8 @@ public:
 
 namespace kelui {
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 Progress::Progress(QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
     , m_ui(new ::Ui::ProgressUi)
     , m_fPercent(0)
 {
@@ -68,7 +66,7 @@ void Progress::OnUpdateBar()
     const float scaled = m_fPercent * 100;
     if (!(scaled >= static_cast<float>(bar->minimum())))
         return;
-    const int value = scaled < static_cast<float>(bar->maximum()) ? std::min(static_cast<int>(scaled), bar->maximum()) : bar->maximum();
+    const int value = scaled < static_cast<float>(bar->maximum()) ? static_cast<int>(scaled) : bar->maximum();
     bar->setValue(value);
     // Only a shown dialog is accepted: accepting a hidden one would end no run, and accepting again
     // after the accept hid it would report a second end. A bar that is full before the dialog is

@@ -163,9 +163,8 @@ ScheduleWidget::ScheduleWidget(QWidget* parent)
 {
 }
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(false)
@@ -175,9 +174,8 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
     SetFixedSize(925, 555);
 }
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 ScheduleWidget::ScheduleWidget(Options options, bool holiday, QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
     , m_pForm(new Form)
     , m_options(options)
     , m_bHoliday(holiday)

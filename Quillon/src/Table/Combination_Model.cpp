@@ -441,11 +441,10 @@ public:
         if (answer == MoveAnswer::Move) {
             q->endMoveColumns();
         } else if (answer == MoveAnswer::Data) {
-            const MappingParam* mapping = FindMapping(from, model);
+            MappingParam* mapping = FindMapping(from, model);
             if (mapping && !mapping->vsSourceRows.isEmpty() && IsShown(mapping)) {
-                auto* record = const_cast<MappingParam*>(mapping);
-                Q_EMIT q->dataChanged(q->createIndex(mapping->iRowOffset, 0, record),
-                    q->createIndex(mapping->iRowOffset + mapping->vsSourceRows.size() - 1, q->columnCount() - 1, record));
+                Q_EMIT q->dataChanged(q->createIndex(mapping->iRowOffset, 0, mapping),
+                    q->createIndex(mapping->iRowOffset + mapping->vsSourceRows.size() - 1, q->columnCount() - 1, mapping));
             }
         } else {
             EndReset();

@@ -1,5 +1,6 @@
 #include "Table/HeaderView.h"
 
+#include "PublicControlFunc.h"
 #include "Table/ItemDataRole.h"
 
 #include <QFontMetrics>
@@ -11,9 +12,8 @@
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
-#include <QTreeView>
-#include <QTextDocument>
 #include <QToolTip>
+#include <QTreeView>
 
 namespace kelui {
 
@@ -135,7 +135,7 @@ bool HeaderView::viewportEvent(QEvent* event)
         const int section = logicalIndexAt(help->pos());
         if (section >= 0 && !itemModel->headerData(section, orientation(), Qt::ToolTipRole).isValid() && IsTitleElided(section)) {
             const QString title = itemModel->headerData(section, orientation(), Qt::DisplayRole).toString();
-            QToolTip::showText(help->globalPos(), Qt::mightBeRichText(title) ? Qt::convertFromPlainText(title, Qt::WhiteSpaceNoWrap) : title, this);
+            QToolTip::showText(help->globalPos(), PlainTextForDisplay(title), this);
             return true;
         }
     }

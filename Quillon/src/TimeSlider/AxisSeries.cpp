@@ -154,11 +154,7 @@ void AxisSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
     // Labels that find no free place beside their tick are left out, the ticks stay; the last
     // tick's label, the end of the view, wins over the labels before it.
     QVector<int> labelTicks;
-    int last = -1;
-    for (int count = 0; count < ticks.size(); ++count) {
-        if (labelled.at(count))
-            last = count;
-    }
+    const int last = labelled.lastIndexOf(true);
     for (int count = 0; count < ticks.size(); ++count) {
         if (!labelled.at(count))
             continue;

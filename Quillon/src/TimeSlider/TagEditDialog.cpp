@@ -30,9 +30,8 @@ namespace {
     }
 }
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 TagEditDialog::TagEditDialog(QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
 {
     setTitle(tr("Edit Tag"));
     setCloseButtonVisible(true);
@@ -75,8 +74,6 @@ void TagEditDialog::SetTagTime(const QString& time)
     m_pTimeEdit->setCursorPosition(0);
     m_pTimeEdit->setToolTip(time);
 }
-
-void TagEditDialog::SetTagTime(const QDateTime& time) { SetTagTime(time.toString(GetGuiDateTimeFormat())); }
 
 void TagEditDialog::SetInputText(const QString& name)
 {

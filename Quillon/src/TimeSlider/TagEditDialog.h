@@ -4,8 +4,6 @@
 #include "Dialogs/BaseDialog.h"
 #include "quillon_export.h"
 
-#include <QDateTime>
-
 namespace kelui {
 
 class LineEdit;
@@ -23,8 +21,6 @@ public:
     ~TagEditDialog() override;
 
     void SetTagTime(const QString& time);
-    /** The tag time in the toolkit's date form (GetGuiDateTimeFormat()), as the other date fields show it. */
-    void SetTagTime(const QDateTime& time);
     /** The name the dialog opens with; an unchanged name is not reported. */
     void SetInputText(const QString& name);
 

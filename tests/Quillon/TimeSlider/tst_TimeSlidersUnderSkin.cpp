@@ -5,6 +5,7 @@
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
+#include "InitGuiModule.h"
 #include "LineEdit/LineEdit.h"
 #include "TimeSlider/AxisSeries.h"
 #include "TimeSlider/MultiTimeSlider.h"
@@ -306,7 +307,7 @@ void tst_TimeSlidersUnderSkin::calendarButtonShowsTheWholeDate()
 void tst_TimeSlidersUnderSkin::tagDialogFieldsFit()
 {
     kelui::TagEditDialog dialog;
-    dialog.SetTagTime(at(QStringLiteral("2024-05-01T12:00:00")));
+    dialog.SetTagTime(at(QStringLiteral("2024-05-01T12:00:00")).toString(kelui::GetGuiDateTimeFormat()));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char* name : { "TagTimeEdit", "TagNameEdit" }) {

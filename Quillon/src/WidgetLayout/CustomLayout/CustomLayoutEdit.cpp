@@ -92,9 +92,8 @@ namespace {
 
 }
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
     , m_ui(new ::Ui::CustomLayoutEdit)
     , m_strFilePath(GetTargetPathFile(customLayoutFile))
 {

@@ -11,9 +11,8 @@ namespace {
     constexpr int nameLimitBytes = 16;
 }
 
-// Fixed in size: the title has no minimise or maximise button, and no option button, which nothing answers.
 LayoutNameEdit::LayoutNameEdit(const QStringList& names, int mode, QWidget* parent)
-    : BaseDialog(true, false, false, false, true, true, true, parent)
+    : BaseDialog(FixedSizeTitle(), parent)
     , m_listNames(names)
     , m_iMode(mode)
     , m_ui(new ::Ui::LayoutNameEdit)
