@@ -88,7 +88,6 @@ private:
     void queueReport(const VessaDeviceInfo& device);
     /** Handler thread: emits every report queued so far, in order. */
     void deliverReports();
-    bool sendConfigRecord(const char* deviceId, int command, const QByteArray& record, char* out);
     bool refuse();
 
     QVector<DeviceFilter*> m_filters;

@@ -9,6 +9,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 benchmark=${1:-DeviceTableBenchmark}
-cmake --build "$build" --parallel "$(nproc)" --target "$benchmark"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$benchmark"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 exec "$build/bench/$benchmark"

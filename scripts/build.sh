@@ -6,4 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
-cmake --build "$build" --parallel "$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs; --parallel with a number would override it.
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

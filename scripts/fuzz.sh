@@ -19,7 +19,7 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DVESSA_BUILD_DIR="$build" "${launcher[@]}" >/dev/null
-cmake --build "$fuzz_build" --parallel "$(nproc)"
+cmake --build "$fuzz_build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(cd "$root/fuzz/corpus" && ls))

@@ -24,7 +24,7 @@ stage_done "set-up"
 "$root/scripts/build.sh"
 stage_done "build"
 build=${BUILD_DIR:-$root/build}
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+(cd "$build" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300)
 stage_done "tests"
 [ "${SANITIZE:-1}" != 0 ] || exit 0
 
@@ -38,7 +38,7 @@ stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/sanitizer.supp:print_suppressions=0
-(cd "$sanitize_build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+(cd "$sanitize_build" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600)
 stage_done "sanitizer tests"
 [ "${FUZZ:-1}" != 0 ] || exit 0
 

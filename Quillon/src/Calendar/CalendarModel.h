@@ -75,7 +75,6 @@ public:
     QDate GetMaximumDate() const { return m_dtMaximum; }
     int GetShownYear() const { return m_iShownYear; }
     int GetShownMonth() const { return m_iShownMonth; }
-    int GetFirstRow() const { return m_iFirstRow; }
     struCalendarData::HorizontalHeaderFormat GetHorizontalHeaderFormat() const { return m_eHeaderFormat; }
 
     QTextCharFormat m_fmtHeader;

@@ -41,7 +41,6 @@ public:
     void UpdateLayout();
 
     int PixelStart() const { return m_iPixStart; }
-    int PixelEnd() const { return m_iPixEnd; }
 
 private:
     AxisPanel* m_pPanel = nullptr;

@@ -54,7 +54,6 @@ public:
     void SetInterval(int seconds) { m_iInterval = seconds; }
     int GetInterval() const { return m_iInterval; }
     void SetNormalSize(bool normalSize) { m_bNormalSize = normalSize; }
-    bool IsNormalSize() const { return m_bNormalSize; }
 
 protected:
     /** The horizontal axis range at paint time. */

@@ -44,7 +44,6 @@ public:
     void AddSegment(qint64 begin, qint64 end, int top, int bottom, const QBrush& brush, int level);
     void RemoveLevel(int level);
     void SetLevels(const QList<int>& levels) { m_listLevels = levels; }
-    QList<int> GetLevels() const { return m_listLevels; }
     bool HasSegments() const { return !m_mapSegments.isEmpty(); }
     /** Whether the point's y lies in the band painted last; false before anything was painted. */
     bool ContainsY(const QPoint& point) const;

@@ -31,8 +31,6 @@ public:
     void RemoveLevels();
     /** True while only "All" is in the form. */
     bool HasNoLevels() const;
-    /** The levels of the last OK (every added level until then). */
-    QList<int> CheckedLevels() const { return m_listChecked; }
 
     /** Where the popup of that size goes for a cursor: above it, or below it when above would leave the screen. */
     static QPoint PopupPosition(const QPoint& cursor, const QSize& size, const QRect& screen);
