@@ -214,7 +214,7 @@ void DeviceDisplayPage::onSortTable(int section)
 void DeviceDisplayPage::onItemCheckChanged(QStandardItem* item)
 {
     // Other changes of a row, such as its colours while it is added, leave the selection alone.
-    if (!item || item->column() != m_model->getColumn(DeviceInfoModel::CheckColumn))
+    if (!item || m_model->columnOf(item) != m_model->getColumn(DeviceInfoModel::CheckColumn))
         return;
     if (m_model->checkedCount() != m_lastCheckedCount)
         recomputeSelection();

@@ -5,24 +5,23 @@
 #include "Table/IpStandardItem.h"
 #include "Table/ItemDataRole.h"
 
+#include "LiveSlots.h"
+
 #include <QBrush>
 #include <QColor>
-#include <QLoggingCategory>
 #include <QDataStream>
-#include <QSignalBlocker>
+#include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
 
 namespace VessaTool {
 
 namespace {
 
     Q_LOGGING_CATEGORY(lcDeviceTable, "vessatool.devicetable", QtInfoMsg)
-
-    // The MAC a row was indexed under, kept on its MAC cell so the index entry can always be found again.
-    constexpr int MacKeyRole = Qt::UserRole + 1;
-    // The order in which rows were added, kept on the check cell (see restoreArrivalOrder()).
-    constexpr int ArrivalRole = Qt::UserRole + 2;
 
     const char* const headerTexts[DeviceInfoModel::ColumnCount] = {
         nullptr,
@@ -109,81 +108,174 @@ namespace {
         return QString(paddedDigits(row + 1, 3, '0', buffer));
     }
 
-    // A cell of a device row that answers some roles from values of its own. QStandardItem keeps
-    // each role in a list of its own, and setting a role builds a list of changed roles besides:
-    // three allocations more per role than the value itself, which made adding a device cost
-    // about twice what its texts do. The values a row is made with therefore stay in the cell.
-    // Setting a held role to the value it holds changes nothing and notifies nothing, as
-    // QStandardItem does; another value goes to QStandardItem, which stores it and notifies as
-    // for any cell. Each role is held until its first change, independently of the others.
-    class HeldRoles {
-    public:
-        virtual ~HeldRoles() = default;
-        /** Adds the roles still held to what QStandardItem holds itself. */
-        virtual void addHeldRoles(QMap<int, QVariant>& roles) const = 0;
-        /** Gives the held roles to QStandardItem unnoticed (data() answers the same). */
-        virtual void handOver() = 0;
-    };
-
-    // Sets roles on an item without a notice: the values are those data() answers already.
-    void setUnnoticed(QStandardItem* item, const QMap<int, QVariant>& roles)
+    // The roles that QStandardItem::setData() reports for @p role.
+    QVector<int> notifiedRoles(int role)
     {
-        const QSignalBlocker blocker(item->model());
-        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-            item->QStandardItem::setData(it.value(), it.key());
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return { Qt::DisplayRole, Qt::EditRole };
+        return { role };
     }
 
-    // Whether setting @p value on a role holding @p held would change it, as QStandardItem decides.
-    bool changes(const QVariant& held, const QVariant& value) { return held.userType() != value.userType() || held != value; }
+    // Whether QStandardItem::setData() of @p value on a role answering @p held stores and
+    // notifies: it stores anything but the value held, and nothing always.
+    bool changes(const QVariant& held, const QVariant& value) { return !value.isValid() || held.userType() != value.userType() || held != value; }
 
-    // A cell holding the text it was made with, and the MAC key on the MAC cell.
-    template <class Base> class TextCell : public Base, public HeldRoles {
+    // Where QStandardItem keeps its flags; itemData() leaves them out, as QStandardItemModel does.
+    constexpr int flagsRole = Qt::UserRole - 1;
+
+}
+
+// One device's row: its cells by model column and its place in the model's storage. The cells
+// are the row's own, not children of the model's root item, so that removing a row moves nothing
+// (QStandardItemModel finds an item's place by searching its parent's cells from where it last
+// was, and every removal above a row left that search longer: a wave of departures took minutes).
+struct DeviceRow {
+    DeviceRow() = default;
+    DeviceRow(const DeviceRow&) = delete;
+    DeviceRow& operator=(const DeviceRow&) = delete;
+    ~DeviceRow() { qDeleteAll(cells); }
+
+    DeviceRows* rows = nullptr;
+    int slot = -1;
+    // The MAC the row is found by, as it was added.
+    QString mac;
+    std::array<QStandardItem*, DeviceInfoModel::ColumnCount> cells {};
+};
+
+// The rows in display order, with the gaps that removed rows leave until they outnumber the rows.
+class DeviceRows {
+public:
+    explicit DeviceRows(DeviceInfoModel* model)
+        : model(model)
+    {
+    }
+    DeviceRows(const DeviceRows&) = delete;
+    DeviceRows& operator=(const DeviceRows&) = delete;
+    ~DeviceRows() { clear(); }
+
+    int count() const { return live.liveCount(); }
+    DeviceRow* at(int position) const
+    {
+        const int slot = live.slotAt(position);
+        return slot < 0 ? nullptr : bySlot[std::size_t(slot)];
+    }
+    int position(const DeviceRow& row) const { return live.position(row.slot); }
+    bool idFollowsPosition(const DeviceRow& row) const { return idsFollowFrom < count() && position(row) >= idsFollowFrom; }
+
+    void append(DeviceRow* row)
+    {
+        row->rows = this;
+        row->slot = live.slotCount();
+        bySlot.push_back(row);
+        live.append();
+        byMac.insert(row->mac, row);
+    }
+
+    void remove(int first, int removed);
+    void clear();
+    void setOrder(const std::vector<DeviceRow*>& order);
+    void materialiseIds();
+
+    DeviceInfoModel* const model;
+    int checkColumn = 0;
+    int idColumn = 1;
+    // Null where a row was removed.
+    std::vector<DeviceRow*> bySlot;
+    LiveSlots live;
+    // The rows from this position on show their position + 1 as their ID, whatever their ID cell
+    // holds: renumbering them one by one after every departure cost a pass over the table.
+    int idsFollowFrom = std::numeric_limits<int>::max();
+    QMultiHash<QString, DeviceRow*> byMac;
+    QSet<DeviceRow*> checked;
+};
+
+namespace {
+
+    // What a cell of a row knows of it. Such a cell has no parent item and no model: QStandardItem's
+    // row(), column(), index() and model() do not apply to it, DeviceInfoModel's calls do.
+    class RowCell {
     public:
-        explicit TextCell(const QString& text, const QString& key = QString())
-            : Base(0, 0)
-            , m_text(text)
-            , m_key(key)
-            , m_holdsKey(!key.isNull())
+        virtual ~RowCell() = default;
+        /** Adds the roles that the cell answers from values of its own to @p roles. */
+        virtual void addHeldRoles(QMap<int, QVariant>& roles) const = 0;
+        /** Forgets those values, as QStandardItem::clearData() forgets its own. */
+        virtual void dropHeldRoles() = 0;
+
+        DeviceRow* row = nullptr;
+        int column = -1;
+    };
+
+    const RowCell* rowCell(const QStandardItem* item) { return dynamic_cast<const RowCell*>(item); }
+
+    // Tells the model's views and the page of a changed cell, as QStandardItemModel does for its
+    // items: the check cell's tick is counted first.
+    void cellChanged(const RowCell& cell, QStandardItem* item, const QVector<int>& roles)
+    {
+        if (!cell.row)
+            return;
+        DeviceRows& rows = *cell.row->rows;
+        if (cell.column == rows.checkColumn) {
+            if (item->checkState() == Qt::Checked)
+                rows.checked.insert(cell.row);
+            else
+                rows.checked.remove(cell.row);
+        }
+        const QModelIndex index = rows.model->index(rows.position(*cell.row), cell.column);
+        Q_EMIT rows.model->dataChanged(index, index, roles);
+        Q_EMIT rows.model->itemChanged(item);
+    }
+
+    // A cell that stores what it is given as QStandardItem does and notifies as the model's items do.
+    template <class Base> class Cell : public Base, public RowCell {
+    public:
+        using Base::Base;
+        Cell() = default;
+        // A copy belongs to no row.
+        Cell(const Cell& other)
+            : Base(other)
         {
         }
 
-        TextCell(const TextCell& other) = default;
+        void setData(const QVariant& value, int role) override
+        {
+            if (!changes(this->data(role), value))
+                return;
+            store(value, role);
+            cellChanged(*this, this, notifiedRoles(role));
+        }
+
+        QStandardItem* clone() const override { return new Cell(*this); }
+        void addHeldRoles(QMap<int, QVariant>&) const override { }
+        void dropHeldRoles() override { }
+
+    protected:
+        virtual void store(const QVariant& value, int role) { Base::setData(value, role); }
+    };
+
+    // A cell holding the text it was made with. QStandardItem keeps each role in a list of its own
+    // and builds a list of changed roles when one is set: three allocations more per role than the
+    // value itself, which made adding a device cost about twice what its texts do. The text stays
+    // in the cell until its first change.
+    template <class Base> class TextCell : public Cell<Base> {
+    public:
+        explicit TextCell(const QString& text)
+            : Cell<Base>(0, 0)
+            , m_text(text)
+        {
+        }
 
         QVariant data(int role) const override
         {
             if (m_holdsText && (role == Qt::DisplayRole || role == Qt::EditRole))
                 return m_text;
-            if (m_holdsKey && role == MacKeyRole)
-                return m_key;
             return Base::data(role);
-        }
-
-        void setData(const QVariant& value, int role) override
-        {
-            if (m_holdsText && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-                if (!value.isValid()) {
-                    // QStandardItem drops a role set to nothing: it must hold the text to drop it.
-                    handOver();
-                } else {
-                    if (!changes(m_text, value))
-                        return;
-                    m_holdsText = false;
-                    m_text = QString();
-                }
-            }
-            else if (m_holdsKey && role == MacKeyRole) {
-                if (value.isValid() && !changes(m_key, value))
-                    return;
-                handOver();
-            }
-            Base::setData(value, role);
         }
 
         QStandardItem* clone() const override { return new TextCell(*this); }
 
         void read(QDataStream& in) override
         {
-            m_holdsText = m_holdsKey = false;
+            dropHeldRoles();
             Base::read(in);
         }
 
@@ -198,72 +290,98 @@ namespace {
         {
             if (m_holdsText)
                 roles.insert(Qt::DisplayRole, m_text);
-            if (m_holdsKey)
-                roles.insert(MacKeyRole, m_key);
         }
 
-        void handOver() override
+        void dropHeldRoles() override
         {
-            QMap<int, QVariant> roles;
-            addHeldRoles(roles);
-            if (roles.isEmpty())
-                return;
-            m_holdsText = m_holdsKey = false;
-            m_text = m_key = QString();
-            setUnnoticed(this, roles);
+            m_holdsText = false;
+            m_text = QString();
         }
 
-        /** Replaces a held text without a notice; false when the text is no longer held. */
-        bool replaceHeldText(const QString& text)
+        /** Sets the text without a notice. */
+        void setTextQuietly(const QString& text)
         {
-            if (!m_holdsText)
-                return false;
-            m_text = text;
-            return true;
+            if (m_holdsText)
+                m_text = text;
+            else
+                Base::setData(text, Qt::DisplayRole);
+        }
+
+    protected:
+        void store(const QVariant& value, int role) override
+        {
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                dropHeldRoles();
+            Base::setData(value, role);
         }
 
     private:
-        QString m_text;
-        QString m_key;
-        bool m_holdsText = true;
-        bool m_holdsKey;
-    };
-
-    // The check box cell: unticked and checkable until told otherwise, with the row's arrival number.
-    class CheckCell : public QStandardItem, public HeldRoles {
-    public:
-        explicit CheckCell(qint64 arrival)
-            : QStandardItem(0, 0)
-            , m_arrival(arrival)
+        void handOver()
         {
+            if (!m_holdsText)
+                return;
+            const QString text = m_text;
+            dropHeldRoles();
+            Base::setData(text, Qt::DisplayRole);
         }
 
-        CheckCell(const CheckCell& other) = default;
+        QString m_text;
+        bool m_holdsText = true;
+    };
+
+    using PlainCell = TextCell<QStandardItem>;
+    using AddressCell = TextCell<kelui::IpStandardItem>;
+
+    // The row's ID: from the position on while the rows there follow their positions.
+    class IdCell : public PlainCell {
+    public:
+        explicit IdCell(const QString& text)
+            : PlainCell(text)
+        {
+        }
 
         QVariant data(int role) const override
         {
-            const int held = heldIndex(role);
-            return held >= 0 ? heldValue(held) : QStandardItem::data(role);
+            const DeviceRow* const placed = RowCell::row;
+            if ((role == Qt::DisplayRole || role == Qt::EditRole) && placed && placed->rows->idFollowsPosition(*placed))
+                return idText(placed->rows->position(*placed));
+            return PlainCell::data(role);
         }
 
-        void setData(const QVariant& value, int role) override
+        QStandardItem* clone() const override { return new IdCell(*this); }
+
+    protected:
+        void store(const QVariant& value, int role) override
         {
-            const int held = heldIndex(role);
-            if (held >= 0) {
-                if (value.isValid() && !changes(heldValue(held), value))
-                    return;
-                if (!value.isValid())
-                    handOver();
-                m_holds[held] = false;
-            }
-            QStandardItem::setData(value, role);
+            // A text set on one ID must stay when the rows around it next follow their positions.
+            if (RowCell::row)
+                RowCell::row->rows->materialiseIds();
+            PlainCell::store(value, role);
+        }
+    };
+
+    // The check box cell: unticked and checkable until told otherwise.
+    class CheckCell : public Cell<QStandardItem> {
+    public:
+        CheckCell()
+            : Cell<QStandardItem>(0, 0)
+        {
+        }
+
+        QVariant data(int role) const override
+        {
+            if (m_holdsCheck && role == Qt::CheckStateRole)
+                return int(Qt::Unchecked);
+            if (m_holdsFlags && role == flagsRole)
+                return int(checkableFlags);
+            return QStandardItem::data(role);
         }
 
         QStandardItem* clone() const override { return new CheckCell(*this); }
 
         void read(QDataStream& in) override
         {
-            std::fill(std::begin(m_holds), std::end(m_holds), false);
+            dropHeldRoles();
             QStandardItem::read(in);
         }
 
@@ -276,66 +394,63 @@ namespace {
 
         void addHeldRoles(QMap<int, QVariant>& roles) const override
         {
-            // As QStandardItem lists its roles: without the flags.
-            for (int held = 0; held < heldCount; ++held) {
-                if (m_holds[held] && heldRoles[held] != flagsRole)
-                    roles.insert(heldRoles[held], heldValue(held));
-            }
+            if (m_holdsCheck)
+                roles.insert(Qt::CheckStateRole, int(Qt::Unchecked));
         }
 
-        void handOver() override
+        void dropHeldRoles() override { m_holdsCheck = m_holdsFlags = false; }
+
+    protected:
+        void store(const QVariant& value, int role) override
         {
-            QMap<int, QVariant> roles;
-            for (int held = 0; held < heldCount; ++held) {
-                if (m_holds[held])
-                    roles.insert(heldRoles[held], heldValue(held));
-                m_holds[held] = false;
-            }
-            if (!roles.isEmpty())
-                setUnnoticed(this, roles);
+            if (role == Qt::CheckStateRole)
+                m_holdsCheck = false;
+            else if (role == flagsRole)
+                m_holdsFlags = false;
+            QStandardItem::setData(value, role);
         }
 
     private:
-        static constexpr int flagsRole = Qt::UserRole - 1; // where QStandardItem keeps the flags
-        static constexpr int heldCount = 3;
-        static constexpr int heldRoles[heldCount] = { Qt::CheckStateRole, flagsRole, ArrivalRole };
         // A new QStandardItem's flags and the check box's.
         static constexpr Qt::ItemFlags checkableFlags
             = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
 
-        int heldIndex(int role) const
+        void handOver()
         {
-            for (int held = 0; held < heldCount; ++held) {
-                if (m_holds[held] && heldRoles[held] == role)
-                    return held;
-            }
-            return -1;
+            if (m_holdsCheck)
+                QStandardItem::setData(int(Qt::Unchecked), Qt::CheckStateRole);
+            if (m_holdsFlags)
+                QStandardItem::setData(int(checkableFlags), flagsRole);
+            dropHeldRoles();
         }
 
-        QVariant heldValue(int held) const
-        {
-            switch (heldRoles[held]) {
-            case Qt::CheckStateRole:
-                return int(Qt::Unchecked);
-            case flagsRole:
-                return int(checkableFlags);
-            default:
-                return m_arrival;
-            }
-        }
-
-        qint64 m_arrival;
-        bool m_holds[heldCount] = { true, true, true };
+        bool m_holdsCheck = true;
+        bool m_holdsFlags = true;
     };
 
-    using PlainCell = TextCell<QStandardItem>;
-    using AddressCell = TextCell<kelui::IpStandardItem>;
+    using EmptyCell = Cell<QStandardItem>;
 
-    // Gives a cell's held roles to QStandardItem before something edits its roles directly.
-    void handOverRoles(QStandardItem* item)
+    // A new cell; @p set false for a column that the record's value leaves without text.
+    QStandardItem* newRowCell(int logical, bool set, bool addressSorted, const QString& text)
     {
-        if (auto* cell = dynamic_cast<HeldRoles*>(item))
-            cell->handOver();
+        switch (logical) {
+        case DeviceInfoModel::CheckColumn:
+            return new CheckCell;
+        case DeviceInfoModel::IdColumn:
+            return new IdCell(text);
+        default:
+            if (!set)
+                return new EmptyCell;
+            if (addressSorted)
+                return new AddressCell(text);
+            return new PlainCell(text);
+        }
+    }
+
+    void setTextQuietly(QStandardItem* cell, const QString& text)
+    {
+        if (auto* held = dynamic_cast<PlainCell*>(cell))
+            held->setTextQuietly(text);
     }
 
     // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
@@ -352,6 +467,72 @@ namespace {
         return true;
     }
 
+    // Gaps are closed once they outnumber the rows, and not for fewer than this.
+    constexpr int gapsKeptAtLeast = 1024;
+
+}
+
+void DeviceRows::remove(int first, int removed)
+{
+    if (removed == count()) {
+        clear();
+        return;
+    }
+    int slot = live.slotAt(first);
+    for (int left = removed; left > 0 && slot < live.slotCount(); ++slot) {
+        DeviceRow* const row = bySlot[std::size_t(slot)];
+        if (!row)
+            continue;
+        byMac.remove(row->mac, row);
+        checked.remove(row);
+        live.remove(slot);
+        bySlot[std::size_t(slot)] = nullptr;
+        delete row;
+        --left;
+    }
+    const int gaps = live.slotCount() - live.liveCount();
+    if (gaps >= gapsKeptAtLeast && gaps > live.liveCount()) {
+        std::vector<DeviceRow*> order;
+        order.reserve(std::size_t(count()));
+        for (DeviceRow* row : bySlot) {
+            if (row)
+                order.push_back(row);
+        }
+        setOrder(order);
+    }
+}
+
+void DeviceRows::clear()
+{
+    for (DeviceRow* row : bySlot)
+        delete row;
+    // Fresh containers: clearing keeps their capacity, the memory of every row that was listed.
+    std::vector<DeviceRow*>().swap(bySlot);
+    live.reset(0);
+    byMac = QMultiHash<QString, DeviceRow*>();
+    checked = QSet<DeviceRow*>();
+    idsFollowFrom = std::numeric_limits<int>::max();
+}
+
+void DeviceRows::setOrder(const std::vector<DeviceRow*>& order)
+{
+    bySlot = order;
+    for (std::size_t slot = 0; slot < bySlot.size(); ++slot)
+        bySlot[slot]->slot = int(slot);
+    live.reset(int(bySlot.size()));
+}
+
+void DeviceRows::materialiseIds()
+{
+    if (idsFollowFrom >= count())
+        return;
+    const int from = idsFollowFrom;
+    idsFollowFrom = std::numeric_limits<int>::max();
+    int position = from;
+    for (int slot = live.slotAt(from); slot >= 0 && slot < live.slotCount(); ++slot) {
+        if (DeviceRow* const row = bySlot[std::size_t(slot)])
+            setTextQuietly(row->cells[std::size_t(idColumn)], idText(position++));
+    }
 }
 
 // Texts and brushes shared by every row, made once rather than once per cell.
@@ -371,29 +552,175 @@ struct DeviceInfoModel::CellTexts {
 DeviceInfoModel::DeviceInfoModel(QObject* parent)
     : QStandardItemModel(parent)
     , m_texts(new CellTexts)
+    , m_rows(new DeviceRows(this))
 {
+    // QStandardItemModel turns each dataChanged() into itemChanged() of the items under its root
+    // item, where no row is; the cells' own notices emit itemChanged() instead. Its private slot
+    // can only be named as a string.
+    disconnect(this, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this, SLOT(_q_emitItemChanged(QModelIndex, QModelIndex)));
     initHeader();
-    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
-        if (!parent.isValid())
-            indexRows(first, last);
-    });
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
-        if (!parent.isValid())
-            unindexRows(first, last);
-    });
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        m_macItems.clear();
-        m_checkedItems.clear();
-    });
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { indexRows(0, rowCount() - 1); });
-    connect(this, &QStandardItemModel::itemChanged, this, &DeviceInfoModel::onItemChanged);
+    m_rows->checkColumn = getColumn(CheckColumn);
+    m_rows->idColumn = getColumn(IdColumn);
 }
 
-DeviceInfoModel::~DeviceInfoModel()
+DeviceInfoModel::~DeviceInfoModel() = default;
+
+DeviceRow* DeviceInfoModel::rowOf(const QModelIndex& index) const
 {
-    // Nobody may watch a model being destroyed reorder itself.
-    const QSignalBlocker blocker(this);
-    restoreArrivalOrder();
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return static_cast<DeviceRow*>(index.internalPointer());
+}
+
+QStandardItem* DeviceInfoModel::item(int row, int column) const
+{
+    const DeviceRow* const deviceRow = m_rows->at(row);
+    if (!deviceRow || column < 0 || column >= ColumnCount)
+        return nullptr;
+    return deviceRow->cells[std::size_t(column)];
+}
+
+QStandardItem* DeviceInfoModel::itemFromIndex(const QModelIndex& index) const
+{
+    const DeviceRow* const row = rowOf(index);
+    return row ? row->cells[std::size_t(index.column())] : nullptr;
+}
+
+QModelIndex DeviceInfoModel::indexFromItem(const QStandardItem* item) const
+{
+    const RowCell* const cell = rowCell(item);
+    if (!cell || !cell->row || cell->row->rows != m_rows.get())
+        return QModelIndex();
+    return createIndex(m_rows->position(*cell->row), cell->column, cell->row);
+}
+
+int DeviceInfoModel::columnOf(const QStandardItem* item) const { return indexFromItem(item).column(); }
+
+QModelIndex DeviceInfoModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    DeviceRow* const deviceRow = m_rows->at(row);
+    return deviceRow ? createIndex(row, column, deviceRow) : QModelIndex();
+}
+
+QModelIndex DeviceInfoModel::parent(const QModelIndex& child) const
+{
+    Q_UNUSED(child)
+    return QModelIndex();
+}
+
+QModelIndex DeviceInfoModel::sibling(int row, int column, const QModelIndex& index) const
+{
+    // Views ask for the other cells of a row they paint: no search for the row.
+    if (rowOf(index) && row == index.row() && column >= 0 && column < ColumnCount)
+        return createIndex(row, column, index.internalPointer());
+    return this->index(row, column);
+}
+
+int DeviceInfoModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows->count(); }
+
+int DeviceInfoModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ColumnCount); }
+
+bool DeviceInfoModel::hasChildren(const QModelIndex& parent) const { return !parent.isValid() && m_rows->count() > 0; }
+
+Qt::ItemFlags DeviceInfoModel::flags(const QModelIndex& index) const
+{
+    const QStandardItem* const cell = itemFromIndex(index);
+    return cell ? cell->flags() : Qt::NoItemFlags;
+}
+
+QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
+{
+    const QStandardItem* const cell = itemFromIndex(index);
+    if (!cell)
+        return QVariant();
+    const QVariant value = cell->data(role);
+    // The grey every other cell shows: a brush stored in each of 25 cells doubled the cost of adding a device.
+    if (role == Qt::ForegroundRole && !value.isValid())
+        return m_texts->normal;
+    return value;
+}
+
+bool DeviceInfoModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    QStandardItem* const cell = itemFromIndex(index);
+    if (!cell)
+        return false;
+    cell->setData(value, role);
+    return true;
+}
+
+QVariant DeviceInfoModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // Rows have no header items of their own.
+    if (orientation == Qt::Vertical)
+        return QAbstractItemModel::headerData(section, orientation, role);
+    return QStandardItemModel::headerData(section, orientation, role);
+}
+
+bool DeviceInfoModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    return orientation == Qt::Horizontal && QStandardItemModel::setHeaderData(section, orientation, value, role);
+}
+
+QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
+{
+    // The roles a cell stores, as QStandardItemModel answers them: the edit role is the display
+    // role, and the flags are not data.
+    QMap<int, QVariant> roles;
+    const QStandardItem* const cell = itemFromIndex(index);
+    if (!cell)
+        return roles;
+    for (int role = 0; role < flagsRole; ++role) {
+        if (role == Qt::EditRole)
+            continue;
+        const QVariant value = cell->data(role);
+        if (value.isValid())
+            roles.insert(role, value);
+    }
+    return roles;
+}
+
+// QStandardItemModel's own forms of these read the items under its root item, where no row is.
+bool DeviceInfoModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) { return QAbstractItemModel::setItemData(index, roles); }
+
+QMimeData* DeviceInfoModel::mimeData(const QModelIndexList& indexes) const { return QAbstractItemModel::mimeData(indexes); }
+
+bool DeviceInfoModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent)
+{
+    return QAbstractItemModel::dropMimeData(data, action, row, column, parent);
+}
+
+bool DeviceInfoModel::clearItemData(const QModelIndex& index)
+{
+    QStandardItem* const cell = itemFromIndex(index);
+    if (!cell)
+        return false;
+    auto* const rowCellOfIndex = dynamic_cast<RowCell*>(cell);
+    rowCellOfIndex->dropHeldRoles();
+    cell->clearData();
+    cellChanged(*rowCellOfIndex, cell, {});
+    return true;
+}
+
+bool DeviceInfoModel::insertRows(int, int, const QModelIndex&) { return false; }
+
+bool DeviceInfoModel::insertColumns(int, int, const QModelIndex&) { return false; }
+
+bool DeviceInfoModel::removeColumns(int, int, const QModelIndex&) { return false; }
+
+bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+        return false;
+    // The rows below would move to other positions: their IDs are what they show now.
+    if (count < rowCount())
+        m_rows->materialiseIds();
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_rows->remove(row, count);
+    endRemoveRows();
+    return true;
 }
 
 int DeviceInfoModel::getColumn(int logical) const
@@ -568,92 +895,49 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
     }
 }
 
-QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
-{
-    const QVariant value = QStandardItemModel::data(index, role);
-    if (role == Qt::ForegroundRole && !value.isValid() && index.isValid())
-        return m_texts->normal;
-    return value;
-}
-
-QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
-{
-    QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
-    if (const auto* cell = dynamic_cast<const HeldRoles*>(itemFromIndex(index)))
-        cell->addHeldRoles(roles);
-    return roles;
-}
-
-bool DeviceInfoModel::setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles)
-{
-    handOverRoles(itemFromIndex(index));
-    return QStandardItemModel::setItemData(index, roles);
-}
-
-bool DeviceInfoModel::clearItemData(const QModelIndex& index)
-{
-    handOverRoles(itemFromIndex(index));
-    return QStandardItemModel::clearItemData(index);
-}
-
 void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 {
     const int row = rowCount();
-    QList<QStandardItem*> items;
-    items.reserve(ColumnCount);
-    for (int column = 0; column < ColumnCount; ++column)
-        items.append(nullptr);
-
+    auto* const deviceRow = new DeviceRow;
     // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = 0; logical < ColumnCount; ++logical) {
-        QStandardItem* item = nullptr;
         QString text;
-        if (logical == CheckColumn)
-            item = new CheckCell(m_nextArrival++);
-        else if (logical == IdColumn)
-            item = new PlainCell(idText(row));
-        else if (!cellText(logical, record, text, m_rowAbove))
-            item = new QStandardItem;
-        else if (isIpSorted(logical, record))
-            item = new AddressCell(text);
-        else
-            item = new PlainCell(text, logical == MacColumn ? text : QString());
-        // The grey every other cell shows comes from data(): a brush stored in each of 25 cells
-        // doubled the cost of adding a device.
+        bool set = true;
+        if (logical == IdColumn)
+            text = idText(row);
+        else if (logical != CheckColumn)
+            set = cellText(logical, record, text, m_rowAbove);
+        QStandardItem* const cell = newRowCell(logical, set, isIpSorted(logical, record), text);
         if (logical == ActivateColumn && record.notActivated)
-            item->setForeground(m_texts->alert);
-        items[getColumn(logical)] = item;
+            cell->setForeground(m_texts->alert);
+        auto* const placed = dynamic_cast<RowCell*>(cell);
+        placed->row = deviceRow;
+        placed->column = getColumn(logical);
+        deviceRow->cells[std::size_t(placed->column)] = cell;
+        if (logical == MacColumn)
+            deviceRow->mac = text;
     }
-    appendRow(items);
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows->append(deviceRow);
+    endInsertRows();
 }
 
 void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
 {
     const int removed = findRow(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
-    if (removed >= 0)
-        removeRow(removed);
-    // The ID cells take their new numbers quietly and the views hear of them in one notice: a
-    // notice per cell looked each cell up from the place it remembers, which a sort leaves stale,
-    // so renumbering a sorted table of 100,000 rows took minutes.
-    const int idColumn = getColumn(IdColumn);
-    int firstChanged = -1;
-    int lastChanged = -1;
-    for (int row = std::max(removed, 0); row < rowCount(); ++row) {
-        QStandardItem* const cell = item(row, idColumn);
-        const QString id = idText(row);
-        if (cell->text() == id)
-            continue;
-        auto* const held = dynamic_cast<PlainCell*>(cell);
-        if (!held || !held->replaceHeldText(id)) {
-            cell->setText(id);
-            continue;
-        }
-        if (firstChanged < 0)
-            firstChanged = row;
-        lastChanged = row;
+    if (removed >= 0) {
+        beginRemoveRows(QModelIndex(), removed, removed);
+        m_rows->remove(removed, 1);
+        endRemoveRows();
     }
-    if (firstChanged >= 0)
-        Q_EMIT dataChanged(index(firstChanged, idColumn), index(lastChanged, idColumn), { Qt::DisplayRole, Qt::EditRole });
+    // The rows from the removed one on (from row 0 when none matched) take their positions as
+    // IDs, without a pass over them; the views hear of them in one notice.
+    const int renumbered = std::max(removed, 0);
+    m_rows->idsFollowFrom = std::min(m_rows->idsFollowFrom, renumbered);
+    if (renumbered < rowCount()) {
+        const int idColumn = getColumn(IdColumn);
+        Q_EMIT dataChanged(index(renumbered, idColumn), index(rowCount() - 1, idColumn), { Qt::DisplayRole, Qt::EditRole });
+    }
 }
 
 void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
@@ -674,34 +958,33 @@ void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
 
 void DeviceInfoModel::sort(int column, Qt::SortOrder order)
 {
-    // Sorting fewer than two rows moves no cell.
-    if (rowCount() > 1)
-        m_sorted = true;
-    QStandardItemModel::sort(column, order);
-}
-
-bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex& parent)
-{
-    if (!parent.isValid() && row == 0 && count == rowCount())
-        restoreArrivalOrder();
-    return QStandardItemModel::removeRows(row, count, parent);
-}
-
-void DeviceInfoModel::restoreArrivalOrder()
-{
-    // Every cell remembers its last known place among its parent's cells and, when it is taken
-    // out or deleted, looks for itself from there outwards. A sort moves the cells without
-    // telling them, so emptying or deleting a sorted table of n rows searched about n cells per
-    // cell: minutes for 10,000 rows, hours for 100,000. Sorting back into the order the rows
-    // were added puts the cells where they remember being (the search stops at once), at the
-    // cost of one more sort.
-    if (!m_sorted)
+    if (column < 0 || column >= ColumnCount || rowCount() < 2)
         return;
-    m_sorted = false;
-    const int role = sortRole();
-    setSortRole(ArrivalRole);
-    QStandardItemModel::sort(getColumn(CheckColumn), Qt::AscendingOrder);
-    setSortRole(role);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_rows->materialiseIds();
+    std::vector<DeviceRow*> rows;
+    rows.reserve(std::size_t(rowCount()));
+    for (DeviceRow* row : m_rows->bySlot) {
+        if (row)
+            rows.push_back(row);
+    }
+    // Stable, as QStandardItemModel sorts: equal cells keep their order.
+    const auto cell = [column](const DeviceRow* row) -> const QStandardItem& { return *row->cells[std::size_t(column)]; };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(rows.begin(), rows.end(), [&](const DeviceRow* a, const DeviceRow* b) { return cell(a) < cell(b); });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [&](const DeviceRow* a, const DeviceRow* b) { return cell(b) < cell(a); });
+    m_rows->setOrder(rows);
+
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        DeviceRow* const row = rowOf(index);
+        to.append(row ? createIndex(row->slot, index.column(), row) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int DeviceInfoModel::findRowByMac(const QString& mac) const { return findRow(nullptr, mac); }
@@ -711,14 +994,16 @@ int DeviceInfoModel::findRow(const QString& serialNumber, const QString& mac) co
 int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) const
 {
     // Equal keys on several rows are possible only when rows were added twice; the topmost wins, as a scan would find it.
+    const int serialColumn = getColumn(SerialNumberColumn);
     int first = -1;
-    for (auto it = m_macItems.constFind(mac); it != m_macItems.constEnd() && it.key() == mac; ++it) {
-        const int row = it.value()->row();
-        if (first >= 0 && row > first)
+    for (auto it = m_rows->byMac.constFind(mac); it != m_rows->byMac.constEnd() && it.key() == mac; ++it) {
+        const DeviceRow& row = *it.value();
+        const int position = m_rows->position(row);
+        if (first >= 0 && position > first)
             continue;
-        if (serialNumber && text(row, SerialNumberColumn) != *serialNumber)
+        if (serialNumber && row.cells[std::size_t(serialColumn)]->text() != *serialNumber)
             continue;
-        first = row;
+        first = position;
     }
     return first;
 }
@@ -726,56 +1011,19 @@ int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) co
 QVector<int> DeviceInfoModel::checkedRows() const
 {
     QVector<int> rows;
-    rows.reserve(m_checkedItems.size());
-    for (const QStandardItem* checkItem : m_checkedItems)
-        rows.append(checkItem->row());
+    rows.reserve(m_rows->checked.size());
+    for (const DeviceRow* row : qAsConst(m_rows->checked))
+        rows.append(m_rows->position(*row));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
-int DeviceInfoModel::checkedCount() const { return m_checkedItems.size(); }
+int DeviceInfoModel::checkedCount() const { return m_rows->checked.size(); }
 
 QString DeviceInfoModel::text(int row, int logical) const
 {
     const QStandardItem* const cell = item(row, getColumn(logical));
     return cell ? cell->text() : QString();
-}
-
-void DeviceInfoModel::indexRows(int first, int last)
-{
-    const int checkColumn = getColumn(CheckColumn);
-    const int macColumn = getColumn(MacColumn);
-    for (int row = first; row <= last; ++row) {
-        QStandardItem* const macItem = item(row, macColumn);
-        if (macItem && macItem->data(MacKeyRole).isValid())
-            m_macItems.insert(macItem->data(MacKeyRole).toString(), macItem);
-        QStandardItem* const checkItem = item(row, checkColumn);
-        if (checkItem && checkItem->checkState() == Qt::Checked)
-            m_checkedItems.insert(checkItem);
-    }
-}
-
-void DeviceInfoModel::unindexRows(int first, int last)
-{
-    const int checkColumn = getColumn(CheckColumn);
-    const int macColumn = getColumn(MacColumn);
-    for (int row = first; row <= last; ++row) {
-        QStandardItem* const macItem = item(row, macColumn);
-        if (macItem)
-            m_macItems.remove(macItem->data(MacKeyRole).toString(), macItem);
-        m_checkedItems.remove(item(row, checkColumn));
-    }
-}
-
-void DeviceInfoModel::onItemChanged(QStandardItem* changed)
-{
-    // Only the check cells are checkable; the test spares a position lookup for every other cell.
-    if (!changed->isCheckable() || changed->parent() || changed->column() != getColumn(CheckColumn))
-        return;
-    if (changed->checkState() == Qt::Checked)
-        m_checkedItems.insert(changed);
-    else
-        m_checkedItems.remove(changed);
 }
 
 }

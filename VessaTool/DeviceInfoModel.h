@@ -5,8 +5,6 @@
 
 #include "Core/GenericDS.h"
 
-#include <QMultiHash>
-#include <QSet>
 #include <QStandardItemModel>
 #include <QString>
 #include <QVector>
@@ -15,6 +13,9 @@
 
 namespace VessaTool {
 
+struct DeviceRow;
+class DeviceRows;
+
 /**
  * The item model behind the device table: one row per listed device, 25 logical columns whose
  * texts follow fixed rules over the device record. Logical column i sits at model column
@@ -22,11 +23,14 @@ namespace VessaTool {
  * boxes and the row IDs always sit at model columns 0 and 1. The IPv4 address, mask and gateway
  * cells sort by the address's numbers.
  *
- * Rows are found by MAC, and by serial number and MAC, through an index kept in step with every
- * row insertion, removal and sort, so lookups answer the first matching row from the top without
- * a scan; ticks are counted the same way. The index covers the rows that addDevice() made and
- * assumes their cells are neither replaced nor given other keys from outside. Empty the table
- * with removeRows(): clear() would drop the headers too.
+ * The rows live in the model's own storage, not under invisibleRootItem(): a device is added with
+ * addDevice() only, and its cells are reached through item(), itemFromIndex() and indexFromItem()
+ * of this class. A cell is a QStandardItem without parent or model, whose changes the model
+ * reports as QStandardItemModel reports its items' (dataChanged(), then itemChanged()). Adding,
+ * updating and removing a device, and finding one, cost the same whatever the number of rows:
+ * rows are found by MAC, and by serial number and MAC, through an index kept in step with every
+ * change and sort, and a removed row moves no other. Empty the table with removeRows(): clear()
+ * would drop the headers too.
  */
 class DeviceInfoModel : public QStandardItemModel {
     Q_OBJECT
@@ -66,13 +70,36 @@ public:
     explicit DeviceInfoModel(QObject* parent = nullptr);
     ~DeviceInfoModel() override;
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
     bool setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
     bool clearItemData(const QModelIndex& index);
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-    /** Removing every row puts them back in the order they were added first (see restoreArrivalOrder()). */
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    /** Rows come from addDevice() only; no columns are added or removed. */
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    /** The cell at a row and model column; null outside the table. */
+    QStandardItem* item(int row, int column = 0) const;
+    QStandardItem* itemFromIndex(const QModelIndex& index) const;
+    /** The index of a row's cell; invalid for any other item. */
+    QModelIndex indexFromItem(const QStandardItem* item) const;
+    /** The model column of a row's cell; -1 for any other item. */
+    int columnOf(const QStandardItem* item) const;
 
     /** The model column of a logical column; -1 for an id outside 0-24. */
     int getColumn(int logical) const;
@@ -111,27 +138,22 @@ public:
 private:
     struct CellTexts;
 
+    DeviceRow* rowOf(const QModelIndex& index) const;
+
     void initHeader();
     /** The text of a logical column from 2 on; false when the record's value sets nothing. */
     bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
-    void indexRows(int first, int last);
-    void unindexRows(int first, int last);
-    void onItemChanged(QStandardItem* item);
-    void restoreArrivalOrder();
 
     kelui::GenericDS m_columnFile;
     QString m_columnFilePath;
     QVector<int> m_columnMap;
 
     std::unique_ptr<const CellTexts> m_texts;
-    // The MAC cell of every row added by addDevice, by its MAC, and the check cells that are ticked.
-    QMultiHash<QString, QStandardItem*> m_macItems;
-    QSet<QStandardItem*> m_checkedItems;
-    qint64 m_nextArrival = 0;
+    // The rows, the index by MAC and the ticked rows.
+    std::unique_ptr<DeviceRows> m_rows;
     // The texts of the row added last, by logical column, for the next row to share.
     QString m_rowAbove[ColumnCount];
-    bool m_sorted = false;
 };
 
 }

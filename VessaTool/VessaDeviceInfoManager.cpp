@@ -3,8 +3,11 @@
 #include <cstring>
 
 namespace {
-template <std::size_t To, std::size_t From>
-void copyField(char (&to)[To], const char (&from)[From])
+// Gaps are closed once they outnumber the records, and not for fewer than this: a store of a few
+// devices is copied in no time, and a few gaps cost nothing.
+constexpr int gapsKeptAtLeast = 64;
+
+template <std::size_t To, std::size_t From> void copyField(char (&to)[To], const char (&from)[From])
 {
     constexpr std::size_t width = To < From ? To : From;
     std::memcpy(to, from, width);
@@ -17,10 +20,7 @@ DeviceStoreLocker::DeviceStoreLocker(VessaDeviceInfoManager* store)
     KOLT_MutexLock(m_mutex);
 }
 
-DeviceStoreLocker::~DeviceStoreLocker()
-{
-    KOLT_MutexUnlock(m_mutex);
-}
+DeviceStoreLocker::~DeviceStoreLocker() { KOLT_MutexUnlock(m_mutex); }
 
 VessaDeviceInfoManager::VessaDeviceInfoManager()
     : m_mutex(new KOLT_MUTEX_STORAGE {})
@@ -37,61 +37,84 @@ VessaDeviceInfoManager::~VessaDeviceInfoManager()
 void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
+    m_slotsByMac.insert(fixedFieldLatin1(record.mac), m_deviceInfos.size());
     m_deviceInfos.append(record);
-    m_positionsByMac.insert(fixedFieldLatin1(record.mac), m_deviceInfos.size() - 1);
+    m_liveSlots.append();
 }
 
 void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
     const QString mac = fixedFieldLatin1(record.mac);
-    const int index = findDeviceInfo(fixedFieldLatin1(record.serialNumber), mac);
-    if (index < 0)
+    const int slot = findSlot(fixedFieldLatin1(record.serialNumber), mac);
+    if (slot < 0)
         return;
-    m_deviceInfos.remove(index);
-    // QVector never shrinks by itself: a network whose devices leave one by one would keep the
-    // records of all of them. Shrinking only below a quarter keeps the cost per removal constant.
-    if (m_deviceInfos.size() < m_deviceInfos.capacity() / 4)
-        m_deviceInfos.squeeze();
-    m_positionsByMac.remove(mac, index);
-    // The records behind the removed one move up by one.
-    for (int& position : m_positionsByMac) {
-        if (position > index)
-            --position;
+    m_slotsByMac.remove(mac, slot);
+    m_liveSlots.remove(slot);
+    // Nothing moves: moving the records behind a removed one made a wave of departures quadratic.
+    const int gaps = m_liveSlots.slotCount() - m_liveSlots.liveCount();
+    if (gaps >= gapsKeptAtLeast && gaps > m_liveSlots.liveCount())
+        closeGaps();
+}
+
+void VessaDeviceInfoManager::closeGaps()
+{
+    // A fresh vector of exactly the records left: QVector never shrinks by itself, and a network
+    // whose devices leave one by one would otherwise keep the memory of all of them.
+    QVector<VessaDeviceInfo> records;
+    records.reserve(m_liveSlots.liveCount());
+    for (int slot = 0; slot < m_deviceInfos.size(); ++slot) {
+        if (m_liveSlots.isLive(slot))
+            records.append(m_deviceInfos.at(slot));
     }
+    m_deviceInfos = records;
+    m_liveSlots.reset(m_deviceInfos.size());
+    m_slotsByMac.clear();
+    m_slotsByMac.reserve(m_deviceInfos.size());
+    for (int slot = 0; slot < m_deviceInfos.size(); ++slot)
+        m_slotsByMac.insert(fixedFieldLatin1(m_deviceInfos.at(slot).mac), slot);
 }
 
 void VessaDeviceInfoManager::updateDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
-    if (index >= 0)
-        m_deviceInfos[index] = record;
+    const int slot = findSlot(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
+    if (slot >= 0)
+        m_deviceInfos[slot] = record;
 }
 
 bool VessaDeviceInfoManager::getDeviceInfo(const QString& serial, const QString& mac, VessaDeviceInfo* out)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    if (index < 0 || !out)
+    const int slot = findSlot(serial, mac);
+    if (slot < 0 || !out)
         return false;
-    *out = m_deviceInfos.at(index);
+    *out = m_deviceInfos.at(slot);
     return true;
 }
 
 void VessaDeviceInfoManager::getAllDeviceInfo(QVector<VessaDeviceInfo>& out)
 {
     DeviceStoreLocker lock(this);
-    out = m_deviceInfos;
+    if (m_liveSlots.liveCount() == m_deviceInfos.size()) {
+        out = m_deviceInfos;
+        return;
+    }
+    out.clear();
+    out.reserve(m_liveSlots.liveCount());
+    for (int slot = 0; slot < m_deviceInfos.size(); ++slot) {
+        if (m_liveSlots.isLive(slot))
+            out.append(m_deviceInfos.at(slot));
+    }
 }
 
 bool VessaDeviceInfoManager::getNetParam(const QString& serial, const QString& mac, VessaNetParam& out)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    if (index < 0)
+    const int slot = findSlot(serial, mac);
+    if (slot < 0)
         return false;
-    const VessaDeviceInfo& record = m_deviceInfos.at(index);
+    const VessaDeviceInfo& record = m_deviceInfos.at(slot);
     copyField(out.ipv4Address, record.ipv4Address);
     copyField(out.ipv4Mask, record.ipv4Mask);
     copyField(out.ipv4Gateway, record.ipv4Gateway);
@@ -108,10 +131,10 @@ bool VessaDeviceInfoManager::getNetParam(const QString& serial, const QString& m
 bool VessaDeviceInfoManager::setNetParam(const QString& serial, const QString& mac, const VessaNetParam& in)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    if (index < 0)
+    const int slot = findSlot(serial, mac);
+    if (slot < 0)
         return false;
-    VessaDeviceInfo record = m_deviceInfos.at(index);
+    VessaDeviceInfo record = m_deviceInfos.at(slot);
     copyField(record.ipv4Address, in.ipv4Address);
     copyField(record.ipv4Mask, in.ipv4Mask);
     copyField(record.ipv4Gateway, in.ipv4Gateway);
@@ -123,27 +146,27 @@ bool VessaDeviceInfoManager::setNetParam(const QString& serial, const QString& m
     record.ipv6PrefixLength = in.ipv6PrefixLength;
     record.dhcpEnabled = in.dhcpEnabled;
     record.httpPort = in.httpPort;
-    m_deviceInfos[index] = record;
+    m_deviceInfos[slot] = record;
     return true;
 }
 
 bool VessaDeviceInfoManager::setActivateStatus(const QString& serial, const QString& mac, int value)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    if (index < 0)
+    const int slot = findSlot(serial, mac);
+    if (slot < 0)
         return false;
-    m_deviceInfos[index].notActivated = static_cast<unsigned char>(value);
+    m_deviceInfos[slot].notActivated = static_cast<unsigned char>(value);
     return true;
 }
 
 bool VessaDeviceInfoManager::setCloudStatus(const QString& serial, const QString& mac, int value)
 {
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    if (index < 0)
+    const int slot = findSlot(serial, mac);
+    if (slot < 0)
         return false;
-    m_deviceInfos[index].cloudStatus = static_cast<unsigned char>(value);
+    m_deviceInfos[slot].cloudStatus = static_cast<unsigned char>(value);
     return true;
 }
 
@@ -151,19 +174,25 @@ int VessaDeviceInfoManager::getCloudStatus(const QString& serial, const QString&
 {
     // Held across find and read: another thread's removal in between would index a stale row.
     DeviceStoreLocker lock(this);
-    const int index = findDeviceInfo(serial, mac);
-    return index < 0 ? 0 : m_deviceInfos.at(index).cloudStatus;
+    const int slot = findSlot(serial, mac);
+    return slot < 0 ? 0 : m_deviceInfos.at(slot).cloudStatus;
 }
 
 int VessaDeviceInfoManager::findDeviceInfo(const QString& serial, const QString& mac)
 {
     DeviceStoreLocker lock(this);
-    // Several records under one MAC: the earliest with the serial number wins, as a scan in arrival order finds it.
+    const int slot = findSlot(serial, mac);
+    return slot < 0 ? -1 : m_liveSlots.position(slot);
+}
+
+int VessaDeviceInfoManager::findSlot(const QString& serial, const QString& mac) const
+{
+    // Callers hold the lock. Several records under one MAC: the earliest with the serial number wins, as a scan in arrival order finds it.
     int first = -1;
-    for (auto it = m_positionsByMac.constFind(mac); it != m_positionsByMac.constEnd() && it.key() == mac; ++it) {
-        const int position = it.value();
-        if ((first < 0 || position < first) && fixedFieldLatin1(m_deviceInfos.at(position).serialNumber) == serial)
-            first = position;
+    for (auto it = m_slotsByMac.constFind(mac); it != m_slotsByMac.constEnd() && it.key() == mac; ++it) {
+        const int slot = it.value();
+        if ((first < 0 || slot < first) && fixedFieldLatin1(m_deviceInfos.at(slot).serialNumber) == serial)
+            first = slot;
     }
     return first;
 }
@@ -174,7 +203,8 @@ void VessaDeviceInfoManager::clear()
     // QVector::clear() keeps the capacity: after a refresh of 100,000 devices the store would go on
     // holding their 54 MB while the network answers again.
     m_deviceInfos = QVector<VessaDeviceInfo>();
-    m_positionsByMac.clear();
+    m_liveSlots.reset(0);
+    m_slotsByMac = QMultiHash<QString, int>();
 }
 
-bool VessaDeviceInfoManager::contains(const QString& mac) const { return m_positionsByMac.contains(mac); }
+bool VessaDeviceInfoManager::contains(const QString& mac) const { return m_slotsByMac.contains(mac); }

@@ -1,6 +1,7 @@
 #ifndef VESSATOOL_VESSADEVICEINFOMANAGER_H
 #define VESSATOOL_VESSADEVICEINFOMANAGER_H
 
+#include "LiveSlots.h"
 #include "Singleton.h"
 #include "VessaDeviceInfo.h"
 
@@ -14,7 +15,9 @@
  * The records of the devices currently listed, in arrival order, found by serial number and MAC.
  * One re-entrant mutex guards them; callers may hold m_mutex themselves around several calls.
  * The store does not prevent duplicates: callers check contains() first. Lookups go through an
- * index by MAC and answer the first matching record in arrival order, as a scan would.
+ * index by MAC and answer the first matching record in arrival order, as a scan would. A removed
+ * record leaves a gap that later removals widen until the gaps outnumber the records, when the
+ * vector is closed up: removing costs the same whatever the store's size.
  */
 class VessaDeviceInfoManager : public Singleton::CSingleton<VessaDeviceInfoManager> {
     friend class Singleton::CSingleton<VessaDeviceInfoManager>;
@@ -47,10 +50,16 @@ public:
 private:
     VessaDeviceInfoManager();
 
+    /** The slot of the first record with both keys, -1 when absent. */
+    int findSlot(const QString& serial, const QString& mac) const;
+    void closeGaps();
+
+    // The records and the gaps that removed ones left, in arrival order.
     QVector<VessaDeviceInfo> m_deviceInfos;
-    // The position of every record in m_deviceInfos under its MAC text; no operation changes a
-    // stored record's keys, so only adding, removing and clearing touch it.
-    QMultiHash<QString, int> m_positionsByMac;
+    VessaTool::LiveSlots m_liveSlots;
+    // The slot of every record in m_deviceInfos under its MAC text; no operation changes a stored
+    // record's keys, so only adding, removing and clearing touch it.
+    QMultiHash<QString, int> m_slotsByMac;
 };
 
 /** Bit 0, 1, 2, 5 or 6 of a byte (a record's capability and state bytes), as 0 or 1. */

@@ -630,7 +630,8 @@ void tst_DeviceInfoModel::cellsActAsPlainItems_data()
     QTest::newRow("address") << int(DeviceInfoModel::Ipv4AddressColumn);
 }
 
-// The cells of a row answer, copy, stream and signal as cells given their text with setText() do.
+// The cells of a row answer, copy, stream and signal as cells given their text with setText() do;
+// their place comes from the model, as they belong to no parent item.
 void tst_DeviceInfoModel::cellsActAsPlainItems()
 {
     QFETCH(int, logical);
@@ -638,7 +639,8 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
     QAbstractItemModelTester tester(&model);
     model.addDevice(numberedDevice(1));
     QStandardItem* const cell = model.item(0, model.getColumn(logical));
-    const QModelIndex index = cell->index();
+    const QModelIndex index = model.indexFromItem(cell);
+    QCOMPARE(model.itemFromIndex(index), cell);
     const QString text = cell->text();
     QVERIFY(!text.isEmpty());
     QCOMPARE(index.data(Qt::EditRole), QVariant(text));
@@ -668,7 +670,7 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
 
     model.addDevice(numberedDevice(2));
     QStandardItem* const second = model.item(1, model.getColumn(logical));
-    QVERIFY(model.setItemData(second->index(), { { Qt::DisplayRole, QStringLiteral("y") } }));
+    QVERIFY(model.setItemData(model.indexFromItem(second), { { Qt::DisplayRole, QStringLiteral("y") } }));
     QCOMPARE(second->text(), QStringLiteral("y"));
     model.addDevice(numberedDevice(3));
     QVERIFY(model.clearItemData(model.index(2, model.getColumn(logical))));
