@@ -5,6 +5,7 @@
 #include "ConfigureManager.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
+#include "FreedMemory.h"
 #include "UnbundQubboDialog.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
@@ -73,6 +74,9 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every row is as tall as the first: measuring each row's cells through the delegate took a
+    // fifth of adding devices and half the work of a device trickling in.
+    view->setUniformRowHeights(true);
 
     for (int logical = 0; logical < DeviceInfoModel::ColumnCount; ++logical)
         view->setColumnWidth(m_model->getColumn(logical), columnWidths[logical]);
@@ -179,6 +183,8 @@ void DeviceDisplayPage::onManualUpdate()
     handler->clearup();
     VessaDeviceInfoManager::Instance()->clear();
     m_model->removeRows(0, m_model->rowCount());
+    // The records and the rows went back to the C library, which would keep them for itself.
+    releaseFreedMemory();
     updateDeviceCount();
     recomputeSelection();
     handler->sendInquiry();

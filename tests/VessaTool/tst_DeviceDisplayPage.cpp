@@ -7,6 +7,7 @@
 
 #include "DeviceDisplayPage.h"
 #include "DevicesInfoSavePage.h"
+#include "FreedMemory.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 
 using VessaTool::DeviceDisplayPage;
 using VessaTool::DeviceInfoModel;
@@ -118,6 +120,8 @@ private Q_SLOTS:
     void activationResultsRecomputeTheSelection_data();
     void activationResultsRecomputeTheSelection();
     void refreshClearsAndFillsAgain();
+    void departuresLeaveNoRecord();
+    void rowsAreAsTallAsTheirCells();
     void webPageUrl_data();
     void webPageUrl();
     void doubleClickOpensTheWebPage_data();
@@ -514,9 +518,12 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
     m_model->item(0, m_model->getColumn(DeviceInfoModel::CheckColumn))->setCheckState(Qt::Checked);
     QVERIFY(button("m_btnExportDeviceInfo")->isEnabled());
     VESSA_Test_ClearCalls();
+    const int releases = VessaTool::freedMemoryReleases();
 
     button("m_btnRefreshDeviceInfo")->click();
 
+    // The rows' and records' memory goes back to the system.
+    QCOMPARE(VessaTool::freedMemoryReleases(), releases + 1);
     QCOMPARE(m_model->rowCount(), 0);
     QCOMPARE(storeSize(), 0);
     QCOMPARE(countText(), QStringLiteral("0"));
@@ -675,6 +682,85 @@ void tst_DeviceDisplayPage::exportRunsUnderTheCover()
     button("m_btnExportDeviceInfo")->click();
 
     QCOMPARE(events, (QStringList { "cover", "export dialog", "discover" }));
+}
+
+// Arrivals, updates and departures handed to the page in a random mixture, with sorts and a
+// refresh among them: the rows, the store and the count stay in step, and a device that left is
+// neither listed nor stored.
+void tst_DeviceDisplayPage::departuresLeaveNoRecord()
+{
+    std::mt19937 random(49);
+    const auto pick = [&random](int range) { return int(random() % unsigned(range)); };
+    const auto record = [](int n, int host) {
+        return DeviceTableTestData::device(
+            "SN-" + QByteArray::number(n), "02-00-5e-" + QByteArray::number(n, 16).rightJustified(6, '0'), "198.18.0." + QByteArray::number(host));
+    };
+    QVector<int> listed;
+    QVector<int> departed;
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    for (int step = 0; step < 400; ++step) {
+        const int action = pick(100);
+        if (step == 200) {
+            button("m_btnRefreshDeviceInfo")->click();
+            departed += listed;
+            listed.clear();
+        } else if (action < 50 || listed.isEmpty()) {
+            const int n = step;
+            m_page->onDeviceLogin(record(n, pick(254) + 1));
+            listed.append(n);
+        } else if (action < 85) {
+            const int n = listed.takeAt(pick(listed.size()));
+            m_page->onDeviceLogout(record(n, 1));
+            departed.append(n);
+        } else if (action < 95) {
+            m_page->onDeviceUpdate(record(listed.at(pick(listed.size())), pick(254) + 1));
+        } else {
+            m_page->onSortTable(m_model->getColumn(pick(2) ? DeviceInfoModel::Ipv4AddressColumn : DeviceInfoModel::IdColumn));
+        }
+        QCOMPARE(m_model->rowCount(), listed.size());
+        QCOMPARE(storeSize(), listed.size());
+        QCOMPARE(countText(), QString::number(listed.size()));
+    }
+    for (int n : qAsConst(listed)) {
+        const VessaDeviceInfo device = record(n, 1);
+        const QString mac = QString::fromLatin1(fixedFieldBytes(device.mac));
+        const int row = m_model->findRow(QString::fromLatin1(fixedFieldBytes(device.serialNumber)), mac);
+        QVERIFY(row >= 0);
+        VessaDeviceInfo stored {};
+        QVERIFY(store->getDeviceInfo(m_model->text(row, DeviceInfoModel::SerialNumberColumn), mac, &stored));
+        QCOMPARE(m_model->text(row, DeviceInfoModel::Ipv4AddressColumn), QString::fromLatin1(fixedFieldBytes(stored.ipv4Address)));
+    }
+    for (int n : qAsConst(departed)) {
+        const QString mac = QString::fromLatin1(fixedFieldBytes(record(n, 1).mac));
+        QCOMPARE(m_model->findRowByMac(mac), -1);
+        DeviceStoreLocker locker(store);
+        QVERIFY(!store->contains(mac));
+    }
+}
+
+// Every row is as tall as the delegate draws its cells, the check box's among them.
+void tst_DeviceDisplayPage::rowsAreAsTallAsTheirCells()
+{
+    for (int n = 0; n < 3; ++n)
+        m_page->onDeviceLogin(DeviceTableTestData::numberedDevice(n + 1));
+    m_page->resize(900, 400);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    kelui::TableView* const table = view();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        int tallest = 0;
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.font = table->font();
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QModelIndex index = m_model->index(row, column);
+            tallest = std::max(tallest, table->itemDelegate(index)->sizeHint(option, index).height());
+        }
+        QCOMPARE(table->visualRect(m_model->index(row, m_model->getColumn(DeviceInfoModel::IdColumn))).height(), tallest);
+    }
 }
 
 QTEST_MAIN(tst_DeviceDisplayPage)

@@ -10,9 +10,11 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <random>
 
 using VessaTool::DeviceInfoModel;
 using namespace DeviceTableTestData;
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void cellsActAsPlainItems_data();
     void cellsActAsPlainItems();
     void sortedLargeTableRemovesADeviceQuickly();
+    void departuresLeaveNoRecord_data();
+    void departuresLeaveNoRecord();
 
 private:
     QTemporaryDir dir;
@@ -719,6 +723,141 @@ void tst_DeviceInfoModel::sortedLargeTableRemovesADeviceQuickly()
     }
     QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
     QCOMPARE(changes.last().at(1).toModelIndex().row(), Count - 2);
+}
+
+namespace {
+// A row as the table is to show it, kept by the plain rules: a scan from the top, renumbering
+// every row below a departure.
+struct ReferenceRow {
+    QString serial;
+    QString mac;
+    QString address;
+    QString id;
+    bool ticked = false;
+};
+
+QString referenceId(int row) { return QString::number(row + 1).rightJustified(3, QLatin1Char('0')); }
+
+int referenceFind(const QVector<ReferenceRow>& rows, const QString* serial, const QString& mac)
+{
+    for (int row = 0; row < rows.size(); ++row) {
+        if ((!serial || rows.at(row).serial == *serial) && rows.at(row).mac == mac)
+            return row;
+    }
+    return -1;
+}
+}
+
+void tst_DeviceInfoModel::departuresLeaveNoRecord_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("watched");
+    // The model tester walks every cell at every notice: a small table.
+    QTest::newRow("a small table, every notice checked") << 600 << true;
+    QTest::newRow("a large table, removed rows' places closed up") << 9000 << false;
+}
+
+// Arrivals (twice for some), updates, departures (of devices not listed too), ticks, sorts both
+// ways and a refresh, in a random mixture: after each, the rows, their IDs and ticks, and every
+// lookup answer as the plain rules do, and a departed device is found nowhere.
+void tst_DeviceInfoModel::departuresLeaveNoRecord()
+{
+    QFETCH(int, steps);
+    QFETCH(bool, watched);
+    DeviceInfoModel model;
+    std::unique_ptr<QAbstractItemModelTester> tester(watched ? new QAbstractItemModelTester(&model) : nullptr);
+    QVector<ReferenceRow> reference;
+    std::mt19937 random(49);
+    const auto pick = [&random](int range) { return int(random() % unsigned(range)); };
+    const int serialColumn = model.getColumn(DeviceInfoModel::SerialNumberColumn);
+    const auto record = [](const ReferenceRow& row) { return device(row.serial.toLatin1(), row.mac.toLatin1(), row.address.toLatin1()); };
+    const auto compareAll = [&] {
+        QCOMPARE(model.rowCount(), reference.size());
+        QVector<int> ticked;
+        for (int row = 0; row < reference.size(); ++row) {
+            const ReferenceRow& expected = reference.at(row);
+            QCOMPARE(QStringList({ model.text(row, DeviceInfoModel::IdColumn), model.text(row, DeviceInfoModel::SerialNumberColumn),
+                         model.text(row, DeviceInfoModel::MacColumn), model.text(row, DeviceInfoModel::Ipv4AddressColumn) }),
+                QStringList({ expected.id, expected.serial, expected.mac, expected.address }));
+            QCOMPARE(model.index(row, model.getColumn(DeviceInfoModel::IdColumn)).data().toString(), expected.id);
+            QCOMPARE(model.findRow(expected.serial, expected.mac), referenceFind(reference, &expected.serial, expected.mac));
+            QCOMPARE(model.findRowByMac(expected.mac), referenceFind(reference, nullptr, expected.mac));
+            if (expected.ticked)
+                ticked.append(row);
+        }
+        QCOMPARE(model.checkedRows(), ticked);
+        QCOMPARE(model.checkedCount(), ticked.size());
+    };
+
+    int next = 0;
+    QStringList departed;
+    for (int step = 0; step < steps; ++step) {
+        const int action = pick(100);
+        if (step == steps / 2) {
+            QVERIFY(model.removeRows(0, model.rowCount()));
+            reference.clear();
+        } else if (action < 45 || reference.isEmpty()) {
+            ReferenceRow row;
+            if (!reference.isEmpty() && pick(20) == 0) {
+                row = reference.at(pick(reference.size()));
+                if (pick(2))
+                    row.serial += QLatin1String("-twin");
+            } else {
+                row.serial = QStringLiteral("SN%1").arg(next);
+                row.mac = QStringLiteral("02-00-00-%1").arg(next, 6, 16, QLatin1Char('0'));
+                ++next;
+            }
+            row.address = QStringLiteral("198.18.%1.%2").arg(pick(256)).arg(pick(254) + 1);
+            row.ticked = false;
+            row.id = referenceId(reference.size());
+            model.addDevice(record(row));
+            reference.append(row);
+        } else if (action < 85) {
+            ReferenceRow leaving;
+            if (pick(10) == 0) {
+                leaving.serial = QStringLiteral("SN-absent");
+                leaving.mac = QStringLiteral("02-ff-ff-ff-ff-ff");
+            } else {
+                leaving = reference.at(pick(reference.size()));
+            }
+            model.removeDevice(record(leaving));
+            const int removed = referenceFind(reference, &leaving.serial, leaving.mac);
+            if (removed >= 0)
+                reference.remove(removed);
+            for (int row = std::max(removed, 0); row < reference.size(); ++row)
+                reference[row].id = referenceId(row);
+            if (referenceFind(reference, nullptr, leaving.mac) < 0)
+                departed.append(leaving.mac);
+        } else if (action < 93) {
+            const int row = referenceFind(reference, &reference.at(pick(reference.size())).serial, reference.at(pick(reference.size())).mac);
+            if (row >= 0) {
+                reference[row].address = QStringLiteral("203.0.113.%1").arg(pick(254) + 1);
+                model.updateDevice(record(reference.at(row)));
+            }
+        } else if (action < 98) {
+            const int row = pick(reference.size());
+            reference[row].ticked = !reference.at(row).ticked;
+            model.item(row, model.getColumn(DeviceInfoModel::CheckColumn))->setCheckState(reference.at(row).ticked ? Qt::Checked : Qt::Unchecked);
+        } else {
+            const Qt::SortOrder order = pick(2) ? Qt::AscendingOrder : Qt::DescendingOrder;
+            model.sort(serialColumn, order);
+            std::stable_sort(reference.begin(), reference.end(), [order](const ReferenceRow& a, const ReferenceRow& b) {
+                return order == Qt::AscendingOrder ? QString::compare(a.serial, b.serial) < 0 : QString::compare(b.serial, a.serial) < 0;
+            });
+        }
+        if (step % 250 == 0 || step == steps / 2 - 1)
+            compareAll();
+        QCOMPARE(model.rowCount(), reference.size());
+    }
+    compareAll();
+    for (const QString& mac : qAsConst(departed))
+        QCOMPARE(model.findRowByMac(mac), referenceFind(reference, nullptr, mac));
+    while (!reference.isEmpty()) {
+        model.removeDevice(record(reference.takeFirst()));
+        QCOMPARE(model.rowCount(), reference.size());
+    }
+    QCOMPARE(model.checkedCount(), 0);
+    QCOMPARE(model.findRowByMac(QStringLiteral("02-00-00-000000")), -1);
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)

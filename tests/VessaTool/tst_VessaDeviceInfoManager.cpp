@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <thread>
 
 namespace {
@@ -18,10 +19,7 @@ VessaDeviceInfo device(const char* serial, const char* mac, const char* address)
     return record;
 }
 
-QString address(const VessaDeviceInfo& record)
-{
-    return QString::fromLatin1(fixedFieldBytes(record.ipv4Address));
-}
+QString address(const VessaDeviceInfo& record) { return QString::fromLatin1(fixedFieldBytes(record.ipv4Address)); }
 
 // True when a thread other than this one can take the store's lock within a second.
 bool otherThreadCanLock(VessaDeviceInfoManager* store)
@@ -65,6 +63,7 @@ private Q_SLOTS:
     void lookupsFollowEveryChange();
     void clearGivesTheRecordsBack();
     void devicesLeavingGiveTheirRecordsBack();
+    void departuresLeaveNoRecord();
 
 private:
     void apply(const QString& operation);
@@ -85,11 +84,16 @@ void tst_VessaDeviceInfoManager::findsBySerialAndMac_data()
     QTest::addColumn<QString>("mac");
     QTest::addColumn<int>("index");
 
-    QTest::newRow("first") << "SN-A" << "00-00-00-00-00-0A" << 0;
-    QTest::newRow("second") << "SN-B" << "00-00-00-00-00-0B" << 1;
-    QTest::newRow("serial matches, MAC differs") << "SN-A" << "00-00-00-00-00-0B" << -1;
-    QTest::newRow("MAC matches, serial differs") << "SN-X" << "00-00-00-00-00-0A" << -1;
-    QTest::newRow("prefix of the serial") << "SN" << "00-00-00-00-00-0A" << -1;
+    QTest::newRow("first") << "SN-A"
+                           << "00-00-00-00-00-0A" << 0;
+    QTest::newRow("second") << "SN-B"
+                            << "00-00-00-00-00-0B" << 1;
+    QTest::newRow("serial matches, MAC differs") << "SN-A"
+                                                 << "00-00-00-00-00-0B" << -1;
+    QTest::newRow("MAC matches, serial differs") << "SN-X"
+                                                 << "00-00-00-00-00-0A" << -1;
+    QTest::newRow("prefix of the serial") << "SN"
+                                          << "00-00-00-00-00-0A" << -1;
 }
 
 void tst_VessaDeviceInfoManager::findsBySerialAndMac()
@@ -194,8 +198,7 @@ void tst_VessaDeviceInfoManager::netParamRoundTrip()
     QVERIFY(store->getNetParam(serial, mac, back));
     QCOMPARE(fixedFieldBytes(back.ipv6Gateway), QByteArray(46, 'g'));
     std::memset(param.ipv6Gateway + 46, 0, sizeof param.ipv6Gateway - 46);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&back), sizeof back).toHex(),
-        QByteArray(reinterpret_cast<const char*>(&param), sizeof param).toHex());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&back), sizeof back).toHex(), QByteArray(reinterpret_cast<const char*>(&param), sizeof param).toHex());
 }
 
 void tst_VessaDeviceInfoManager::portIsZeroExtended()
@@ -372,6 +375,90 @@ void tst_VessaDeviceInfoManager::bitHelpers()
     QFETCH(QList<int>, bits);
     const auto value = static_cast<unsigned char>(byte);
     QCOMPARE((QList<int> { getBit0(value), getBit1(value), getBit2(value), getBit5(value), getBit6(value) }), bits);
+}
+
+// Arrivals (twice for some), updates and departures (of devices not stored too) in a random
+// mixture, over enough records that the gaps of removed ones are closed up several times: the
+// records keep their arrival order, each is found where a scan from the first finds it, and a
+// departed device is found nowhere.
+void tst_VessaDeviceInfoManager::departuresLeaveNoRecord()
+{
+    struct Stored {
+        QByteArray serial;
+        QByteArray mac;
+        QByteArray address;
+    };
+    store->clear();
+    QVector<Stored> reference;
+    const auto referenceFind = [&reference](const QByteArray& serial, const QByteArray& mac) {
+        for (int index = 0; index < reference.size(); ++index) {
+            if (reference.at(index).serial == serial && reference.at(index).mac == mac)
+                return index;
+        }
+        return -1;
+    };
+    const auto compareAll = [&] {
+        QVector<VessaDeviceInfo> all;
+        store->getAllDeviceInfo(all);
+        QCOMPARE(all.size(), reference.size());
+        for (int index = 0; index < reference.size(); ++index) {
+            const Stored& expected = reference.at(index);
+            QCOMPARE(fixedFieldBytes(all.at(index).serialNumber) + ' ' + fixedFieldBytes(all.at(index).ipv4Address), expected.serial + ' ' + expected.address);
+            QCOMPARE(
+                store->findDeviceInfo(QString::fromLatin1(expected.serial), QString::fromLatin1(expected.mac)), referenceFind(expected.serial, expected.mac));
+        }
+    };
+    std::mt19937 random(49);
+    const auto pick = [&random](int range) { return int(random() % unsigned(range)); };
+    int next = 0;
+    QVector<QByteArray> departed;
+    for (int step = 0; step < 6000; ++step) {
+        const int action = pick(100);
+        if (action < 45 || reference.isEmpty()) {
+            Stored record;
+            if (!reference.isEmpty() && pick(20) == 0) {
+                record = reference.at(pick(reference.size()));
+            } else {
+                record.serial = "SN-" + QByteArray::number(next);
+                record.mac = "02-00-" + QByteArray::number(next++);
+            }
+            record.address = "198.18.0." + QByteArray::number(pick(254) + 1);
+            store->addDeviceInfo(device(record.serial.constData(), record.mac.constData(), record.address.constData()));
+            reference.append(record);
+        } else if (action < 90) {
+            Stored leaving = pick(10) ? reference.at(pick(reference.size())) : Stored { "SN-absent", "02-ff", "" };
+            store->removeDeviceInfo(device(leaving.serial.constData(), leaving.mac.constData(), ""));
+            const int index = referenceFind(leaving.serial, leaving.mac);
+            if (index >= 0)
+                reference.remove(index);
+            bool macLeft = false;
+            for (const Stored& record : qAsConst(reference))
+                macLeft = macLeft || record.mac == leaving.mac;
+            if (!macLeft)
+                departed.append(leaving.mac);
+            QCOMPARE(store->contains(QString::fromLatin1(leaving.mac)), macLeft);
+        } else {
+            Stored& changed = reference[pick(reference.size())];
+            const int index = referenceFind(changed.serial, changed.mac);
+            reference[index].address = "203.0.113." + QByteArray::number(pick(254) + 1);
+            store->updateDeviceInfo(device(changed.serial.constData(), changed.mac.constData(), reference.at(index).address.constData()));
+        }
+        if (step % 200 == 0)
+            compareAll();
+    }
+    compareAll();
+    for (const QByteArray& mac : qAsConst(departed)) {
+        bool listed = false;
+        for (const Stored& record : qAsConst(reference))
+            listed = listed || record.mac == mac;
+        QCOMPARE(store->contains(QString::fromLatin1(mac)), listed);
+    }
+    while (!reference.isEmpty()) {
+        const Stored leaving = reference.takeLast();
+        store->removeDeviceInfo(device(leaving.serial.constData(), leaving.mac.constData(), ""));
+    }
+    compareAll();
+    QVERIFY(otherThreadCanLock(store));
 }
 
 QTEST_GUILESS_MAIN(tst_VessaDeviceInfoManager)

@@ -1,0 +1,18 @@
+#ifndef VESSATOOL_FREEDMEMORY_H
+#define VESSATOOL_FREEDMEMORY_H
+
+namespace VessaTool {
+
+/**
+ * Hands the memory that the process has freed back to the system. The C library keeps freed
+ * blocks for later allocations: after a refresh of 100,000 devices the tool went on holding 458 of
+ * its 509 MB. Called after the device list is emptied; nothing where the library cannot do it.
+ */
+void releaseFreedMemory();
+
+/** How often releaseFreedMemory() ran in this process. */
+int freedMemoryReleases();
+
+}
+
+#endif
