@@ -156,9 +156,21 @@ public:
     int count() const { return live.liveCount(); }
     DeviceRow* at(int position) const
     {
-        const int slot = live.slotAt(position);
-        return slot < 0 ? nullptr : bySlot[std::size_t(slot)];
+        if (position < 0 || position >= count())
+            return nullptr;
+        // Views and exports walk the rows in order: the next row is found from the last one.
+        int slot = -1;
+        if (position == lastPosition)
+            slot = lastSlot;
+        else if (position == lastPosition + 1)
+            for (slot = lastSlot + 1; !bySlot[std::size_t(slot)]; ++slot) { }
+        else
+            slot = live.slotAt(position);
+        lastPosition = position;
+        lastSlot = slot;
+        return bySlot[std::size_t(slot)];
     }
+    void forgetLastPosition() const { lastPosition = -2; }
     int position(const DeviceRow& row) const { return live.position(row.slot); }
     bool idFollowsPosition(const DeviceRow& row) const { return idsFollowFrom < count() && position(row) >= idsFollowFrom; }
 
@@ -187,6 +199,10 @@ public:
     int idsFollowFrom = std::numeric_limits<int>::max();
     QMultiHash<QString, DeviceRow*> byMac;
     QSet<DeviceRow*> checked;
+
+private:
+    mutable int lastPosition = -2;
+    mutable int lastSlot = -1;
 };
 
 namespace {
@@ -474,6 +490,7 @@ namespace {
 
 void DeviceRows::remove(int first, int removed)
 {
+    forgetLastPosition();
     if (removed == count()) {
         clear();
         return;
@@ -504,6 +521,7 @@ void DeviceRows::remove(int first, int removed)
 
 void DeviceRows::clear()
 {
+    forgetLastPosition();
     for (DeviceRow* row : bySlot)
         delete row;
     // Fresh containers: clearing keeps their capacity, the memory of every row that was listed.
@@ -516,6 +534,7 @@ void DeviceRows::clear()
 
 void DeviceRows::setOrder(const std::vector<DeviceRow*>& order)
 {
+    forgetLastPosition();
     bySlot = order;
     for (std::size_t slot = 0; slot < bySlot.size(); ++slot)
         bySlot[slot]->slot = int(slot);

@@ -4,8 +4,11 @@
 // real network (types, firmware, addresses, MACs, serial numbers), for both sides alike. Prints
 // wall and process CPU time per device, the median of warm runs, and the memory per device, read
 // in a fresh process for each step; then the CPU time and lag of devices trickling in one report
-// at a time, slowly enough that the GUI thread idles between reports. The last line is the
-// ingest ratio of the whole path over the bare model at 10,000 devices.
+// at a time, slowly enough that the GUI thread idles between reports. Then waves of departures
+// through the whole path (every device leaving in the order they came, and a tenth at random)
+// beside a bare model losing as many rows its cheapest way, and the resident memory before the
+// devices came, with them listed and after a refresh. The last line is the ingest ratio of the
+// whole path over the bare model at 10,000 devices.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -74,7 +77,21 @@ constexpr int trickleDevices = 200;
 constexpr std::chrono::microseconds trickleInterval(50000);
 constexpr int trickleRepeats = 3;
 
-enum Step { Baseline, LibraryToHandler, Store, Model, ModelInView, PageAlone, WholePath, SortByIpv4, CsvExport, StepCount };
+enum Step {
+    Baseline,
+    LibraryToHandler,
+    Store,
+    Model,
+    ModelInView,
+    PageAlone,
+    WholePath,
+    SortByIpv4,
+    CsvExport,
+    BaselineDepartures,
+    AllDepart,
+    TenthDeparts,
+    StepCount
+};
 
 const char* const stepNames[StepCount] = {
     "baseline: bare model in a shown QTreeView, 25 texts",
@@ -86,6 +103,9 @@ const char* const stepNames[StepCount] = {
     "ingest, whole path: library -> handler -> page",
     "sort by IPv4 (page, view and model)",
     "CSV export of all rows",
+    "baseline departures: bare model loses its last row",
+    "departures, whole path: all, in arrival order",
+    "departures, whole path: a tenth, at random",
 };
 
 struct Measurement {
@@ -423,6 +443,8 @@ const StepGroup stepGroups[] = {
     { "view", { ModelInView } },
     { "page", { PageAlone } },
     { "path", { WholePath, SortByIpv4, CsvExport } },
+    { "baseline-departures", { BaselineDepartures } },
+    { "departures", { AllDepart, TenthDeparts } },
 };
 
 const StepGroup* stepGroup(const QByteArray& name)
@@ -454,6 +476,8 @@ private:
     void intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void throughPage(int devices, QVector<Measurement>* runs);
     void intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void departThroughPage(int devices, QVector<Measurement>* runs);
+    void departFromBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
 
     QString m_folder;
     QHash<int, QVector<Measurement>> m_results;
@@ -502,6 +526,10 @@ void Benchmark::runGroup(const StepGroup& group, int devices, QVector<VessaDevic
         intoModelInView(records, runs);
     else if (name == "page")
         intoPage(records, runs);
+    else if (name == "baseline-departures")
+        departFromBareModel(records, runs);
+    else if (name == "departures")
+        departThroughPage(devices, runs);
     else
         throughPage(devices, runs);
 }
@@ -800,6 +828,153 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
         fail("the bare model does not hold every device");
 }
 
+// Whether device n leaves in the wave of a tenth: a fixed draw, the same for every count.
+bool leavesInTenth(int n) { return draw(quint64(n), 20, 10) == 0; }
+
+// The page shown as the tool shows it and filled through the whole path (not timed); then the
+// library reports the departures one by one, as many as it can before the GUI thread takes them:
+// all devices in the order they came (each the top row, all rows below it renumbered), or a tenth
+// drawn at random. Timed from the first report to the last row gone and the view laid out.
+void Benchmark::departThroughPage(int devices, QVector<Measurement>* runs)
+{
+    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
+    for (Step step : { AllDepart, TenthDeparts }) {
+        QVector<VessaLibraryDeviceInfo> reports;
+        for (int n = 0; n < devices; ++n) {
+            if (step == TenthDeparts && !leavesInTenth(n))
+                continue;
+            VessaLibraryDeviceInfo report {};
+            if (VESSA_Test_GetDeviceRecord(simulatedDevice(n).serial.constData(), &report) != 1)
+                fail("a simulated device has no record");
+            report.reportKind = ReportOffline;
+            reports.append(report);
+        }
+        DeviceInfoModel* model = nullptr;
+        std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
+        QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, page.get(), &DeviceDisplayPage::onDeviceLogin);
+        QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOffline, page.get(), &DeviceDisplayPage::onDeviceLogout);
+        QObject::connect(handler, &Vessa::VessaHandler::signalDeviceUpdate, page.get(), &DeviceDisplayPage::onDeviceUpdate);
+        {
+            QEventLoop filled;
+            const QMetaObject::Connection counting = QObject::connect(model, &QAbstractItemModel::rowsInserted, &filled, [&] {
+                if (model->rowCount() == devices)
+                    filled.quit();
+            });
+            discover(filled);
+            QObject::disconnect(counting);
+            QCoreApplication::processEvents();
+        }
+        const int left = devices - reports.size();
+        QEventLoop emptied;
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &emptied, [&] {
+            if (model->rowCount() == left)
+                emptied.quit();
+        });
+        runs[step].append(measure(reports.size(), [&] {
+            for (const VessaLibraryDeviceInfo& report : qAsConst(reports)) {
+                if (VESSA_Test_InjectRecord(&report, sizeof report) != 1)
+                    fail("the library refused a report");
+            }
+            emptied.exec();
+            QCoreApplication::processEvents();
+        }));
+        stopDiscovery();
+        QVector<VessaDeviceInfo> stored;
+        store->getAllDeviceInfo(stored);
+        if (model->rowCount() != left || stored.size() != left)
+            fail("the departed devices are still listed");
+        QObject::disconnect(handler, nullptr, page.get(), nullptr);
+        page.reset();
+        store->clear();
+    }
+}
+
+// What Qt costs for as many departures at the least: a bare model in a shown QTreeView, filled
+// with the same rows, loses its last row on each of one queued call per departure (no row to
+// find, no row below to move).
+void Benchmark::departFromBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
+    QTreeView view;
+    setUpBareView(view, model);
+    for (int row = 0; row < records.size(); ++row)
+        model.appendRow(bareRow(records.at(row), row + 1));
+    QCoreApplication::processEvents();
+    QEventLoop emptied;
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &emptied, [&] {
+        if (model.rowCount() == 0)
+            emptied.quit();
+    });
+    runs[BaselineDepartures].append(measure(records.size(), [&] {
+        for (int n = 0; n < records.size(); ++n)
+            QMetaObject::invokeMethod(
+                &model, [&model] { model.removeRow(model.rowCount() - 1); }, Qt::QueuedConnection);
+        emptied.exec();
+        QCoreApplication::processEvents();
+    }));
+}
+
+// In a fresh process with the allocator as the tool has it: the resident memory with the page
+// shown and empty, with the devices listed through the whole path, and after a refresh (with
+// discovery stopped, so that no answer refills the table), each read without trimming the heap.
+// Printed as "refresh-memory <before> <listed> <after>" in bytes.
+void readRefreshMemory(int devices)
+{
+    const auto resident = [] {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            fail("/proc/self/statm cannot be read");
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    };
+    loadNetwork(devices);
+    DeviceInfoModel* model = nullptr;
+    std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
+    Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
+    QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, page.get(), &DeviceDisplayPage::onDeviceLogin);
+    QCoreApplication::processEvents();
+    const qint64 before = resident();
+    QEventLoop filled;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &filled, [&] {
+        if (model->rowCount() == devices)
+            filled.quit();
+    });
+    discover(filled);
+    QCoreApplication::processEvents();
+    const qint64 listed = resident();
+    stopDiscovery();
+    page->onManualUpdate();
+    QCoreApplication::processEvents();
+    if (model->rowCount() != 0)
+        fail("the refresh left rows");
+    std::printf("refresh-memory %lld %lld %lld\n", before, listed, qint64(resident()));
+}
+
+struct RefreshMemory {
+    double before = 0;
+    double listed = 0;
+    double after = 0;
+};
+
+RefreshMemory refreshMemoryInOwnProcess(int devices)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BENCH_PERF_CONTROL"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--refresh-memory"), QString::number(devices) });
+    if (!child.waitForFinished(2 * discoveryTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        fail("the process that reads the refresh's memory failed");
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 4 && fields.at(0) == "refresh-memory")
+            return { fields.at(1).toDouble(), fields.at(2).toDouble(), fields.at(3).toDouble() };
+    }
+    fail("the process that reads the refresh's memory read none");
+}
+
 struct TrickleResult {
     double cpuMicrosecondsPerDevice = 0;
     // From a report to its row in the model, the median over the devices.
@@ -924,7 +1099,7 @@ void runTrickle()
         std::printf("trickle: a core was busy for half the time or more; the figures above measure the machine's load, not the work per report\n");
 }
 
-void printResults(const Benchmark& benchmark)
+void printResults(const Benchmark& benchmark, const QHash<int, RefreshMemory>& refreshMemory)
 {
     std::printf("%-52s", "");
     for (int devices : deviceCounts)
@@ -947,6 +1122,28 @@ void printResults(const Benchmark& benchmark)
         std::printf("ingest over baseline at N = %d: wall %.2f, cpu %.2f\n", devices, ratio(devices, &Measurement::microsecondsPerDevice),
             ratio(devices, &Measurement::cpuMicrosecondsPerDevice));
     }
+    const auto perDevice = [&](int devices, Step step) { return benchmark.result(devices, step).cpuMicrosecondsPerDevice; };
+    for (int devices : deviceCounts) {
+        if (perDevice(devices, BaselineDepartures) <= 0)
+            continue;
+        std::printf("departures over baseline at N = %d (cpu): all %.2f, a tenth %.2f\n", devices,
+            perDevice(devices, AllDepart) / perDevice(devices, BaselineDepartures), perDevice(devices, TenthDeparts) / perDevice(devices, BaselineDepartures));
+    }
+    // The wave is linear when a device's departure costs the same in a large table as in a small one.
+    const int smallest = deviceCounts.first();
+    const int largest = deviceCounts.last();
+    if (largest > smallest && perDevice(smallest, AllDepart) > 0) {
+        std::printf("departure cost per device, N = %d over N = %d (cpu, goal <= 1.5): all %.2f, a tenth %.2f; bare model %.2f\n", largest, smallest,
+            perDevice(largest, AllDepart) / perDevice(smallest, AllDepart), perDevice(largest, TenthDeparts) / perDevice(smallest, TenthDeparts),
+            perDevice(largest, BaselineDepartures) / perDevice(smallest, BaselineDepartures));
+    }
+    for (int devices : deviceCounts) {
+        if (!refreshMemory.contains(devices))
+            continue;
+        const RefreshMemory& memory = refreshMemory.value(devices);
+        std::printf("resident memory at N = %d: %.1f MB before the devices, %.1f MB listed, %.1f MB after a refresh (after over before %.2f, goal <= 1.2)\n",
+            devices, memory.before / 1.0e6, memory.listed / 1.0e6, memory.after / 1.0e6, memory.after / memory.before);
+    }
     std::printf("ratio: %.2f\n", ratio(ratioDevices, &Measurement::microsecondsPerDevice));
 }
 
@@ -962,7 +1159,8 @@ int main(int argc, char* argv[])
     // kept instead (every step alike). The process that reads memory keeps the allocator as the
     // tool has it, and hands freed blocks back before each reading.
     const bool readsMemory = argc == 4 && qstrcmp(argv[1], "--memory") == 0;
-    if (!readsMemory) {
+    const bool readsRefreshMemory = argc == 3 && qstrcmp(argv[1], "--refresh-memory") == 0;
+    if (!readsMemory && !readsRefreshMemory) {
         mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     }
@@ -995,6 +1193,13 @@ int main(int argc, char* argv[])
         Benchmark(folder.path()).readMemory(*group, devices);
         return 0;
     }
+    if (readsRefreshMemory) {
+        const int devices = QByteArray(argv[2]).toInt();
+        if (devices <= 0)
+            fail("--refresh-memory takes a device count");
+        readRefreshMemory(devices);
+        return 0;
+    }
     const QStringList counts = application.arguments().mid(1);
     if (!counts.isEmpty()) {
         deviceCounts.clear();
@@ -1017,6 +1222,11 @@ int main(int argc, char* argv[])
         benchmark.run(devices);
     if (onlyStep.isEmpty())
         runTrickle();
-    printResults(benchmark);
+    QHash<int, RefreshMemory> refreshMemory;
+    if (onlyStep.isEmpty() || onlyStep == "refresh") {
+        for (int devices : deviceCounts)
+            refreshMemory.insert(devices, refreshMemoryInOwnProcess(devices));
+    }
+    printResults(benchmark, refreshMemory);
     return 0;
 }

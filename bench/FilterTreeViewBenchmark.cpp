@@ -4,8 +4,9 @@
 // changes with the proxy's source detached. The wait dialog's half-second tick is taken out: its
 // timer is made to tick every millisecond, so the time is the work's. Prints the median wall time
 // and process CPU time (the worker's included) of each with their cost per row, then how the CPU
-// cost per row grows from 10,000 to 100,000 rows; the last line is the ratio of the wall times at
-// 100,000 rows.
+// cost per row grows from 10,000 to 100,000 rows, then what the user waits with the tick left in
+// (the wait dialog ends only at a tick, so the view's wait is at least half a second), and last
+// the ratio of the wall times at 100,000 rows, the tick taken out.
 
 #include "MovraGUIToolkit/Table/FilterTreeView.h"
 
@@ -65,10 +66,13 @@ QString pageText(int page) { return QStringLiteral("Page%1").arg(page, 3, 10, QL
 
 // The wait dialog ends at its first tick after the work: tick often, so that it ends at once.
 class TickShortener : public QObject {
+public:
+    bool shortens = true;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
+        if (shortens && event->type() == QEvent::Show) {
             if (auto* dialog = qobject_cast<kelui::ChaseDialog*>(watched)) {
                 for (QTimer* timer : dialog->findChildren<QTimer*>())
                     timer->setInterval(1);
@@ -222,6 +226,16 @@ int main(int argc, char** argv)
     const int last = sizes[std::size(sizes) - 1];
     std::printf("CPU cost per row at %d rows over that at %d: view %.2f, baseline %.2f\n", last, sizes[0], view.cpuMs / last / firstViewCpuPerRow,
         baseline.cpuMs / last / firstBaselineCpuPerRow);
+    // What the user waits: the same work with the wait dialog's own tick.
+    shortener.shortens = false;
+    for (int rows : sizes) {
+        Timing waited;
+        Timing bare;
+        medianOf(rows, waited, bare);
+        std::printf("the user waits at %d rows, the wait dialog's tick included: %.0f ms against %.0f ms bare (%.1f times)\n", rows, waited.wallMs, bare.wallMs,
+            waited.wallMs / bare.wallMs);
+    }
+
     std::printf("ratio: %.2f\n", view.wallMs / baseline.wallMs);
     return 0;
 }

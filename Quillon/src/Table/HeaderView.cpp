@@ -43,7 +43,7 @@ void HeaderView::setModel(QAbstractItemModel* newModel)
     // A model destroyed first has taken its connections along; model() then is Qt's empty model.
     if (oldModel) {
         disconnect(oldModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
-        disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
+        disconnect(oldModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnRowsRemoved);
         disconnect(oldModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
         disconnect(oldModel, &QAbstractItemModel::modelReset, this, &HeaderView::OnUpdateCheckState);
         disconnect(oldModel, &QAbstractItemModel::layoutChanged, this, &HeaderView::OnUpdateCheckState);
@@ -52,7 +52,7 @@ void HeaderView::setModel(QAbstractItemModel* newModel)
     if (!newModel)
         return;
     connect(newModel, &QAbstractItemModel::dataChanged, this, &HeaderView::OnDataChanged);
-    connect(newModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnUpdateCheckState);
+    connect(newModel, &QAbstractItemModel::rowsRemoved, this, &HeaderView::OnRowsRemoved);
     connect(newModel, &QAbstractItemModel::rowsInserted, this, &HeaderView::OnRowsInserted);
     // A reset refills the rows without a row signal, and a layout change may bring rows and take
     // others away (a proxy's invalidate()): the box would go on showing the rows that were.
@@ -86,6 +86,16 @@ void HeaderView::OnRowsInserted(const QModelIndex& parent, int first, int last)
         if (!anyChecked)
             return;
     }
+    OnUpdateCheckState();
+}
+
+void HeaderView::OnRowsRemoved(const QModelIndex& parent)
+{
+    // Rows leave one at a time as a list empties; recounting the rows left each time made a wave of
+    // departures quadratic. With nothing ticked, taking rows away leaves nothing ticked.
+    QAbstractItemModel* const itemModel = model();
+    if (itemModel && !parent.isValid() && itemModel->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Unchecked)
+        return;
     OnUpdateCheckState();
 }
 

@@ -60,6 +60,7 @@ protected:
 
 private:
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
+    void OnRowsRemoved(const QModelIndex& parent);
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
     bool IsCheckBoxRelease(const QPoint& position) const;
     bool IsTitleElided(int section) const;
