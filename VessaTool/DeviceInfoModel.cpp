@@ -446,20 +446,32 @@ namespace {
 
     using EmptyCell = Cell<QStandardItem>;
 
+    // A new cell as both of its bases, without a cast for each of a row's 25 cells.
+    struct NewCell {
+        QStandardItem* item;
+        RowCell* cell;
+    };
+
+    template <class Kind, class... Arguments> NewCell newCell(const Arguments&... arguments)
+    {
+        auto* const cell = new Kind(arguments...);
+        return { cell, cell };
+    }
+
     // A new cell; @p set false for a column that the record's value leaves without text.
-    QStandardItem* newRowCell(int logical, bool set, bool addressSorted, const QString& text)
+    NewCell newRowCell(int logical, bool set, bool addressSorted, const QString& text)
     {
         switch (logical) {
         case DeviceInfoModel::CheckColumn:
-            return new CheckCell;
+            return newCell<CheckCell>();
         case DeviceInfoModel::IdColumn:
-            return new IdCell(text);
+            return newCell<IdCell>(text);
         default:
             if (!set)
-                return new EmptyCell;
+                return newCell<EmptyCell>();
             if (addressSorted)
-                return new AddressCell(text);
-            return new PlainCell(text);
+                return newCell<AddressCell>(text);
+            return newCell<PlainCell>(text);
         }
     }
 
@@ -926,13 +938,13 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
             text = idText(row);
         else if (logical != CheckColumn)
             set = cellText(logical, record, text, m_rowAbove);
-        QStandardItem* const cell = newRowCell(logical, set, isIpSorted(logical, record), text);
+        const NewCell cell = newRowCell(logical, set, isIpSorted(logical, record), text);
+        // Before the cell joins the row: a cell of no row tells nobody.
         if (logical == ActivateColumn && record.notActivated)
-            cell->setForeground(m_texts->alert);
-        auto* const placed = dynamic_cast<RowCell*>(cell);
-        placed->row = deviceRow;
-        placed->column = getColumn(logical);
-        deviceRow->cells[std::size_t(placed->column)] = cell;
+            cell.item->setForeground(m_texts->alert);
+        cell.cell->row = deviceRow;
+        cell.cell->column = getColumn(logical);
+        deviceRow->cells[std::size_t(cell.cell->column)] = cell.item;
         if (logical == MacColumn)
             deviceRow->mac = text;
     }

@@ -1,9 +1,12 @@
 #include "ExcelManager.h"
 
 #include "DeviceListExport.h"
+#include "ExcelWorkbook.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -13,39 +16,21 @@ namespace VessaTool {
 
 namespace {
 
-    QString connectionName() { return QStringLiteral("excelexport"); }
+    Q_LOGGING_CATEGORY(lcExcelExport, "vessatool.excelexport", QtInfoMsg)
 
-    // Runs on an open connection; every query it makes is gone when it returns, so the connection can close cleanly.
-    bool writeSheet(
-        QSqlDatabase& database, const QString& fileName, const QVector<ExportColumn>& columns, const QStandardItemModel& model, const QVector<int>& rows)
+    // The workbook module beside the program, loaded at the first export and kept for the process;
+    // null when it cannot be loaded. Only the program's own folder is searched: a module of that
+    // name elsewhere on the library path is never picked up.
+    ExcelWorkbookWriter workbookWriter()
     {
-        QStringList declarations, names, placeholders;
-        for (const ExportColumn& column : columns) {
-            declarations.append(QLatin1Char('[') + column.header + QLatin1String("] char(64)"));
-            names.append(QLatin1Char('"') + column.header + QLatin1Char('"'));
-            placeholders.append(QLatin1Char(':') + QString::number(column.column + 1));
-        }
-        const QString sheet = QLatin1Char('[') + fileName + QLatin1Char(']');
-
-        QSqlQuery create(database);
-        if (!create.prepare(QLatin1String("CREATE TABLE ") + sheet + QLatin1String(" (") + declarations.join(QLatin1Char(',')) + QLatin1Char(')'))
-            || !create.exec())
-            return false;
-
-        QSqlQuery insert(database);
-        const QString statement = QLatin1String("INSERT INTO ") + sheet + QLatin1String(" (") + names.join(QLatin1Char(',')) + QLatin1String(")VALUES(")
-            + placeholders.join(QLatin1Char(',')) + QLatin1Char(')');
-        if (!insert.prepare(statement))
-            return false;
-        for (int row : rows) {
-            if (row < 0 || row >= model.rowCount())
-                continue;
-            for (int i = 0; i < columns.size(); ++i)
-                insert.bindValue(placeholders.at(i), model.index(row, columns.at(i).column).data(Qt::DisplayRole).toString(), QSql::In);
-            if (!insert.exec())
-                return false;
-        }
-        return true;
+        static const ExcelWorkbookWriter writer = [] {
+            QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(excelWorkbookModuleName()));
+            auto* const found = reinterpret_cast<ExcelWorkbookWriter>(module.resolve(excelWorkbookWriterName));
+            if (!found)
+                qCWarning(lcExcelExport, "%s", qUtf8Printable(module.errorString()));
+            return found;
+        }();
+        return writer;
     }
 
 }
@@ -83,20 +68,19 @@ bool ExcelManager::writeWorkbook(
         leftOut << tr("Support Calvex") << tr("Calvex Status");
     const QVector<ExportColumn> columns = exportColumns(model, leftOut, { { tr("Serial Number"), tr("Device Serial Number") } });
 
-    bool written = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName());
-        if (database.isValid()) {
-            // One arg() call for all three: a "%1" typed into the file name must stay text.
-            database.setDatabaseName(QStringLiteral("DRIVER=%1;DSN='';FIRSTROWHASNAMES=1;READONLY=FALSE;CREATE_DB=\"%2.xls\";DBQ=%3.xls")
-                                         .arg(QStringLiteral("{Microsoft Excel Driver (*.xls)}"), fileName, folder + fileName));
-            written = database.open() && writeSheet(database, fileName, columns, model, rows);
-            database.close();
-        }
+    QVector<QStringList> texts;
+    texts.reserve(rows.size());
+    for (int row : rows) {
+        if (row < 0 || row >= model.rowCount())
+            continue;
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (const ExportColumn& column : columns)
+            cells.append(model.index(row, column.column).data(Qt::DisplayRole).toString());
+        texts.append(cells);
     }
-    // No handle on the connection is left, so it can go: the next export starts from a clean slate.
-    QSqlDatabase::removeDatabase(connectionName());
-    return written;
+    const ExcelWorkbookWriter write = workbookWriter();
+    return write && write(fileName, folder, columns, texts);
 }
 
 }

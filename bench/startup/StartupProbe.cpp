@@ -1,15 +1,16 @@
 // A generic plug-in that any Qt program loads through QT_QPA_GENERIC_PLUGINS=startupprobe: once the
-// program's first window has painted, it prints "painted <peak resident kB> <process CPU µs>" and
-// ends the program.
+// program's first window has painted, it prints "painted <peak resident kB> <process CPU µs>
+// <widgets> <widgets shown>" and ends the program.
 // The start-up benchmark loads it into the tool and into the bare program alike.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -46,7 +47,9 @@ public:
             // The window's contents reach the screen when the paint pass that this event starts has
             // flushed them; a zero timer fires after that.
             QTimer::singleShot(0, this, [] {
-                std::printf("painted %lld %lld\n", peakResidentKilobytes(), processCpuMicroseconds());
+                const QWidgetList widgets = QApplication::allWidgets();
+                const int shown = int(std::count_if(widgets.cbegin(), widgets.cend(), [](const QWidget* widget) { return widget->isVisible(); }));
+                std::printf("painted %lld %lld %d %d\n", peakResidentKilobytes(), processCpuMicroseconds(), widgets.size(), shown);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
