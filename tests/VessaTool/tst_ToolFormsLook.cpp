@@ -128,6 +128,18 @@ const look::Exemptions exemptions {
 
 using VessaTool::DeviceModifyPage;
 
+// A text of the catalogues in the language the forms are looked at in. Samples built from them
+// read Chinese in the Chinese runs, so that an English text there is one the forms left untranslated.
+QString catalogued(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// The results a batch run gives its devices, as the pane words them.
+void giveResults(QVector<DeviceInfo>& devices)
+{
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, catalogued("DeviceModifyPage", "Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Error password, retry times:%1").arg(4));
+}
+
 // The devices as the table page hands them over, each with the ID its row shows ("007"), so that
 // a result list's rows read as the table's.
 QVector<DeviceInfo> tableSelection(const QStringList& serials)
@@ -149,9 +161,7 @@ std::unique_ptr<QWidget> pane(const QStringList& serials)
 std::unique_ptr<QWidget> resultPage()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    giveResults(devices);
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setDeviceInfoList(devices);
     return page;
@@ -258,10 +268,14 @@ std::unique_ptr<QWidget> wifiNetworkPage()
 QStringList questionListsShowWholeQuestions(const QWidget* form)
 {
     QStringList faults;
-    for (const QString& name : { QStringLiteral("m_cmbQuestion1"), QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
+    for (const QString& name : { QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
         faults += look::popUpListFaults(form->findChild<QComboBox*>(name));
     return faults;
 }
+
+// The first question's list open, as a user opens it to pick a question; the other two are
+// looked at opened in turn.
+void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
 // A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
 QStringList columnsInView(const QWidget* form)
@@ -279,9 +293,7 @@ QStringList columnsInView(const QWidget* form)
 QVector<DeviceInfo> batchResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    giveResults(devices);
     return devices;
 }
 
@@ -317,8 +329,8 @@ std::unique_ptr<QWidget> batchActivationResults()
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setWifiSsidResult(devices);
     return page;
@@ -443,7 +455,7 @@ const QVector<Form>& reachedPages()
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
-        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
+        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
@@ -459,7 +471,9 @@ const QVector<Form>& reachedPages()
 QStandardItemModel* sampleTable(QObject* parent)
 {
     auto* model = new QStandardItemModel(2, 3, parent);
-    model->setHorizontalHeaderLabels({ QStringLiteral("ID"), QStringLiteral("IPv4 Address"), QStringLiteral("Serial Number") });
+    // As the device table's model heads them.
+    model->setHorizontalHeaderLabels({ catalogued("VessaTool::DeviceInfoModel", "ID"), catalogued("VessaTool::DeviceInfoModel", "IPv4 Address"),
+        catalogued("VessaTool::DeviceInfoModel", "Serial Number") });
     return model;
 }
 
@@ -476,8 +490,11 @@ const QVector<Form>& toolForms()
         { QStringLiteral("Confirmation List"), resultPage, columnsInView },
         { QStringLiteral("export list"),
             [] {
-                static QStandardItemModel* const table = sampleTable(qApp);
-                return std::unique_ptr<QWidget>(new VessaTool::DevicesInfoSavePage(table));
+                // Made for each language, and gone with the page.
+                QStandardItemModel* table = sampleTable(nullptr);
+                auto page = std::make_unique<VessaTool::DevicesInfoSavePage>(table);
+                table->setParent(page.get());
+                return std::unique_ptr<QWidget>(std::move(page));
             } },
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
         { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
@@ -511,8 +528,8 @@ const QVector<Form>& toolForms()
 // with the password tip's box. Its close timer is stopped, so that it stays while it is looked at.
 std::unique_ptr<QWidget> twoPageNotification()
 {
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The picture is saved."), nullptr, false, true, false);
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The video is saved."), nullptr, false, false, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::DevicesInfoSavePage", "Saving succeed."), nullptr, false, true, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::ResetPasswordDialog", "Exported."), nullptr, false, false, false);
     kelui::InformationDlg* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* notification = qobject_cast<kelui::InformationDlg*>(top))
@@ -530,12 +547,12 @@ std::unique_ptr<QWidget> twoPageNotification()
 std::unique_ptr<QWidget> warningBox()
 {
     auto dialog = std::make_unique<kelui::WarningDlg>();
-    dialog->setTitle(QStringLiteral("Export Device List"));
+    dialog->setTitle(catalogued("VessaTool::DevicesInfoSavePage", "Export"));
     const QImage mark(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/warn.png"));
     auto* icon = dialog->findChild<QLabel*>(QStringLiteral("m_pIconLabel"));
     icon->setFixedSize(mark.size());
     icon->setPixmap(QPixmap::fromImage(mark));
-    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(QStringLiteral("The device list could not be written."));
+    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(catalogued("VessaTool::DevicesInfoSavePage", "Saving failed."));
     dialog->setCloseButtonVisible(true);
     dialog->setConfirmButtonVisible(false);
     dialog->setCancelButtonText(kelui::WarningDlg::tr("Close"));
@@ -678,10 +695,10 @@ QStringList stripPicturesFitTheirItems(const QWidget* form)
 std::unique_ptr<QWidget> olderToolkitDialog()
 {
     auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
-    dialog->SetTitle(QStringLiteral("Device Settings"));
+    dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
     auto* layout = new QVBoxLayout(dialog->GetSetUpUiWidget());
-    layout->addWidget(new MovraGUIToolkit::CLabel(QStringLiteral("Serial Number:"), dialog->GetSetUpUiWidget()));
-    layout->addWidget(new MovraGUIToolkit::CPushButton(QStringLiteral("Apply"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CLabel(catalogued("DeviceNetParaPage", "Device Serial:"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CPushButton(catalogued("DeviceModifyPage", "Modify"), dialog->GetSetUpUiWidget()));
     return dialog;
 }
 
@@ -825,11 +842,12 @@ std::unique_ptr<QWidget> row(const QList<QWidget*>& controls)
 
 std::unique_ptr<QWidget> buttons()
 {
-    auto* radio = new kelui::RadioButton(QStringLiteral("Static IP"));
+    auto* radio = new kelui::RadioButton(catalogued("ResetPasswordDialog", "ManualInput"));
     radio->setChecked(true);
-    auto* check = new kelui::CheckBox(QStringLiteral("Enable DHCP"));
+    auto* check = new kelui::CheckBox(catalogued("DeviceNetParaPage", "Enable DHCP"));
     check->setChecked(true);
-    return row({ new kelui::PushButton(QStringLiteral("Apply")), check, radio, new kelui::RadioButton(QStringLiteral("DHCP")), new kelui::Switch(true) });
+    return row({ new kelui::PushButton(catalogued("DeviceModifyPage", "Modify")), check, radio,
+        new kelui::RadioButton(catalogued("ResetPasswordDialog", "AutoInput")), new kelui::Switch(true) });
 }
 
 std::unique_ptr<QWidget> lineEdits()
@@ -948,10 +966,10 @@ std::unique_ptr<QWidget> pictureGroups()
 std::unique_ptr<QWidget> shownMenu()
 {
     auto menu = std::make_unique<kelui::Menu>();
-    menu->addAction(QStringLiteral("Refresh"));
-    menu->addAction(QStringLiteral("Export Device List"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Refresh"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Export"));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Restore Default Password"));
+    menu->addAction(catalogued("VessaTool::RestorePasswordDialog", "Reset Default Password"));
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
@@ -1107,17 +1125,7 @@ QStringList toolBarShowsItsButtons(const QWidget* form)
 }
 
 // The volume control's pop-up, opened as a click opens it: a window of its own.
-QStringList volumePopUpFaults(const QWidget* form)
-{
-    auto* button = const_cast<kelui::VolumeButton*>(qobject_cast<const kelui::VolumeButton*>(form));
-    button->PopupVolumeWidget();
-    QWidget* popUp = QApplication::activePopupWidget();
-    if (!popUp || !QTest::qWaitForWindowExposed(popUp))
-        return { QStringLiteral("the volume pop-up does not show") };
-    const QStringList faults = look::faultsOf(popUp, exemptions);
-    popUp->hide();
-    return faults;
-}
+void openVolumePopUp(QWidget* form) { static_cast<kelui::VolumeButton*>(form)->PopupVolumeWidget(); }
 
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
@@ -1155,7 +1163,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("progress"),
             [] {
                 auto progress = std::make_unique<kelui::Progress>();
-                progress->SetProgressText(QStringLiteral("Exporting the device list"));
+                progress->SetProgressText(catalogued("MovraGUIToolkit::CFilterTreeView", "Processing..."));
                 giveTitleIcon(progress.get());
                 return std::unique_ptr<QWidget>(std::move(progress));
             } },
@@ -1222,7 +1230,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("line edits"), lineEdits },
         { QStringLiteral("combo boxes"), comboBoxes },
         { QStringLiteral("sliders and scroll bars"), slidersAndScrollBars },
-        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, volumePopUpFaults },
+        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, nullptr, openVolumePopUp },
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
@@ -1233,7 +1241,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("older toolkit dialog with bottom"),
             [] {
                 auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
-                dialog->SetTitle(QStringLiteral("Device Settings"));
+                dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
     };
@@ -1325,13 +1333,23 @@ void tst_ToolFormsLook::useConfiguration(int translator, int versionType)
     m_versionType = versionType;
 }
 
-// The form built and on screen, or none when it did not come up.
+// The form built and on screen, with what the user opens on it, or none when it did not come up.
 std::unique_ptr<QWidget> tst_ToolFormsLook::shownForm(const Form& entry)
 {
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget.get()))
         return nullptr;
+    if (entry.open) {
+        entry.open(widget.get());
+        const QList<QWidget*> popUps = look::openPopUps(widget.get());
+        if (popUps.isEmpty())
+            return nullptr;
+        for (QWidget* popUp : popUps) {
+            if (!QTest::qWaitForWindowExposed(popUp))
+                return nullptr;
+        }
+    }
     return widget;
 }
 
@@ -1366,10 +1384,17 @@ void tst_ToolFormsLook::formLooksFinished()
     const QString folder
         = QStringLiteral(SCREENSHOT_DIR "/%1/VersionType%2").arg(translator == 0 ? QStringLiteral("en") : QStringLiteral("zh")).arg(versionType);
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(
-        QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+    QVERIFY(
+        look::seenWithPopUps(widget.get())
+            .save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
     QStringList faults = look::faultsOf(widget.get(), exemptions);
+    // An open pop-up is looked at as a form of its own, an open list row by row.
+    for (QWidget* popUp : look::openPopUps(widget.get())) {
+        faults += look::faultsOf(popUp, exemptions);
+        if (QComboBox* combo = look::comboOfPopUp(popUp))
+            faults += look::listRowFaults(combo);
+    }
     if (entry.ownChecks)
         faults += entry.ownChecks(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));

@@ -3,14 +3,14 @@
 
 #include "Button/SelfDrawnButton.h"
 #include "CheckWidget/CheckBox.h"
+#include "PaintRecorder.h"
+#include "ShownTip.h"
 #include "TimeSlider/AxisSeries.h"
 #include "TimeSlider/BackGroundSeries.h"
 #include "TimeSlider/ChartView.h"
 #include "TimeSlider/RectSeries.h"
 #include "Title/BaseTitle.h"
 #include "Title/TitleLabel.h"
-#include "PaintRecorder.h"
-#include "ShownTip.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -74,13 +74,15 @@ struct Exemptions {
 };
 
 /**
- * A form of the registry: its name, a factory that builds it with sample content, and optionally
- * checks of its own, which return faults as the common checks do.
+ * A form of the registry: its name, a factory that builds it with sample content, optionally
+ * checks of its own, which return faults as the common checks do, and optionally what a user opens
+ * on the shown form (a list, a pop-up), which is then looked at and pictured with it.
  */
 struct Form {
     QString name;
     std::function<std::unique_ptr<QWidget>()> make;
     std::function<QStringList(const QWidget*)> ownChecks = nullptr;
+    std::function<void(QWidget*)> open = nullptr;
 };
 
 /** A window no taller than its contents need: hidden parts leave no empty band behind. */
@@ -346,14 +348,53 @@ inline void checkComboTexts(const QComboBox* shownCombo, QStringList& faults)
     combo->setCurrentIndex(current);
 }
 
-/** The combo box's pop-up list, opened as a click opens it: each row shows its whole text, or elides it with the whole text as tip. */
-inline QStringList popUpListFaults(QComboBox* combo)
+/** The pop-up windows open now (a combo box's list, a volume control's slider), other than @p form. */
+inline QList<QWidget*> openPopUps(const QWidget* form)
 {
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window()))
-        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+    QList<QWidget*> popUps;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != form && window->isVisible() && window->windowType() == Qt::Popup)
+            popUps << window;
+    }
+    return popUps;
+}
+
+/**
+ * The form as a user sees it: its own picture with the pop-ups open over it where they stand on
+ * the screen. A pop-up is a window of its own, which the form's own picture leaves out.
+ */
+inline QImage seenWithPopUps(QWidget* form)
+{
+    const QList<QWidget*> popUps = openPopUps(form);
+    const QPoint origin = form->mapToGlobal(QPoint());
+    QRect area(origin, form->size());
+    for (const QWidget* popUp : popUps)
+        area |= QRect(popUp->mapToGlobal(QPoint()), popUp->size());
+    QImage seen(area.size(), QImage::Format_ARGB32);
+    seen.fill(Qt::transparent);
+    QPainter painter(&seen);
+    painter.drawPixmap(origin - area.topLeft(), form->grab());
+    for (QWidget* popUp : popUps)
+        painter.drawPixmap(popUp->mapToGlobal(QPoint()) - area.topLeft(), popUp->grab());
+    return seen;
+}
+
+/** The combo box whose list the pop-up shows, or none. */
+inline QComboBox* comboOfPopUp(const QWidget* popUp)
+{
+    for (QWidget* owner = popUp->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* combo = qobject_cast<QComboBox*>(owner))
+            return combo->view()->window() == popUp ? combo : nullptr;
+    }
+    return nullptr;
+}
+
+/** Each row of the combo box's open list shows its whole text, or elides it with the whole text as tip. */
+inline QStringList listRowFaults(QComboBox* combo)
+{
     QStringList faults;
+    QAbstractItemView* view = combo->view();
     QWidget* viewport = view->viewport();
     const QAbstractItemModel* model = view->model();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
@@ -371,6 +412,22 @@ inline QStringList popUpListFaults(QComboBox* combo)
         if (!fault.isEmpty())
             faults << fault;
     }
+    return faults;
+}
+
+/** Opens the combo box's list as a click opens it; false when it does not come up. */
+inline bool openList(QComboBox* combo)
+{
+    combo->showPopup();
+    return combo->view()->isVisible() && QTest::qWaitForWindowExposed(combo->view()->window());
+}
+
+/** The combo box's pop-up list, opened as a click opens it: each row shows its whole text, or elides it with the whole text as tip. */
+inline QStringList popUpListFaults(QComboBox* combo)
+{
+    if (!openList(combo))
+        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+    const QStringList faults = listRowFaults(combo);
     combo->hidePopup();
     return faults;
 }
