@@ -124,6 +124,11 @@ const look::Exemptions exemptions {
         // The page strips' numbers, one segment per page.
         QStringLiteral("kelui::SelfDrawnButton"),
     },
+    // keep a colour of less contrast
+    {
+        // The privacy policy's address, in the link colour its form gives it.
+        QStringLiteral("urlLabel"),
+    },
 };
 
 using VessaTool::DeviceModifyPage;
@@ -1403,7 +1408,7 @@ void tst_ToolFormsLook::formLooksFinished()
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
 // filled from the start are not empty, check boxes in views are the skin's and stand in a column,
 // captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled.
+// look disabled, labels read against their ground.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1418,7 +1423,7 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get());
+        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions);
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -71,6 +71,8 @@ struct Exemptions {
     QStringList floating;
     /** Buttons that paint texts of their own (a page strip's numbers), not the button's text. */
     QStringList paintOwnText = {};
+    /** Labels whose form gives them a colour of less contrast than a text needs. */
+    QStringList lowContrast = {};
 };
 
 /**
@@ -1332,6 +1334,176 @@ inline QStringList labelsClearOfTheirFields(const QWidget* form)
                           .arg(placed(next).left() - textRight - 1)
                           .arg(describe(next))
                           .arg(LabelRoomBeforeField);
+    }
+    return faults;
+}
+// ---- Colours: a text reads against its ground, and a hint reads as a hint ----------------------
+
+/** The contrast ratio of two colours as accessibility guidelines reckon it: 1 for alike, 21 for black on white. */
+inline double contrast(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](qreal channel) { return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+/** The colour most pixels of the area show: the ground of a field or a label, of which its text covers little. */
+inline QColor groundIn(const QImage& image, const QRect& area)
+{
+    QMap<QRgb, int> counts;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = 0xffffffffu;
+    int most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > most) {
+            most = count.value();
+            ground = count.key();
+        }
+    }
+    return QColor::fromRgb(ground);
+}
+
+/** The colour the text @p text (or the elided start of it) was painted in; invalid when it was not painted. */
+inline QColor paintedColourOf(const PaintRecorder& recorder, const QString& text)
+{
+    for (const PaintRecorder::Text& item : recorder.texts) {
+        QString painted = item.text.trimmed();
+        if (painted.endsWith(QChar(0x2026)))
+            painted.chop(1);
+        if (!painted.isEmpty() && text.contains(painted))
+            return item.colour;
+    }
+    return QColor();
+}
+
+/** The least contrast of a label's text against its ground; large or bold-large text may have less. */
+constexpr double TextContrast = 4.5;
+constexpr double LargeTextContrast = 3.0;
+/** The least contrast of a hint (a field's placeholder) against the field's ground: dimmer than text, still read. */
+constexpr double HintContrast = 3.0;
+/** The least contrast between a hint and the field's typed text: less and the hint reads as a value. */
+constexpr double HintFromText = 2.0;
+
+inline QString colourName(const QColor& colour) { return colour.name().toUpper(); }
+
+/**
+ * An enabled label's text reads against the ground it stands on, as the form paints it: a text of
+ * less contrast is hard to read, and read wrongly.
+ */
+inline QStringList labelsReadable(const QWidget* form, const Exemptions& exemptions)
+{
+    QStringList faults;
+    const QImage shown = pixelsOf(const_cast<QWidget*>(form));
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!label->isVisible() || !label->isEnabled() || label->window() != form || label->text().trimmed().isEmpty()
+            || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->size().isEmpty() || listed(label, exemptions.lowContrast))
+            continue;
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        const QColor ground = groundIn(shown, QRect(label->mapTo(form, QPoint()), label->size()));
+        const QFont font = label->font();
+        const bool large = font.pointSizeF() >= 18 || (font.bold() && font.pointSizeF() >= 14);
+        const double needed = large ? LargeTextContrast : TextContrast;
+        for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
+            if (text.text.trimmed().isEmpty())
+                continue;
+            const double ratio = contrast(text.colour, ground);
+            if (ratio < needed) {
+                faults << describe(label)
+                        + QStringLiteral(": \"%1\" in %2 on %3 has a contrast of %4, a text needs %5")
+                              .arg(text.text.trimmed(), colourName(text.colour), colourName(ground))
+                              .arg(ratio, 0, 'f', 2)
+                              .arg(needed);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+/**
+ * Every enabled text field and combo box of the form shows a placeholder as a hint: dimmer than
+ * a typed value, so that nobody takes it for one, and still read against the field's ground. Each
+ * is looked at emptied, with a placeholder of its own or a sample one, and put back as it was,
+ * with its signals blocked.
+ */
+inline QStringList placeholdersReadAsHints(const QWidget* form)
+{
+    const QString sample = QStringLiteral("Lobby");
+    QStringList faults;
+    const auto judge = [&faults](const QWidget* field, const QString& hint, const QColor& hintColour, const QColor& textColour, const QColor& ground) {
+        if (!hintColour.isValid()) {
+            faults << describe(field) + QStringLiteral(": its placeholder \"%1\" does not show").arg(hint);
+            return;
+        }
+        if (contrast(hintColour, ground) < HintContrast)
+            faults << describe(field)
+                    + QStringLiteral(": its placeholder in %1 on %2 has a contrast of %3, a hint needs %4")
+                          .arg(colourName(hintColour), colourName(ground))
+                          .arg(contrast(hintColour, ground), 0, 'f', 2)
+                          .arg(HintContrast);
+        if (textColour.isValid() && contrast(hintColour, textColour) < HintFromText)
+            faults << describe(field)
+                    + QStringLiteral(": its placeholder in %1 reads as typed text in %2 (a contrast of %3, a hint keeps %4)")
+                          .arg(colourName(hintColour), colourName(textColour))
+                          .arg(contrast(hintColour, textColour), 0, 'f', 2)
+                          .arg(HintFromText);
+    };
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->window() != form || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            continue;
+        const QSignalBlocker blocker(edit);
+        const QString text = edit->text();
+        const QString placeholder = edit->placeholderText();
+        const QString hint = placeholder.isEmpty() ? sample : placeholder;
+        edit->QLineEdit::setPlaceholderText(hint);
+        edit->setText(QString());
+        PaintRecorder hinted(edit->size());
+        edit->render(&hinted);
+        const QColor ground = groundIn(pixelsOf(edit), edit->contentsRect());
+        edit->setText(sample);
+        PaintRecorder typed(edit->size());
+        edit->render(&typed);
+        edit->setText(text);
+        edit->QLineEdit::setPlaceholderText(placeholder);
+        judge(edit, hint, paintedColourOf(hinted, hint), paintedColourOf(typed, sample), ground);
+    }
+    const QList<QComboBox*> combos = form->findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->window() != form || combo->isEditable())
+            continue;
+        const QSignalBlocker blocker(combo);
+        const int current = combo->currentIndex();
+        const QString placeholder = combo->placeholderText();
+        const QString hint = placeholder.isEmpty() ? sample : placeholder;
+        combo->setPlaceholderText(hint);
+        combo->setCurrentIndex(-1);
+        PaintRecorder hinted(combo->size());
+        combo->render(&hinted);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QColor ground = groundIn(pixelsOf(combo), field);
+        QColor textColour;
+        if (combo->count() > 0) {
+            combo->setCurrentIndex(0);
+            PaintRecorder typed(combo->size());
+            combo->render(&typed);
+            textColour = paintedColourOf(typed, combo->itemText(0));
+        }
+        combo->setCurrentIndex(current);
+        combo->setPlaceholderText(placeholder);
+        judge(combo, hint, paintedColourOf(hinted, hint), textColour, ground);
     }
     return faults;
 }
