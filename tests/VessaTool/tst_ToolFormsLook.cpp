@@ -1408,7 +1408,7 @@ void tst_ToolFormsLook::formLooksFinished()
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
 // filled from the start are not empty, check boxes in views are the skin's and stand in a column,
 // captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled, labels read against their ground.
+// look disabled, labels read against their ground and placeholders as hints.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1423,7 +1423,7 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions);
+        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
