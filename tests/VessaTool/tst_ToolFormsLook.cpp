@@ -270,16 +270,8 @@ std::unique_ptr<QWidget> wifiNetworkPage()
     return page;
 }
 
-QStringList questionListsShowWholeQuestions(const QWidget* form)
-{
-    QStringList faults;
-    for (const QString& name : { QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
-        faults += look::popUpListFaults(form->findChild<QComboBox*>(name));
-    return faults;
-}
-
-// The first question's list open, as a user opens it to pick a question; the other two are
-// looked at opened in turn.
+// The first question's list open, as a user opens it to pick a question; every list is looked at
+// opened in turn too.
 void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
 // A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
@@ -460,7 +452,7 @@ const QVector<Form>& reachedPages()
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
-        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions, openFirstQuestionList },
+        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
@@ -1408,7 +1400,8 @@ void tst_ToolFormsLook::formLooksFinished()
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
 // filled from the start are not empty, check boxes in views are the skin's and stand in a column,
 // captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled, labels read against their ground and placeholders as hints.
+// look disabled, labels read against their ground and placeholders as hints, the combo boxes'
+// lists show their rows whole and with room.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1423,7 +1416,8 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get());
+        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get())
+        + look::popUpListsLookFinished(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -392,13 +392,22 @@ inline QComboBox* comboOfPopUp(const QWidget* popUp)
     return nullptr;
 }
 
-/** Each row of the combo box's open list shows its whole text, or elides it with the whole text as tip. */
+/** The least room between a list row's text and the list's side, and above and below the text's line. */
+constexpr int ListTextRoom = 6;
+constexpr int ListLineRoom = 3;
+
+/**
+ * Each row of the combo box's open list shows its whole text, or elides it with the whole text as
+ * tip, and keeps room around it as the skin's other controls do: a text against the list's edge,
+ * in rows no taller than its line, reads as cramped and is hard to hit.
+ */
 inline QStringList listRowFaults(QComboBox* combo)
 {
     QStringList faults;
     QAbstractItemView* view = combo->view();
     QWidget* viewport = view->viewport();
     const QAbstractItemModel* model = view->model();
+    const int line = QFontMetrics(view->font()).height();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
         const QModelIndex index = model->index(row, combo->modelColumn(), view->rootIndex());
         const QString whole = index.data(Qt::DisplayRole).toString();
@@ -409,10 +418,16 @@ inline QStringList listRowFaults(QComboBox* combo)
         PaintRecorder recorder(viewport->size());
         viewport->render(&recorder);
         const QPoint middle = shownRow.center();
-        const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" list row %1").arg(row), whole, shownTextIn(recorder, shownRow), 0,
-            viewport->width(), [viewport, middle] { return tipAt(viewport, middle); });
+        const QString where = describe(combo) + QStringLiteral(" list row %1").arg(row);
+        const ShownText shown = shownTextIn(recorder, shownRow);
+        const QString fault = wholeTextFault(where, whole, shown, 0, viewport->width(), [viewport, middle] { return tipAt(viewport, middle); });
         if (!fault.isEmpty())
             faults << fault;
+        if (!shown.text.isEmpty() && shown.left < ListTextRoom)
+            faults << where + QStringLiteral(": its text starts %1 px from the list's side, a row keeps %2").arg(shown.left).arg(ListTextRoom);
+        if (shownRow.height() < line + 2 * ListLineRoom)
+            faults << where
+                    + QStringLiteral(": %1 px high for a line of %2, a row keeps %3 above and below it").arg(shownRow.height()).arg(line).arg(ListLineRoom);
     }
     return faults;
 }
@@ -424,13 +439,25 @@ inline bool openList(QComboBox* combo)
     return combo->view()->isVisible() && QTest::qWaitForWindowExposed(combo->view()->window());
 }
 
-/** The combo box's pop-up list, opened as a click opens it: each row shows its whole text, or elides it with the whole text as tip. */
+/** The combo box's pop-up list, opened as a click opens it, looked at row by row. */
 inline QStringList popUpListFaults(QComboBox* combo)
 {
     if (!openList(combo))
         return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
     const QStringList faults = listRowFaults(combo);
     combo->hidePopup();
+    return faults;
+}
+
+/** Every enabled combo box of the form with items, its list opened as a click opens it, looked at row by row. */
+inline QStringList popUpListsLookFinished(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QComboBox*> combos = form->findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (combo->isVisible() && combo->isEnabled() && combo->window() == form && combo->count() > 0 && !combo->view()->isVisible())
+            faults += popUpListFaults(combo);
+    }
     return faults;
 }
 
