@@ -1398,7 +1398,7 @@ void tst_ToolFormsLook::formLooksFinished()
 }
 
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, check boxes in views are the skin's and stand in a column,
+// filled from the start are not empty, a time slider's mid line crosses its rows, check boxes in views are the skin's and stand in a column,
 // captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
 // look disabled, labels read against their ground and placeholders as hints, the combo boxes'
 // lists show their rows whole and with room.
@@ -1413,11 +1413,11 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const Form& entry = allForms().at(form);
     const std::unique_ptr<QWidget> widget = shownForm(entry);
     QVERIFY(widget);
-    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
-        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get())
-        + look::popUpListsLookFinished(widget.get());
+    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::midLineCrossesRows(widget.get())
+        + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
+        + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
+        + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
+        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -1056,6 +1056,33 @@ inline QStringList paintedTextsClear(const QWidget* form)
 }
 
 /**
+ * A time slider's mid line, which marks the current time, crosses every row the view shows, each
+ * found by its painted name: a row it misses reads as one the time does not concern.
+ */
+inline QStringList midLineCrossesRows(const QWidget* form)
+{
+    QStringList faults;
+    const QList<kelui::ChartView*> views = form->findChildren<kelui::ChartView*>();
+    for (kelui::ChartView* view : views) {
+        const auto* background = static_cast<const kelui::BackGroundSeries*>(view->FindSeries(kelui::ChartSeriesTypeBackGround));
+        if (!view->isVisible() || !view->property("m_bShowMidLine").toBool() || !background)
+            continue;
+        view->RedrawChart();
+        const QImage shown = pixelsOf(view);
+        const QRgb line = view->property("m_colorMidLine").value<QColor>().rgb();
+        const QRect chart = view->GetChartRect();
+        const int x = chart.left() + chart.width() / 2;
+        for (const QRect& name : background->PaintedNames()) {
+            const int y = name.center().y();
+            if (shown.pixel(x, y) != line && shown.pixel(x - 1, y) != line)
+                faults << describe(view)
+                        + QStringLiteral(": the mid line at x = %1 does not cross the row at y = %2 to %3").arg(x).arg(name.top()).arg(name.bottom());
+        }
+    }
+    return faults;
+}
+
+/**
  * Labels that the toolkit fills as it builds a form: calendar months and years, the range
  * pop-up's months and today, page counters, titles and message texts, the device count. A label that shows a movie
  * shows a frame of it; a page counter stands only beside pages to turn.
