@@ -1397,11 +1397,11 @@ void tst_ToolFormsLook::formLooksFinished()
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
-// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, a time slider's mid line crosses its rows, check boxes in views are the skin's and stand in a column,
-// captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled, labels read against their ground and placeholders as hints, the combo boxes'
-// lists show their rows whole and with room.
+// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, a time
+// slider's mid line crosses its rows, labels filled from the start are not empty, check boxes in
+// views are the skin's and stand in a column, captions keep room under their pictures and inputs
+// over the bottom bar, read-only fields do not look disabled, labels read against their ground and
+// placeholders as hints, the combo boxes' lists show their rows whole and with room.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
