@@ -1,5 +1,6 @@
 #include "Core/TemporaryDataManager.h"
 
+#include <QMutexLocker>
 #include <QStringList>
 
 template <> kelui::TemporaryDataManager& kelui::UiSingleton<kelui::TemporaryDataManager>::Instance()
@@ -28,11 +29,17 @@ TemporaryDataManager::~TemporaryDataManager() { Clear(); }
 void TemporaryDataManager::SetValue(const QString& key, const QVariant& value)
 {
     const QString normalized = normalizedKey(key);
+    const QMutexLocker lock(&m_mutex);
     if (!normalized.isEmpty())
         m_values.insert(normalized, value);
 }
 
-QVariant TemporaryDataManager::GetValue(const QString& key, const QVariant& defaultValue) const { return m_values.value(normalizedKey(key), defaultValue); }
+QVariant TemporaryDataManager::GetValue(const QString& key, const QVariant& defaultValue) const
+{
+    const QString normalized = normalizedKey(key);
+    const QMutexLocker lock(&m_mutex);
+    return m_values.value(normalized, defaultValue);
+}
 
 void TemporaryDataManager::RemoveKey(const QString& key)
 {
@@ -41,6 +48,7 @@ void TemporaryDataManager::RemoveKey(const QString& key)
         Clear();
         return;
     }
+    const QMutexLocker lock(&m_mutex);
     m_values.remove(normalized);
     // The keys below the group form one run in the map, from the first at or after "group/".
     const QString group = normalized + QLatin1Char('/');
@@ -51,6 +59,10 @@ void TemporaryDataManager::RemoveKey(const QString& key)
 
 void TemporaryDataManager::SetOrganizationName(const QString& organizationName) { m_organizationName = organizationName; }
 
-void TemporaryDataManager::Clear() { m_values.clear(); }
+void TemporaryDataManager::Clear()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_values.clear();
+}
 
 }

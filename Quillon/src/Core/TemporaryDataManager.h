@@ -6,6 +6,7 @@
 #include "Core/UiSingleton.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QVariant>
 
@@ -17,7 +18,7 @@ namespace kelui {
  * "window"; repeated, leading and trailing slashes do not count). The values are kept in the
  * process's own memory, never in a file: nothing another process put in the settings storage is
  * read, nothing this one stores outlives it, even when it crashes, and no value is too large to
- * read back. The store is empty when created and emptied when destroyed at exit. GUI thread only.
+ * read back. The store is empty when created and emptied when destroyed at exit. Any thread may call it.
  */
 class QUILLON_EXPORT TemporaryDataManager : public UiSingleton<TemporaryDataManager> {
     friend class UiSingleton<TemporaryDataManager>;
@@ -38,6 +39,7 @@ private:
     void Clear();
 
     QString m_organizationName;
+    mutable QMutex m_mutex;
     QMap<QString, QVariant> m_values;
 };
 

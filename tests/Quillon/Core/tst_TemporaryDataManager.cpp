@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 const QString organization = QStringLiteral("_Movra_TemporaryData_");
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void valuePastTheFileCapKeepsTheStoreWorking();
     void worksWhateverStandsAtTheSettingsFile_data();
     void worksWhateverStandsAtTheSettingsFile();
+    void threadsStoreSideBySide();
 
 private:
     QByteArray m_settingsFile;
@@ -141,6 +145,34 @@ void tst_TemporaryDataManager::worksWhateverStandsAtTheSettingsFile()
     }
     QFile::remove(path);
     QVERIFY(QFile::rename(kept, path));
+}
+
+void tst_TemporaryDataManager::threadsStoreSideBySide()
+{
+    // The store is a process-wide singleton: every thread that reaches it shares one map.
+    kelui::TemporaryDataManager& manager = kelui::TemporaryDataManager::Instance();
+    constexpr int threadCount = 4;
+    constexpr int keysPerThread = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&manager, t] {
+            for (int k = 0; k < keysPerThread; ++k) {
+                const QString key = QStringLiteral("thread%1/%2").arg(t).arg(k);
+                manager.SetValue(key, k);
+                if (manager.GetValue(key).toInt() != k)
+                    return;
+                if (k % 2)
+                    manager.RemoveKey(key);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < threadCount; ++t) {
+        for (int k = 0; k < keysPerThread; ++k)
+            QCOMPARE(manager.GetValue(QStringLiteral("thread%1/%2").arg(t).arg(k), -1).toInt(), k % 2 ? -1 : k);
+        manager.RemoveKey(QStringLiteral("thread%1").arg(t));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TemporaryDataManager)
