@@ -5,6 +5,7 @@
 // once, whatever the headers claim.
 #include "FuzzCheck.h"
 
+#include "Core/File.h"
 #include "PictureList/PicLabel.h"
 #include "PublicControlFunc.h"
 
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage shown = label.GetPixmap().toImage();
     label.render(&canvas);
     armed = false;
-    FUZZ_CHECK(largest <= size_t(kelui::PicLabel::MaxPictureBytes));
+    FUZZ_CHECK(largest <= size_t(kelui::File::DecodedPictureLimit));
     FUZZ_CHECK(label.GetPicturePath() == (exists ? path : QString()));
     if (!exists)
         FUZZ_CHECK(shown.isNull());
