@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void previewFitsLabel_data();
     void previewFitsLabel();
     void unreadableFileClearsPreview();
+    void pictureThatDecodesPastTheBoundClearsPreview();
     void droppedPicturesPreviewInTurn();
     void pathFieldChoosesPictures();
 
@@ -103,6 +105,25 @@ void tst_SnapShotDialog::unreadableFileClearsPreview()
     dialog.SetSnapFile(picture);
     QTRY_VERIFY(previewShown(dialog));
     dialog.SetSnapFile(text);
+    QTRY_VERIFY(!previewShown(dialog));
+    QCOMPARE(previews.count(), 1);
+}
+
+void tst_SnapShotDialog::pictureThatDecodesPastTheBoundClearsPreview()
+{
+    const QString picture = savePicture(m_dir, QStringLiteral("ok.png"), QSize(20, 20));
+    // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
+    const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
+    QImage mono(8193, 8193, QImage::Format_Mono);
+    mono.fill(0);
+    QVERIFY(mono.save(huge));
+
+    SnapShotDialog dialog;
+    QSignalSpy previews(&dialog, &SnapShotDialog::SignalPreviewChanged);
+    dialog.SetSnapFile(picture);
+    QTRY_VERIFY(previewShown(dialog));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/huge.png not decoded: ")));
+    dialog.SetSnapFile(huge);
     QTRY_VERIFY(!previewShown(dialog));
     QCOMPARE(previews.count(), 1);
 }
