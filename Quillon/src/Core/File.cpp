@@ -204,10 +204,45 @@ namespace {
         return decoding;
     }
 
+    // A JPEG that comes in several scans (progressive, or one component a scan) is decoded from
+    // every coefficient of the picture, kept besides the picture at two bytes a sample: the bytes
+    // that takes for each pixel, 0 for a picture in one scan, -1 when the markers do not tell.
+    int jpegCoefficientBytesPerPixel(const QByteArray& bytes)
+    {
+        int components = -1;
+        bool singleScanFrame = false;
+        int at = 2;
+        while (at + 4 <= bytes.size()) {
+            if (uchar(bytes.at(at)) != 0xff)
+                return -1;
+            const uchar marker = uchar(bytes.at(at + 1));
+            if (marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+                at += marker == 0xff ? 1 : 2;
+                continue;
+            }
+            const int length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
+            if (length < 2 || at + 2 + length > bytes.size())
+                return -1;
+            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+            if (frame && length >= 8) {
+                components = uchar(bytes.at(at + 9));
+                singleScanFrame = marker == 0xc0 || marker == 0xc1;
+            } else if (marker == 0xda && components > 0 && length >= 3) {
+                const bool everyComponent = uchar(bytes.at(at + 4)) == components;
+                return singleScanFrame && everyComponent ? 0 : 2 * components;
+            }
+            at += 2 + length;
+        }
+        return -1;
+    }
+
     // From the headers alone. (The pixel format is asked for first: once the reader has read the
     // headers it may name none.)
     Decoding decodingOf(QImageReader& reader, const QByteArray& format, const QByteArray& bytes)
     {
+        // Frames and entries are pictures of their own sizes, which no header before them tells.
+        if (format == "mng" || format == "icns")
+            return Decoding();
         // The drawing's reader builds its tree, pictures and all, to tell even its size.
         if (format == "svg" || format == "svgz") {
             if (!boundedDrawing(bytes))
@@ -230,9 +265,13 @@ namespace {
             return pixelDecoding(size, QImage::Format_ARGB32);
         } else if (format == "ico" || format == "cur") {
             return iconDecoding(size, pixels, bytes);
-        } else if (format == "mng" || format == "icns") {
-            // Frames and entries are pictures of their own sizes, which no header before them tells.
-            return Decoding();
+        } else if (format == "jpeg" || format == "jpg") {
+            const int coefficients = jpegCoefficientBytesPerPixel(bytes);
+            Decoding decoding = pixelDecoding(size, pixels);
+            if (coefficients < 0 || decoding.cost < 0)
+                return Decoding();
+            decoding.cost += qint64(size.width()) * size.height() * coefficients;
+            return decoding;
         }
         return pixelDecoding(size, pixels);
     }

@@ -183,14 +183,25 @@ QByteArray drawing(int width, int height, const QByteArray& content = "<rect wid
         + QByteArray::number(height) + "\">" + content + "</svg>";
 }
 
-QByteArray encodedWith(const QImage& image, const char* format, int compression)
+QByteArray encodedWith(const QImage& image, const char* format, int compression, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setCompression(compression);
+    writer.setProgressiveScanWrite(progressive);
     return writer.write(image) ? bytes : QByteArray();
+}
+
+// The markers of a one-component JPEG of width x height whose frame is of the kind given (0xc0 in
+// one scan, 0xc2 progressive), and no coefficients.
+QByteArray jpegHeader(int frame, int width, int height)
+{
+    QByteArray size(4, '\0');
+    qToBigEndian<quint16>(quint16(height), size.data());
+    qToBigEndian<quint16>(quint16(width), size.data() + 2);
+    return QByteArray::fromHex("ffd8ff") + char(frame) + QByteArray::fromHex("000b08") + size + QByteArray::fromHex("01011100") + QByteArray::fromHex("ffda000801010000003f00ffd9");
 }
 
 // A 24-bit bitmap of two rows, the top one red and the bottom one blue, in the order its height's sign gives.
@@ -341,6 +352,12 @@ void tst_PicLabel::boundsWhatIsDecoded_data()
     QTest::newRow("icon holding a PNG claiming 20000 x 20000") << picture << iconHolding(pngHeader(20000, 20000, 8, 6)) << Outcome::Refused;
     QTest::newRow("PNG within whose pixels are missing") << picture << pngHeader(4, 3, 8, 6) << Outcome::Unreadable;
     QTest::newRow("bitmap of height -2147483648") << picture << twoRowBitmap(true, 2147483648LL) << Outcome::Refused;
+
+    // A JPEG in several scans keeps every coefficient besides the picture, two bytes a sample.
+    QTest::newRow("JPEG") << picture << filledPicture(QSize(8, 6), Qt::green, "JPEG") << Outcome::Shown;
+    QTest::newRow("progressive JPEG") << picture << encodedWith(deep.convertToFormat(QImage::Format_RGB32), "JPEG", -1, true) << Outcome::Shown;
+    QTest::newRow("grey JPEG of 5000 x 5000 in one scan") << picture << jpegHeader(0xc0, 5000, 5000) << Outcome::Unreadable;
+    QTest::newRow("grey progressive JPEG of 5000 x 5000") << picture << jpegHeader(0xc2, 5000, 5000) << Outcome::Refused;
 
     // A drawing costs its canvas and its tree, which is as large as its document.
     QTest::newRow("drawing of 40 x 30") << QStringLiteral("drawing.svg") << drawing(40, 30) << Outcome::Shown;
