@@ -327,6 +327,9 @@ QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSi
         QBuffer buffer(&*bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
+        // Given a format, Qt's reader would take another one's by content when the format's own
+        // cannot read the picture, and bound it by the wrong format's rules.
+        reader.setAutoDetectImageFormat(format.isEmpty());
         if (!reader.canRead())
             continue;
         tried = reader.format();
@@ -366,6 +369,9 @@ bool File::OpenMovie(QMovie& movie, const QString& path)
         QBuffer buffer(&*bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
+        // Given a format, Qt's reader would take another one's by content when the format's own
+        // cannot read the picture, and bound it by the wrong format's rules.
+        reader.setAutoDetectImageFormat(format.isEmpty());
         if (!reader.canRead())
             continue;
         QSize size;

@@ -145,10 +145,15 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
     setConfirmButtonVisible(false);
     setCancelButtonVisible(bShowCancel);
 
-    // A movie on the path would open it the waiting way, read a device without end and decode
-    // frames of any size: the file is read once, as every picture is, and its frames are bounded.
+    // A file on disk is read once, as every picture is, its frames are bounded and come from memory:
+    // a movie on the path would open it the waiting way, read a device without end and decode frames
+    // of any size. Resources are safe.
     auto* movie = new QMovie(this);
-    File::OpenMovie(*movie, moviePath);
+    if (moviePath.startsWith(QLatin1Char(':'))) {
+        movie->setFileName(moviePath);
+    } else {
+        File::OpenMovie(*movie, moviePath);
+    }
     m_pLabelMovie->setMovie(movie);
     movie->start();
     m_pLabelMovie->setAlignment(Qt::AlignCenter);

@@ -261,26 +261,33 @@ void tst_FileAndDir::readsPicturesAtTheSizeAsked()
 
 void tst_FileAndDir::boundsWhatPicturesDecodeTo_data()
 {
+    QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
 
     // One bit a pixel: a file of a few kilobytes that decodes to 268 MB at the four bytes a pixel
     // it is drawn with.
     QImage huge(8193, 8193, QImage::Format_Mono);
     huge.fill(0);
-    QTest::newRow("a PNG past the bound") << encodedImage(huge, "PNG");
+    QTest::newRow("a PNG past the bound") << QStringLiteral("huge") << encodedImage(huge, "PNG");
     // 35 bytes whose logical screen of 16000 x 16000 pixels the reader allocates.
-    QTest::newRow("a GIF whose screen is past the bound") << QByteArray::fromHex("474946383961803e803e800000000000ffffff2c00000000010001000002024401003b");
+    const QByteArray screen = QByteArray::fromHex("474946383961803e803e800000000000ffffff2c00000000010001000002024401003b");
+    QTest::newRow("a GIF whose screen is past the bound") << QStringLiteral("huge") << screen;
+    // The reader of the name's format reads nothing: the bound of that format does not apply.
+    QTest::newRow("the GIF named as a PNG") << QStringLiteral("huge.png") << screen;
+    QTest::newRow("the GIF named as no format") << QStringLiteral("huge.p") << screen;
 }
 
 void tst_FileAndDir::boundsWhatPicturesDecodeTo()
 {
+    QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huge"));
+    const QString path = dir.filePath(fileName);
     writeFile(path, bytes);
-    QCOMPARE(bytes.size() < 1024 * 1024, true);
-    const QRegularExpression refusal(QStringLiteral("^Picture .*/huge not decoded: it would take \\d+ bytes, more than 134217728$"));
+    QVERIFY(bytes.size() < 1024 * 1024);
+    const QRegularExpression refusal(
+        QStringLiteral("^Picture .*/%1 not decoded: it would take \\d+ bytes, more than 134217728$").arg(QRegularExpression::escape(fileName)));
     QTest::ignoreMessage(QtWarningMsg, refusal);
     QSize pictureSize(1, 1);
     QVERIFY(kelui::File::ReadImage(path, QSize(), &pictureSize).isNull());
