@@ -1,5 +1,5 @@
-// Picture labels given a path of any name (backslashes, dots, folders) to a file of any bytes
-// (image headers claiming any size, icons holding other pictures). The label takes the path only
+// Picture labels given a path of any name (backslashes, dots, folders, the suffixes of formats) to a
+// file of any bytes (image headers claiming any size, icons and drawings holding other pictures). The label takes the path only
 // when that very file exists, never shows another file's picture, never holds a picture larger
 // than itself, and taking and drawing the picture never allocates more than the label's bound at
 // once, whatever the headers claim.
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const char alphabet[] = "ab\\/._-png";
+    static const char alphabet[] = "ab\\/._-pngtsvjif";
     size_t position = 0;
     const auto byte = [&]() -> uint8_t { return position < size ? data[position++] : 0; };
     const uint8_t flags = byte();

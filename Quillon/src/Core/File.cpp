@@ -139,6 +139,14 @@ namespace {
     // widest there is (16-bit RGBA).
     qint64 bytesPerPixel(QImage::Format format) { return format == QImage::Format_Invalid ? 8 : qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8); }
 
+    // Qt's JPEG reader leaves the format unset for headers it cannot read: it is taken as a number,
+    // and as no format when out of range.
+    QImage::Format pixelFormatOf(QImageReader& reader)
+    {
+        const int format = int(reader.imageFormat());
+        return format > QImage::Format_Invalid && format < QImage::NImageFormats ? QImage::Format(format) : QImage::Format_Invalid;
+    }
+
     // A drawing's tree takes up to some 110 bytes for each byte of its document (long runs of short
     // paths; text and groups take less), and the tree is built whatever size the drawing is drawn at.
     constexpr qint64 drawingBytesPerDocumentByte = 128;
@@ -172,7 +180,7 @@ namespace {
         QBuffer embeddedBuffer(&embeddedBytes);
         embeddedBuffer.open(QIODevice::ReadOnly);
         QImageReader embedded(&embeddedBuffer, "png");
-        const QImage::Format embeddedFormat = embedded.imageFormat();
+        const QImage::Format embeddedFormat = pixelFormatOf(embedded);
         return pixelDecoding(embedded.size(), embeddedFormat);
     }
 
@@ -250,7 +258,7 @@ namespace {
             const QSize size = reader.size();
             return drawingDecoding(size, bytes);
         }
-        const QImage::Format pixels = reader.imageFormat();
+        const QImage::Format pixels = pixelFormatOf(reader);
         QSize size = reader.size();
         if (format == "bmp") {
             // A negative height is a picture stored from its top row down.

@@ -201,7 +201,8 @@ QByteArray jpegHeader(int frame, int width, int height)
     QByteArray size(4, '\0');
     qToBigEndian<quint16>(quint16(height), size.data());
     qToBigEndian<quint16>(quint16(width), size.data() + 2);
-    return QByteArray::fromHex("ffd8ff") + char(frame) + QByteArray::fromHex("000b08") + size + QByteArray::fromHex("01011100") + QByteArray::fromHex("ffda000801010000003f00ffd9");
+    return QByteArray::fromHex("ffd8ff") + char(frame) + QByteArray::fromHex("000b08") + size + QByteArray::fromHex("01011100")
+        + QByteArray::fromHex("ffda000801010000003f00ffd9");
 }
 
 // A 24-bit bitmap of two rows, the top one red and the bottom one blue, in the order its height's sign gives.
