@@ -25,6 +25,25 @@ inline QByteArray filledPicture(const QSize& size, const QColor& color, const ch
     return encodedImage(image, format);
 }
 
+// One bit a pixel: a PNG of a few kilobytes that decodes to 268 MB at the four bytes a pixel that
+// scaling and drawing take, past the toolkit's bound of 128 MiB.
+inline QByteArray pngPastTheDecodeBound()
+{
+    QImage image(8193, 8193, QImage::Format_Mono);
+    image.fill(0);
+    return encodedImage(image, "PNG");
+}
+
+// A one-pixel frame on a logical screen of width x height, which the reader allocates whatever the
+// frame: 35 bytes.
+inline QByteArray gifWithScreen(int width, int height)
+{
+    QByteArray screen(4, '\0');
+    qToLittleEndian<quint16>(quint16(width), screen.data());
+    qToLittleEndian<quint16>(quint16(height), screen.data() + 2);
+    return "GIF89a" + screen + QByteArray::fromHex("800000000000ffffff2c00000000010001000002024401003b");
+}
+
 // A TGA of width x height 32-bit pixels of one colour, stored from the top row down, with the
 // footer its reader looks for; without pixels when the colour is invalid. An uncompressed TGA
 // carries no mark of its own and begins as a cursor does.

@@ -316,6 +316,41 @@ namespace {
         return formats;
     }
 
+    // Offers the picture to each reader that takes it, by content and then by the suffix, and that
+    // will decode it within the bound, until use(reader, picture size) answers true. Each reader is
+    // bounded on its own: one that cannot tell its cost leaves the picture to the next. The first
+    // refusal is warned of when no reader served.
+    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use)
+    {
+        QString refused;
+        QByteArray tried;
+        for (const QByteArray& format : readingFormats(path)) {
+            // The same reader again would give the same answer.
+            if (!format.isEmpty() && format == tried)
+                continue;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, format);
+            // Given a format, Qt's reader would take another one's by content when the format's own
+            // cannot read the picture, and bound it by the wrong format's rules.
+            reader.setAutoDetectImageFormat(format.isEmpty());
+            if (!reader.canRead())
+                continue;
+            tried = reader.format();
+            QSize size;
+            const QString why = refusal(reader, bytes, &size);
+            if (!why.isEmpty()) {
+                if (refused.isEmpty())
+                    refused = why;
+                continue;
+            }
+            if (use(reader, size))
+                return true;
+        }
+        warnRefused(path, refused);
+        return false;
+    }
+
 }
 
 QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize)
@@ -325,44 +360,22 @@ QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSi
     std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
     if (!bytes)
         return QImage();
-    // Each reader is bounded on its own: one that cannot tell its cost leaves the picture to the next.
-    QString refused;
-    QByteArray tried;
-    for (const QByteArray& format : readingFormats(path)) {
-        // The same reader again would give the same answer.
-        if (!format.isEmpty() && format == tried)
-            continue;
-        QBuffer buffer(&*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
-        // Given a format, Qt's reader would take another one's by content when the format's own
-        // cannot read the picture, and bound it by the wrong format's rules.
-        reader.setAutoDetectImageFormat(format.isEmpty());
-        if (!reader.canRead())
-            continue;
-        tried = reader.format();
-        QSize size;
-        const QString why = refusal(reader, *bytes, &size);
-        if (!why.isEmpty()) {
-            if (refused.isEmpty())
-                refused = why;
-            continue;
-        }
+    QImage image;
+    useBoundedReader(path, *bytes, [&](QImageReader& reader, const QSize& size) {
         const QSize decoded = fitIn.isValid() ? size.boundedTo(fitIn) : size;
         if (decoded != size)
             reader.setScaledSize(decoded);
-        QImage image = reader.read();
+        image = reader.read();
         if (image.isNull())
-            continue;
+            return false;
         if (pictureSize)
             *pictureSize = size;
         // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
         if (image.width() > decoded.width() || image.height() > decoded.height())
             image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return image;
-    }
-    warnRefused(path, refused);
-    return QImage();
+        return true;
+    });
+    return image;
 }
 
 QImage File::ReadImage(const QString& path) { return ReadImage(path, QSize()); }
@@ -372,23 +385,7 @@ bool File::OpenMovie(QMovie& movie, const QString& path)
     std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
     if (!bytes)
         return false;
-    QString refused;
-    for (const QByteArray& format : readingFormats(path)) {
-        QBuffer buffer(&*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
-        // Given a format, Qt's reader would take another one's by content when the format's own
-        // cannot read the picture, and bound it by the wrong format's rules.
-        reader.setAutoDetectImageFormat(format.isEmpty());
-        if (!reader.canRead())
-            continue;
-        QSize size;
-        const QString why = refusal(reader, *bytes, &size);
-        if (!why.isEmpty()) {
-            if (refused.isEmpty())
-                refused = why;
-            continue;
-        }
+    return useBoundedReader(path, *bytes, [&](QImageReader& reader, const QSize&) {
         // The movie asks the same reader for every frame: a GIF's frames are drawn on the screen
         // checked, a WebP's on its canvas, and the other readers give their first picture again.
         auto* frames = new QBuffer(&movie);
@@ -396,9 +393,7 @@ bool File::OpenMovie(QMovie& movie, const QString& path)
         movie.setFormat(reader.format());
         movie.setDevice(frames);
         return true;
-    }
-    warnRefused(path, refused);
-    return false;
+    });
 }
 
 bool File::OpenSaveFile(QSaveFile& file)

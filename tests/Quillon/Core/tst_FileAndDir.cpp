@@ -264,13 +264,8 @@ void tst_FileAndDir::boundsWhatPicturesDecodeTo_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
 
-    // One bit a pixel: a file of a few kilobytes that decodes to 268 MB at the four bytes a pixel
-    // it is drawn with.
-    QImage huge(8193, 8193, QImage::Format_Mono);
-    huge.fill(0);
-    QTest::newRow("a PNG past the bound") << QStringLiteral("huge") << encodedImage(huge, "PNG");
-    // 35 bytes whose logical screen of 16000 x 16000 pixels the reader allocates.
-    const QByteArray screen = QByteArray::fromHex("474946383961803e803e800000000000ffffff2c00000000010001000002024401003b");
+    QTest::newRow("a PNG past the bound") << QStringLiteral("huge") << pngPastTheDecodeBound();
+    const QByteArray screen = gifWithScreen(16000, 16000);
     QTest::newRow("a GIF whose screen is past the bound") << QStringLiteral("huge") << screen;
     // The reader of the name's format reads nothing: the bound of that format does not apply.
     QTest::newRow("the GIF named as a PNG") << QStringLiteral("huge.png") << screen;

@@ -509,11 +509,10 @@ void tst_PublicControlFunc::pixmapIsReadOnlyFromRegularFiles()
 
 void tst_PublicControlFunc::pixmapsAreBounded()
 {
-    // One bit a pixel: a file of a few kilobytes that the pixmap would hold at 268 MB.
     const QString path = m_folder.filePath("huge.png");
-    QImage huge(8193, 8193, QImage::Format_Mono);
-    huge.fill(0);
-    QVERIFY(huge.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngPastTheDecodeBound()) > 0);
+    file.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/huge.png not decoded: it would take 268500996 bytes")));
     QVERIFY(kelui::QStringCovertPixmap(path).isNull());
 }

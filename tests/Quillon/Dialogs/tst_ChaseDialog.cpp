@@ -391,12 +391,10 @@ void tst_ChaseDialog::picturesAreBounded_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("frame");
 
-    // A one-pixel frame on a logical screen, which the reader allocates for every frame: 35 bytes.
-    const auto gif
-        = [](const char* screen) { return QByteArray::fromHex(QByteArray("474946383961") + screen + "800000000000ffffff2c00000000010001000002024401003b"); };
-    const QByteArray screenPastTheBound = gif("803e803e");
+    // The reader allocates the logical screen for every frame.
+    const QByteArray screenPastTheBound = gifWithScreen(16000, 16000);
     QTest::newRow("movie: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Movie << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
-    QTest::newRow("movie: GIF") << Kind::Movie << QStringLiteral("busy.gif") << gif("05000400") << QSize(5, 4);
+    QTest::newRow("movie: GIF") << Kind::Movie << QStringLiteral("busy.gif") << gifWithScreen(5, 4) << QSize(5, 4);
     QTest::newRow("movie: TGA, read as its name says") << Kind::Movie << QStringLiteral("busy.tga") << tgaPicture(5, 4, Qt::blue) << QSize(5, 4);
     QTest::newRow("image: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Image << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
 }

@@ -1,5 +1,7 @@
 #include "ComboBox/PathComboBox.h"
 #include "Dialogs/SnapShotDialog.h"
+#include "FileContent.h"
+#include "ImageBytes.h"
 
 #include <QDropEvent>
 #include <QImage>
@@ -112,11 +114,8 @@ void tst_SnapShotDialog::unreadableFileClearsPreview()
 void tst_SnapShotDialog::pictureThatDecodesPastTheBoundClearsPreview()
 {
     const QString picture = savePicture(m_dir, QStringLiteral("ok.png"), QSize(20, 20));
-    // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
     const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
-    QImage mono(8193, 8193, QImage::Format_Mono);
-    mono.fill(0);
-    QVERIFY(mono.save(huge));
+    QVERIFY(writeAll(huge, pngPastTheDecodeBound()));
 
     SnapShotDialog dialog;
     QSignalSpy previews(&dialog, &SnapShotDialog::SignalPreviewChanged);

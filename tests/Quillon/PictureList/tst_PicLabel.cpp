@@ -134,17 +134,6 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-// A one-pixel frame on a logical screen of width x height.
-QByteArray gifWithScreen(int width, int height)
-{
-    return "GIF89a" + littleEndian16(width) + littleEndian16(height)
-        + QByteArray::fromHex("800000"
-                              "000000ffffff"
-                              "2c000000000100010000"
-                              "0202440100"
-                              "3b");
-}
-
 // The header of a PNG and no pixels (an empty data chunk): enough for a reader to tell its size and pixel format.
 QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType)
 {
@@ -306,10 +295,7 @@ void tst_PicLabel::boundsThePlaceholder_data()
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("a picture") << filledPicture(QSize(8, 6), Qt::red) << QSize(8, 6);
-    // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
-    QImage huge(8193, 8193, QImage::Format_Mono);
-    huge.fill(0);
-    QTest::newRow("a picture past the bound") << encodedImage(huge, "PNG") << QSize();
+    QTest::newRow("a picture past the bound") << pngPastTheDecodeBound() << QSize();
     QTest::newRow("a PNG claiming 20000 x 20000") << pngHeader(20000, 20000, 8, 6) << QSize();
 }
 
@@ -379,9 +365,9 @@ void tst_PicLabel::boundsWhatIsDecoded_data()
 
     // Formats of Qt's further image plug-ins, bounded as the others are.
     QTest::newRow("TIFF") << picture << filledPicture(QSize(8, 6), Qt::green, "TIFF") << Outcome::Shown;
-    QImage wide(8193, 8193, QImage::Format_Mono);
-    wide.fill(0);
-    QTest::newRow("TIFF past the bound") << picture << encodedWith(wide, "TIFF", 1) << Outcome::Refused;
+    QImage mono(8193, 8193, QImage::Format_Mono);
+    mono.fill(0);
+    QTest::newRow("TIFF past the bound") << picture << encodedWith(mono, "TIFF", 1) << Outcome::Refused;
     QTest::newRow("WebP") << picture << filledPicture(QSize(8, 6), Qt::green, "WEBP") << Outcome::Shown;
     QTest::newRow("WebP claiming 16384 x 16384") << picture << webpHeader(16384, 16384) << Outcome::Refused;
     // A TGA has no mark of its own: only its name tells the reader.

@@ -2,6 +2,7 @@
 
 #include "CommonSkinLoading.h"
 #include "FileContent.h"
+#include "ImageBytes.h"
 #include "LayoutFixtures.h"
 #include "PublicControlFunc.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
@@ -209,11 +210,8 @@ private Q_SLOTS:
 
     void ownPicturesAreBounded()
     {
-        // One bit a pixel: a file of a few kilobytes that decodes to hundreds of megabytes.
         QTemporaryDir run;
-        QImage huge(8193, 8193, QImage::Format_Mono);
-        huge.fill(0);
-        QVERIFY(huge.save(run.filePath(QStringLiteral("Cut_2_4.png"))));
+        QVERIFY(writeAll(run.filePath(QStringLiteral("Cut_2_4.png")), pngPastTheDecodeBound()));
         kelui::SetTargetPath(run.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/Cut_2_4.png not decoded: ")));
         SelectCutNum popup(m_manager.get());
