@@ -11,7 +11,9 @@
 
 class QFile;
 class QImage;
+class QMovie;
 class QSaveFile;
+class QSize;
 
 namespace kelui {
 
@@ -20,8 +22,14 @@ class QUILLON_EXPORT File {
 public:
     /** The cap for documents: XML stores, style sheets, translations, pages, settings, certificates. */
     static constexpr qint64 DocumentLimit = 4 * 1024 * 1024;
-    /** The cap for pictures. */
+    /** The cap for picture files. */
     static constexpr qint64 PictureLimit = 64 * 1024 * 1024;
+    /**
+     * The cap for what one picture decodes to. Readers decode the whole picture before it is
+     * scaled, at four bytes a pixel or more (eight for 16-bit colour): 128 MiB takes an 8K capture
+     * (7680 × 4320) and keeps a file of a few bytes from costing gigabytes.
+     */
+    static constexpr qint64 DecodedPictureLimit = qint64(128) * 1024 * 1024;
 
     /**
      * The file's bytes as Latin-1 text up to the first zero byte, read as ReadRegular() reads with
@@ -54,9 +62,22 @@ public:
 
     /**
      * The picture in the file, read as ReadRegular() reads with PictureLimit and decoded by its
-     * content, or else as the file name's suffix says; a null image when it cannot be read or decoded.
+     * content, or else as the file name's suffix says, when what the reader says it will decode
+     * costs at most DecodedPictureLimit; a null image when it cannot be read or decoded, and a
+     * warning when it costs more or its cost cannot be told before decoding it (a drawing holding
+     * pictures, a picture whose frames or entries are pictures of their own sizes). With a valid
+     * @p fitIn the picture is decoded at no more than that size in either direction, never larger
+     * than it is. @p pictureSize, when given, receives the picture's own size, or an invalid size.
      */
+    static QImage ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize = nullptr);
     static QImage ReadImage(const QString& path);
+
+    /**
+     * Gives @p movie the frames of the file, read as ReadImage() reads, when each frame it decodes
+     * costs at most DecodedPictureLimit; false, and the movie left as it was, otherwise. The frames
+     * are read from memory, in a buffer the movie owns.
+     */
+    static bool OpenMovie(QMovie& movie, const QString& path);
 
     /**
      * Opens @p file for writing when its name names nothing or a regular file, directly or through

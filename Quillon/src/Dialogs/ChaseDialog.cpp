@@ -2,7 +2,6 @@
 
 #include "Core/File.h"
 
-#include <QBuffer>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QImage>
@@ -146,15 +145,14 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
     setConfirmButtonVisible(false);
     setCancelButtonVisible(bShowCancel);
 
-    // A file on disk is read once, as every file is read, and the frames come from memory: a movie
-    // on the path would open it the waiting way and read a device without end. Resources are safe.
+    // A file on disk is read once, as every picture is, its frames are bounded and come from memory:
+    // a movie on the path would open it the waiting way, read a device without end and decode frames
+    // of any size. Resources are safe.
     auto* movie = new QMovie(this);
     if (moviePath.startsWith(QLatin1Char(':'))) {
         movie->setFileName(moviePath);
     } else {
-        auto* frames = new QBuffer(movie);
-        frames->setData(File::ReadRegular(moviePath, File::PictureLimit).value_or(QByteArray()));
-        movie->setDevice(frames);
+        File::OpenMovie(*movie, moviePath);
     }
     m_pLabelMovie->setMovie(movie);
     movie->start();

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void imageDialogIsTranslucentWithOptionalTitle();
     void movieIsReadOnlyFromRegularFiles_data();
     void movieIsReadOnlyFromRegularFiles();
+    void picturesAreBounded_data();
+    void picturesAreBounded();
 };
 
 void tst_ChaseDialog::stopRequestsEndRun_data()
@@ -378,6 +382,46 @@ void tst_ChaseDialog::movieIsReadOnlyFromRegularFiles()
     QVERIFY(movie);
     QCOMPARE(movie->isValid(), read);
     QCOMPARE(movie->currentImage().size(), read ? QSize(5, 4) : QSize(0, 0));
+}
+
+void tst_ChaseDialog::picturesAreBounded_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("frame");
+
+    // The reader allocates the logical screen for every frame.
+    const QByteArray screenPastTheBound = gifWithScreen(16000, 16000);
+    QTest::newRow("movie: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Movie << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
+    QTest::newRow("movie: GIF") << Kind::Movie << QStringLiteral("busy.gif") << gifWithScreen(5, 4) << QSize(5, 4);
+    QTest::newRow("movie: TGA, read as its name says") << Kind::Movie << QStringLiteral("busy.tga") << tgaPicture(5, 4, Qt::blue) << QSize(5, 4);
+    QTest::newRow("image: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Image << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
+}
+
+void tst_ChaseDialog::picturesAreBounded()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, frame);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    if (!frame.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/%1 not decoded: it would take \\d+ bytes").arg(fileName)));
+    if (kind == Kind::Image) {
+        ChaseImageDialog dialog(nullptr, path);
+        return;
+    }
+    ChaseDialog dialog(nullptr, path);
+    const QMovie* movie = dialog.findChild<QMovie*>();
+    QVERIFY(movie);
+    QCOMPARE(movie->isValid(), frame.isValid());
+    QCOMPARE(movie->currentImage().size(), frame.isValid() ? frame : QSize(0, 0));
 }
 
 QTEST_MAIN(tst_ChaseDialog)
