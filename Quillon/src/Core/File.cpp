@@ -310,7 +310,7 @@ namespace {
     QList<QByteArray> readingFormats(const QString& path)
     {
         QList<QByteArray> formats { QByteArray() };
-        const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+        const QByteArray suffix = path.isEmpty() ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1();
         if (!suffix.isEmpty())
             formats.append(suffix);
         return formats;
@@ -320,11 +320,11 @@ namespace {
     // will decode it within the bound, until use(reader, picture size) answers true. Each reader is
     // bounded on its own: one that cannot tell its cost leaves the picture to the next. The first
     // refusal is warned of when no reader served.
-    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use)
+    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use, const QList<QByteArray>& formats)
     {
         QString refused;
         QByteArray tried;
-        for (const QByteArray& format : readingFormats(path)) {
+        for (const QByteArray& format : formats) {
             // The same reader again would give the same answer.
             if (!format.isEmpty() && format == tried)
                 continue;
@@ -351,6 +351,34 @@ namespace {
         return false;
     }
 
+    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use)
+    {
+        return useBoundedReader(path, bytes, use, readingFormats(path));
+    }
+
+    QImage decodeBounded(QByteArray& bytes, const QString& name, const QList<QByteArray>& formats, const QSize& fitIn, QSize* pictureSize)
+    {
+        QImage image;
+        useBoundedReader(
+            name, bytes,
+            [&](QImageReader& reader, const QSize& size) {
+                const QSize decoded = fitIn.isValid() ? size.boundedTo(fitIn) : size;
+                if (decoded != size)
+                    reader.setScaledSize(decoded);
+                image = reader.read();
+                if (image.isNull())
+                    return false;
+                if (pictureSize)
+                    *pictureSize = size;
+                // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
+                if (image.width() > decoded.width() || image.height() > decoded.height())
+                    image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                return true;
+            },
+            formats);
+        return image;
+    }
+
 }
 
 QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize)
@@ -360,25 +388,19 @@ QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSi
     std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
     if (!bytes)
         return QImage();
-    QImage image;
-    useBoundedReader(path, *bytes, [&](QImageReader& reader, const QSize& size) {
-        const QSize decoded = fitIn.isValid() ? size.boundedTo(fitIn) : size;
-        if (decoded != size)
-            reader.setScaledSize(decoded);
-        image = reader.read();
-        if (image.isNull())
-            return false;
-        if (pictureSize)
-            *pictureSize = size;
-        // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
-        if (image.width() > decoded.width() || image.height() > decoded.height())
-            image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return true;
-    });
-    return image;
+    return decodeBounded(*bytes, path, readingFormats(path), fitIn, pictureSize);
 }
 
 QImage File::ReadImage(const QString& path) { return ReadImage(path, QSize()); }
+
+QImage File::DecodeImage(QByteArray bytes, const QString& origin)
+{
+    if (bytes.size() > PictureLimit) {
+        warnRefused(origin, QStringLiteral("it holds more than %1 bytes").arg(PictureLimit));
+        return QImage();
+    }
+    return decodeBounded(bytes, origin, { QByteArray() }, QSize(), nullptr);
+}
 
 bool File::OpenMovie(QMovie& movie, const QString& path)
 {

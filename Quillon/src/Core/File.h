@@ -73,6 +73,13 @@ public:
     static QImage ReadImage(const QString& path);
 
     /**
+     * The picture in @p bytes, decoded as ReadImage() decodes a file's bytes, by content only: for
+     * pictures that come from elsewhere than a file (a server's reply). @p origin names them in
+     * the warning.
+     */
+    static QImage DecodeImage(QByteArray bytes, const QString& origin);
+
+    /**
      * Gives @p movie the frames of the file, read as ReadImage() reads, when each frame it decodes
      * costs at most DecodedPictureLimit; false, and the movie left as it was, otherwise. The frames
      * are read from memory, in a buffer the movie owns.
