@@ -217,9 +217,59 @@ void finishStep(ChaseDialog* dialog)
     dialog->OnImmediatelyStopChase();
 }
 
-// The calls of the view that emit a signal its owner handles, and then may go on.
+// A view of 40 numbered rows in a window that deletes itself when closed.
+template <typename View, typename... Arguments> View* filledViewInWindow(kelui::TreeViewModel& source, QPointer<QWidget>& window, Arguments&... arguments)
+{
+    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+    window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(400, 300);
+    auto* view = new View(arguments..., window);
+    view->SetSourceModel(&source);
+    view->resize(400, 300);
+    view->StartSearch();
+    view->AddTopLevelItems(numberedRows(40));
+    view->EndSearch();
+    window->show();
+    return view;
+}
+
+// The calls of the view that emit a signal its owner handles, and then may go on; three of them wait.
 enum class Entry { FilterByTextgroup, FilterByCustomStr, ResetFilter, EndSearch, Resize, OkButton, Sort, Paging, AttachByOwner };
 enum class Emitted { ModelChanged, ColumnWidth };
+
+void call(CFilterTreeView* view, Entry entry)
+{
+    switch (entry) {
+    case Entry::FilterByTextgroup:
+        view->StartFilterByTextgroup({ {}, { QStringLiteral("ODD") } }, { true, false });
+        break;
+    case Entry::FilterByCustomStr:
+        view->StartFilterByCustomStr(QStringLiteral("odd"));
+        break;
+    case Entry::ResetFilter:
+        view->ResetFilterModel();
+        break;
+    case Entry::EndSearch:
+        view->EndSearch();
+        break;
+    case Entry::Resize:
+        view->OnSignalResizeChanged();
+        break;
+    case Entry::OkButton:
+        view->OnSignalOkBtnClick();
+        break;
+    case Entry::Sort:
+        view->SetAscendingOrder(0);
+        break;
+    case Entry::Paging:
+        view->DoPaging();
+        break;
+    case Entry::AttachByOwner:
+        view->OnSignalStartFiltering(false);
+        break;
+    }
+}
 }
 
 Q_DECLARE_METATYPE(StepEntry)
@@ -720,16 +770,16 @@ void tst_CFilterTreeView::sourceDestroyedFirstIsForgotten()
 
 void tst_CFilterTreeView::sourceDestroyedDuringAStepIsForgotten_data()
 {
-    QTest::addColumn<StepEntry>("entry");
-    QTest::newRow("filter") << StepEntry::Filter;
-    QTest::newRow("resize") << StepEntry::Resize;
-    QTest::newRow("ok button") << StepEntry::OkButton;
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("filter") << Entry::FilterByCustomStr;
+    QTest::newRow("resize") << Entry::Resize;
+    QTest::newRow("ok button") << Entry::OkButton;
 }
 
 // The rows numbered after the step are gone: the view says so as DoPaging() does, and goes on.
 void tst_CFilterTreeView::sourceDestroyedDuringAStepIsForgotten()
 {
-    QFETCH(StepEntry, entry);
+    QFETCH(Entry, entry);
 
     auto* source = new kelui::TreeViewModel;
     source->setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
@@ -746,16 +796,11 @@ void tst_CFilterTreeView::sourceDestroyedDuringAStepIsForgotten()
     });
 
     QTest::ignoreMessage(QtWarningMsg, "CFilterTreeView::DoPaging: no source model; SetSourceModel comes first");
-    if (entry == StepEntry::Filter)
-        view.StartFilterByCustomStr(QStringLiteral("odd"));
-    else if (entry == StepEntry::Resize)
-        view.OnSignalResizeChanged();
-    else
-        view.OnSignalOkBtnClick();
+    call(&view, entry);
     QCOMPARE(answerer.runs, 1);
     // The filter's reset reported before its step.
-    QCOMPARE(modelSpy.count(), entry == StepEntry::Filter ? 1 : 0);
-    QCOMPARE(widthSpy.count(), entry == StepEntry::Filter ? 2 : 1);
+    QCOMPARE(modelSpy.count(), entry == Entry::FilterByCustomStr ? 1 : 0);
+    QCOMPARE(widthSpy.count(), entry == Entry::FilterByCustomStr ? 2 : 1);
     QCOMPARE(view.model(), pageModel);
     QCOMPARE(pageModel->rowCount(), 0);
 }
@@ -781,18 +826,9 @@ void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
     QFETCH(Deletion, deletion);
 
     kelui::TreeViewModel source;
-    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
-    QPointer<QWidget> window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(400, 300);
+    QPointer<QWidget> window;
     HeldPool pool;
-    auto* view = new PoolReleasingView(pool, window);
-    view->SetSourceModel(&source);
-    view->resize(400, 300);
-    view->StartSearch();
-    view->AddTopLevelItems(numberedRows(40));
-    view->EndSearch();
-    window->show();
+    auto* view = filledViewInWindow<PoolReleasingView>(source, window, pool);
     QPointer<CFilterTreeView> alive = view;
 
     QPointer<ChaseDialog> shown;
@@ -811,18 +847,7 @@ void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
     pool.Hold();
     {
         const WaitDeadline deadline("the step of a view deleted during it");
-        switch (entry) {
-        case StepEntry::Filter:
-        case StepEntry::DeferredOkButton:
-            view->StartFilterByCustomStr(QStringLiteral("odd"));
-            break;
-        case StepEntry::Resize:
-            view->OnSignalResizeChanged();
-            break;
-        case StepEntry::OkButton:
-            view->OnSignalOkBtnClick();
-            break;
-        }
+        call(view, entry == StepEntry::Resize ? Entry::Resize : entry == StepEntry::OkButton ? Entry::OkButton : Entry::FilterByCustomStr);
     }
     pool.Release();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
@@ -898,17 +923,8 @@ void tst_CFilterTreeView::deletedBelowItsSignalIsLeftAlone()
     QFETCH(int, level);
 
     kelui::TreeViewModel source;
-    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
-    QPointer<QWidget> window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(400, 300);
-    auto* view = new CFilterTreeView(window);
-    view->SetSourceModel(&source);
-    view->resize(400, 300);
-    view->StartSearch();
-    view->AddTopLevelItems(numberedRows(40));
-    view->EndSearch();
-    window->show();
+    QPointer<QWidget> window;
+    auto* view = filledViewInWindow<CFilterTreeView>(source, window);
     const QPointer<CFilterTreeView> alive = view;
     if (entry == Entry::AttachByOwner)
         view->OnSignalStartFiltering(true);
@@ -945,35 +961,7 @@ void tst_CFilterTreeView::deletedBelowItsSignalIsLeftAlone()
 
     {
         const WaitDeadline deadline("a call whose view is deleted below its signal");
-        switch (entry) {
-        case Entry::FilterByTextgroup:
-            view->StartFilterByTextgroup({ {}, { QStringLiteral("ODD") } }, { true, false });
-            break;
-        case Entry::FilterByCustomStr:
-            view->StartFilterByCustomStr(QStringLiteral("odd"));
-            break;
-        case Entry::ResetFilter:
-            view->ResetFilterModel();
-            break;
-        case Entry::EndSearch:
-            view->EndSearch();
-            break;
-        case Entry::Resize:
-            view->OnSignalResizeChanged();
-            break;
-        case Entry::OkButton:
-            view->OnSignalOkBtnClick();
-            break;
-        case Entry::Sort:
-            view->SetAscendingOrder(0);
-            break;
-        case Entry::Paging:
-            view->DoPaging();
-            break;
-        case Entry::AttachByOwner:
-            view->OnSignalStartFiltering(false);
-            break;
-        }
+        call(view, entry);
     }
     QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
 
