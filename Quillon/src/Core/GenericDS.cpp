@@ -5,7 +5,6 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -505,13 +504,7 @@ bool GenericDS::SaveXML(const QString& path)
         qCWarning(lcQuillonCore, "Cannot write %s: elements nested deeper than %d levels", qUtf8Printable(path), kMaxNesting);
         return false;
     }
-    const QByteArray content = serialise(m_document->dom);
-    QSaveFile file(path);
-    if (!File::OpenSaveFile(file) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
-    return true;
+    return File::Save(path, serialise(m_document->dom));
 }
 
 bool GenericDS::CreateASRoot(const QString& name)
