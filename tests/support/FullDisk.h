@@ -127,6 +127,34 @@ inline QByteArray runInChild(const ChildSettings& settings, const std::function<
     return report;
 }
 
+// While it lives, files of the test's own process cannot grow past the limit, for work that cannot
+// run in a child (a web view's threads would not survive the fork). Every thread is bound by it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(bytes);
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved {};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_set = false;
+};
+
 // Fills the file system of the folder with a file of filler until it takes no more.
 inline bool fillUp(const QString& folder)
 {

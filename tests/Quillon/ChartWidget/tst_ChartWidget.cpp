@@ -2,6 +2,7 @@
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
 #include "Core/File.h"
+#include "FullDisk.h"
 #include "PublicControlFunc.h"
 #include "SpecialFiles.h"
 
@@ -184,6 +185,7 @@ private Q_SLOTS:
     void pagesShortenLongLabelsByHalves();
 
     void exportsTheWindow();
+    void fullDiskKeepsTheDataFileAndThePicture();
     void hostForwardsByDataKind();
 
 private:
@@ -690,6 +692,37 @@ void tst_ChartWidget::exportsTheWindow()
     kept.close();
     QVERIFY(!chart->ExportChart(unknown));
     QCOMPARE(readFile(unknown), QByteArray("kept"));
+}
+
+void tst_ChartWidget::fullDiskKeepsTheDataFileAndThePicture()
+{
+    auto chart = makeWidget(Widget::SingleSeries);
+    QVERIFY(chart->Init());
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    show(*chart, Widget::SingleSeries, 1, singleSeries());
+    QTRY_COMPARE_WITH_TIMEOUT(report(shownView(*chart)).value(QStringLiteral("chart")).toMap().value(QStringLiteral("columns")).toInt(), 3, kPageTimeout);
+    const QString data = webFolder() + QStringLiteral("Column3D.xml");
+    const QByteArray document = readFile(data);
+    QVERIFY(!document.isEmpty());
+    const QString picture = m_run->filePath(QStringLiteral("chart.png"));
+    QVERIFY(chart->ExportChart(picture));
+    const QByteArray drawn = readFile(picture);
+
+    Statistics other = singleSeries();
+    other.values[5] = 40;
+    bool exported = true;
+    {
+        const FileSizeLimit full(0);
+        QVERIFY(full.isSet());
+        show(*chart, Widget::SingleSeries, 1, other);
+        exported = chart->ExportChart(picture);
+    }
+    QVERIFY(!exported);
+    QCOMPARE(readFile(data), document);
+    QCOMPARE(readFile(picture), drawn);
+    QCOMPARE(QDir(webFolder()).entryList({ QStringLiteral("Column3D.xml*") }), QStringList { QStringLiteral("Column3D.xml") });
+    QCOMPARE(QDir(m_run->path()).entryList({ QStringLiteral("chart.png*") }), QStringList { QStringLiteral("chart.png") });
 }
 
 void tst_ChartWidget::hostForwardsByDataKind()

@@ -1,6 +1,7 @@
 #include "ShareTools/ShareTools.h"
 
 #include "Core/File.h"
+#include "FullDisk.h"
 #include "SpecialFiles.h"
 
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_ShareTools : public QObject {
     Q_OBJECT
@@ -309,19 +307,16 @@ void tst_ShareTools::failedSaveKeepsOldContent()
     file.write(QByteArray("old content"));
     file.close();
 
-    // A file-size limit below the new content makes the write fail part way, as a full disk would.
-    rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = rlim_t(room);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
     QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
     QTest::ignoreMessage(QtDebugMsg, " Write Failure !");
-    const bool savedAnyway = ShareTools::saveFileContent(path, QByteArray(size, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool savedAnyway = true;
+    {
+        // A file-size limit below the new content makes the write fail part way, as a full disk would.
+        const FileSizeLimit limit(room);
+        QVERIFY(limit.isSet());
+        savedAnyway = ShareTools::saveFileContent(path, QByteArray(size, 'n'));
+    }
 
     QVERIFY(!savedAnyway);
     QVERIFY(file.open(QIODevice::ReadOnly));
