@@ -47,7 +47,7 @@ inline QByteArray setUp(const ChildSettings& settings)
         __user_cap_data_struct data[2] {};
         if (::syscall(SYS_capget, &header, data) != 0)
             return "set-up failed: capget";
-        for (int capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER }) {
+        for (int capability : { CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER }) {
             data[capability / 32].effective &= ~(1u << (capability % 32));
             data[capability / 32].permitted &= ~(1u << (capability % 32));
         }

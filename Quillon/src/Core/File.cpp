@@ -281,8 +281,10 @@ namespace {
 
         bool openFolder(const Location& location);
         bool createFile();
-        bool replace(const struct stat& old);
-        bool rewriteInPlace(const struct stat& old);
+        enum class InPlace { Done, Failed, NoReservation };
+        bool replace(const struct stat& old, bool inPlaceForOwner);
+        bool inPlace(const struct stat& old, bool replaceWithoutReservation);
+        InPlace rewriteInPlace(const struct stat& old);
         bool fail(int error, const QByteArray& temporaryName)
         {
             ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
@@ -330,8 +332,8 @@ namespace {
             return refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
         // Replaced, the file would leave its other names holding the old content.
         if (old.st_nlink > 1)
-            return rewriteInPlace(old);
-        return replace(old);
+            return inPlace(old, true);
+        return replace(old, true);
     }
 
     bool Saving::openFolder(const Location& location)
@@ -369,17 +371,26 @@ namespace {
         if (errno != EINVAL && errno != ENOSYS)
             return fail(errno, temporaryName);
 #endif
-        if (::linkat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), 0) != 0) {
-            const int error = errno;
+        if (::linkat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), 0) == 0) {
             ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            return error == EEXIST ? changed() : failed(error);
+        } else if (errno == EEXIST) {
+            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
+            return changed();
+        } else {
+            // A file system without links either: the name is checked as close to the rename as it gets.
+            struct stat there { };
+            if (::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+                ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
+                return changed();
+            }
+            if (::renameat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData()) != 0)
+                return fail(errno, temporaryName);
         }
-        ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
         ::fsync(m_folder.get());
         return true;
     }
 
-    bool Saving::replace(const struct stat& old)
+    bool Saving::replace(const struct stat& old, bool inPlaceForOwner)
     {
         QByteArray temporaryName;
         Descriptor file(createTemporary(m_folder.get(), m_name, 0600, temporaryName));
@@ -387,13 +398,14 @@ namespace {
             const int error = errno;
             // A folder that takes no new file still lets a writable file be rewritten.
             if (error == EACCES || error == EPERM)
-                return rewriteInPlace(old);
+                return inPlace(old, false);
             return refuse(File::SaveStep::Writing, QStringLiteral("cannot be written beside: ") + systemError(error));
         }
-        // Owner and group first: changing them clears the set-user and set-group bits.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        // Owner and group first: changing them clears the set-user and set-group bits. A file
+        // whose owner this user cannot give away is rewritten in place where it can be.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(file.get(), old.st_uid, old.st_gid) != 0 && inPlaceForOwner) {
             ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            return rewriteInPlace(old);
+            return inPlace(old, true);
         }
         // The mode as it is, not as Qt's permission flags would rebuild it for the administrator.
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
@@ -430,28 +442,57 @@ namespace {
         return true;
     }
 
-    bool Saving::rewriteInPlace(const struct stat& old)
+    bool Saving::inPlace(const struct stat& old, bool replaceWithoutReservation)
+    {
+        switch (rewriteInPlace(old)) {
+        case InPlace::Done:
+            return true;
+        case InPlace::Failed:
+            return false;
+        case InPlace::NoReservation:
+            break;
+        }
+        // Where no room can be reserved, a link or the owner is rather lost than the old content.
+        if (replaceWithoutReservation)
+            return replace(old, false);
+        return refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: its file system reserves no room"));
+    }
+
+    Saving::InPlace Saving::rewriteInPlace(const struct stat& old)
     {
         Descriptor file(::openat(m_folder.get(), m_name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file)
-            return refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
+        if (!file) {
+            refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
+            return InPlace::Failed;
+        }
         struct stat opened { };
-        if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, old))
-            return changed();
+        if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, old)) {
+            changed();
+            return InPlace::Failed;
+        }
         // Written over, the old content is gone with the first byte: only a write the disk cannot
         // refuse half way is begun, with its room reserved and within the process's size limit.
         rlimit limit {};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(m_bytes.size()) > limit.rlim_cur)
-            return refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(EFBIG));
-        if (!m_bytes.isEmpty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(m_bytes.size())) != 0)
-            return refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(errno));
-        if (const int error = writeAll(file.get(), m_bytes))
-            return failed(error);
-        if (::ftruncate(file.get(), off_t(m_bytes.size())) != 0)
-            return failed(errno);
-        if (const int error = finish(file))
-            return failed(error);
-        return true;
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(m_bytes.size()) > limit.rlim_cur) {
+            refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(EFBIG));
+            return InPlace::Failed;
+        }
+        if (!m_bytes.isEmpty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(m_bytes.size())) != 0) {
+            if (errno == EOPNOTSUPP || errno == ENOSYS)
+                return InPlace::NoReservation;
+            refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(errno));
+            return InPlace::Failed;
+        }
+        int error = writeAll(file.get(), m_bytes);
+        if (!error && ::ftruncate(file.get(), off_t(m_bytes.size())) != 0)
+            error = errno;
+        if (!error)
+            error = finish(file);
+        if (error) {
+            failed(error);
+            return InPlace::Failed;
+        }
+        return InPlace::Done;
     }
 
 }

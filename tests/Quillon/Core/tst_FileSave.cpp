@@ -73,6 +73,7 @@ private Q_SLOTS:
     void keepsPermissions_data();
     void keepsPermissions();
     void keepsOtherHardLinks();
+    void keepsAnOwnerItCannotGiveTheFileTo();
     void rewritesInPlaceWhereTheFolderTakesNoNewFile_data();
     void rewritesInPlaceWhereTheFolderTakesNoNewFile();
     void fullDiskKeepsTheOldFile_data();
@@ -212,6 +213,28 @@ void tst_FileSave::keepsOtherHardLinks()
     QCOMPARE(int(after.st_mode & 07777), 0640);
     QCOMPARE(contentOf(path("second-name.xml")), QByteArray("short"));
     QCOMPARE(listing(m_dir->path()), QByteArray("Setup.xml,second-name.xml"));
+}
+
+void tst_FileSave::keepsAnOwnerItCannotGiveTheFileTo()
+{
+    if (::geteuid() != 0)
+        QSKIP("A file of another user needs the administrator to make.");
+    const QString file = path("Setup.xml");
+    QVERIFY(writeAll(file, oldContent));
+    constexpr uid_t other = 65534;
+    QCOMPARE(::chown(QFile::encodeName(file).constData(), other, other), 0);
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    const ino_t inode = statusOf(file).st_ino;
+    ChildSettings settings;
+    settings.boundByPermissions = true;
+    const QByteArray answer = runInChild(settings, [&] {
+        const bool saved = File::Save(file, newContent);
+        const struct stat after = statusOf(file);
+        return QByteArray(saved ? "saved" : "refused") + (contentOf(file) == newContent ? ", new content" : ", old content")
+            + (after.st_ino == inode ? ", same file" : ", another file") + (after.st_uid == other && after.st_gid == other ? ", same owner" : ", another owner")
+            + "; " + listing(m_dir->path());
+    });
+    QCOMPARE(answer, QByteArray("saved, new content, same file, same owner; Setup.xml"));
 }
 
 void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile_data()
