@@ -241,17 +241,22 @@ namespace {
         return real;
     }
 
-    // A new file beside the one it is to replace, named after it, that nobody else has opened.
+    // A new file beside the one it is to replace, named after it, that nobody else has opened; its
+    // name is empty when none could be made.
     int createTemporary(int folder, const QByteArray& name, mode_t mode, QByteArray& temporaryName)
     {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temporaryName = name + '.';
+            QByteArray candidate = name + '.';
             for (int i = 0; i < 6; ++i)
-                temporaryName += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            const int descriptor = ::openat(folder, temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            if (descriptor >= 0 || errno != EEXIST)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            const int descriptor = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (descriptor >= 0) {
+                temporaryName = candidate;
                 return descriptor;
+            }
+            if (errno != EEXIST)
+                return -1;
         }
         errno = EEXIST;
         return -1;
@@ -285,10 +290,28 @@ namespace {
         bool replace(const struct stat& old, bool inPlaceForOwner);
         bool inPlace(const struct stat& old, bool replaceWithoutReservation);
         InPlace rewriteInPlace(const struct stat& old);
-        bool fail(int error, const QByteArray& temporaryName)
+        bool fillTemporary(Descriptor& file);
+        bool renameAfterCheck(const struct stat* old);
+        void dropTemporary()
         {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
+            if (!m_temporaryName.isEmpty())
+                ::unlinkat(m_folder.get(), m_temporaryName.constData(), 0);
+            m_temporaryName.clear();
+        }
+        bool fail(int error)
+        {
+            dropTemporary();
             return failed(error);
+        }
+        bool changedMeanwhile()
+        {
+            dropTemporary();
+            return changed();
+        }
+        bool installed()
+        {
+            ::fsync(m_folder.get());
+            return true;
         }
 
         const QString& m_path;
@@ -296,6 +319,7 @@ namespace {
         File::SaveStep* m_failedStep;
         Descriptor m_folder;
         QByteArray m_name;
+        QByteArray m_temporaryName;
     };
 
     bool Saving::run()
@@ -349,51 +373,34 @@ namespace {
 
     bool Saving::createFile()
     {
-        QByteArray temporaryName;
         // Made with the permissions any new file of the process gets.
-        Descriptor file(createTemporary(m_folder.get(), m_name, 0666, temporaryName));
+        Descriptor file(createTemporary(m_folder.get(), m_name, 0666, m_temporaryName));
         if (!file)
             return refuse(File::SaveStep::Opening, QStringLiteral("cannot be made: ") + systemError(errno));
-        if (const int error = writeAll(file.get(), m_bytes))
-            return fail(error, temporaryName);
-        if (const int error = finish(file))
-            return fail(error, temporaryName);
+        if (!fillTemporary(file))
+            return false;
+            // Whatever appeared under the name meanwhile was never looked at: it stays.
 #ifdef RENAME_NOREPLACE
-        // Whatever appeared under the name meanwhile was never looked at: it stays.
-        if (::renameat2(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_NOREPLACE) == 0) {
-            ::fsync(m_folder.get());
-            return true;
-        }
-        if (errno == EEXIST) {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            return changed();
-        }
+        if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_NOREPLACE) == 0)
+            return installed();
+        if (errno == EEXIST)
+            return changedMeanwhile();
         if (errno != EINVAL && errno != ENOSYS)
-            return fail(errno, temporaryName);
+            return fail(errno);
 #endif
-        if (::linkat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), 0) == 0) {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-        } else if (errno == EEXIST) {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            return changed();
-        } else {
-            // A file system without links either: the name is checked as close to the rename as it gets.
-            struct stat there { };
-            if (::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
-                ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-                return changed();
-            }
-            if (::renameat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData()) != 0)
-                return fail(errno, temporaryName);
+        // A link takes a free name only, as that rename does.
+        if (::linkat(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), 0) == 0) {
+            dropTemporary();
+            return installed();
         }
-        ::fsync(m_folder.get());
-        return true;
+        if (errno == EEXIST)
+            return changedMeanwhile();
+        return renameAfterCheck(nullptr);
     }
 
     bool Saving::replace(const struct stat& old, bool inPlaceForOwner)
     {
-        QByteArray temporaryName;
-        Descriptor file(createTemporary(m_folder.get(), m_name, 0600, temporaryName));
+        Descriptor file(createTemporary(m_folder.get(), m_name, 0600, m_temporaryName));
         if (!file) {
             const int error = errno;
             // A folder that takes no new file still lets a writable file be rewritten.
@@ -404,42 +411,52 @@ namespace {
         // Owner and group first: changing them clears the set-user and set-group bits. A file
         // whose owner this user cannot give away is rewritten in place where it can be.
         if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(file.get(), old.st_uid, old.st_gid) != 0 && inPlaceForOwner) {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
+            dropTemporary();
             return inPlace(old, true);
         }
         // The mode as it is, not as Qt's permission flags would rebuild it for the administrator.
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
-            return fail(errno, temporaryName);
-        if (const int error = writeAll(file.get(), m_bytes))
-            return fail(error, temporaryName);
-        if (const int error = finish(file))
-            return fail(error, temporaryName);
+            return fail(errno);
+        if (!fillTemporary(file))
+            return false;
 #ifdef RENAME_EXCHANGE
         // Exchanged, not renamed over: what comes out is checked to be the file that was looked at,
         // and put back when it is not.
-        if (::renameat2(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE) == 0) {
+        if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE) == 0) {
             struct stat out { };
-            if (::fstatat(m_folder.get(), temporaryName.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(out, old)) {
-                ::renameat2(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE);
-                ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-                return changed();
+            if (::fstatat(m_folder.get(), m_temporaryName.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(out, old)) {
+                ::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE);
+                return changedMeanwhile();
             }
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            ::fsync(m_folder.get());
-            return true;
+            dropTemporary();
+            return installed();
         }
         if (errno != EINVAL && errno != ENOSYS)
-            return fail(errno, temporaryName);
+            return fail(errno);
 #endif
+        return renameAfterCheck(&old);
+    }
+
+    bool Saving::fillTemporary(Descriptor& file)
+    {
+        int error = writeAll(file.get(), m_bytes);
+        if (!error)
+            error = finish(file);
+        return !error || fail(error);
+    }
+
+    // Where the file system has no way to rename atomically on a condition, the name is checked as
+    // close to the rename as it gets: it must still hold the old file, or nothing for a new one.
+    bool Saving::renameAfterCheck(const struct stat* old)
+    {
         struct stat there { };
-        if (::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, old)) {
-            ::unlinkat(m_folder.get(), temporaryName.constData(), 0);
-            return changed();
-        }
-        if (::renameat(m_folder.get(), temporaryName.constData(), m_folder.get(), m_name.constData()) != 0)
-            return fail(errno, temporaryName);
-        ::fsync(m_folder.get());
-        return true;
+        const bool taken = ::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+        if (old ? !taken || !sameFile(there, *old) : taken)
+            return changedMeanwhile();
+        if (::renameat(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData()) != 0)
+            return fail(errno);
+        m_temporaryName.clear();
+        return installed();
     }
 
     bool Saving::inPlace(const struct stat& old, bool replaceWithoutReservation)

@@ -190,6 +190,7 @@ private Q_SLOTS:
 
 private:
     QString webFolder() const { return m_run->path() + QStringLiteral("/Web/"); }
+    void showColumnChartWindow(std::unique_ptr<StatisticChartWidget>& chart);
 
     std::unique_ptr<QTemporaryDir> m_run;
 };
@@ -663,14 +664,23 @@ void tst_ChartWidget::pagesShortenLongLabelsByHalves()
     QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
 }
 
-void tst_ChartWidget::exportsTheWindow()
+// A single-series column chart in a window of its own, once its page has drawn it.
+void tst_ChartWidget::showColumnChartWindow(std::unique_ptr<StatisticChartWidget>& chart)
 {
-    auto chart = makeWidget(Widget::SingleSeries);
+    chart = makeWidget(Widget::SingleSeries);
     QVERIFY(chart->Init());
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
     show(*chart, Widget::SingleSeries, 1, singleSeries());
     QTRY_COMPARE_WITH_TIMEOUT(report(shownView(*chart)).value(QStringLiteral("chart")).toMap().value(QStringLiteral("columns")).toInt(), 3, kPageTimeout);
+}
+
+void tst_ChartWidget::exportsTheWindow()
+{
+    std::unique_ptr<StatisticChartWidget> chart;
+    showColumnChartWindow(chart);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(!chart->ExportChart(QString()));
 
@@ -696,12 +706,10 @@ void tst_ChartWidget::exportsTheWindow()
 
 void tst_ChartWidget::fullDiskKeepsTheDataFileAndThePicture()
 {
-    auto chart = makeWidget(Widget::SingleSeries);
-    QVERIFY(chart->Init());
-    chart->show();
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    show(*chart, Widget::SingleSeries, 1, singleSeries());
-    QTRY_COMPARE_WITH_TIMEOUT(report(shownView(*chart)).value(QStringLiteral("chart")).toMap().value(QStringLiteral("columns")).toInt(), 3, kPageTimeout);
+    std::unique_ptr<StatisticChartWidget> chart;
+    showColumnChartWindow(chart);
+    if (QTest::currentTestFailed())
+        return;
     const QString data = webFolder() + QStringLiteral("Column3D.xml");
     const QByteArray document = readFile(data);
     QVERIFY(!document.isEmpty());
