@@ -290,7 +290,7 @@ namespace {
         bool replace(const struct stat& old, bool inPlaceForOwner);
         bool inPlace(const struct stat& old, bool replaceWithoutReservation);
         InPlace rewriteInPlace(const struct stat& old);
-        bool fillTemporary(Descriptor& file);
+        bool fillTemporary(Descriptor& file, std::optional<mode_t> mode = std::nullopt);
         bool renameAfterCheck(const struct stat* old);
         void dropTemporary()
         {
@@ -414,10 +414,7 @@ namespace {
             dropTemporary();
             return inPlace(old, true);
         }
-        // The mode as it is, not as Qt's permission flags would rebuild it for the administrator.
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
-            return fail(errno);
-        if (!fillTemporary(file))
+        if (!fillTemporary(file, old.st_mode & 07777))
             return false;
 #ifdef RENAME_EXCHANGE
         // Exchanged, not renamed over: what comes out is checked to be the file that was looked at,
@@ -437,9 +434,13 @@ namespace {
         return renameAfterCheck(&old);
     }
 
-    bool Saving::fillTemporary(Descriptor& file)
+    bool Saving::fillTemporary(Descriptor& file, std::optional<mode_t> mode)
     {
         int error = writeAll(file.get(), m_bytes);
+        // The mode as it was, not as Qt's permission flags would rebuild it for the administrator;
+        // set after writing, since writing clears the set-user and set-group bits.
+        if (!error && mode && ::fchmod(file.get(), *mode) != 0)
+            error = errno;
         if (!error)
             error = finish(file);
         return !error || fail(error);
@@ -503,6 +504,10 @@ namespace {
         int error = writeAll(file.get(), m_bytes);
         if (!error && ::ftruncate(file.get(), off_t(m_bytes.size())) != 0)
             error = errno;
+        // Writing cleared the set-user and set-group bits: given back where this user may.
+        struct stat written { };
+        if (!error && ::fstat(file.get(), &written) == 0 && written.st_mode != old.st_mode)
+            ::fchmod(file.get(), old.st_mode & 07777);
         if (!error)
             error = finish(file);
         if (error) {

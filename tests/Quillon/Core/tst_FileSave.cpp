@@ -202,7 +202,7 @@ void tst_FileSave::keepsPermissions()
 void tst_FileSave::keepsOtherHardLinks()
 {
     QVERIFY(writeAll(path("Setup.xml"), oldContent));
-    QCOMPARE(::chmod(QFile::encodeName(path("Setup.xml")).constData(), 0640), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path("Setup.xml")).constData(), 04750), 0);
     QCOMPARE(::link(QFile::encodeName(path("Setup.xml")).constData(), QFile::encodeName(path("second-name.xml")).constData()), 0);
     const struct stat before = statusOf(path("Setup.xml"));
     QVERIFY(File::Save(path("Setup.xml"), newContent));
@@ -210,7 +210,7 @@ void tst_FileSave::keepsOtherHardLinks()
     const struct stat after = statusOf(path("Setup.xml"));
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_nlink, nlink_t(2));
-    QCOMPARE(int(after.st_mode & 07777), 0640);
+    QCOMPARE(int(after.st_mode & 07777), 04750);
     QCOMPARE(contentOf(path("second-name.xml")), QByteArray("short"));
     QCOMPARE(listing(m_dir->path()), QByteArray("Setup.xml,second-name.xml"));
 }
