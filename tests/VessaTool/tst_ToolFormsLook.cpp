@@ -124,9 +124,26 @@ const look::Exemptions exemptions {
         // The page strips' numbers, one segment per page.
         QStringLiteral("kelui::SelfDrawnButton"),
     },
+    // keep a colour of less contrast
+    {
+        // The privacy policy's address, in the link colour its form gives it.
+        QStringLiteral("urlLabel"),
+    },
 };
 
 using VessaTool::DeviceModifyPage;
+
+// A text of the catalogues in the language the forms are looked at in. Samples built from them
+// read Chinese in the Chinese runs, so that an English text there is one the forms left untranslated.
+QString catalogued(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// The results a batch run gives its devices, as the pane words them.
+void giveResults(QVector<DeviceInfo>& devices)
+{
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, catalogued("DeviceModifyPage", "Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Error password, retry times:%1").arg(4));
+}
 
 // The devices as the table page hands them over, each with the ID its row shows ("007"), so that
 // a result list's rows read as the table's.
@@ -149,9 +166,7 @@ std::unique_ptr<QWidget> pane(const QStringList& serials)
 std::unique_ptr<QWidget> resultPage()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    giveResults(devices);
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setDeviceInfoList(devices);
     return page;
@@ -255,13 +270,9 @@ std::unique_ptr<QWidget> wifiNetworkPage()
     return page;
 }
 
-QStringList questionListsShowWholeQuestions(const QWidget* form)
-{
-    QStringList faults;
-    for (const QString& name : { QStringLiteral("m_cmbQuestion1"), QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
-        faults += look::popUpListFaults(form->findChild<QComboBox*>(name));
-    return faults;
-}
+// The first question's list open, as a user opens it to pick a question; every list is looked at
+// opened in turn too.
+void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
 // A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
 QStringList columnsInView(const QWidget* form)
@@ -279,9 +290,7 @@ QStringList columnsInView(const QWidget* form)
 QVector<DeviceInfo> batchResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    giveResults(devices);
     return devices;
 }
 
@@ -317,8 +326,8 @@ std::unique_ptr<QWidget> batchActivationResults()
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setWifiSsidResult(devices);
     return page;
@@ -443,7 +452,7 @@ const QVector<Form>& reachedPages()
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
-        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
+        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
@@ -459,7 +468,9 @@ const QVector<Form>& reachedPages()
 QStandardItemModel* sampleTable(QObject* parent)
 {
     auto* model = new QStandardItemModel(2, 3, parent);
-    model->setHorizontalHeaderLabels({ QStringLiteral("ID"), QStringLiteral("IPv4 Address"), QStringLiteral("Serial Number") });
+    // As the device table's model heads them.
+    model->setHorizontalHeaderLabels({ catalogued("VessaTool::DeviceInfoModel", "ID"), catalogued("VessaTool::DeviceInfoModel", "IPv4 Address"),
+        catalogued("VessaTool::DeviceInfoModel", "Serial Number") });
     return model;
 }
 
@@ -476,8 +487,11 @@ const QVector<Form>& toolForms()
         { QStringLiteral("Confirmation List"), resultPage, columnsInView },
         { QStringLiteral("export list"),
             [] {
-                static QStandardItemModel* const table = sampleTable(qApp);
-                return std::unique_ptr<QWidget>(new VessaTool::DevicesInfoSavePage(table));
+                // Made for each language, and gone with the page.
+                QStandardItemModel* table = sampleTable(nullptr);
+                auto page = std::make_unique<VessaTool::DevicesInfoSavePage>(table);
+                table->setParent(page.get());
+                return std::unique_ptr<QWidget>(std::move(page));
             } },
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
         { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
@@ -511,8 +525,8 @@ const QVector<Form>& toolForms()
 // with the password tip's box. Its close timer is stopped, so that it stays while it is looked at.
 std::unique_ptr<QWidget> twoPageNotification()
 {
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The picture is saved."), nullptr, false, true, false);
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The video is saved."), nullptr, false, false, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::DevicesInfoSavePage", "Saving succeed."), nullptr, false, true, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::ResetPasswordDialog", "Exported."), nullptr, false, false, false);
     kelui::InformationDlg* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* notification = qobject_cast<kelui::InformationDlg*>(top))
@@ -530,12 +544,12 @@ std::unique_ptr<QWidget> twoPageNotification()
 std::unique_ptr<QWidget> warningBox()
 {
     auto dialog = std::make_unique<kelui::WarningDlg>();
-    dialog->setTitle(QStringLiteral("Export Device List"));
+    dialog->setTitle(catalogued("VessaTool::DevicesInfoSavePage", "Export"));
     const QImage mark(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/warn.png"));
     auto* icon = dialog->findChild<QLabel*>(QStringLiteral("m_pIconLabel"));
     icon->setFixedSize(mark.size());
     icon->setPixmap(QPixmap::fromImage(mark));
-    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(QStringLiteral("The device list could not be written."));
+    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(catalogued("VessaTool::DevicesInfoSavePage", "Saving failed."));
     dialog->setCloseButtonVisible(true);
     dialog->setConfirmButtonVisible(false);
     dialog->setCancelButtonText(kelui::WarningDlg::tr("Close"));
@@ -678,10 +692,10 @@ QStringList stripPicturesFitTheirItems(const QWidget* form)
 std::unique_ptr<QWidget> olderToolkitDialog()
 {
     auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
-    dialog->SetTitle(QStringLiteral("Device Settings"));
+    dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
     auto* layout = new QVBoxLayout(dialog->GetSetUpUiWidget());
-    layout->addWidget(new MovraGUIToolkit::CLabel(QStringLiteral("Serial Number:"), dialog->GetSetUpUiWidget()));
-    layout->addWidget(new MovraGUIToolkit::CPushButton(QStringLiteral("Apply"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CLabel(catalogued("DeviceNetParaPage", "Device Serial:"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CPushButton(catalogued("DeviceModifyPage", "Modify"), dialog->GetSetUpUiWidget()));
     return dialog;
 }
 
@@ -825,11 +839,12 @@ std::unique_ptr<QWidget> row(const QList<QWidget*>& controls)
 
 std::unique_ptr<QWidget> buttons()
 {
-    auto* radio = new kelui::RadioButton(QStringLiteral("Static IP"));
+    auto* radio = new kelui::RadioButton(catalogued("ResetPasswordDialog", "ManualInput"));
     radio->setChecked(true);
-    auto* check = new kelui::CheckBox(QStringLiteral("Enable DHCP"));
+    auto* check = new kelui::CheckBox(catalogued("DeviceNetParaPage", "Enable DHCP"));
     check->setChecked(true);
-    return row({ new kelui::PushButton(QStringLiteral("Apply")), check, radio, new kelui::RadioButton(QStringLiteral("DHCP")), new kelui::Switch(true) });
+    return row({ new kelui::PushButton(catalogued("DeviceModifyPage", "Modify")), check, radio,
+        new kelui::RadioButton(catalogued("ResetPasswordDialog", "AutoInput")), new kelui::Switch(true) });
 }
 
 std::unique_ptr<QWidget> lineEdits()
@@ -948,10 +963,10 @@ std::unique_ptr<QWidget> pictureGroups()
 std::unique_ptr<QWidget> shownMenu()
 {
     auto menu = std::make_unique<kelui::Menu>();
-    menu->addAction(QStringLiteral("Refresh"));
-    menu->addAction(QStringLiteral("Export Device List"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Refresh"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Export"));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Restore Default Password"));
+    menu->addAction(catalogued("VessaTool::RestorePasswordDialog", "Reset Default Password"));
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
@@ -1107,17 +1122,7 @@ QStringList toolBarShowsItsButtons(const QWidget* form)
 }
 
 // The volume control's pop-up, opened as a click opens it: a window of its own.
-QStringList volumePopUpFaults(const QWidget* form)
-{
-    auto* button = const_cast<kelui::VolumeButton*>(qobject_cast<const kelui::VolumeButton*>(form));
-    button->PopupVolumeWidget();
-    QWidget* popUp = QApplication::activePopupWidget();
-    if (!popUp || !QTest::qWaitForWindowExposed(popUp))
-        return { QStringLiteral("the volume pop-up does not show") };
-    const QStringList faults = look::faultsOf(popUp, exemptions);
-    popUp->hide();
-    return faults;
-}
+void openVolumePopUp(QWidget* form) { static_cast<kelui::VolumeButton*>(form)->PopupVolumeWidget(); }
 
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
@@ -1155,7 +1160,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("progress"),
             [] {
                 auto progress = std::make_unique<kelui::Progress>();
-                progress->SetProgressText(QStringLiteral("Exporting the device list"));
+                progress->SetProgressText(catalogued("MovraGUIToolkit::CFilterTreeView", "Processing..."));
                 giveTitleIcon(progress.get());
                 return std::unique_ptr<QWidget>(std::move(progress));
             } },
@@ -1222,7 +1227,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("line edits"), lineEdits },
         { QStringLiteral("combo boxes"), comboBoxes },
         { QStringLiteral("sliders and scroll bars"), slidersAndScrollBars },
-        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, volumePopUpFaults },
+        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, nullptr, openVolumePopUp },
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
@@ -1233,7 +1238,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("older toolkit dialog with bottom"),
             [] {
                 auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
-                dialog->SetTitle(QStringLiteral("Device Settings"));
+                dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
     };
@@ -1325,13 +1330,23 @@ void tst_ToolFormsLook::useConfiguration(int translator, int versionType)
     m_versionType = versionType;
 }
 
-// The form built and on screen, or none when it did not come up.
+// The form built and on screen, with what the user opens on it, or none when it did not come up.
 std::unique_ptr<QWidget> tst_ToolFormsLook::shownForm(const Form& entry)
 {
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget.get()))
         return nullptr;
+    if (entry.open) {
+        entry.open(widget.get());
+        const QList<QWidget*> popUps = look::openPopUps(widget.get());
+        if (popUps.isEmpty())
+            return nullptr;
+        for (QWidget* popUp : popUps) {
+            if (!QTest::qWaitForWindowExposed(popUp))
+                return nullptr;
+        }
+    }
     return widget;
 }
 
@@ -1366,19 +1381,27 @@ void tst_ToolFormsLook::formLooksFinished()
     const QString folder
         = QStringLiteral(SCREENSHOT_DIR "/%1/VersionType%2").arg(translator == 0 ? QStringLiteral("en") : QStringLiteral("zh")).arg(versionType);
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(
-        QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+    QVERIFY(
+        look::seenWithPopUps(widget.get())
+            .save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
     QStringList faults = look::faultsOf(widget.get(), exemptions);
+    // An open pop-up is looked at as a form of its own, an open list row by row.
+    for (QWidget* popUp : look::openPopUps(widget.get())) {
+        faults += look::faultsOf(popUp, exemptions);
+        if (QComboBox* combo = look::comboOfPopUp(popUp))
+            faults += look::listRowFaults(combo);
+    }
     if (entry.ownChecks)
         faults += entry.ownChecks(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
-// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, check boxes in views are the skin's and stand in a column,
-// captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled.
+// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, a time
+// slider's mid line crosses its rows, labels filled from the start are not empty, check boxes in
+// views are the skin's and stand in a column, captions keep room under their pictures and inputs
+// over the bottom bar, read-only fields do not look disabled, labels read against their ground and
+// placeholders as hints, the combo boxes' lists show their rows whole and with room.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1390,10 +1413,11 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const Form& entry = allForms().at(form);
     const std::unique_ptr<QWidget> widget = shownForm(entry);
     QVERIFY(widget);
-    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
-        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get());
+    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::midLineCrossesRows(widget.get())
+        + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
+        + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
+        + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
+        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMovie>
@@ -38,7 +39,8 @@ namespace {
     QString percentageText(int value) { return QString::number(value) + QLatin1Char('%'); }
 
     // A stop that arrives while no run is active (the job ended before exec()) waits for the next
-    // run, whose first tick carries it out; a run's end drops what it left pending (see finished()).
+    // run, whose first tick carries it out; a run's end drops what it left pending (see finished()
+    // and dropAtRunEnd()).
     void endIfRequested(QDialog* dialog, int& stopType)
     {
         // Ending a hidden dialog would end no run, and would lose the stop for the run to come.
@@ -50,6 +52,14 @@ namespace {
             dialog->reject();
         else if (stop == StopByAccept)
             dialog->accept();
+    }
+
+    // hide() ends a run as done() does, but without finished(): the stop it left goes here. A hide
+    // that the window system sends (the window minimised) ends no run.
+    void dropAtRunEnd(const QHideEvent* event, int& stopType)
+    {
+        if (!event->spontaneous())
+            stopType = StopNothing;
     }
 
 }
@@ -183,6 +193,12 @@ void ChaseDialog::OnSetProgressValue(int value)
 
 void ChaseDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
 
+void ChaseDialog::hideEvent(QHideEvent* event)
+{
+    dropAtRunEnd(event, m_nStopChaseType);
+    BaseDialog::hideEvent(event);
+}
+
 // ChaseImageDialog
 
 ChaseImageDialog::ChaseImageDialog(QWidget* parent, const QString& imagePath, const QString& title, bool bShowCancel, bool bShowTitle)
@@ -243,6 +259,12 @@ void ChaseImageDialog::OnSetProgressValue(int value)
 }
 
 void ChaseImageDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
+
+void ChaseImageDialog::hideEvent(QHideEvent* event)
+{
+    dropAtRunEnd(event, m_nStopChaseType);
+    BaseDialog::hideEvent(event);
+}
 
 }
 

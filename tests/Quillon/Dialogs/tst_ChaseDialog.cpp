@@ -239,34 +239,50 @@ void tst_ChaseDialog::stopBetweenRunsEndsNextRun()
 void tst_ChaseDialog::runEndDropsItsPendingStop_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("movie") << Kind::Movie;
-    QTest::newRow("image") << Kind::Image;
+    QTest::addColumn<bool>("byHide");
+    for (Kind kind : { Kind::Movie, Kind::Image }) {
+        const char* name = kind == Kind::Movie ? "movie" : "image";
+        QTest::addRow("%s: the user cancels", name) << kind << false;
+        // hide() ends exec() as done() does, but emits no finished().
+        QTest::addRow("%s: the caller hides it", name) << kind << true;
+    }
 }
 
-// A stop still pending when the user closes the dialog belonged to that run, not to the next.
+// A stop still pending when the first run ends belonged to that run, not to the next, which
+// nobody asked to stop: it outlasts its first ticks.
 void tst_ChaseDialog::runEndDropsItsPendingStop()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, byHide);
     const auto dialog = makeDialog(kind, true);
     QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
     QSignalSpy ticks(tickTimer(dialog.get()), &QTimer::timeout);
+    bool firstRunSeen = false;
+    // The first run is answered from its own event loop; the answerer below waits for a finished()
+    // that hide() does not send.
+    QTimer::singleShot(0, dialog.get(), [&] {
+        firstRunSeen = dialog->isVisible();
+        call(dialog.get(), "OnStopChaseByAccept");
+        if (byHide)
+            dialog->hide();
+        else
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    const WaitDeadline deadline("the first run of a busy dialog");
+    QCOMPARE(dialog->exec(), 0);
+    QVERIFY(firstRunSeen);
+
     bool shownAfterTicks = false;
-    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int run) {
-        if (run == 1) {
-            call(shown, "OnStopChaseByAccept");
-            QTest::mouseClick(shown->findChild<QAbstractButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
-            return;
-        }
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int) {
         ticks.clear();
         QTRY_VERIFY(ticks.count() >= 2);
         shownAfterTicks = shown->isVisible();
         call(shown, "OnStopChaseByReject");
     });
     QCOMPARE(dialog->exec(), 0);
-    QCOMPARE(dialog->exec(), 0);
     QVERIFY(shownAfterTicks);
-    QCOMPARE(answerer.runs, 2);
-    QCOMPARE(cancelSpy.count(), 2);
+    QCOMPARE(answerer.runs, 1);
+    QCOMPARE(cancelSpy.count(), byHide ? 1 : 2);
 }
 
 void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()
