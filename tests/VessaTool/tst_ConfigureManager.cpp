@@ -43,6 +43,8 @@ private Q_SLOTS:
     void setValueRewritesTheFirstKey();
     void setValueRefusesWithoutValueElement();
     void setValueOnAFullDiskKeepsTheFile();
+    void unusableFileIsNeverWrittenOver_data();
+    void unusableFileIsNeverWrittenOver();
     void translatorsOfTheLanguage_data();
     void translatorsOfTheLanguage();
     void translationsAreReadOnlyFromRegularFiles_data();
@@ -190,6 +192,32 @@ void tst_ConfigureManager::setValueOnAFullDiskKeepsTheFile()
             + (after == content ? ", the old content" : ", another content");
     });
     QCOMPARE(report, "refused, " + QByteArray::number(content.size()) + " bytes left, the old content");
+}
+
+void tst_ConfigureManager::unusableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << setupFile(key("Filter", "1") + key("Skin", "Dark")).left(90) << "Premature end of document";
+    QByteArray attributes;
+    for (int i = 0; i < 20000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    // Start-up and every settings save read this 189 KB file for 14 s each.
+    QTest::newRow("20000 attributes") << setupFile("<Filter" + attributes + ">\n<Value>1</Value>\n</Filter>\n") << "more than 256 attributes";
+}
+
+void tst_ConfigureManager::unusableFileIsNeverWrittenOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(path, content));
+    const QRegularExpression logged("Setup\\.xml does not parse at line \\d+, column \\d+: .*" + QRegularExpression::escape(reason));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(config.load(path));
+    QCOMPARE(config.find(kel::ConfigureManager::Filter), nullptr);
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!config.setValue(kel::ConfigureManager::Filter, QStringLiteral("0")));
+    QCOMPARE(readFile(path), content);
 }
 
 void tst_ConfigureManager::translatorsOfTheLanguage_data()
