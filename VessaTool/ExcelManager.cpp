@@ -2,6 +2,8 @@
 
 #include "DeviceListExport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -83,6 +85,12 @@ bool ExcelManager::writeWorkbook(
         leftOut << tr("Support Calvex") << tr("Calvex Status");
     const QVector<ExportColumn> columns = exportColumns(model, leftOut, { { tr("Serial Number"), tr("Device Serial Number") } });
 
+    // The driver adds a sheet to a workbook that is there already: an export never writes into a
+    // file the user has, and takes away the workbook it began when it cannot finish it.
+    const QFileInfo workbook(folder + fileName + QStringLiteral(".xls"));
+    if (workbook.exists() || workbook.isSymLink())
+        return false;
+
     bool written = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName());
@@ -96,6 +104,9 @@ bool ExcelManager::writeWorkbook(
     }
     // No handle on the connection is left, so it can go: the next export starts from a clean slate.
     QSqlDatabase::removeDatabase(connectionName());
+    const QFileInfo begun(workbook.filePath());
+    if (!written && begun.isFile() && !begun.isSymLink())
+        QFile::remove(begun.filePath());
     return written;
 }
 

@@ -1,4 +1,5 @@
 #include "DeviceTableTestData.h"
+#include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void damagedColumnFileIsKeptBeside_data();
     void damagedColumnFileIsKeptBeside();
     void movedColumnIsSavedForNextStart();
+    void movedColumnOnAFullDiskKeepsTheFile();
     void largeColumnFileIsReadInOneWalk();
     void columnFileIsReadOnlyWhenRegular_data();
     void columnFileIsReadOnlyWhenRegular();
@@ -541,6 +543,21 @@ void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
     QCOMPARE(readFile(columnPath()), columnFile(identityValues()));
 }
 
+void tst_DeviceInfoModel::movedColumnOnAFullDiskKeepsTheFile()
+{
+    const QByteArray before = readFile(columnPath());
+    DeviceInfoModel model;
+    ChildSettings settings;
+    settings.fileSizeLimit = 0;
+    const QByteArray report = runInChild(settings, [&] {
+        const bool saved = model.saveColumnOrder(DeviceInfoModel::PortColumn, 5, 2);
+        const QByteArray after = readFile(columnPath());
+        return QByteArray(saved ? "saved" : "refused") + ", " + QByteArray::number(after.size()) + " bytes left"
+            + (after == before ? ", the old order" : ", another content");
+    });
+    QCOMPARE(report, "refused, " + QByteArray::number(before.size()) + " bytes left, the old order");
+}
+
 void tst_DeviceInfoModel::largeColumnFileIsReadInOneWalk()
 {
     constexpr int Columns = 3000;
@@ -576,6 +593,9 @@ void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular()
     // A file past the cap is kept beside before the defaults take its place; what is no regular
     // file is neither moved nor replaced.
     QCOMPARE(QFileInfo(keptPath()).size(), kind == SpecialFile::PastCap ? kelui::File::DocumentLimit + 1 : 0);
+    // The default order it writes never takes the place of a special file.
+    if (kind != SpecialFile::PastCap && kind != SpecialFile::AtCap)
+        QVERIFY(special.isUnchanged());
 }
 
 void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()

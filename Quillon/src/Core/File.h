@@ -12,12 +12,11 @@
 class QFile;
 class QImage;
 class QMovie;
-class QSaveFile;
 class QSize;
 
 namespace kelui {
 
-/** Reading whole files named by a path, such as style sheets, stores and pictures. */
+/** Reading and saving whole files named by a path, such as style sheets, stores and pictures. */
 class QUILLON_EXPORT File {
 public:
     /** The cap for documents: XML stores, style sheets, translations, pages, settings, certificates. */
@@ -86,12 +85,36 @@ public:
      */
     static bool OpenMovie(QMovie& movie, const QString& path);
 
+    /** Which step of Save() failed: the file may not be written (what the name leads to, its permissions), or the writing failed. */
+    enum class SaveStep { Opening, Writing };
+
     /**
-     * Opens @p file for writing when its name names nothing or a regular file, directly or through
-     * a link; false, with a warning, for a folder, a device, a FIFO or a socket. Qt would put the
-     * new file in the place of a device or FIFO that the name leads to.
+     * Replaces the content of the file at @p path with @p bytes, so that a failed save, a full
+     * disk included, leaves the old file whole: the bytes go into a new file beside it, which takes
+     * its place only once every write and the flush to disk have succeeded. A link is saved through
+     * to the regular file it leads to and stays a link. The file keeps its permissions, its owner
+     * and group and its other hard links: where the folder refuses a new file, the owner cannot be
+     * kept or the file has other hard links, it is rewritten in place instead, and only once the
+     * room for the new content is reserved, so that the disk cannot refuse the writes half way.
+     * Nothing at the path: a new file is made. Refused: a folder, a device, a FIFO or a socket,
+     * directly or through a link, a link to nothing, and a file this user may not write. A warning
+     * "Not written: <path> <reason>" tells every failure; @p failedStep, when given, receives its step.
      */
-    static bool OpenSaveFile(QSaveFile& file);
+    static bool Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep = nullptr);
+
+    /** The picture in the format that the path's suffix names, saved as Save() saves; false when it cannot be encoded in that format. */
+    static bool SaveImage(const QString& path, const QImage& image);
+
+    /** Who may read a file that SaveNew() makes: as the process makes files, or its owner alone. */
+    enum class NewFileAccess { Default, OwnerOnly };
+    enum class NewFileResult { Saved, NameTaken, Failed };
+
+    /**
+     * Makes a new file at @p path holding @p bytes. A name that is taken, also by a link, is left
+     * as it is (NameTaken, no warning). A file that cannot be written whole and flushed to disk is
+     * removed again (Failed, with a warning "Not written: <path> <reason>").
+     */
+    static NewFileResult SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access = NewFileAccess::Default);
 
     /** The bytes with every carriage return and line feed pair as one line feed; lone carriage returns stay. */
     static QByteArray WithLineFeedLineEnds(QByteArray bytes);

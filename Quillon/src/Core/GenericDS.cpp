@@ -5,7 +5,6 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -717,12 +716,7 @@ bool GenericDS::SaveXML(const QString& path)
         qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(refusal));
         return false;
     }
-    QSaveFile file(path);
-    if (!File::OpenSaveFile(file) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
-    return true;
+    return File::Save(path, content);
 }
 
 bool GenericDS::CreateASRoot(const QString& name)

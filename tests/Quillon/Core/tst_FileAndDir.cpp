@@ -12,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QMovie>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,8 +36,6 @@ private Q_SLOTS:
     void readsPicturesAtTheSizeAsked();
     void boundsWhatPicturesDecodeTo_data();
     void boundsWhatPicturesDecodeTo();
-    void replacesOnlyRegularFiles_data();
-    void replacesOnlyRegularFiles();
     void onlyLineEndPairsBecomeLineFeeds_data();
     void onlyLineEndPairsBecomeLineFeeds();
     void mkDirCreatesOneLevelForItsOwner();
@@ -291,39 +288,6 @@ void tst_FileAndDir::boundsWhatPicturesDecodeTo()
     QMovie movie;
     QVERIFY(!kelui::File::OpenMovie(movie, path));
     QVERIFY(!movie.device());
-}
-
-void tst_FileAndDir::replacesOnlyRegularFiles_data()
-{
-    QTest::addColumn<SpecialFile>("kind");
-    QTest::newRow("a FIFO") << SpecialFile::Fifo;
-    QTest::newRow("/dev/zero through a link") << SpecialFile::DeviceLink;
-    QTest::newRow("a folder") << SpecialFile::Folder;
-}
-
-void tst_FileAndDir::replacesOnlyRegularFiles()
-{
-    QFETCH(SpecialFile, kind);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("store.xml"));
-    {
-        const SpecialFileAt special(kind, path);
-        QVERIFY(special.isMade());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not written: .*/store\\.xml is not a regular file$")));
-        QSaveFile file(path);
-        QVERIFY(!kelui::File::OpenSaveFile(file));
-        QVERIFY(!QFileInfo(path).isFile());
-    }
-
-    // A link to a regular file is written through and stays a link.
-    writeFile(dir.filePath(QStringLiteral("target.xml")), "old");
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.xml")), path));
-    QSaveFile file(path);
-    QVERIFY(kelui::File::OpenSaveFile(file));
-    QCOMPARE(file.write("new"), qint64(3));
-    QVERIFY(file.commit());
-    QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(kelui::File::ReadRegular(dir.filePath(QStringLiteral("target.xml")), 3), std::optional<QByteArray>("new"));
 }
 
 void tst_FileAndDir::onlyLineEndPairsBecomeLineFeeds_data()

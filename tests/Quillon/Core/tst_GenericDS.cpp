@@ -1,5 +1,6 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void readsTheEncodingItDeclares();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
 
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
@@ -556,12 +559,41 @@ void tst_GenericDS::failedSaveKeepsOldFile()
 
     kelui::GenericDS store;
     store.CreateASRoot("New");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not written: .*"));
     QVERIFY(!store.SaveXML(file));
     if (obstacle == Obstacle::OldFile || obstacle == Obstacle::ReadOnlyFile)
         QCOMPARE(readAll(file), old);
     else
         QVERIFY(!QFileInfo(file).isFile());
+}
+
+void tst_GenericDS::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no byte fits") << qint64(0);
+    QTest::newRow("part of the document fits") << qint64(40);
+}
+
+void tst_GenericDS::fullDiskKeepsOldFile()
+{
+    QFETCH(qint64, room);
+    const QTemporaryDir folder(path("full-XXXXXX"));
+    const QString file = folder.filePath(QStringLiteral("Setup.xml"));
+    const QByteArray old = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>\n<Skin>\n<Value>Blue</Value>\n</Skin>\n</Setup>\n";
+    QVERIFY(writeAll(file, old));
+    ChildSettings settings;
+    settings.fileSizeLimit = room;
+    const QByteArray report = runInChild(settings, [&] {
+        kelui::GenericDS store;
+        if (!store.loadXML(file))
+            return QByteArray("not loaded");
+        store.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("CommonSkin"));
+        const bool saved = store.SaveXML(file);
+        const QByteArray content = readAll(file);
+        return QByteArray(saved ? "saved" : "refused") + ", " + QByteArray::number(content.size()) + " bytes left"
+            + (content == old ? ", the old content" : ", another content") + "; " + QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(',')).toUtf8();
+    });
+    QCOMPARE(report, "refused, " + QByteArray::number(old.size()) + " bytes left, the old content; Setup.xml");
 }
 
 QTEST_GUILESS_MAIN(tst_GenericDS)
