@@ -3,9 +3,12 @@
 
 // Looking at windows on a real X server (Xvfb), as a user sees them. Xvfb runs no compositing
 // manager, so a window's translucent parts show black there; a test that owns the compositing
-// manager's selection stands in for one. The test target links Qt5::X11Extras and xcb.
+// manager's selection stands in for one. The test target links Quillon, Qt5::X11Extras and xcb.
+
+#include "PublicControlFunc.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -18,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 // The compositing manager's selection of the display's screen, owned by a window of the test for
@@ -100,30 +104,64 @@ inline void showAt(QWidget* window, const QPoint& position)
     window->show();
 }
 
-// Shows the window over a backdrop, and checks that the screen shows it as it paints itself, corners
-// and all in the colour of its frame: none of its pixels is left to the server.
-inline void checkShownOpaque(QWidget* window, const QColor& frame)
+// The window to look at, and what keeps it alive: the window itself, or the window it belongs to.
+struct ShownWindow {
+    std::unique_ptr<QObject> owner;
+    QWidget* window = nullptr;
+};
+using WindowMaker = std::function<ShownWindow()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+// The columns of a table of windows: how to make the window, the skin's colour of its outer edge,
+// and whether the skin rounds its corners where it can be translucent.
+inline void addWindowColumns()
 {
-    Backdrop backdrop;
-    QVERIFY(backdrop.show());
-    QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
-    showAt(window, backdrop.inside());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(onScreen(window).pixelColor(0, 0).name(), frame.name());
-    const QImage seen = onScreen(window);
-    for (const QPoint& corner : corners(seen.size()))
-        QCOMPARE(seen.pixelColor(corner).name(), frame.name());
-    QVERIFY(seen == window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QColor>("frame");
+    QTest::addColumn<bool>("rounded");
 }
 
-// Shows the window, and checks that it paints itself on a see-through ground: a rounded corner's
-// outermost pixel is see-through, at least in part, the middle is not.
-inline void checkShownTranslucent(QWidget* window, bool rounded)
+// On the bare server: the window is opaque, and over a window of another colour the screen shows it
+// as it paints itself, corners and all in the colour of its frame. None of its pixels is left to
+// the server, which shows a translucent window's see-through parts black.
+inline void checkOpaqueWithoutACompositor()
 {
-    QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
-    showAt(window, QPoint(80, 80));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QImage painted = window->grab().toImage();
+    QFETCH(WindowMaker, make);
+    QFETCH(QColor, frame);
+
+    QVERIFY(!kelui::translucentWindowsShow());
+    Backdrop backdrop;
+    QVERIFY(backdrop.show());
+    const ShownWindow shown = make();
+    QVERIFY(shown.window);
+    QVERIFY(!shown.window->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(shown.window->property("opaqueWindow"), QVariant(true));
+    showAt(shown.window, backdrop.inside());
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+    QTRY_COMPARE(onScreen(shown.window).pixelColor(0, 0).name(), frame.name());
+    const QImage seen = onScreen(shown.window);
+    for (const QPoint& corner : corners(seen.size()))
+        QCOMPARE(seen.pixelColor(corner).name(), frame.name());
+    QVERIFY(seen == shown.window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// Where a compositing manager draws the desktop, the window keeps its see-through ground, and the
+// skin its rounded corners: a rounded corner's outermost pixel is see-through, at least in part.
+inline void checkTranslucentWithACompositor()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(bool, rounded);
+
+    const CompositorSelection selection;
+    QTRY_VERIFY(compositing());
+    QVERIFY(kelui::translucentWindowsShow());
+    const ShownWindow shown = make();
+    QVERIFY(shown.window);
+    QVERIFY(shown.window->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(shown.window->property("opaqueWindow"), QVariant(false));
+    showAt(shown.window, QPoint(80, 80));
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+    const QImage painted = shown.window->grab().toImage();
     QCOMPARE(qAlpha(painted.pixel(0, 0)) < 255, rounded);
     QCOMPARE(qAlpha(painted.pixel(painted.width() / 2, painted.height() / 2)), 255);
 }
