@@ -12,6 +12,7 @@
 #include "VessaHandler.h"
 
 #include "Dialogs/BaseDialog.h"
+#include "PublicControlFunc.h"
 #include "ShareTools/ShareTools.h"
 #include "Title/WindowTitle.h"
 #include "Widgets/CoverWidget.h"
@@ -109,7 +110,7 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     m_aboutMenu->addAction(m_aboutDialog.get());
     m_aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
+    kelui::setTranslucentWhereShown(m_aboutMenu);
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
 
     connect(m_title, &kelui::WindowTitle::signalSystemMenu, this, &VessaToolMainPage::OnBtnSystemMenu, Qt::DirectConnection);

@@ -1,9 +1,9 @@
 #include "WarningDialog.h"
 
 #include "LineEdit/MultiStateLineEdit.h"
+#include "PublicControlFunc.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -12,10 +12,6 @@
 #include <QStyle>
 #include <QTimerEvent>
 #include <QVBoxLayout>
-
-#ifdef VESSA_HAS_X11EXTRAS
-#include <QX11Info>
-#endif
 
 namespace VessaTool {
 
@@ -42,18 +38,6 @@ namespace {
         default:
             return QString();
         }
-    }
-
-    // Whether the desktop shows a window's translucent parts. On X11 only a compositing manager does:
-    // without one the server shows them black. The offscreen and minimal platforms have none either.
-    bool translucentWindowsShow()
-    {
-#ifdef VESSA_HAS_X11EXTRAS
-        if (QX11Info::isPlatformX11())
-            return QX11Info::isCompositingManagerRunning(QX11Info::appScreen());
-#endif
-        const QString platform = QGuiApplication::platformName();
-        return platform != QLatin1String("xcb") && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
     }
 
     void markField(int kind, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
@@ -150,10 +134,7 @@ void WarningDialog::setupUi()
     setWindowFlags(Qt::FramelessWindowHint);
     // The rounded frame's corners are see-through; where the desktop cannot show that, the toast
     // is drawn opaque, and the skin squares its frame ("opaqueWindow").
-    if (translucentWindowsShow())
-        setAttribute(Qt::WA_TranslucentBackground);
-    else
-        setProperty("opaqueWindow", true);
+    kelui::setTranslucentWhereShown(this);
     m_closeTimer.start(CloseAfterMs, this);
 }
 

@@ -156,6 +156,21 @@ QUILLON_EXPORT QWidget* GetIndependentWindow(QWidget* widget, const char* classN
 /** The object itself or its first ancestor that is a widget and not a popup; null when none. */
 QUILLON_EXPORT QWidget* GetParentWindow(QObject* object);
 
+/**
+ * Whether the desktop shows a window's translucent parts as such: on X11 only while a compositing
+ * manager runs (without one the server shows them black), never on the offscreen and minimal
+ * platforms. Asked anew at every call.
+ */
+QUILLON_EXPORT bool translucentWindowsShow();
+
+/**
+ * Gives a top-level window a see-through ground (Qt::WA_TranslucentBackground) where
+ * translucentWindowsShow(); elsewhere the window stays opaque and its property "opaqueWindow" is
+ * true, by which style sheets square what they would round. Call before the window is first shown:
+ * its native window takes a visual with or without alpha when it is made. Nothing for a null widget.
+ */
+QUILLON_EXPORT void setTranslucentWhereShown(QWidget* window);
+
 // Waiting and threads
 
 /**

@@ -301,7 +301,9 @@ void tst_VessaToolMainPage::systemButtonPopsUpTheAboutMenu()
     QTest::mouseClick(title->windowTitleButton(kelui::WindowTitle::TitleSystemMenuButton), Qt::LeftButton);
     QTRY_VERIFY(aboutMenu()->isVisible());
     QVERIFY(aboutMenu()->windowFlags() & Qt::Popup);
-    QVERIFY(aboutMenu()->testAttribute(Qt::WA_TranslucentBackground));
+    // Opaque on the offscreen platform, which shows no translucent window (both looks: tst_ToolWindowsOnX11).
+    QVERIFY(!aboutMenu()->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(aboutMenu()->property("opaqueWindow"), QVariant(true));
     QVERIFY(qobject_cast<AboutDialog*>(aboutMenu()->actions().value(0)));
     aboutMenu()->hide();
 }

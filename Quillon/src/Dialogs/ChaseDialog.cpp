@@ -1,6 +1,7 @@
 #include "Dialogs/ChaseDialog.h"
 
 #include "Core/File.h"
+#include "PublicControlFunc.h"
 
 #include <QGridLayout>
 #include <QHideEvent>
@@ -216,7 +217,7 @@ ChaseImageDialog::ChaseImageDialog(QWidget* parent, const QString& imagePath, co
     setCenterMargin(0);
     SetFixedSize(290, 200);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereShown(this);
 
     m_pLabelMovie->setFixedSize(280, 190);
     m_pLabelMovie->SetImage(imagePath);

@@ -56,8 +56,9 @@ private:
 };
 
 /**
- * A frameless busy dialog on a translucent background showing a still image that keeps turning,
- * optionally with a title bar and a cancel button; it stops as ChaseDialog does.
+ * A frameless busy dialog on a translucent background (an opaque one where the desktop shows no
+ * translucent window) showing a still image that keeps turning, optionally with a title bar and a
+ * cancel button; it stops as ChaseDialog does.
  */
 class QUILLON_EXPORT ChaseImageDialog : public BaseDialog {
     Q_OBJECT

@@ -84,7 +84,7 @@ private Q_SLOTS:
     void progressShowsPercentage_data();
     void progressShowsPercentage();
     void defaultsShowLoadingWithoutAnimation();
-    void imageDialogIsTranslucentWithOptionalTitle();
+    void imageDialogIsFramelessWithOptionalTitle();
     void movieIsReadOnlyFromRegularFiles_data();
     void movieIsReadOnlyFromRegularFiles();
     void picturesAreBounded_data();
@@ -348,12 +348,15 @@ void tst_ChaseDialog::defaultsShowLoadingWithoutAnimation()
     QCOMPARE(imageDialog.windowTitle(), QStringLiteral("Loading..."));
 }
 
-void tst_ChaseDialog::imageDialogIsTranslucentWithOptionalTitle()
+void tst_ChaseDialog::imageDialogIsFramelessWithOptionalTitle()
 {
     ChaseImageDialog plain;
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    QVERIFY(plain.testAttribute(Qt::WA_TranslucentBackground));
+    // The offscreen platform shows no translucent window, so the dialog is opaque here (both looks:
+    // tst_ToolkitWindowsOnX11).
+    QVERIFY(!plain.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(plain.property("opaqueWindow"), QVariant(true));
     QCOMPARE(plain.size(), QSize(290, 200));
     QCOMPARE(busyLabel(&plain)->size(), QSize(280, 190));
     QVERIFY(!plain.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
