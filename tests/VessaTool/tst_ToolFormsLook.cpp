@@ -101,6 +101,7 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -146,14 +147,12 @@ std::unique_ptr<QWidget> pane(const QStringList& serials)
     return page;
 }
 
+QVector<DeviceInfo> batchResults();
+
 std::unique_ptr<QWidget> resultPage()
 {
-    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
-    page->setDeviceInfoList(devices);
+    page->setDeviceInfoList(batchResults());
     return page;
 }
 
@@ -263,25 +262,80 @@ QStringList questionListsShowWholeQuestions(const QWidget* form)
     return faults;
 }
 
-// A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
-QStringList columnsInView(const QWidget* form)
+// A result table reads whole where it holds something: the title of each column that holds
+// something shows whole (elided, it would make the user hover every title, tip or not), and so
+// does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
+// Empty columns may elide their titles, with the title as tip.
+QStringList resultColumnsReadWhole(const QWidget* form)
 {
     QStringList faults;
-    const QList<QHeaderView*> headers = form->findChildren<QHeaderView*>();
-    for (const QHeaderView* header : headers) {
-        if (header->orientation() == Qt::Horizontal && header->isVisible() && header->length() > header->viewport()->width())
-            faults << look::describe(header)
-                    + QStringLiteral(": its columns take %1 px, the table shows %2").arg(header->length()).arg(header->viewport()->width());
+    for (auto* view : form->findChildren<QAbstractItemView*>()) {
+        auto* tree = qobject_cast<QTreeView*>(view);
+        if (!tree || !tree->isVisible() || !tree->model())
+            continue;
+        QHeaderView* header = tree->header();
+        QWidget* viewport = tree->viewport();
+        const QAbstractItemModel* model = tree->model();
+        const QString where = look::describe(tree);
+        if (header->length() > viewport->width() && !(tree->horizontalScrollBar()->isVisible() && tree->horizontalScrollBar()->maximum() > 0))
+            faults << where + QStringLiteral(": its columns take %1 px, the table shows %2, and nothing scrolls").arg(header->length()).arg(viewport->width());
+        const int scrolled = tree->horizontalScrollBar()->value();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            bool holdsSomething = false;
+            for (int row = 0; row < model->rowCount() && !holdsSomething; ++row) {
+                const QModelIndex index = model->index(row, column);
+                holdsSomething = !index.data().toString().isEmpty() || !index.data(Qt::DecorationRole).isNull();
+            }
+            if (!holdsSomething)
+                continue;
+            if (header->sectionSize(column) > viewport->width()) {
+                faults << where
+                        + QStringLiteral(" column %1: %2 px wide, wider than the table's %3")
+                              .arg(column)
+                              .arg(header->sectionSize(column))
+                              .arg(viewport->width());
+                continue;
+            }
+            tree->horizontalScrollBar()->setValue(qBound(0, header->sectionPosition(column), tree->horizontalScrollBar()->maximum()));
+            if (header->sectionPosition(column) + header->sectionSize(column) > header->offset() + viewport->width())
+                tree->horizontalScrollBar()->setValue(header->sectionPosition(column) + header->sectionSize(column) - viewport->width());
+            const int left = header->sectionViewportPosition(column);
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            PaintRecorder titles(header->size());
+            header->render(&titles);
+            const QRect section(header->viewport()->x() + left, header->viewport()->y(), header->sectionSize(column), header->viewport()->height());
+            const look::ShownText shownTitle = look::shownTextIn(titles, section);
+            if (!title.isEmpty() && (shownTitle.text != title || shownTitle.right > section.right() + 1))
+                faults << where + QStringLiteral(" column %1: its title shows \"%2\" of \"%3\"").arg(column).arg(shownTitle.text, title);
+            PaintRecorder cells(viewport->size());
+            viewport->render(&cells);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const QRect cell = tree->visualRect(index);
+                if (text.isEmpty() || !viewport->rect().intersects(cell))
+                    continue;
+                const look::ShownText shown = look::shownTextIn(cells, cell);
+                if (shown.text != text || shown.right > cell.right() + 1)
+                    faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
+            }
+        }
+        tree->horizontalScrollBar()->setValue(scrolled);
     }
     return faults;
 }
 
+// The results as the pane writes them, in the tool's language.
+QString paneText(const char* text) { return QCoreApplication::translate("DeviceModifyPage", text); }
+
 QVector<DeviceInfo> batchResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    devices[0].setResult(DeviceInfo::Result::Succeeded, paneText("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, paneText("Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, paneText("Error password, retry times:%1").arg(4));
     return devices;
 }
 
@@ -297,8 +351,9 @@ std::unique_ptr<QWidget> batchModifyResults()
     return page;
 }
 
-// As the pane shows a batch activation without a Wi-Fi choice.
-std::unique_ptr<QWidget> batchActivationResults()
+// As the pane shows a batch activation without a Wi-Fi choice; after the security setup the GUID
+// and e-mail columns hold each device's status.
+std::unique_ptr<QWidget> batchActivationResults(bool securitySetup)
 {
     using Page = VessaTool::DeviceModifyResultPage;
     auto page = std::make_unique<Page>();
@@ -310,15 +365,22 @@ std::unique_ptr<QWidget> batchActivationResults()
     page->setDeviceNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Batch activate devices"));
     page->setFailNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Activate fail numbers"));
     page->setHeaderText(Page::ModificationColumn, QCoreApplication::translate("DeviceModifyPage", "Activation"));
-    page->setDeviceInfoList(batchResults());
+    QVector<DeviceInfo> devices = batchResults();
+    if (securitySetup) {
+        for (DeviceInfo& device : devices) {
+            device[7] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "Export completed");
+            device[9] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "successed.");
+        }
+    }
+    page->setDeviceInfoList(devices);
     return page;
 }
 
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
+    devices[0].setResult(DeviceInfo::Result::Succeeded, paneText("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::Failed, paneText("Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setWifiSsidResult(devices);
     return page;
@@ -448,9 +510,10 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); } },
-        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, columnsInView },
-        { QStringLiteral("Confirmation List, batch activation"), batchActivationResults, columnsInView },
-        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, columnsInView },
+        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
         { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaPlaceShowsSomething },
     };
     return forms;
@@ -473,7 +536,7 @@ const QVector<Form>& toolForms()
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
             } },
-        { QStringLiteral("Confirmation List"), resultPage, columnsInView },
+        { QStringLiteral("Confirmation List"), resultPage, resultColumnsReadWhole },
         { QStringLiteral("export list"),
             [] {
                 static QStandardItemModel* const table = sampleTable(qApp);
