@@ -247,6 +247,33 @@ QStringList activationColumnInStep(const QWidget* form)
             QStringLiteral("m_checkBoxWifi"), QStringLiteral("m_comboBoxWifi") });
 }
 
+// The Wi-Fi box switches the devices' Wi-Fi enhancement: its text names what the four messages
+// after an activation report switched, the part they share ("Wi-Fi enhancement"), not Wi-Fi alone.
+QStringList wifiBoxNamesWhatItSwitches(const QWidget* form)
+{
+    const auto* box = form->findChild<QCheckBox*>(QStringLiteral("m_checkBoxWifi"));
+    if (!box || !box->isVisible())
+        return {};
+    QStringList reports;
+    for (const char* text :
+        { "Set wifi enhancement succeed.", "Set wifi enhancement failed.", "Close wifi enhancement succeed.", "Close wifi enhancement failed." })
+        reports << QCoreApplication::translate("DeviceModifyPage", text);
+    QString shared;
+    const QString& first = reports.first();
+    for (int start = 0; start < first.size(); ++start) {
+        for (int length = shared.size() + 1; start + length <= first.size(); ++length) {
+            const QString part = first.mid(start, length);
+            if (std::all_of(reports.cbegin(), reports.cend(), [&part](const QString& report) { return report.contains(part); }))
+                shared = part;
+        }
+    }
+    if (box->text().compare(shared.trimmed(), Qt::CaseInsensitive) != 0)
+        return { QStringLiteral("m_checkBoxWifi: reads \"%1\" for what its messages call \"%2\"").arg(box->text(), shared.trimmed()) };
+    return {};
+}
+
+QStringList activationFrameLooksRight(const QWidget* form) { return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form); }
+
 std::unique_ptr<QWidget> wifiNetworkPage()
 {
     std::unique_ptr<QWidget> page = pane({ QStringLiteral("PANE-NEW-G") });
@@ -493,12 +520,12 @@ const QVector<Form>& reachedPages()
     static const QVector<Form> forms {
         { QStringLiteral("pane, nothing selected"), [] { return pane({}); } },
         { QStringLiteral("pane, one device not activated without cloud service"), [] { return pane({ QStringLiteral("PANE-NEW-H") }); },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, several devices not activated"),
             [] {
                 return pane({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-J") });
             },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, mixed selection"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
@@ -530,7 +557,7 @@ QStandardItemModel* sampleTable(QObject* parent)
 const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationColumnInStep },
+        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationFrameLooksRight },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
         { QStringLiteral("pane, several devices activated"),
             [] {
