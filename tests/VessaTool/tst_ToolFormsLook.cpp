@@ -1349,6 +1349,8 @@ private Q_SLOTS:
     void formShowsWhatItHolds();
     void datesReadAlike_data();
     void datesReadAlike();
+    void chineseLabelsTakeFullWidthColons_data();
+    void chineseLabelsTakeFullWidthColons();
     void picturesNamedInCodeExist_data();
     void picturesNamedInCodeExist();
     void picturesByBareFileNameExist_data();
@@ -1525,6 +1527,41 @@ void tst_ToolFormsLook::datesReadAlike()
     }
     QVERIFY(!firstForm.isEmpty());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_ToolFormsLook::chineseLabelsTakeFullWidthColons_data() { formLooksFinished_data(); }
+
+// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
+// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
+// among them.)
+void tst_ToolFormsLook::chineseLabelsTakeFullWidthColons()
+{
+    QFETCH(int, translator);
+    QFETCH(int, versionType);
+    QFETCH(int, form);
+    useConfiguration(translator, versionType);
+    const Form& entry = allForms().at(form);
+    const std::unique_ptr<QWidget> widget = shownForm(entry);
+    QVERIFY(widget);
+    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
+    QStringList faults;
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget.get());
+    for (const QWidget* shown : qAsConst(widgets)) {
+        if (!shown->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
+            text = button->text();
+        }
+        if (refused.match(text).hasMatch())
+            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 void tst_ToolFormsLook::picturesNamedInCodeExist_data()
