@@ -2,6 +2,7 @@
 
 #include "AddressCheck.h"
 #include "ConfigureManager.h"
+#include "Ipv4Validator.h"
 #include "OrvantConnectWidget.h"
 #include "VessaDeviceInfoManager.h"
 #include "WarningDialog.h"
@@ -133,6 +134,11 @@ DeviceNetParaPage::DeviceNetParaPage(QWidget* parent)
     m_lineEditIpAddress->setMaxLength(Ipv4TextLength);
     m_lineEditSubnetMask->setMaxLength(Ipv4TextLength);
     m_lineEditGateway->setMaxLength(Ipv4TextLength);
+    // Letters typed into an address were marked only after Modify.
+    m_lineEditStartIp->setValidator(new Ipv4Validator(ParseIp4, this));
+    m_lineEditIpAddress->setValidator(new Ipv4Validator(ParseIp4, this));
+    m_lineEditSubnetMask->setValidator(new Ipv4Validator(IsNetMask, this));
+    m_lineEditGateway->setValidator(new Ipv4Validator(ParseGatewayIp4, this));
     m_lineEditIPV6Address->setMaxLength(Ipv6TextLength);
     m_lineEditIPV6Gateway->setMaxLength(Ipv6TextLength);
 
