@@ -17,6 +17,7 @@
 #include "Widgets/CoverWidget.h"
 #include "vessa/VessaTestControl.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void coverFollowsModalDialogs();
     void coverFollowsTheWindowSize();
     void pinButtonHidesAndShowsThePane();
+    void pinButtonLeavesTheTableClear_data();
+    void pinButtonLeavesTheTableClear();
     void pinButtonHeight_data();
     void pinButtonHeight();
     void systemButtonPopsUpTheAboutMenu();
@@ -272,6 +275,42 @@ void tst_VessaToolMainPage::pinButtonHidesAndShowsThePane()
     QVERIFY(spacer()->isHidden());
     QCOMPARE(pinButton()->objectName(), QStringLiteral("m_pUnSpreadButton"));
     QCOMPARE(pinButton()->geometry(), QRect(paneLeft + 1, 160, 20, 80));
+}
+
+void tst_VessaToolMainPage::pinButtonLeavesTheTableClear_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("translator");
+    for (int versionType : { 0, 1 }) {
+        for (int translator : { 0, 1 })
+            QTest::addRow("VersionType %d, %s", versionType, translator == 0 ? "English" : "Chinese") << versionType << translator;
+    }
+}
+
+// The pin covered the table's last column beside it: with the pane shown or hidden, it stands
+// clear of the table's cells.
+void tst_VessaToolMainPage::pinButtonLeavesTheTableClear()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, translator);
+    m_window.reset();
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
+    createWindow();
+    showWindow(1200, 600);
+    const QWidget* cells = page()->findChild<QAbstractItemView*>(QStringLiteral("m_tableViewVessa"))->viewport();
+    for (const bool paneShown : { true, false }) {
+        QCOMPARE(pane()->isVisible(), paneShown);
+        const QRect table(cells->mapTo(m_window.get(), QPoint()), cells->size());
+        QVERIFY2(!table.intersects(pinButton()->geometry()),
+            qPrintable(QStringLiteral("the pin at x = %1 to %2 covers the table's cells up to x = %3")
+                           .arg(pinButton()->x())
+                           .arg(pinButton()->geometry().right())
+                           .arg(table.right())));
+        QTest::mouseClick(pinButton(), Qt::LeftButton);
+        QTRY_COMPARE(pane()->isVisible(), !paneShown);
+        // The layout follows the pane's new visibility when its posted request is handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void tst_VessaToolMainPage::pinButtonHeight_data()
