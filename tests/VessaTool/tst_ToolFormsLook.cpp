@@ -239,6 +239,24 @@ std::unique_ptr<QWidget> longSerialPane()
     return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
 }
 
+// The serial field shows the serial whole, or elided with the whole serial as its tip: a serial
+// cut at the field's edge was cut in the middle of a character.
+QStringList serialFieldShowsTheSerial(const QWidget* form)
+{
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    if (!field || !field->isVisible())
+        return { QStringLiteral("m_lineEditSerialNumber: not shown") };
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
+    PaintRecorder recorder(field->size());
+    field->render(&recorder);
+    const QString fault = look::wholeTextFault(look::describe(field), field->text(), look::shownTextIn(recorder, field->rect()), room.left(),
+        room.left() + room.width(), [field] { return tipAt(field, field->rect().center()); });
+    return fault.isEmpty() ? QStringList() : QStringList { fault };
+}
+
 // The visible inputs of the activation frame line up in one column, one row pitch apart.
 QStringList activationColumnInStep(const QWidget* form)
 {
@@ -531,7 +549,7 @@ const QVector<Form>& reachedPages()
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
-        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
