@@ -1054,8 +1054,8 @@ Connect network error.</source>
         <translation>密码包含设备无法接受的字符。</translation>
     </message>
     <message>
-        <source>The picture could not be loaded.</source>
-        <translation>验证码图片无法加载。</translation>
+        <source>Not loaded.</source>
+        <translation>未能加载。</translation>
     </message>
 </context>
 <context>

@@ -513,6 +513,25 @@ QStringList captchaPlaceShowsSomething(const QWidget* form)
     return {};
 }
 
+// The captcha and its "Change One" stand under the code field, no wider than the fields above.
+QStringList captchaRowUnderTheFields(const QWidget* form)
+{
+    const auto* field = form->findChild<QWidget*>(QStringLiteral("verifyCodeEdit"));
+    if (!field)
+        return { QStringLiteral("verifyCodeEdit: not found") };
+    const int fieldsEnd = field->mapTo(form, QPoint(field->width(), 0)).x();
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("verifyCodePicLabel"), QStringLiteral("m_btnChangeOne") }) {
+        const auto* part = form->findChild<QWidget*>(name);
+        const int end = part ? part->mapTo(form, QPoint(part->width(), 0)).x() : 0;
+        if (end > fieldsEnd)
+            faults << name + QStringLiteral(": ends %1 px past the fields").arg(end - fieldsEnd);
+    }
+    return faults;
+}
+
+QStringList captchaLooksRight(const QWidget* form) { return captchaPlaceShowsSomething(form) + captchaRowUnderTheFields(form); }
+
 // The device table as discovery fills it, at the width the main window leaves it beside the pane
 // on a 1366 × 768 screen.
 std::unique_ptr<QWidget> deviceTable()
@@ -559,7 +578,7 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
-        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaPlaceShowsSomething },
+        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaLooksRight },
     };
     return forms;
 }
@@ -604,7 +623,7 @@ const QVector<Form>& toolForms()
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
-        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
+        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaLooksRight },
         { QStringLiteral("warning"),
             [] {
                 // As the pane refuses to act without a device, in the tool's language.
