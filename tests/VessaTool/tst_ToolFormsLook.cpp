@@ -200,6 +200,56 @@ activated = yes
 password = Passw0rd1
 )";
 
+// The key page's first step reads across its frame: wrapped at 270 of the frame's 460 pixels, it
+// broke "two-dimensional" in two.
+QStringList firstStepTakesTheFrame(const QWidget* form)
+{
+    const auto* frame = form->findChild<QFrame*>(QStringLiteral("m_frameExport"));
+    const auto* step = form->findChild<QLabel*>(QStringLiteral("m_labelStep1"));
+    if (!frame || !step || !frame->layout())
+        return { QStringLiteral("m_labelStep1: not found in m_frameExport") };
+    const int roomEnd = frame->contentsRect().right() - frame->layout()->contentsMargins().right();
+    const int stepEnd = step->mapTo(frame, QPoint(step->width() - 1, 0)).x();
+    if (stepEnd < roomEnd)
+        return { QStringLiteral("m_labelStep1: wraps at %1 px, %2 px short of its frame's edge").arg(step->width()).arg(roomEnd - stepEnd) };
+    return {};
+}
+
+// Typing a new password that brings up the strength word moves no field of the page: the fields
+// below it jumped when the word's line came in.
+QStringList strengthWordMovesNothing(const QWidget* form)
+{
+    QLineEdit* field = nullptr;
+    for (const QString& name : { QStringLiteral("m_lineEditNewPassword"), QStringLiteral("m_lineEditNewPassword2"), QStringLiteral("questionPwdEdit"),
+             QStringLiteral("emailNewPwdEdit") }) {
+        auto* edit = form->findChild<QLineEdit*>(name);
+        if (edit && edit->isVisible() && edit->isEnabled())
+            field = edit;
+    }
+    if (!field)
+        return {};
+    const auto places = [form] {
+        QMap<QString, int> tops;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible() && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+                tops.insert(look::describe(widget), widget->mapTo(form, QPoint()).y());
+        }
+        return tops;
+    };
+    const QMap<QString, int> before = places();
+    QTest::keyClicks(field, QStringLiteral("Abcdef12"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, int> after = places();
+    field->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList faults;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), it.value()) != it.value())
+            faults << it.key() + QStringLiteral(": moves %1 px when the strength word appears").arg(after.value(it.key()) - it.value());
+    }
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
@@ -570,10 +620,10 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
-        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
-        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
-        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
-        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); } },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
@@ -618,7 +668,8 @@ const QVector<Form>& toolForms()
             },
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
-                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
+                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
+                    + strengthWordMovesNothing(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
