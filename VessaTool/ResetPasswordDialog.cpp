@@ -123,6 +123,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     , m_keyQrEncoder(new kelui::QtQrEncode)
     , m_emailQrEncoder(new kelui::QtQrEncode)
     , m_emailTipDialog(nullptr)
+    , m_firstStepLeastHeight(0)
 {
     const int ruleType = static_cast<unsigned char>(passwordRuleType);
     if (ruleType >= 1 && ruleType <= 3)
@@ -133,6 +134,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     setCenterWidget(m_centerWidget);
     // A stacked page passes no height-for-width down, so the wrapped first step gets its room for
     // the width it is given, each time it is given one (see eventFilter).
+    m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
     m_ui->m_labelStep1->installEventFilter(this);
     showPasswordStrength(passwordPage(KeyMode).bars, PasswordStrengthDisplay::None, QString());
     setTitle(tr("Reset Password"));
@@ -244,7 +246,7 @@ bool ResetPasswordDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->m_labelStep1 && event->type() == QEvent::Resize) {
         QLabel* step = m_ui->m_labelStep1;
-        step->setMinimumHeight(step->heightForWidth(step->width()));
+        step->setMinimumHeight(qMax(m_firstStepLeastHeight, step->heightForWidth(step->width())));
     } else if (event->type() == QEvent::MouseButtonPress) {
         const std::pair<kelui::MultiStateLineEdit*, QLabel*> marks[] = {
             { m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath },
