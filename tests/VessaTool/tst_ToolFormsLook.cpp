@@ -1418,6 +1418,33 @@ const QVector<Form>& toolkitForms()
     return forms;
 }
 
+// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
+// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
+// among them.)
+QStringList chineseColonsAreFullWidth(const QWidget* form)
+{
+    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
+    QStringList faults;
+    QList<const QWidget*> widgets { form };
+    for (const QWidget* child : form->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* shown : qAsConst(widgets)) {
+        if (!shown->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
+            text = button->text();
+        }
+        if (refused.match(text).hasMatch())
+            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+    }
+    return faults;
+}
+
 const QVector<Form>& allForms()
 {
     static const QVector<Form> forms = toolForms() + reachedPages() + toolkitForms();
@@ -1437,8 +1464,6 @@ private Q_SLOTS:
     void formShowsWhatItHolds();
     void datesReadAlike_data();
     void datesReadAlike();
-    void chineseLabelsTakeFullWidthColons_data();
-    void chineseLabelsTakeFullWidthColons();
     void picturesNamedInCodeExist_data();
     void picturesNamedInCodeExist();
     void picturesByBareFileNameExist_data();
@@ -1558,7 +1583,7 @@ void tst_ToolFormsLook::formLooksFinished()
 // Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
 // filled from the start are not empty, check boxes in views are the skin's and stand in a column,
 // captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled.
+// look disabled, colons after Chinese are full-width.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1573,7 +1598,7 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get());
+        + look::labelsClearOfTheirFields(widget.get()) + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
@@ -1615,41 +1640,6 @@ void tst_ToolFormsLook::datesReadAlike()
     }
     QVERIFY(!firstForm.isEmpty());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-}
-
-void tst_ToolFormsLook::chineseLabelsTakeFullWidthColons_data() { formLooksFinished_data(); }
-
-// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
-// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
-// among them.)
-void tst_ToolFormsLook::chineseLabelsTakeFullWidthColons()
-{
-    QFETCH(int, translator);
-    QFETCH(int, versionType);
-    QFETCH(int, form);
-    useConfiguration(translator, versionType);
-    const Form& entry = allForms().at(form);
-    const std::unique_ptr<QWidget> widget = shownForm(entry);
-    QVERIFY(widget);
-    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
-    QStringList faults;
-    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
-    widgets.prepend(widget.get());
-    for (const QWidget* shown : qAsConst(widgets)) {
-        if (!shown->isVisible())
-            continue;
-        QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
-            text = button->text();
-        }
-        if (refused.match(text).hasMatch())
-            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 void tst_ToolFormsLook::picturesNamedInCodeExist_data()
