@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItem>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void coverFollowsModalDialogs_data();
     void coverFollowsModalDialogs();
     void coverFollowsTheWindowSize();
+    void passwordRecoveryRunsUnderTheCover_data();
+    void passwordRecoveryRunsUnderTheCover();
     void pinButtonHidesAndShowsThePane();
     void pinButtonLeavesTheTableClear_data();
     void pinButtonLeavesTheTableClear();
@@ -252,6 +256,50 @@ void tst_VessaToolMainPage::coverFollowsTheWindowSize()
     m_window->enableCover();
     m_window->resize(1100, 700);
     QTRY_COMPARE(cover()->geometry(), QRect(0, 0, 1100, 700));
+}
+
+void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover_data() { pinButtonLeavesTheTableClear_data(); }
+
+// Forget Password runs the reset dialog, or for an older device the restore dialog, with the main
+// window dimmed under its cover, as every other dialog runs.
+void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, translator);
+    m_window.reset();
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
+    createWindow();
+    showWindow(1200, 600);
+    QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = SN-R1\nmac = 00-00-5e-00-53-a1\nipv4 = 192.0.2.101\nactivated = yes\npassword = Sample#Main01\n"
+                                   "capabilities = new-reset, guid\n"
+                                   "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-a2\nipv4 = 192.0.2.102\nactivated = yes\npassword = Sample#Main01\n"),
+        2);
+    deliver();
+    for (const char* mac : { "00-00-5e-00-53-a1", "00-00-5e-00-53-a2" }) {
+        const int row = model()->findRowByMac(QLatin1String(mac));
+        QVERIFY(row >= 0);
+        QStandardItem* tick = model()->item(row, model()->getColumn(DeviceInfoModel::CheckColumn));
+        tick->setCheckState(Qt::Checked);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<kelui::BaseDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            seen << QString::fromLatin1(dialog->metaObject()->className())
+                    + (m_window->isCovered() && cover()->isVisible() ? QStringLiteral(" covered") : QStringLiteral(" uncovered"));
+            dialog->reject();
+        });
+        poll.start();
+        QTest::mouseClick(pane()->findChild<QPushButton*>(QStringLiteral("m_btnLostPassword")), Qt::LeftButton);
+        poll.stop();
+        const QString expected = QLatin1String(mac) == QLatin1String("00-00-5e-00-53-a1") ? QStringLiteral("VessaTool::ResetPasswordDialog covered")
+                                                                                          : QStringLiteral("VessaTool::RestorePasswordDialog covered");
+        QCOMPARE(seen, QStringList { expected });
+        QVERIFY(!m_window->isCovered());
+        tick->setCheckState(Qt::Unchecked);
+    }
 }
 
 void tst_VessaToolMainPage::pinButtonHidesAndShowsThePane()
