@@ -82,6 +82,9 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     m_contentLayout->addWidget(m_devicePage);
     m_contentLayout->addWidget(m_modifyPage);
     m_contentLayout->addWidget(m_rightSpacer);
+    // The pin stands between the table and the pane (or the window's edge): over the table, it hid
+    // the last column's texts beside it.
+    m_contentLayout->setSpacing(pinWidth);
     m_verticalLayout->addWidget(m_title);
     m_verticalLayout->addLayout(m_contentLayout);
     m_rightSpacer->hide();

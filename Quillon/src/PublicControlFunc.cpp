@@ -169,6 +169,13 @@ QString PlainTextForDisplay(const QString& text)
     return Qt::mightBeRichText(text) ? QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>") : text;
 }
 
+QString LabelWithColon(const QString& label) { return QCoreApplication::translate("kelui::Label", "%1:", "a label and its colon").arg(label); }
+
+QString LabelWithValue(const QString& label, const QString& value)
+{
+    return QCoreApplication::translate("kelui::Label", "%1: %2", "a label, its colon and its value").arg(label, value);
+}
+
 QString GetEventName(QEvent::Type type)
 {
     struct EventName {

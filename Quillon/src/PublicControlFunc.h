@@ -91,6 +91,15 @@ QUILLON_EXPORT QString GetFileSize(unsigned long long size, const QString& unit,
  */
 QUILLON_EXPORT QString PlainTextForDisplay(const QString& text);
 
+/**
+ * A field's label with the colon of the current language: "Layout Name:" in English, the
+ * full-width "：" in Chinese. The colon is translated in the context "kelui::Label".
+ */
+QUILLON_EXPORT QString LabelWithColon(const QString& label);
+
+/** A label, the current language's colon and a value: "Today: 2024.05.01", in Chinese "今天：2024.05.01". */
+QUILLON_EXPORT QString LabelWithValue(const QString& label, const QString& value);
+
 /** The name of common event types ("MouseButtonPress"), else the type's number in decimal. */
 QUILLON_EXPORT QString GetEventName(QEvent::Type type);
 

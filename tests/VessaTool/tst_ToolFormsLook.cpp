@@ -101,6 +101,7 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -163,12 +164,12 @@ std::unique_ptr<QWidget> pane(const QStringList& serials)
     return page;
 }
 
+QVector<DeviceInfo> batchResults();
+
 std::unique_ptr<QWidget> resultPage()
 {
-    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    giveResults(devices);
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
-    page->setDeviceInfoList(devices);
+    page->setDeviceInfoList(batchResults());
     return page;
 }
 
@@ -216,6 +217,56 @@ activated = yes
 password = Passw0rd1
 )";
 
+// The key page's first step reads across its frame: wrapped at 270 of the frame's 460 pixels, it
+// broke "two-dimensional" in two.
+QStringList firstStepTakesTheFrame(const QWidget* form)
+{
+    const auto* frame = form->findChild<QFrame*>(QStringLiteral("m_frameExport"));
+    const auto* step = form->findChild<QLabel*>(QStringLiteral("m_labelStep1"));
+    if (!frame || !step || !frame->layout())
+        return { QStringLiteral("m_labelStep1: not found in m_frameExport") };
+    const int roomEnd = frame->contentsRect().right() - frame->layout()->contentsMargins().right();
+    const int stepEnd = step->mapTo(frame, QPoint(step->width() - 1, 0)).x();
+    if (stepEnd < roomEnd)
+        return { QStringLiteral("m_labelStep1: wraps at %1 px, %2 px short of its frame's edge").arg(step->width()).arg(roomEnd - stepEnd) };
+    return {};
+}
+
+// Typing a new password that brings up the strength word moves no field of the page: the fields
+// below it jumped when the word's line came in.
+QStringList strengthWordMovesNothing(const QWidget* form)
+{
+    QLineEdit* field = nullptr;
+    for (const QString& name : { QStringLiteral("m_lineEditNewPassword"), QStringLiteral("m_lineEditNewPassword2"), QStringLiteral("questionPwdEdit"),
+             QStringLiteral("emailNewPwdEdit") }) {
+        auto* edit = form->findChild<QLineEdit*>(name);
+        if (edit && edit->isVisible() && edit->isEnabled())
+            field = edit;
+    }
+    if (!field)
+        return {};
+    const auto places = [form] {
+        QMap<QString, int> tops;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible() && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+                tops.insert(look::describe(widget), widget->mapTo(form, QPoint()).y());
+        }
+        return tops;
+    };
+    const QMap<QString, int> before = places();
+    QTest::keyClicks(field, QStringLiteral("Abcdef12"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, int> after = places();
+    field->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList faults;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), it.value()) != it.value())
+            faults << it.key() + QStringLiteral(": moves %1 px when the strength word appears").arg(after.value(it.key()) - it.value());
+    }
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
@@ -255,6 +306,24 @@ std::unique_ptr<QWidget> longSerialPane()
     return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
 }
 
+// The serial field shows the serial whole, or elided with the whole serial as its tip: a serial
+// cut at the field's edge was cut in the middle of a character.
+QStringList serialFieldShowsTheSerial(const QWidget* form)
+{
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    if (!field || !field->isVisible())
+        return { QStringLiteral("m_lineEditSerialNumber: not shown") };
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
+    PaintRecorder recorder(field->size());
+    field->render(&recorder);
+    const QString fault = look::wholeTextFault(look::describe(field), field->text(), look::shownTextIn(recorder, field->rect()), room.left(),
+        room.left() + room.width(), [field] { return tipAt(field, field->rect().center()); });
+    return fault.isEmpty() ? QStringList() : QStringList { fault };
+}
+
 // The visible inputs of the activation frame line up in one column, one row pitch apart.
 QStringList activationColumnInStep(const QWidget* form)
 {
@@ -262,6 +331,33 @@ QStringList activationColumnInStep(const QWidget* form)
         { QStringLiteral("m_lineEditConfirmPassword"), QStringLiteral("channelPasswordEdit"), QStringLiteral("m_checkBoxOrvantConnect"),
             QStringLiteral("m_checkBoxWifi"), QStringLiteral("m_comboBoxWifi") });
 }
+
+// The Wi-Fi box switches the devices' Wi-Fi enhancement: its text names what the four messages
+// after an activation report switched, the part they share ("Wi-Fi enhancement"), not Wi-Fi alone.
+QStringList wifiBoxNamesWhatItSwitches(const QWidget* form)
+{
+    const auto* box = form->findChild<QCheckBox*>(QStringLiteral("m_checkBoxWifi"));
+    if (!box || !box->isVisible())
+        return {};
+    QStringList reports;
+    for (const char* text :
+        { "Set wifi enhancement succeed.", "Set wifi enhancement failed.", "Close wifi enhancement succeed.", "Close wifi enhancement failed." })
+        reports << QCoreApplication::translate("DeviceModifyPage", text);
+    QString shared;
+    const QString& first = reports.first();
+    for (int start = 0; start < first.size(); ++start) {
+        for (int length = shared.size() + 1; start + length <= first.size(); ++length) {
+            const QString part = first.mid(start, length);
+            if (std::all_of(reports.cbegin(), reports.cend(), [&part](const QString& report) { return report.contains(part); }))
+                shared = part;
+        }
+    }
+    if (box->text().compare(shared.trimmed(), Qt::CaseInsensitive) != 0)
+        return { QStringLiteral("m_checkBoxWifi: reads \"%1\" for what its messages call \"%2\"").arg(box->text(), shared.trimmed()) };
+    return {};
+}
+
+QStringList activationFrameLooksRight(const QWidget* form) { return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form); }
 
 std::unique_ptr<QWidget> wifiNetworkPage()
 {
@@ -274,15 +370,67 @@ std::unique_ptr<QWidget> wifiNetworkPage()
 // opened in turn too.
 void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
-// A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
-QStringList columnsInView(const QWidget* form)
+// A result table reads whole where it holds something: the title of each column that holds
+// something shows whole (elided, it would make the user hover every title, tip or not), and so
+// does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
+// Empty columns may elide their titles, with the title as tip.
+QStringList resultColumnsReadWhole(const QWidget* form)
 {
     QStringList faults;
-    const QList<QHeaderView*> headers = form->findChildren<QHeaderView*>();
-    for (const QHeaderView* header : headers) {
-        if (header->orientation() == Qt::Horizontal && header->isVisible() && header->length() > header->viewport()->width())
-            faults << look::describe(header)
-                    + QStringLiteral(": its columns take %1 px, the table shows %2").arg(header->length()).arg(header->viewport()->width());
+    for (auto* view : form->findChildren<QAbstractItemView*>()) {
+        auto* tree = qobject_cast<QTreeView*>(view);
+        if (!tree || !tree->isVisible() || !tree->model())
+            continue;
+        QHeaderView* header = tree->header();
+        QWidget* viewport = tree->viewport();
+        const QAbstractItemModel* model = tree->model();
+        const QString where = look::describe(tree);
+        if (header->length() > viewport->width() && !(tree->horizontalScrollBar()->isVisible() && tree->horizontalScrollBar()->maximum() > 0))
+            faults << where + QStringLiteral(": its columns take %1 px, the table shows %2, and nothing scrolls").arg(header->length()).arg(viewport->width());
+        const int scrolled = tree->horizontalScrollBar()->value();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            bool holdsSomething = false;
+            for (int row = 0; row < model->rowCount() && !holdsSomething; ++row) {
+                const QModelIndex index = model->index(row, column);
+                holdsSomething = !index.data().toString().isEmpty() || !index.data(Qt::DecorationRole).isNull();
+            }
+            if (!holdsSomething)
+                continue;
+            if (header->sectionSize(column) > viewport->width()) {
+                faults << where
+                        + QStringLiteral(" column %1: %2 px wide, wider than the table's %3")
+                              .arg(column)
+                              .arg(header->sectionSize(column))
+                              .arg(viewport->width());
+                continue;
+            }
+            tree->horizontalScrollBar()->setValue(qBound(0, header->sectionPosition(column), tree->horizontalScrollBar()->maximum()));
+            if (header->sectionPosition(column) + header->sectionSize(column) > header->offset() + viewport->width())
+                tree->horizontalScrollBar()->setValue(header->sectionPosition(column) + header->sectionSize(column) - viewport->width());
+            const int left = header->sectionViewportPosition(column);
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            PaintRecorder titles(header->size());
+            header->render(&titles);
+            const QRect section(header->viewport()->x() + left, header->viewport()->y(), header->sectionSize(column), header->viewport()->height());
+            const look::ShownText shownTitle = look::shownTextIn(titles, section);
+            if (!title.isEmpty() && (shownTitle.text != title || shownTitle.right > section.right() + 1))
+                faults << where + QStringLiteral(" column %1: its title shows \"%2\" of \"%3\"").arg(column).arg(shownTitle.text, title);
+            PaintRecorder cells(viewport->size());
+            viewport->render(&cells);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const QRect cell = tree->visualRect(index);
+                if (text.isEmpty() || !viewport->rect().intersects(cell))
+                    continue;
+                const look::ShownText shown = look::shownTextIn(cells, cell);
+                if (shown.text != text || shown.right > cell.right() + 1)
+                    faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
+            }
+        }
+        tree->horizontalScrollBar()->setValue(scrolled);
     }
     return faults;
 }
@@ -306,8 +454,9 @@ std::unique_ptr<QWidget> batchModifyResults()
     return page;
 }
 
-// As the pane shows a batch activation without a Wi-Fi choice.
-std::unique_ptr<QWidget> batchActivationResults()
+// As the pane shows a batch activation without a Wi-Fi choice; after the security setup the GUID
+// and e-mail columns hold each device's status.
+std::unique_ptr<QWidget> batchActivationResults(bool securitySetup)
 {
     using Page = VessaTool::DeviceModifyResultPage;
     auto page = std::make_unique<Page>();
@@ -319,7 +468,14 @@ std::unique_ptr<QWidget> batchActivationResults()
     page->setDeviceNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Batch activate devices"));
     page->setFailNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Activate fail numbers"));
     page->setHeaderText(Page::ModificationColumn, QCoreApplication::translate("DeviceModifyPage", "Activation"));
-    page->setDeviceInfoList(batchResults());
+    QVector<DeviceInfo> devices = batchResults();
+    if (securitySetup) {
+        for (DeviceInfo& device : devices) {
+            device[7] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "Export completed");
+            device[9] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "successed.");
+        }
+    }
+    page->setDeviceInfoList(devices);
     return page;
 }
 
@@ -415,6 +571,25 @@ QStringList captchaPlaceShowsSomething(const QWidget* form)
     return {};
 }
 
+// The captcha and its "Change One" stand under the code field, no wider than the fields above.
+QStringList captchaRowUnderTheFields(const QWidget* form)
+{
+    const auto* field = form->findChild<QWidget*>(QStringLiteral("verifyCodeEdit"));
+    if (!field)
+        return { QStringLiteral("verifyCodeEdit: not found") };
+    const int fieldsEnd = field->mapTo(form, QPoint(field->width(), 0)).x();
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("verifyCodePicLabel"), QStringLiteral("m_btnChangeOne") }) {
+        const auto* part = form->findChild<QWidget*>(name);
+        const int end = part ? part->mapTo(form, QPoint(part->width(), 0)).x() : 0;
+        if (end > fieldsEnd)
+            faults << name + QStringLiteral(": ends %1 px past the fields").arg(end - fieldsEnd);
+    }
+    return faults;
+}
+
+QStringList captchaLooksRight(const QWidget* form) { return captchaPlaceShowsSomething(form) + captchaRowUnderTheFields(form); }
+
 // The device table as discovery fills it, at the width the main window leaves it beside the pane
 // on a 1366 × 768 screen.
 std::unique_ptr<QWidget> deviceTable()
@@ -440,27 +615,28 @@ const QVector<Form>& reachedPages()
     static const QVector<Form> forms {
         { QStringLiteral("pane, nothing selected"), [] { return pane({}); } },
         { QStringLiteral("pane, one device not activated without cloud service"), [] { return pane({ QStringLiteral("PANE-NEW-H") }); },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, several devices not activated"),
             [] {
                 return pane({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-J") });
             },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, mixed selection"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
-        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
-        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
-        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
-        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
-        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); } },
-        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, columnsInView },
-        { QStringLiteral("Confirmation List, batch activation"), batchActivationResults, columnsInView },
-        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, columnsInView },
-        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaPlaceShowsSomething },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
+        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
+        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaLooksRight },
     };
     return forms;
 }
@@ -478,13 +654,13 @@ QStandardItemModel* sampleTable(QObject* parent)
 const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationColumnInStep },
+        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationFrameLooksRight },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
         { QStringLiteral("pane, several devices activated"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
             } },
-        { QStringLiteral("Confirmation List"), resultPage, columnsInView },
+        { QStringLiteral("Confirmation List"), resultPage, resultColumnsReadWhole },
         { QStringLiteral("export list"),
             [] {
                 // Made for each language, and gone with the page.
@@ -505,12 +681,13 @@ const QVector<Form>& toolForms()
             },
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
-                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
+                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
+                    + strengthWordMovesNothing(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
-        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
+        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaLooksRight },
         { QStringLiteral("warning"),
             [] {
                 // As the pane refuses to act without a device, in the tool's language.
@@ -1245,6 +1422,33 @@ const QVector<Form>& toolkitForms()
     return forms;
 }
 
+// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
+// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
+// among them.)
+QStringList chineseColonsAreFullWidth(const QWidget* form)
+{
+    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
+    QStringList faults;
+    QList<const QWidget*> widgets { form };
+    for (const QWidget* child : form->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* shown : qAsConst(widgets)) {
+        if (!shown->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
+            text = button->text();
+        }
+        if (refused.match(text).hasMatch())
+            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+    }
+    return faults;
+}
+
 const QVector<Form>& allForms()
 {
     static const QVector<Form> forms = toolForms() + reachedPages() + toolkitForms();
@@ -1401,7 +1605,8 @@ void tst_ToolFormsLook::formLooksFinished()
 // slider's mid line crosses its rows, labels filled from the start are not empty, check boxes in
 // views are the skin's and stand in a column, captions keep room under their pictures and inputs
 // over the bottom bar, read-only fields do not look disabled, labels read against their ground and
-// placeholders as hints, the combo boxes' lists show their rows whole and with room.
+// placeholders as hints, the combo boxes' lists show their rows whole and with room, colons after
+// Chinese are full-width.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1417,7 +1622,8 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
         + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
         + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
         + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
-        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get());
+        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get())
+        + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

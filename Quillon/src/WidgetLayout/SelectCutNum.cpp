@@ -95,7 +95,7 @@ SelectCutNum::SelectCutNum(WidgetLayoutMgr* manager, QWidget* parent)
     , m_pWidgetLayoutMgr(manager)
     , m_pStanderdLabel(newSectionLabel(tr("Standard Screen Layout:"), this))
     , m_pWideLabel(newSectionLabel(tr("Wide Screen Layout:"), this))
-    , m_pCustomLabel(newSectionLabel(tr("Custom Screen Layout") + QStringLiteral(":"), this))
+    , m_pCustomLabel(newSectionLabel(LabelWithColon(tr("Custom Screen Layout")), this))
     , m_pEditBtn(newButton(this, m_iCustomBtnHeight))
     , m_pGridLayout(new QGridLayout(this))
 {
