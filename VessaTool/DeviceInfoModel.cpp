@@ -10,10 +10,12 @@
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -481,6 +483,28 @@ namespace {
             held->setTextQuietly(text);
     }
 
+    // Moves the file aside under its name with ".damaged" appended (".damaged-2" and on when that is
+    // taken), so that the defaults that replace it leave what it held for the user to look at. The
+    // name is renamed, never opened: Qt's QFile::rename() reads the file through an open when a
+    // rename fails. The new name, or an empty one when the file could not be moved.
+    QString keepAside(const QString& path)
+    {
+        constexpr int MostTries = 100;
+        for (int number = 1; number <= MostTries; ++number) {
+            const QString kept = path + QStringLiteral(".damaged") + (number == 1 ? QString() : QLatin1Char('-') + QString::number(number));
+            const QFileInfo taken(kept);
+            if (taken.exists() || taken.isSymLink())
+                continue;
+#ifdef Q_OS_UNIX
+            const bool moved = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0;
+#else
+            const bool moved = QFile::rename(path, kept);
+#endif
+            return moved ? kept : QString();
+        }
+        return QString();
+    }
+
     // A permutation of the columns that leaves the check boxes and the IDs where the page keeps them.
     bool isUsableColumnOrder(const QVector<int>& order)
     {
@@ -791,6 +815,7 @@ bool DeviceInfoModel::loadColumnOrder()
 {
     QVector<int> order;
     const bool loaded = m_columnFile.loadXML(m_columnFilePath);
+    m_columnFileLocked = false;
     if (loaded) {
         for (int i = 0; i < m_columnFile.GetChildrenCount(); ++i) {
             bool isNumber = false;
@@ -811,9 +836,18 @@ bool DeviceInfoModel::loadColumnOrder()
         m_columnMap.append(column);
         m_columnFile.CreateChild(QStringLiteral("Column")).CreateChild(QStringLiteral("IndexValue")).SetValue(QString::number(column));
     }
-    const bool saved = m_columnFile.SaveXML(m_columnFilePath);
-    qCWarning(lcDeviceTable, "[DeviceInfoModel::loadColumnOrder]%s %s; the default column order is used%s.", qUtf8Printable(m_columnFilePath),
-        loaded ? "holds no valid column order" : "cannot be read", saved ? " and written" : " but cannot be written");
+    // A file that is there but unusable (damaged, cut short, past the cap, unreadable) is kept;
+    // when it cannot be, nothing is written over it, now or when a column moves.
+    const bool present = QFileInfo(m_columnFilePath).isFile();
+    const QString kept = present ? keepAside(m_columnFilePath) : QString();
+    m_columnFileLocked = present && kept.isEmpty();
+    const bool saved = !m_columnFileLocked && m_columnFile.SaveXML(m_columnFilePath);
+    qCWarning(lcDeviceTable, "[DeviceInfoModel::loadColumnOrder]%s %s; the default column order is used%s%s.", qUtf8Printable(m_columnFilePath),
+        loaded ? "holds no valid column order" : "cannot be read",
+        saved                    ? " and written"
+            : m_columnFileLocked ? " and not written, since the file cannot be kept"
+                                 : " but cannot be written",
+        kept.isEmpty() ? "" : qUtf8Printable(QStringLiteral("; the old file is kept as ") + kept));
     return false;
 }
 
@@ -822,6 +856,8 @@ bool DeviceInfoModel::saveColumnOrder(int logical, int from, int to)
     Q_UNUSED(logical)
     if (from == to)
         return true;
+    if (m_columnFileLocked)
+        return false;
     for (int i = 0; i < m_columnFile.GetChildrenCount(); ++i) {
         kelui::GenericDS value = m_columnFile.GetChild(i).GetChildByName(QStringLiteral("IndexValue"));
         const int position = value.GetValue().toInt();

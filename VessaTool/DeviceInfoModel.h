@@ -114,13 +114,15 @@ public:
     /**
      * Records a header move from visual position @p from to @p to in "ColumnConfig.xml"; the
      * column order of this model stays as it is until the next start. False when the file could
-     * not be written. @p logical is not used.
+     * not be written, or must not be (see loadColumnOrder()). @p logical is not used.
      */
     bool saveColumnOrder(int logical, int from, int to);
     /**
      * Reads "ColumnConfig.xml" into the column order. A missing file, or one that does not place
      * each of the 25 columns exactly once with the first two in place, gives the default order
-     * and is rewritten whole; false then.
+     * and is rewritten whole; false then. A file that cannot be used is first kept beside, as
+     * "ColumnConfig.xml.damaged" (".damaged-2" and on when that is taken), and named in the log;
+     * one that cannot be kept is never written over, neither here nor by saveColumnOrder().
      */
     bool loadColumnOrder();
 
@@ -148,6 +150,8 @@ private:
     kelui::GenericDS m_columnFile;
     QString m_columnFilePath;
     QVector<int> m_columnMap;
+    // Set while the column file is one that could not be used nor kept aside: nothing replaces it.
+    bool m_columnFileLocked = false;
 
     std::unique_ptr<const CellTexts> m_texts;
     // The rows, the index by MAC and the ticked rows.

@@ -1,10 +1,11 @@
 #include "DeviceListExport.h"
 
 #include "ConfigureManager.h"
+#include "Core/File.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 namespace VessaTool {
@@ -66,15 +67,19 @@ bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QV
 
 CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
 {
-    QFile file(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeDeviceCsv(buffer, model, columns, rows))
+        return CsvSaveResult::Failed;
     // New-only: an export never appends to or replaces a file the user already has.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QFile::exists(path) ? CsvSaveResult::FileExists : CsvSaveResult::Failed;
-    const bool written = writeDeviceCsv(file, model, columns, rows) && file.flush();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
+    switch (kelui::File::SaveNew(path, bytes)) {
+    case kelui::File::NewFileResult::Saved:
         return CsvSaveResult::Saved;
-    file.remove();
+    case kelui::File::NewFileResult::NameTaken:
+        return CsvSaveResult::FileExists;
+    case kelui::File::NewFileResult::Failed:
+        break;
+    }
     return CsvSaveResult::Failed;
 }
 

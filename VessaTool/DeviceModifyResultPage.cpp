@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QStandardItemModel>
@@ -31,17 +32,35 @@ namespace {
     const QString IconFolder = QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/");
     constexpr int ColumnWidths[] = { 50, 120, 120, 175, 175, 175, 175, 175, 175, 175 };
 
-    // The width at which the header shows @p title whole in a section: the text, the section's
-    // padding and border from the style sheet, and the margin the header keeps before it elides.
-    int titleWidth(const QHeaderView* header, int column, const QString& title)
+    // The least width of a section in which the header shows at least the first @p characters of
+    // @p title, all of it when @p characters is its length: the room found by eliding as the header
+    // does (a Chinese title's glyphs and the ellipsis come from different fonts, and their widths
+    // added up misjudge it), the section's padding and border from the style sheet, and the margin
+    // the header keeps before it elides.
+    int titleWidth(const QHeaderView* header, int column, const QString& title, int characters)
     {
         QStyleOptionHeader option;
         option.initFrom(header);
         option.orientation = Qt::Horizontal;
         option.section = column;
         option.rect = QRect(0, 0, 1000, header->height());
-        const int chrome = option.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
-        return header->fontMetrics().horizontalAdvance(title) + chrome + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int chrome = option.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width()
+            + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics& metrics = option.fontMetrics;
+        const auto shows = [&](int room) {
+            const QString shown = metrics.elidedText(title, Qt::ElideRight, room);
+            return shown == title || (shown.size() > characters && shown.startsWith(title.left(characters)));
+        };
+        int least = 0;
+        int most = metrics.horizontalAdvance(title) + metrics.horizontalAdvance(QChar(0x2026)) + 2 * metrics.maxWidth();
+        while (least < most) {
+            const int middle = (least + most) / 2;
+            if (shows(middle))
+                most = middle;
+            else
+                least = middle + 1;
+        }
+        return least + chrome;
     }
 
     QStandardItem* cell(const QString& text)
@@ -123,6 +142,8 @@ void DeviceModifyResultPage::setDeviceInfoList(const QVector<DeviceInfo>& device
         m_model->appendRow(row);
     }
     appendCounts(devices.size(), failures);
+    // Which columns hold something is known only now.
+    fitColumnsToView();
 }
 
 void DeviceModifyResultPage::setWifiSsidResult(const QVector<DeviceInfo>& devices)
@@ -170,10 +191,12 @@ bool DeviceModifyResultPage::eventFilter(QObject* watched, QEvent* event)
     return BaseDialog::eventFilter(watched, event);
 }
 
-// A result read across the dialog: a column cut at the table's edge, or behind a scroll bar, hides
-// a result. The columns keep their widths while they fit. Else each keeps what it shows whole, its
-// cells and its title, or, when those do not fit together, its cells (the header elides the title
-// and shows it in a tip), and the room left is shared in proportion to what each wants beyond it.
+// A result read across the dialog: a title or a failure reason cut short hides what failed and
+// why. The columns keep their widths while they fit. Else they give up width in this order, each
+// step only as far as the room needs: the empty columns down to their whole titles, the columns
+// that hold something down to what shows their cells and titles whole, the empty columns down to
+// their titles' first characters (the header elides them and shows them in a tip). What still does
+// not fit scrolls.
 void DeviceModifyResultPage::fitColumnsToView()
 {
     kelui::TableView* view = m_ui->m_tableViewResult;
@@ -181,31 +204,58 @@ void DeviceModifyResultPage::fitColumnsToView()
         return;
     QHeaderView* header = view->header();
     const int least = header->minimumSectionSize();
+    // Cells that end where the next column's text begins would read as one.
+    const int gap = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     QVector<int> shown;
-    QVector<int> widths;
-    QVector<int> whole;
-    QVector<int> cells;
+    // Each step's widths, from the widths wanted down to the least the columns take.
+    QVector<QVector<int>> steps(4);
     for (int column = 0; column < ColumnCount; ++column) {
         if (header->isSectionHidden(column))
             continue;
         shown << column;
-        widths << qMax(least, m_columnWidths.isEmpty() ? header->defaultSectionSize() : m_columnWidths.at(column));
-        // An elided title keeps at least its first character.
         const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
-        const int titleStart = titleWidth(header, column, title.left(1) + QChar(0x2026));
-        cells << qBound(least, qMax(titleStart, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column)), widths.last());
-        whole << qBound(cells.last(), titleWidth(header, column, title), widths.last());
+        const int preferred = qMax(least, m_columnWidths.isEmpty() ? header->defaultSectionSize() : m_columnWidths.at(column));
+        const int wholeTitle = qMax(least, titleWidth(header, column, title, title.size()));
+        if (holdsSomething(column)) {
+            const int whole = qMax(wholeTitle, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column) + gap);
+            const int wanted = qMax(preferred, whole);
+            steps[0] << wanted;
+            steps[1] << wanted;
+            steps[2] << whole;
+            steps[3] << whole;
+        } else {
+            const int titled = qMin(preferred, wholeTitle);
+            steps[0] << preferred;
+            steps[1] << titled;
+            steps[2] << titled;
+            steps[3] << qMin(titled, qMax(least, titleWidth(header, column, title, 1)));
+        }
     }
     const auto sum = [](const QVector<int>& values) { return std::accumulate(values.cbegin(), values.cend(), 0); };
     const int room = view->viewport()->width();
-    QVector<int> floors = widths;
-    if (sum(widths) > room)
-        floors = sum(whole) <= room ? whole : sum(cells) <= room ? cells : QVector<int>(shown.size(), least);
-    const int beyond = sum(widths) - sum(floors);
+    int step = 0;
+    while (step + 1 < steps.size() && sum(steps.at(step)) > room)
+        ++step;
+    // Between the step that does not fit and the one that does, each column gives up its share of
+    // what the room lacks, in proportion to what it gives up between the two.
+    const QVector<int>& wider = steps.at(qMax(0, step - 1));
+    const QVector<int>& fitted = steps.at(step);
+    const int given = sum(wider) - sum(fitted);
+    const int spare = qMax(0, room - sum(fitted));
     for (int i = 0; i < shown.size(); ++i) {
-        const int fitted = beyond > 0 ? floors.at(i) + (widths.at(i) - floors.at(i)) * qMax(0, room - sum(floors)) / beyond : floors.at(i);
-        header->resizeSection(shown.at(i), fitted);
+        const int width = given > spare ? fitted.at(i) + (wider.at(i) - fitted.at(i)) * spare / given : wider.at(i);
+        header->resizeSection(shown.at(i), width);
     }
+}
+
+bool DeviceModifyResultPage::holdsSomething(int column) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QStandardItem* item = m_model->item(row, column);
+        if (item && (!item->text().isEmpty() || !item->icon().isNull()))
+            return true;
+    }
+    return false;
 }
 
 void DeviceModifyResultPage::appendCounts(int devices, int failures)

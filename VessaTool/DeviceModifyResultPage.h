@@ -26,8 +26,8 @@ namespace VessaTool {
  * The confirmation list after an operation on several devices: one row per device with its
  * results, the number of devices and the number of failures. It changes no device and no record.
  * Fill it once (the counts are appended to the label texts), then run it with exec(). When the
- * columns shown are wider together than the table, they share its width, each keeping its title's
- * width while there is room for the titles, so that no column is cut at the table's edge.
+ * columns shown are wider together than the table, the empty ones give up their width first; the
+ * columns that hold something keep their titles and cells whole, and scroll where they do not fit.
  */
 class DeviceModifyResultPage : public kelui::BaseDialog {
     Q_OBJECT
@@ -70,6 +70,7 @@ public:
 private:
     void appendCounts(int devices, int failures);
     void fitColumnsToView();
+    bool holdsSomething(int column) const;
 
     std::unique_ptr<::Ui::DeviceModifyResultPage> m_ui;
     QWidget* m_centerWidget;

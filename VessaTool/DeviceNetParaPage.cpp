@@ -2,6 +2,7 @@
 
 #include "AddressCheck.h"
 #include "ConfigureManager.h"
+#include "Ipv4Validator.h"
 #include "OrvantConnectWidget.h"
 #include "VessaDeviceInfoManager.h"
 #include "WarningDialog.h"
@@ -16,9 +17,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -82,14 +85,41 @@ namespace {
         return line;
     }
 
-    kelui::MultiStateLineEdit* lineEdit(const QString& name, QWidget* parent)
+    kelui::MultiStateLineEdit* lineEdit(const QString& name, kelui::MultiStateLineEdit* edit)
     {
-        auto* edit = new kelui::MultiStateLineEdit(parent);
         edit->setObjectName(name);
         edit->setFixedWidth(FieldWidth);
         edit->setMinimumHeight(FieldHeight);
         return edit;
     }
+
+    // A serial longer than its field was cut in the middle of a character. While the user is not in
+    // the field (to select or copy it), it shows elided; its tip holds it whole.
+    class SerialNumberEdit : public kelui::MultiStateLineEdit {
+    public:
+        using kelui::MultiStateLineEdit::MultiStateLineEdit;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            // Where QLineEdit lays out its text: the contents, less the text margins and its own two pixels a side.
+            constexpr int LineEditMargin = 2;
+            const QRect room = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins())
+                                   .adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+            if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= room.width()) {
+                kelui::MultiStateLineEdit::paintEvent(event);
+                return;
+            }
+            QPainter painter(this);
+            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+            painter.drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        }
+    };
 
     kelui::CheckBox* checkBox(const QString& name, QWidget* parent)
     {
@@ -133,6 +163,11 @@ DeviceNetParaPage::DeviceNetParaPage(QWidget* parent)
     m_lineEditIpAddress->setMaxLength(Ipv4TextLength);
     m_lineEditSubnetMask->setMaxLength(Ipv4TextLength);
     m_lineEditGateway->setMaxLength(Ipv4TextLength);
+    // Letters typed into an address were marked only after Modify.
+    m_lineEditStartIp->setValidator(new Ipv4Validator(ParseIp4, this));
+    m_lineEditIpAddress->setValidator(new Ipv4Validator(ParseIp4, this));
+    m_lineEditSubnetMask->setValidator(new Ipv4Validator(IsNetMask, this));
+    m_lineEditGateway->setValidator(new Ipv4Validator(ParseGatewayIp4, this));
     m_lineEditIPV6Address->setMaxLength(Ipv6TextLength);
     m_lineEditIPV6Gateway->setMaxLength(Ipv6TextLength);
 
@@ -193,7 +228,7 @@ void DeviceNetParaPage::setupUi()
     m_labelStartIp->setObjectName(QStringLiteral("m_labelStartIp"));
     m_labelStartIp->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     startIpRow->addWidget(m_labelStartIp, 1);
-    m_lineEditStartIp = lineEdit(QStringLiteral("m_lineEditStartIp"), m_widgetStartIp);
+    m_lineEditStartIp = lineEdit(QStringLiteral("m_lineEditStartIp"), new kelui::MultiStateLineEdit(m_widgetStartIp));
     startIpRow->addWidget(m_lineEditStartIp, 2);
     m_labelHintStartIp = hintLabel(QStringLiteral("m_labelHintStartIp"), m_widgetStartIp);
     startIpRow->addWidget(m_labelHintStartIp);
@@ -219,8 +254,8 @@ void DeviceNetParaPage::setupUi()
     grid->setHorizontalSpacing(FormColumnSpacing);
     const QMargins gridMargins = grid->contentsMargins();
     grid->setContentsMargins(FormLeftMargin, gridMargins.top(), FormRightMargin, gridMargins.bottom());
-    std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial)
-        = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"), QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"));
+    std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial) = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"),
+        QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"), new SerialNumberEdit(m_WidgetItems));
     // Read-only, so out of the Tab chain: when the focused control is disabled, Qt hands the focus on
     // as a Tab would, and a line edit taking focus by Tab selects all, scrolling a long serial to its end.
     m_lineEditSerialNumber->setFocusPolicy(Qt::ClickFocus);
@@ -262,13 +297,13 @@ void DeviceNetParaPage::setupUi()
 }
 
 std::tuple<QLabel*, kelui::MultiStateLineEdit*, QLabel*> DeviceNetParaPage::addGridRow(
-    QGridLayout* grid, int row, const QString& labelName, const QString& editName, const QString& hintName)
+    QGridLayout* grid, int row, const QString& labelName, const QString& editName, const QString& hintName, kelui::MultiStateLineEdit* edit)
 {
     auto* label = new QLabel(m_WidgetItems);
     label->setObjectName(labelName);
     label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     grid->addWidget(label, row, 0);
-    auto* edit = lineEdit(editName, m_WidgetItems);
+    edit = lineEdit(editName, edit ? edit : new kelui::MultiStateLineEdit(m_WidgetItems));
     grid->addWidget(edit, row, 1);
     QLabel* hint = hintLabel(hintName, m_WidgetItems);
     grid->addWidget(hint, row, 2);

@@ -99,8 +99,9 @@ private:
     };
 
     void setupUi();
+    // A label, @p edit (a plain field when null) and a hint in a row of the grid.
     std::tuple<QLabel*, kelui::MultiStateLineEdit*, QLabel*> addGridRow(
-        QGridLayout* grid, int row, const QString& labelName, const QString& editName, const QString& hintName);
+        QGridLayout* grid, int row, const QString& labelName, const QString& editName, const QString& hintName, kelui::MultiStateLineEdit* edit = nullptr);
     void setSerialAndIpRowsVisible(bool visible);
     void setServicePortRowVisible(bool visible);
     std::array<Field, 11> fields() const;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QStandardItemModel>
@@ -68,6 +70,12 @@ bool ExcelManager::writeWorkbook(
         leftOut << tr("Support Calvex") << tr("Calvex Status");
     const QVector<ExportColumn> columns = exportColumns(model, leftOut, { { tr("Serial Number"), tr("Device Serial Number") } });
 
+    // The driver adds a sheet to a workbook that is there already: an export never writes into a
+    // file the user has, and takes away the workbook it began when it cannot finish it.
+    const QFileInfo workbook(folder + fileName + QStringLiteral(".xls"));
+    if (workbook.exists() || workbook.isSymLink())
+        return false;
+
     QVector<QStringList> texts;
     texts.reserve(rows.size());
     for (int row : rows) {
@@ -80,7 +88,11 @@ bool ExcelManager::writeWorkbook(
         texts.append(cells);
     }
     const ExcelWorkbookWriter write = workbookWriter();
-    return write && write(fileName, folder, columns, texts);
+    const bool written = write && write(fileName, folder, columns, texts);
+    const QFileInfo begun(workbook.filePath());
+    if (!written && begun.isFile() && !begun.isSymLink())
+        QFile::remove(begun.filePath());
+    return written;
 }
 
 }

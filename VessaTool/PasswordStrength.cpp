@@ -79,7 +79,13 @@ void showPasswordStrength(const PasswordStrengthBars& bars, PasswordStrengthDisp
     bars.first->setPixmap(grey);
     bars.second->setPixmap(grey);
     bars.third->setPixmap(grey);
-    bars.word->setText(QString());
+    // The word's line keeps its height while the word is empty: the fields below jumped when it came.
+    QLabel* wordLabel = bars.word;
+    wordLabel->ensurePolished();
+    const int line = wordLabel->fontMetrics().height() + 2 * wordLabel->margin() + wordLabel->height() - wordLabel->contentsRect().height();
+    if (wordLabel->minimumHeight() < line)
+        wordLabel->setMinimumHeight(line);
+    wordLabel->setText(QString());
     switch (display) {
     case PasswordStrengthDisplay::None:
         return;

@@ -19,6 +19,8 @@ namespace {
 
     Q_LOGGING_CATEGORY(lcCloud, "vessatool.cloud", QtInfoMsg)
 
+    constexpr qint64 ReplyLimit = kelui::File::DocumentLimit;
+
     QSslConfiguration tlsConfiguration(const QString& caFile)
     {
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -66,7 +68,7 @@ QString QubboCloudClient::requestCaptcha()
                 Q_EMIT captchaReceived(QImage());
                 Q_EMIT requestFailed(error);
             } else {
-                Q_EMIT captchaReceived(QImage::fromData(reply->readAll()));
+                Q_EMIT captchaReceived(kelui::File::DecodeImage(reply->readAll(), QStringLiteral("from the cloud service's captcha reply")));
             }
         });
     return identity;
@@ -169,13 +171,23 @@ void QubboCloudClient::post(const QString& path, const QString& query, const QBy
     });
     const auto restart = [timer] { timer->start(); };
     connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-    connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, timer, timedOut, session, handler] {
+    // A captcha and a result code are small: a server that sends more, or announces more, is
+    // refused before its reply fills the memory.
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, timer, [reply, timer, tooLarge](qint64 received, qint64 total) {
+        if (received > ReplyLimit || total > ReplyLimit) {
+            *tooLarge = true;
+            reply->abort();
+            return;
+        }
+        timer->start();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, timer, timedOut, tooLarge, session, handler] {
         timer->stop();
         reply->deleteLater();
         if (session != m_session)
             return;
-        const QNetworkReply::NetworkError error = *timedOut ? QNetworkReply::TimeoutError : reply->error();
+        const QNetworkReply::NetworkError error = *tooLarge ? QNetworkReply::ProtocolFailure : *timedOut ? QNetworkReply::TimeoutError : reply->error();
         if (error != QNetworkReply::NoError)
             qCDebug(lcCloud).noquote() << "[QubboCloudClient]" << reply->url().path() << "failed with network error" << int(error);
         handler(reply, error);

@@ -7,11 +7,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace VessaTool {
 
 namespace {
@@ -23,29 +18,6 @@ namespace {
     {
         const ushort code = character.unicode();
         return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') || code == '.' || code == '_' || code == '-';
-    }
-
-    // Created with its final permissions in one step, so the secret is never readable by others.
-    bool createNewOwnerOnly(QFile& file)
-    {
-#ifdef Q_OS_UNIX
-        const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (descriptor < 0)
-            return false;
-        if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(descriptor);
-            return false;
-        }
-        return true;
-#else
-        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(OwnerOnly);
-#endif
-    }
-
-    bool isTaken(const QString& path)
-    {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
     }
 
 }
@@ -65,14 +37,8 @@ QString recoveryExportFileName(const QString& directory, const QString& serialNu
 
 bool writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!createNewOwnerOnly(file))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written)
-        file.remove();
-    return written;
+    // Made with its final permissions in one step, so the secret is never readable by others.
+    return kelui::File::SaveNew(path, bytes, kelui::File::NewFileAccess::OwnerOnly) == kelui::File::NewFileResult::Saved;
 }
 
 QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes)
@@ -83,8 +49,14 @@ QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes)
     const int split = dot > slash ? dot : path.size();
     for (int number = 1; number <= MostTries; ++number) {
         const QString candidate = number == 1 ? path : path.left(split) + QLatin1Char('-') + QString::number(number) + path.mid(split);
-        if (!isTaken(candidate))
-            return writeOwnerOnlyFile(candidate, bytes) ? candidate : QString();
+        switch (kelui::File::SaveNew(candidate, bytes, kelui::File::NewFileAccess::OwnerOnly)) {
+        case kelui::File::NewFileResult::Saved:
+            return candidate;
+        case kelui::File::NewFileResult::NameTaken:
+            continue;
+        case kelui::File::NewFileResult::Failed:
+            return QString();
+        }
     }
     return QString();
 }

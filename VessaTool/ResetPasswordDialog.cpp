@@ -123,6 +123,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     , m_keyQrEncoder(new kelui::QtQrEncode)
     , m_emailQrEncoder(new kelui::QtQrEncode)
     , m_emailTipDialog(nullptr)
+    , m_firstStepLeastHeight(0)
 {
     const int ruleType = static_cast<unsigned char>(passwordRuleType);
     if (ruleType >= 1 && ruleType <= 3)
@@ -131,8 +132,10 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     m_centerWidget->setObjectName(QStringLiteral("ResetPasswordDialog_centerWidget"));
     m_ui->setupUi(m_centerWidget);
     setCenterWidget(m_centerWidget);
-    // A stacked page passes no height-for-width down, so the wrapped first step gets its room here.
-    m_ui->m_labelStep1->setMinimumHeight(qMax(m_ui->m_labelStep1->minimumHeight(), 5 * m_ui->m_labelStep1->fontMetrics().lineSpacing()));
+    // A stacked page passes no height-for-width down, so the wrapped first step gets its room for
+    // the width it is given, each time it is given one (see eventFilter).
+    m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
+    m_ui->m_labelStep1->installEventFilter(this);
     showPasswordStrength(passwordPage(KeyMode).bars, PasswordStrengthDisplay::None, QString());
     setTitle(tr("Reset Password"));
     SetFixedSize(DialogWidth, DialogHeight);
@@ -241,7 +244,10 @@ ResetPasswordDialog::~ResetPasswordDialog()
 
 bool ResetPasswordDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_ui->m_labelStep1 && event->type() == QEvent::Resize) {
+        QLabel* step = m_ui->m_labelStep1;
+        step->setMinimumHeight(qMax(m_firstStepLeastHeight, step->heightForWidth(step->width())));
+    } else if (event->type() == QEvent::MouseButtonPress) {
         const std::pair<kelui::MultiStateLineEdit*, QLabel*> marks[] = {
             { m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath },
             { m_ui->m_lineEditConfirmPassword, m_ui->m_labelHintConfirmPassword },
@@ -817,13 +823,16 @@ bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, int checks)
         return refuse(tr("The password can not contain userName."), page.newPassword, page.newHint);
     }
     if (page.bars.word->text().isEmpty()) {
-        return refuseLong(m_passwordRule ? tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.")
-                                         : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained."),
+        return refuseLong(m_passwordRule ? tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character "
+                                              "for your password with at least two kinds of them contained.")
+                                         : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character "
+                                              "for your password with at least three kinds of them contained."),
             page.newPassword, page.newHint);
     }
     if ((checks & AllowedCharactersOnly) && !hasOnlyAllowedCharacters(newPassword)) {
         page.newPassword->setFocus();
-        return refuse(tr(R"(8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.)"),
+        return refuse(
+            tr(R"(8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&'()*+,-./:;<=>?@[]^_`{|}~ and space.)"),
             page.newPassword, page.newHint);
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "Core/PixmapSize.h"
 #include "MenuBar/PlaneMenu.h"
+#include "PublicControlFunc.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -97,7 +98,10 @@ void ShadowMenu::CCustomStyle::drawControl(ControlElement element, const QStyleO
 
 void ShadowMenu::CCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    if (element != PE_FrameMenu || m_shadow.isNull() || !widget || widget->objectName() != QLatin1String("CustomMenu")) {
+    // The shadow's soft edge needs a see-through window; an opaque one (no compositing manager) gets
+    // the plain frame, as its ground would show through the shadow.
+    if (element != PE_FrameMenu || m_shadow.isNull() || !widget || widget->objectName() != QLatin1String("CustomMenu")
+        || !widget->window()->testAttribute(Qt::WA_TranslucentBackground)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -241,7 +245,8 @@ ShadowMenu::~ShadowMenu() = default;
 void ShadowMenu::init()
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A see-through ground only where the desktop shows it: the corners would show black.
+    setTranslucentWhereShown(this);
     setObjectName(QStringLiteral("Menu"));
 }
 

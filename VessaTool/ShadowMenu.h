@@ -8,9 +8,10 @@
 namespace kelui {
 
 /**
- * The tool's frameless, translucent popup menu, named "Menu" for the style sheets. The first
- * shadow menu of the process that gets a native window clears the system drop shadow of its window
- * class; later ones leave the class alone.
+ * The tool's frameless, translucent popup menu, named "Menu" for the style sheets; opaque where
+ * the desktop shows no translucent window (setTranslucentWhereShown). The first shadow menu of the
+ * process that gets a native window clears the system drop shadow of its window class; later ones
+ * leave the class alone.
  */
 class ShadowMenu : public QMenu {
     Q_OBJECT
@@ -18,8 +19,9 @@ class ShadowMenu : public QMenu {
 public:
     /**
      * Paints menu items in the tool's flat light-grey look, and frames a menu named "CustomMenu"
-     * with the picture "box-shadow.png" of the working folder stretched around it. Without the
-     * picture, frames are the base style's.
+     * with the picture "box-shadow.png" of the working folder stretched around it, when the menu's
+     * window is translucent. Without the picture, or on an opaque window, frames are the base
+     * style's.
      */
     class CCustomStyle : public QProxyStyle {
         // No Q_OBJECT: moc cannot handle nested classes, and the style has no signals or slots.

@@ -98,14 +98,17 @@ void UnbundQubboDialog::onGetVerifyCodePostFinished(const QImage& picture)
     QLabel* place = m_ui->verifyCodePicLabel;
     if (picture.isNull()) {
         // "Change One" beside an empty place read as a picture still to come.
-        place->setText(tr("The picture could not be loaded."));
+        place->setText(tr("Not loaded."));
         return;
     }
-    // The service chooses the picture's size; the row keeps its height.
+    // The service chooses the picture's size; the row keeps its height, and the place its width
+    // beside "Change One" under the code field.
     QPixmap shown = QPixmap::fromImage(picture);
-    const int room = place->maximumHeight() - (place->height() - place->contentsRect().height());
-    if (shown.height() > room)
-        shown = shown.scaledToHeight(room, Qt::SmoothTransformation);
+    const QSize room(place->contentsRect().width(), place->maximumHeight() - (place->height() - place->contentsRect().height()));
+    if (shown.height() > room.height())
+        shown = shown.scaledToHeight(room.height(), Qt::SmoothTransformation);
+    if (room.width() > 0 && shown.width() > room.width())
+        shown = shown.scaledToWidth(room.width(), Qt::SmoothTransformation);
     place->setPixmap(shown);
 }
 
@@ -158,13 +161,13 @@ bool UnbundQubboDialog::checkInput()
     // The device takes Latin-1 only; anything else would arrive as "?" and count as a wrong
     // attempt toward a lock.
     if (!isLatin1Text(m_ui->usernameEdit->text())) {
-        showMessage(VessaTool::WarningDialog::Error, tr("The user name contains characters the device cannot accept."), m_ui->usernameEdit,
-            m_ui->hintUsernameLabel);
+        showMessage(
+            VessaTool::WarningDialog::Error, tr("The user name contains characters the device cannot accept."), m_ui->usernameEdit, m_ui->hintUsernameLabel);
         return false;
     }
     if (!isLatin1Text(m_ui->passwordEdit->text())) {
-        showMessage(VessaTool::WarningDialog::Error, tr("The password contains characters the device cannot accept."), m_ui->passwordEdit,
-            m_ui->hintPasswordLabel);
+        showMessage(
+            VessaTool::WarningDialog::Error, tr("The password contains characters the device cannot accept."), m_ui->passwordEdit, m_ui->hintPasswordLabel);
         return false;
     }
     if (m_ui->verifyCodeEdit->text().isEmpty()) {
@@ -265,8 +268,10 @@ void UnbundQubboDialog::showNetworkError(QNetworkReply::NetworkError error)
     if (error == QNetworkReply::TimeoutError)
         showMessage(VessaTool::WarningDialog::Error, tr("The connection to the remote server timed out."));
     else
-        showMessage(VessaTool::WarningDialog::Error, tr(R"(Error code: %1
-Connect network error.)").arg(int(error)));
+        showMessage(VessaTool::WarningDialog::Error,
+            tr(R"(Error code: %1
+Connect network error.)")
+                .arg(int(error)));
 }
 
 void UnbundQubboDialog::showMessage(int kind, const QString& text, kelui::MultiStateLineEdit* field, QLabel* hint)

@@ -12,6 +12,7 @@
 #include "VessaHandler.h"
 
 #include "Dialogs/BaseDialog.h"
+#include "PublicControlFunc.h"
 #include "ShareTools/ShareTools.h"
 #include "Title/WindowTitle.h"
 #include "Widgets/CoverWidget.h"
@@ -81,6 +82,9 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     m_contentLayout->addWidget(m_devicePage);
     m_contentLayout->addWidget(m_modifyPage);
     m_contentLayout->addWidget(m_rightSpacer);
+    // The pin stands between the table and the pane (or the window's edge): over the table, it hid
+    // the last column's texts beside it.
+    m_contentLayout->setSpacing(pinWidth);
     m_verticalLayout->addWidget(m_title);
     m_verticalLayout->addLayout(m_contentLayout);
     m_rightSpacer->hide();
@@ -109,7 +113,7 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     m_aboutMenu->addAction(m_aboutDialog.get());
     m_aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
+    kelui::setTranslucentWhereShown(m_aboutMenu);
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
 
     connect(m_title, &kelui::WindowTitle::signalSystemMenu, this, &VessaToolMainPage::OnBtnSystemMenu, Qt::DirectConnection);

@@ -1,6 +1,7 @@
 #include "WarningDialog.h"
 
 #include "LineEdit/MultiStateLineEdit.h"
+#include "PublicControlFunc.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,42 +16,42 @@
 namespace VessaTool {
 
 namespace {
-constexpr int CloseAfterMs = 2000;
-const QSize ShortToast(310, 120);
-const QSize LongToast(310, 160);
+    constexpr int CloseAfterMs = 2000;
+    const QSize ShortToast(310, 120);
+    const QSize LongToast(310, 160);
 
-WarningDialog::Recorder& recorder()
-{
-    static WarningDialog::Recorder instance;
-    return instance;
-}
-
-QString largeIcon(int kind)
-{
-    switch (kind) {
-    case WarningDialog::Success:
-        return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_ok_large.png");
-    case WarningDialog::Information:
-        return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_info_large.png");
-    case WarningDialog::Error:
-        return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_error_large.png");
-    default:
-        return QString();
+    WarningDialog::Recorder& recorder()
+    {
+        static WarningDialog::Recorder instance;
+        return instance;
     }
-}
 
-void markField(int kind, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
-{
-    if (!field || !alertLabel)
-        return;
-    if (kind == WarningDialog::Error) {
-        field->setLineEditState(kelui::MultiStateLineEdit::ERROR);
-        alertLabel->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/icon_alert_error.png")));
-    } else if (kind == WarningDialog::Information) {
-        field->setLineEditState(kelui::MultiStateLineEdit::TIP);
-        alertLabel->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/icon_alert_info.png")));
+    QString largeIcon(int kind)
+    {
+        switch (kind) {
+        case WarningDialog::Success:
+            return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_ok_large.png");
+        case WarningDialog::Information:
+            return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_info_large.png");
+        case WarningDialog::Error:
+            return QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_error_large.png");
+        default:
+            return QString();
+        }
     }
-}
+
+    void markField(int kind, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
+    {
+        if (!field || !alertLabel)
+            return;
+        if (kind == WarningDialog::Error) {
+            field->setLineEditState(kelui::MultiStateLineEdit::ERROR);
+            alertLabel->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/icon_alert_error.png")));
+        } else if (kind == WarningDialog::Information) {
+            field->setLineEditState(kelui::MultiStateLineEdit::TIP);
+            alertLabel->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/icon_alert_info.png")));
+        }
+    }
 }
 
 WarningDialog::WarningDialog(QWidget* parent)
@@ -131,7 +132,9 @@ void WarningDialog::setupUi()
     connect(m_btnClose, &QPushButton::clicked, this, &WarningDialog::onBtnClose);
     resize(ShortToast);
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The rounded frame's corners are see-through; where the desktop cannot show that, the toast
+    // is drawn opaque, and the skin squares its frame ("opaqueWindow").
+    kelui::setTranslucentWhereShown(this);
     m_closeTimer.start(CloseAfterMs, this);
 }
 
@@ -149,13 +152,14 @@ void WarningDialog::showMessage(const QPoint& position, int kind, const QString&
     showToast(ShortToast, position, kind, text, parent, field, alertLabel);
 }
 
-void WarningDialog::showLongMessage(const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
+void WarningDialog::showLongMessage(
+    const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
 {
     showToast(LongToast, position, kind, text, parent, field, alertLabel);
 }
 
-void WarningDialog::showToast(const QSize& size, const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field,
-    QLabel* alertLabel)
+void WarningDialog::showToast(
+    const QSize& size, const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field, QLabel* alertLabel)
 {
     markField(kind, field, alertLabel);
     if (recorder()) {
@@ -168,10 +172,7 @@ void WarningDialog::showToast(const QSize& size, const QPoint& position, int kin
     toast.exec();
 }
 
-void WarningDialog::setRecorder(Recorder recorder)
-{
-    VessaTool::recorder() = std::move(recorder);
-}
+void WarningDialog::setRecorder(Recorder recorder) { VessaTool::recorder() = std::move(recorder); }
 
 QPoint WarningDialog::centredOn(const QWidget* form)
 {

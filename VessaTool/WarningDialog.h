@@ -21,7 +21,8 @@ namespace VessaTool {
 /**
  * The tool's message toast: a frameless modal box with a kind icon, a text and a close button
  * that closes itself 2000 ms after it was made. Kinds: 0 success, 1 information, 2 error; any
- * other kind shows the text without an icon.
+ * other kind shows the text without an icon. Its frame's corners are see-through where the desktop
+ * shows translucent windows; elsewhere (X11 without a compositing manager) the toast is opaque.
  */
 class WarningDialog : public QDialog {
     Q_OBJECT
@@ -52,11 +53,11 @@ public:
      * icon, kind 1: tip state and information icon), then shows a 310x120 toast modally with its
      * top-left corner at @p position and returns when it has closed. The marks stay.
      */
-    static void showMessage(const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field = nullptr,
-        QLabel* alertLabel = nullptr);
+    static void showMessage(
+        const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field = nullptr, QLabel* alertLabel = nullptr);
     /** The same with a 310x160 toast for long texts. */
-    static void showLongMessage(const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field = nullptr,
-        QLabel* alertLabel = nullptr);
+    static void showLongMessage(
+        const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field = nullptr, QLabel* alertLabel = nullptr);
 
     /** Test seam: while set, show calls mark fields and hand the message to @p recorder instead of showing it. */
     static void setRecorder(Recorder recorder);
@@ -75,8 +76,8 @@ protected:
 
 private:
     void setupUi();
-    static void showToast(const QSize& size, const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field,
-        QLabel* alertLabel);
+    static void showToast(
+        const QSize& size, const QPoint& position, int kind, const QString& text, QWidget* parent, kelui::MultiStateLineEdit* field, QLabel* alertLabel);
 
     QWidget* m_borderWidget;
     QPushButton* m_btnClose;

@@ -1,6 +1,7 @@
 // The device table's column-order file. Whatever it holds, the table gets a column order that
-// places each column once with the first two in place; a file it refuses is rewritten so that the
-// next start reads the default order; a column moved afterwards is read back moved.
+// places each column once with the first two in place; a file it refuses is kept beside and
+// rewritten so that the next start reads the default order; a column moved afterwards is read
+// back moved.
 #include "FuzzInputFile.h"
 
 #include "DeviceInfoModel.h"
@@ -73,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = folder->filePath(QStringLiteral("ColumnConfig.xml"));
     writeInputFile(path, data, size);
     if (!model->loadColumnOrder()) {
+        // The refused file is kept beside the new one, whole.
+        const QString kept = path + QStringLiteral(".damaged");
+        FUZZ_CHECK(fileBytes(kept) == QByteArray(reinterpret_cast<const char*>(data), int(size)));
+        FUZZ_CHECK(QFile::remove(kept));
         QVector<int> identity;
         for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
             identity.append(column);

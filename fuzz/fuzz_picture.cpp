@@ -1,10 +1,11 @@
-// Picture labels given a path of any name (backslashes, dots, folders) to a file of any bytes
-// (image headers claiming any size, icons holding other pictures). The label takes the path only
+// Picture labels given a path of any name (backslashes, dots, folders, the suffixes of formats) to a
+// file of any bytes (image headers claiming any size, icons and drawings holding other pictures). The label takes the path only
 // when that very file exists, never shows another file's picture, never holds a picture larger
 // than itself, and taking and drawing the picture never allocates more than the label's bound at
 // once, whatever the headers claim.
 #include "FuzzCheck.h"
 
+#include "Core/File.h"
 #include "PictureList/PicLabel.h"
 #include "PublicControlFunc.h"
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const char alphabet[] = "ab\\/._-png";
+    static const char alphabet[] = "ab\\/._-pngtsvjif";
     size_t position = 0;
     const auto byte = [&]() -> uint8_t { return position < size ? data[position++] : 0; };
     const uint8_t flags = byte();
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage shown = label.GetPixmap().toImage();
     label.render(&canvas);
     armed = false;
-    FUZZ_CHECK(largest <= size_t(kelui::PicLabel::MaxPictureBytes));
+    FUZZ_CHECK(largest <= size_t(kelui::File::DecodedPictureLimit));
     FUZZ_CHECK(label.GetPicturePath() == (exists ? path : QString()));
     if (!exists)
         FUZZ_CHECK(shown.isNull());

@@ -27,7 +27,7 @@ mkdir -p "$fuzz_build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizer.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# The file readers save through QSaveFile, which syncs every file to disk; in memory that costs
+# The file writers save through the toolkit's helper, which flushes every file to disk; in memory that costs
 # nothing, and a loaded disk no longer sets the pace. A crashed target leaves its files there too.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     TMPDIR=$(mktemp -d /dev/shm/vessa-fuzz.XXXXXX)

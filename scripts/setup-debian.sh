@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git ca-certificates
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
-    libqt5svg5-dev libqt5sql5-odbc libqt5sql5-sqlite libqt5webkit5-dev
+    libqt5svg5-dev qt5-image-formats-plugins libqt5sql5-odbc libqt5sql5-sqlite libqt5webkit5-dev libqt5x11extras5-dev libxcb1-dev
     libqrencode-dev libjsoncpp-dev libssl-dev openssl
     unixodbc unixodbc-dev odbcinst libsqliteodbc
     xvfb xauth x11-utils imagemagick
@@ -20,9 +20,20 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# Only the installation needs root: sudo where the user has it, else su asks for root's password.
+# Everything else (the build, the tests, the program) runs as the user who called the script.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Installing ${#missing[@]} Debian packages needs root: su asks for root's password." >&2
+        su root -c "$(printf '%q ' "$@")"
+    fi
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=""
-    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

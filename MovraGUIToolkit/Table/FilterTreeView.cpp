@@ -69,6 +69,18 @@ struct CFilterTreeView::Step {
     bool Cancelled() const { return cancelled.load(std::memory_order_relaxed); }
 };
 
+// A receiver of the view's signals, or the event loop of a wait, may delete the view (its window
+// closed, delete, deleteLater()), even from a filter it starts there, whose own receivers may start
+// another. Every call that emits or waits runs through here, and its caller returns at once on
+// false, and so on up to the call the owner made: nothing of a deleted view is touched again, at
+// any depth.
+template <typename Call> bool CFilterTreeView::Survives(Call&& call)
+{
+    const QPointer<CFilterTreeView> alive(this);
+    std::forward<Call>(call)();
+    return !alive.isNull();
+}
+
 CFilterTreeView::CFilterTreeView(QWidget* parent)
     : kelui::TreeView(parent)
     , m_pPageModel(nullptr)
@@ -185,38 +197,32 @@ void CFilterTreeView::StartFilterByTextgroup(const std::vector<QStringList>& lis
     if (!HasSourceModel("StartFilterByTextgroup")
         || DeferDuringStep([this, listQstringFilter, vsSelectAll] { StartFilterByTextgroup(listQstringFilter, vsSelectAll); }))
         return;
-    ResetFilterModel();
+    if (!ResetFilter())
+        return;
     Detach();
     for (CSortFilterProxyModel* proxy : { m_pPageModel, m_pNoPageModel }) {
         proxy->m_listQstringFilter = listQstringFilter;
         proxy->m_vsSelectAll = vsSelectAll;
     }
-    StartFilterStep(StepKind::Textgroup);
+    FilterStep(StepKind::Textgroup);
 }
 
 void CFilterTreeView::StartFilterByCustomStr(const QString& text)
 {
     if (!HasSourceModel("StartFilterByCustomStr") || DeferDuringStep([this, text] { StartFilterByCustomStr(text); }))
         return;
-    ResetFilterModel();
+    if (!ResetFilter())
+        return;
     Detach();
     m_strCustom = text;
-    StartFilterStep(StepKind::CustomStr);
+    FilterStep(StepKind::CustomStr);
 }
 
 void CFilterTreeView::ResetFilterModel()
 {
     if (!HasSourceModel("ResetFilterModel") || DeferDuringStep([this] { ResetFilterModel(); }))
         return;
-    Detach();
-    m_pPageModel->SetCoustomFilter(CSortFilterProxyModel::FilterNone, QRegExp());
-    m_pPageModel->SetPageRole(false, QString());
-    m_bFiltered = false;
-    DoPaging(false);
-    Attach();
-    Q_EMIT SignalReSetColumnWidth();
-    m_pNoPageModel->SetCoustomFilter(CSortFilterProxyModel::FilterNone, QRegExp());
-    m_pNoPageModel->SetPageRole(false, QString());
+    ResetFilter();
 }
 
 void CFilterTreeView::WaitForFilterFinished() { RunStepHere(StepKind::Textgroup); }
@@ -251,9 +257,8 @@ void CFilterTreeView::EndSearch()
 {
     if (!HasSourceModel("EndSearch") || DeferDuringStep([this] { EndSearch(); }))
         return;
-    DoPaging(false);
-    Attach();
-    Q_EMIT SignalReSetColumnWidth();
+    if (Page())
+        AttachAndReport();
 }
 
 void CFilterTreeView::OnCurrentPageChanged(int page)
@@ -276,22 +281,15 @@ void CFilterTreeView::OnSignalResizeChanged()
     if (m_pSourceModel->rowCount() == 0)
         return;
     Detach();
-    if (!RunStep(StepKind::Resize))
-        return;
-    DoPaging(false);
-    Attach();
-    Q_EMIT SignalReSetColumnWidth();
-    RunDeferredCalls();
+    if (RunStep(StepKind::Resize) && Page() && AttachAndReport())
+        RunDeferredCalls();
 }
 
 void CFilterTreeView::DoPaging(bool)
 {
     if (!HasSourceModel("DoPaging") || DeferDuringStep([this] { DoPaging(false); }))
         return;
-    const QVector<int> rows = RowsInOrder(m_bFiltered);
-    m_nPageRowCount = CurrentPageRowCount();
-    m_nPageCount = NumberRows(rows, m_nPageRowCount);
-    Q_EMIT SignalModelChanged(m_nPageCount, rows.size(), true);
+    Page();
 }
 
 void CFilterTreeView::DoPaging() { DoPaging(false); }
@@ -302,23 +300,18 @@ void CFilterTreeView::OnSignalOkBtnClick()
         return;
     // The numbering writes the source while the view would read it: detached, as elsewhere.
     Detach();
-    if (!RunStep(StepKind::Paging))
-        return;
-    Attach();
-    Q_EMIT SignalReSetColumnWidth();
-    RunDeferredCalls();
+    if (RunStep(StepKind::Paging) && AttachAndReport())
+        RunDeferredCalls();
 }
 
 void CFilterTreeView::OnSignalStartFiltering(bool start)
 {
     if (DeferDuringStep([this, start] { OnSignalStartFiltering(start); }))
         return;
-    if (start) {
+    if (start)
         Detach();
-    } else {
-        Attach();
-        Q_EMIT SignalReSetColumnWidth();
-    }
+    else
+        AttachAndReport();
 }
 
 void CFilterTreeView::mouseReleaseEvent(QMouseEvent* event)
@@ -363,17 +356,48 @@ bool CFilterTreeView::DeferDuringStep(std::function<void()> call)
     return true;
 }
 
-void CFilterTreeView::RunDeferredCalls()
+bool CFilterTreeView::RunDeferredCalls()
 {
-    // A deferred call that runs a step may see the view deleted during it.
-    const QPointer<CFilterTreeView> alive(this);
-    while (alive && !m_bStepRunning && !m_deferredCalls.isEmpty())
-        m_deferredCalls.takeFirst()();
+    while (!m_bStepRunning && !m_deferredCalls.isEmpty()) {
+        if (!Survives(m_deferredCalls.takeFirst()))
+            return false;
+    }
+    return true;
 }
 
 void CFilterTreeView::Detach() { SetViewModel(nullptr); }
 
 void CFilterTreeView::Attach() { SetViewModel(m_pPageModel); }
+
+bool CFilterTreeView::AttachAndReport()
+{
+    Attach();
+    return Survives([this] { Q_EMIT SignalReSetColumnWidth(); });
+}
+
+bool CFilterTreeView::ResetFilter()
+{
+    Detach();
+    m_pPageModel->SetCoustomFilter(CSortFilterProxyModel::FilterNone, QRegExp());
+    m_pPageModel->SetPageRole(false, QString());
+    m_bFiltered = false;
+    if (!Page() || !AttachAndReport())
+        return false;
+    m_pNoPageModel->SetCoustomFilter(CSortFilterProxyModel::FilterNone, QRegExp());
+    m_pNoPageModel->SetPageRole(false, QString());
+    return true;
+}
+
+bool CFilterTreeView::Page()
+{
+    // A source deleted during a step's wait leaves nothing to number; the call goes on without it.
+    if (!HasSourceModel("DoPaging"))
+        return true;
+    const QVector<int> rows = RowsInOrder(m_bFiltered);
+    m_nPageRowCount = CurrentPageRowCount();
+    m_nPageCount = NumberRows(rows, m_nPageRowCount);
+    return Survives([&] { Q_EMIT SignalModelChanged(m_nPageCount, rows.size(), true); });
+}
 
 void CFilterTreeView::SetViewModel(QAbstractItemModel* model)
 {
@@ -426,15 +450,7 @@ int CFilterTreeView::NumberRows(const QVector<int>& sourceRows, unsigned int pag
     return page;
 }
 
-void CFilterTreeView::StartFilterStep(StepKind kind)
-{
-    if (!RunStep(kind))
-        return;
-    DoPaging(false);
-    Attach();
-    Q_EMIT SignalReSetColumnWidth();
-    RunDeferredCalls();
-}
+bool CFilterTreeView::FilterStep(StepKind kind) { return RunStep(kind) && Page() && AttachAndReport() && RunDeferredCalls(); }
 
 bool CFilterTreeView::RunStep(StepKind kind)
 {
@@ -449,15 +465,11 @@ bool CFilterTreeView::RunStep(StepKind kind)
     // Set before the job starts; clearing it is the job's last touch of the view.
     m_pStep->workerRunning = true;
     m_bStepRunning = true;
-    const QPointer<CFilterTreeView> alive(this);
-    kelui::UiSingleton<kelui::WaitWatcher>::Instance().RunWithWaitDialog(this, work, this, loadingMovie(), tr("Processing..."));
-    // Deleted during the wait, the view took the dialog along and waited for the worker: nothing
-    // of it may be touched any more.
-    if (!alive)
+    // Deleted during the wait, the view took the dialog along and waited for the worker first.
+    if (!Survives([&] { kelui::UiSingleton<kelui::WaitWatcher>::Instance().RunWithWaitDialog(this, work, this, loadingMovie(), tr("Processing...")); }))
         return false;
     m_bStepRunning = false;
-    ApplyStep();
-    return true;
+    return ApplyStep();
 }
 
 void CFilterTreeView::RunStepHere(StepKind kind)
@@ -548,7 +560,7 @@ void CFilterTreeView::ComputeStep()
         step.accepted[row] = step.test.Accepts(QString(), withTexts ? step.cellTexts.constData() + row * columns : nullptr, withTexts ? columns : 0);
 }
 
-void CFilterTreeView::ApplyStep()
+bool CFilterTreeView::ApplyStep()
 {
     const std::unique_ptr<Step> step = std::move(m_pStep);
     switch (step->kind) {
@@ -568,15 +580,18 @@ void CFilterTreeView::ApplyStep()
         m_pPageModel->ReFilter(emptyPattern(), step->test, step->accepted);
         break;
     case StepKind::Paging:
+        // The rows numbered went with a source deleted during the wait, as DoPaging() would say.
+        if (!HasSourceModel("DoPaging"))
+            return true;
         for (int i = 0; i < step->sourceRows.size(); ++i) {
             if (step->newTags.at(i) != step->oldTags.at(i))
                 m_pSourceModel->setData(m_pSourceModel->index(step->sourceRows.at(i), 0), step->newTags.at(i), pageRole);
         }
         m_nPageRowCount = step->pageRowCount;
         m_nPageCount = step->pageCount;
-        Q_EMIT SignalModelChanged(m_nPageCount, step->sourceRows.size(), true);
-        break;
+        return Survives([&] { Q_EMIT SignalModelChanged(m_nPageCount, step->sourceRows.size(), true); });
     }
+    return true;
 }
 
 void CFilterTreeView::Sort(int column, Qt::SortOrder order)
@@ -588,8 +603,8 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
     m_pPageModel->setFilterRegExp(emptyPattern());
     m_pPageModel->sort(column, order);
     const int pageCount = NumberRows(RowsInOrder(true), CurrentPageRowCount());
-    Q_EMIT SignalModelChanged(pageCount, m_pPageModel->rowCount(), true);
-    OnCurrentPageChanged(1);
+    if (Survives([&] { Q_EMIT SignalModelChanged(pageCount, m_pPageModel->rowCount(), true); }))
+        OnCurrentPageChanged(1);
 }
 
 }

@@ -42,7 +42,9 @@ class CSortFilterProxyModel;
  * SignalReSetColumnWidth(), so that the owner restores its column widths. The view may be deleted
  * during the wait (its window closed, or deleteLater() run by the wait's event loop): it stops the
  * worker's step first, the wait dialog goes with it, and the call that started the step returns
- * without touching it or emitting anything more.
+ * without touching it or emitting anything more. The same holds when a receiver of
+ * SignalModelChanged() or SignalReSetColumnWidth() deletes the view, or starts a filter during
+ * which it is deleted, at any depth: every call on the way back returns at once.
  *
  * SetSourceModel() comes first: until then, and for a null model, calls are refused with a
  * warning.
@@ -145,22 +147,29 @@ private:
     struct Step;
     enum class StepKind;
 
+    // RunDeferredCalls, AttachAndReport, ResetFilter, Page, FilterStep, RunStep and ApplyStep
+    // emit a signal of the view or wait, directly or below, through Survives: their false says
+    // the view is gone, and the caller returns at once without touching it.
+    template <typename Call> bool Survives(Call&& call);
     bool HasSourceModel(const char* operation) const;
     bool DeferDuringStep(std::function<void()> call);
-    void RunDeferredCalls();
+    bool RunDeferredCalls();
     void Detach();
     void Attach();
+    bool AttachAndReport();
     void SetViewModel(QAbstractItemModel* model);
+    bool ResetFilter();
+    bool Page();
     unsigned int CurrentPageRowCount() const;
     QVector<int> RowsInOrder(bool filtered) const;
     int NumberRows(const QVector<int>& sourceRows, unsigned int pageRowCount);
-    void StartFilterStep(StepKind kind);
+    bool FilterStep(StepKind kind);
     bool RunStep(StepKind kind);
     void RunStepHere(StepKind kind);
     void PrepareStep(StepKind kind);
     void ComputeStepOnWorker();
     void ComputeStep();
-    void ApplyStep();
+    bool ApplyStep();
     void Sort(int column, Qt::SortOrder order);
 
     QPointer<kelui::TreeViewModel> m_pSourceModel;

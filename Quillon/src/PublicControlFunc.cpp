@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
 #include <QMimeData>
@@ -22,6 +23,10 @@
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
+
+#ifdef QUILLON_HAS_X11EXTRAS
+#include <QX11Info>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +169,13 @@ QString PlainTextForDisplay(const QString& text)
     return Qt::mightBeRichText(text) ? QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>") : text;
 }
 
+QString LabelWithColon(const QString& label) { return QCoreApplication::translate("kelui::Label", "%1:", "a label and its colon").arg(label); }
+
+QString LabelWithValue(const QString& label, const QString& value)
+{
+    return QCoreApplication::translate("kelui::Label", "%1: %2", "a label, its colon and its value").arg(label, value);
+}
+
 QString GetEventName(QEvent::Type type)
 {
     struct EventName {
@@ -299,6 +311,27 @@ QWidget* GetParentWindow(QObject* object)
             return widget;
     }
     return nullptr;
+}
+
+// Built without the X11 extras, the toolkit takes X11 for bare: an opaque window looks right on any
+// desktop, a see-through one only where something composites it.
+bool translucentWindowsShow()
+{
+#ifdef QUILLON_HAS_X11EXTRAS
+    if (QX11Info::isPlatformX11())
+        return QX11Info::isCompositingManagerRunning(QX11Info::appScreen());
+#endif
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("xcb") && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void setTranslucentWhereShown(QWidget* window)
+{
+    if (!window)
+        return;
+    const bool translucent = translucentWindowsShow();
+    window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    window->setProperty("opaqueWindow", !translucent);
 }
 
 void qWait(int milliseconds)

@@ -91,6 +91,15 @@ QUILLON_EXPORT QString GetFileSize(unsigned long long size, const QString& unit,
  */
 QUILLON_EXPORT QString PlainTextForDisplay(const QString& text);
 
+/**
+ * A field's label with the colon of the current language: "Layout Name:" in English, the
+ * full-width "：" in Chinese. The colon is translated in the context "kelui::Label".
+ */
+QUILLON_EXPORT QString LabelWithColon(const QString& label);
+
+/** A label, the current language's colon and a value: "Today: 2024.05.01", in Chinese "今天：2024.05.01". */
+QUILLON_EXPORT QString LabelWithValue(const QString& label, const QString& value);
+
 /** The name of common event types ("MouseButtonPress"), else the type's number in decimal. */
 QUILLON_EXPORT QString GetEventName(QEvent::Type type);
 
@@ -155,6 +164,21 @@ QUILLON_EXPORT QWidget* GetIndependentWindow(QWidget* widget, const char* classN
 
 /** The object itself or its first ancestor that is a widget and not a popup; null when none. */
 QUILLON_EXPORT QWidget* GetParentWindow(QObject* object);
+
+/**
+ * Whether the desktop shows a window's translucent parts as such: on X11 only while a compositing
+ * manager runs (without one the server shows them black), never on the offscreen and minimal
+ * platforms. Asked anew at every call.
+ */
+QUILLON_EXPORT bool translucentWindowsShow();
+
+/**
+ * Gives a top-level window a see-through ground (Qt::WA_TranslucentBackground) where
+ * translucentWindowsShow(); elsewhere the window stays opaque and its property "opaqueWindow" is
+ * true, by which style sheets square what they would round. Call before the window is first shown:
+ * its native window takes a visual with or without alpha when it is made. Nothing for a null widget.
+ */
+QUILLON_EXPORT void setTranslucentWhereShown(QWidget* window);
 
 // Waiting and threads
 

@@ -350,6 +350,19 @@
     </message>
 </context>
 <context>
+    <name>kelui::Label</name>
+    <message>
+        <source>%1:</source>
+        <comment>a label and its colon</comment>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, its colon and its value</comment>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>kelui::LayoutNameEdit</name>
     <message>
         <source>LayoutName</source>

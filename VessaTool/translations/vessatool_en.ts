@@ -1054,8 +1054,8 @@ Connect network error.</translation>
         <translation>The password contains characters the device cannot accept.</translation>
     </message>
     <message>
-        <source>The picture could not be loaded.</source>
-        <translation>The picture could not be loaded.</translation>
+        <source>Not loaded.</source>
+        <translation>Not loaded.</translation>
     </message>
 </context>
 <context>

@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Wifi</source>
-        <translation>Wi-Fi</translation>
+        <translation>Wi-Fi 增强</translation>
     </message>
     <message>
         <source>Area/Country:</source>
@@ -406,27 +406,27 @@
     </message>
     <message>
         <source>Set wifi enhancement failed.</source>
-        <translation>开启WiFi增强失败。</translation>
+        <translation>开启 Wi-Fi 增强失败。</translation>
     </message>
     <message>
         <source>Set wifi enhancement succeed.</source>
-        <translation>开启WiFi增强成功。</translation>
+        <translation>开启 Wi-Fi 增强成功。</translation>
     </message>
     <message>
         <source>Close wifi enhancement failed.</source>
-        <translation>关闭WiFi增强失败。</translation>
+        <translation>关闭 Wi-Fi 增强失败。</translation>
     </message>
     <message>
         <source>Close wifi enhancement succeed.</source>
-        <translation>关闭WiFi增强成功。</translation>
+        <translation>关闭 Wi-Fi 增强成功。</translation>
     </message>
     <message>
         <source>Set wifi region failed.</source>
-        <translation>设置WiFi区域失败。</translation>
+        <translation>设置 Wi-Fi 区域失败。</translation>
     </message>
     <message>
         <source>Set wifi region succeed.</source>
-        <translation>设置WiFi区域成功。</translation>
+        <translation>设置 Wi-Fi 区域成功。</translation>
     </message>
     <message>
         <source>Error%1:parameter error.</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>The WiFi password can not be empty.</source>
-        <translation>WiFi密码不能为空。</translation>
+        <translation>Wi-Fi 密码不能为空。</translation>
     </message>
     <message>
         <source>Valid password range [8-64].</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>The WiFi password contains characters the device cannot accept.</source>
-        <translation>WiFi密码包含设备无法接受的字符。</translation>
+        <translation>Wi-Fi 密码包含设备无法接受的字符。</translation>
     </message>
     <message>
         <source>The ssid contains characters the device cannot accept.</source>
@@ -1054,8 +1054,8 @@ Connect network error.</source>
         <translation>密码包含设备无法接受的字符。</translation>
     </message>
     <message>
-        <source>The picture could not be loaded.</source>
-        <translation>验证码图片无法加载。</translation>
+        <source>Not loaded.</source>
+        <translation>未能加载。</translation>
     </message>
 </context>
 <context>

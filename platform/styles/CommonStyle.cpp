@@ -17,6 +17,12 @@ void applySkinColours(QPalette& palette)
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xA9, 0xCB, 0xF5));
     palette.setColor(QPalette::ToolTipBase, Qt::white);
     palette.setColor(QPalette::ToolTipText, QColor(0x33, 0x3A, 0x45));
+    // Text fields and combo boxes take their text colours from here. A style sheet cannot give a
+    // placeholder a colour of its own: Qt 5.15 paints it in the colour the sheet gives the text.
+    palette.setColor(QPalette::Text, QColor(0x33, 0x3A, 0x45));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x98, 0xA2, 0xB3));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x80, 0x8A, 0x9B));
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, QColor(0xB8, 0xBF, 0xC9));
 }
 
 // A chevron pointing the given way (0 left, 1 right, 2 up, 3 down), as the skin draws its arrows.

@@ -37,6 +37,33 @@ namespace {
         return *end == '\0' ? static_cast<unsigned>(seconds) : fallback;
     }
 
+    // Where a user's program keeps files of its own that outlast a run: the user's state folder,
+    // $XDG_STATE_HOME or else ~/.local/state, and in it a folder of the library's own. Empty when
+    // there is no home.
+    std::string stateDirectory()
+    {
+        const char* state = std::getenv("XDG_STATE_HOME");
+        if (state && state[0] == '/')
+            return std::string(state) + "/vessa";
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+            return std::string();
+        return std::string(home) + "/.local/state/vessa";
+    }
+
+    // Creates the folder and the missing folders above it, those owner-only.
+    bool makeDirectories(const std::string& path)
+    {
+        for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+            const std::string part = path.substr(0, slash);
+            struct stat status { };
+            if (::mkdir(part.c_str(), S_IRWXU) != 0 && (errno != EEXIST || ::stat(part.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+                return false;
+            if (slash == std::string::npos)
+                return true;
+        }
+    }
+
     bool writeAll(int fd, const std::string& text)
     {
         std::size_t written = 0;
@@ -180,11 +207,18 @@ Outcome SimulatedNetwork::setLogToFile(int level, const char* directory, int aut
     }
     if (level <= 0)
         return Outcome { 1, VESSA_NOERROR };
-    const std::string path = std::string(directory ? directory : ".") + "/" + LogFileName;
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | (autoDelete ? O_TRUNC : 0);
-    const int fd = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+    // Without a folder, never the working folder: a log there would land, and be emptied, wherever
+    // the program happens to be started from.
+    const std::string folder = directory ? std::string(directory) : stateDirectory();
+    if (folder.empty() || (!directory && !makeDirectories(folder)))
+        return Outcome { 0, VESSA_ERR_PARAMETER };
+    const std::string path = folder + "/" + LogFileName;
+    // Without waiting, as a FIFO under the name would block the opening itself (O_NOFOLLOW stops
+    // only a link), and taken only when what was opened is a regular file; emptied only then.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    struct stat status { };
     // An existing log may have been created with wider permissions.
-    if (fd < 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (autoDelete && ::ftruncate(fd, 0) != 0) || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
         if (fd >= 0)
             ::close(fd);
         return Outcome { 0, VESSA_ERR_PARAMETER };

@@ -190,10 +190,92 @@ private:
 
 enum class StepEntry { Filter, Resize, OkButton, DeferredOkButton };
 enum class Deletion { View, ViewLater, Parent, ParentClosed };
+
+// Deletes the view as the row says: at once, through the event loop, or with its window.
+void deleteAs(Deletion deletion, CFilterTreeView* view, QWidget* window)
+{
+    switch (deletion) {
+    case Deletion::View:
+        delete view;
+        break;
+    case Deletion::ViewLater:
+        view->deleteLater();
+        break;
+    case Deletion::Parent:
+        delete window;
+        break;
+    case Deletion::ParentClosed:
+        window->close();
+        break;
+    }
+}
+
+// Ends a wait dialog's run as soon as its step has finished, rather than at the dialog's next tick.
+void finishStep(ChaseDialog* dialog)
+{
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    dialog->OnImmediatelyStopChase();
+}
+
+// A view of 40 numbered rows in a window that deletes itself when closed.
+template <typename View, typename... Arguments> View* filledViewInWindow(kelui::TreeViewModel& source, QPointer<QWidget>& window, Arguments&... arguments)
+{
+    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+    window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(400, 300);
+    auto* view = new View(arguments..., window);
+    view->SetSourceModel(&source);
+    view->resize(400, 300);
+    view->StartSearch();
+    view->AddTopLevelItems(numberedRows(40));
+    view->EndSearch();
+    window->show();
+    return view;
+}
+
+// The calls of the view that emit a signal its owner handles, and then may go on; three of them wait.
+enum class Entry { FilterByTextgroup, FilterByCustomStr, ResetFilter, EndSearch, Resize, OkButton, Sort, Paging, AttachByOwner };
+enum class Emitted { ModelChanged, ColumnWidth };
+
+void call(CFilterTreeView* view, Entry entry)
+{
+    switch (entry) {
+    case Entry::FilterByTextgroup:
+        view->StartFilterByTextgroup({ {}, { QStringLiteral("ODD") } }, { true, false });
+        break;
+    case Entry::FilterByCustomStr:
+        view->StartFilterByCustomStr(QStringLiteral("odd"));
+        break;
+    case Entry::ResetFilter:
+        view->ResetFilterModel();
+        break;
+    case Entry::EndSearch:
+        view->EndSearch();
+        break;
+    case Entry::Resize:
+        view->OnSignalResizeChanged();
+        break;
+    case Entry::OkButton:
+        view->OnSignalOkBtnClick();
+        break;
+    case Entry::Sort:
+        view->SetAscendingOrder(0);
+        break;
+    case Entry::Paging:
+        view->DoPaging();
+        break;
+    case Entry::AttachByOwner:
+        view->OnSignalStartFiltering(false);
+        break;
+    }
+}
 }
 
 Q_DECLARE_METATYPE(StepEntry)
 Q_DECLARE_METATYPE(Deletion)
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Emitted)
 
 class tst_CFilterTreeView : public QObject {
     Q_OBJECT
@@ -223,8 +305,12 @@ private Q_SLOTS:
     void okButtonPagesDetached();
     void preconditionsRefused();
     void sourceDestroyedFirstIsForgotten();
+    void sourceDestroyedDuringAStepIsForgotten_data();
+    void sourceDestroyedDuringAStepIsForgotten();
     void deletedDuringItsStepIsLeftAlone_data();
     void deletedDuringItsStepIsLeftAlone();
+    void deletedBelowItsSignalIsLeftAlone_data();
+    void deletedBelowItsSignalIsLeftAlone();
     void checkMouseValid_data();
     void checkMouseValid();
 
@@ -416,11 +502,16 @@ void tst_CFilterTreeView::searchTextBlanksAreWildcards_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("blank reads as star") << "front 01" << "Front camera 01|x";
-    QTest::newRow("question mark is one character") << "fr?nt" << "Front camera 01|x front 02|x Back 01 front|x fraNT|x";
-    QTest::newRow("bracketed set") << "[bc]ack" << "Back 01 front|x";
-    QTest::newRow("any column, any case") << "YARD" << "Gate|yard";
-    QTest::newRow("empty text finds all") << "" << "Front camera 01|x front 02|x Back 01 front|x fraNT|x Gate|yard";
+    QTest::newRow("blank reads as star") << "front 01"
+                                         << "Front camera 01|x";
+    QTest::newRow("question mark is one character") << "fr?nt"
+                                                    << "Front camera 01|x front 02|x Back 01 front|x fraNT|x";
+    QTest::newRow("bracketed set") << "[bc]ack"
+                                   << "Back 01 front|x";
+    QTest::newRow("any column, any case") << "YARD"
+                                          << "Gate|yard";
+    QTest::newRow("empty text finds all") << ""
+                                          << "Front camera 01|x front 02|x Back 01 front|x fraNT|x Gate|yard";
 }
 
 void tst_CFilterTreeView::searchTextBlanksAreWildcards()
@@ -677,6 +768,43 @@ void tst_CFilterTreeView::sourceDestroyedFirstIsForgotten()
     view.Clear();
 }
 
+void tst_CFilterTreeView::sourceDestroyedDuringAStepIsForgotten_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("filter") << Entry::FilterByCustomStr;
+    QTest::newRow("resize") << Entry::Resize;
+    QTest::newRow("ok button") << Entry::OkButton;
+}
+
+// The rows numbered after the step are gone: the view says so as DoPaging() does, and goes on.
+void tst_CFilterTreeView::sourceDestroyedDuringAStepIsForgotten()
+{
+    QFETCH(Entry, entry);
+
+    auto* source = new kelui::TreeViewModel;
+    source->setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+    CFilterTreeView view;
+    view.SetSourceModel(source);
+    QAbstractItemModel* pageModel = view.model();
+    view.resize(400, 300);
+    view.AddTopLevelItems(numberedRows(40));
+    QSignalSpy modelSpy(&view, &CFilterTreeView::SignalModelChanged);
+    QSignalSpy widthSpy(&view, &CFilterTreeView::SignalReSetColumnWidth);
+    ModalAnswerer<ChaseDialog> answerer([&](ChaseDialog* dialog, int) {
+        delete source;
+        finishStep(dialog);
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, "CFilterTreeView::DoPaging: no source model; SetSourceModel comes first");
+    call(&view, entry);
+    QCOMPARE(answerer.runs, 1);
+    // The filter's reset reported before its step.
+    QCOMPARE(modelSpy.count(), entry == Entry::FilterByCustomStr ? 1 : 0);
+    QCOMPARE(widthSpy.count(), entry == Entry::FilterByCustomStr ? 2 : 1);
+    QCOMPARE(view.model(), pageModel);
+    QCOMPARE(pageModel->rowCount(), 0);
+}
+
 void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone_data()
 {
     QTest::addColumn<StepEntry>("entry");
@@ -698,18 +826,9 @@ void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
     QFETCH(Deletion, deletion);
 
     kelui::TreeViewModel source;
-    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
-    QPointer<QWidget> window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(400, 300);
+    QPointer<QWidget> window;
     HeldPool pool;
-    auto* view = new PoolReleasingView(pool, window);
-    view->SetSourceModel(&source);
-    view->resize(400, 300);
-    view->StartSearch();
-    view->AddTopLevelItems(numberedRows(40));
-    view->EndSearch();
-    window->show();
+    auto* view = filledViewInWindow<PoolReleasingView>(source, window, pool);
     QPointer<CFilterTreeView> alive = view;
 
     QPointer<ChaseDialog> shown;
@@ -722,37 +841,13 @@ void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
             return;
         }
         shown = dialog;
-        switch (deletion) {
-        case Deletion::View:
-            delete view;
-            break;
-        case Deletion::ViewLater:
-            view->deleteLater();
-            break;
-        case Deletion::Parent:
-            delete window.data();
-            break;
-        case Deletion::ParentClosed:
-            window->close();
-            break;
-        }
+        deleteAs(deletion, view, window);
     });
 
     pool.Hold();
     {
         const WaitDeadline deadline("the step of a view deleted during it");
-        switch (entry) {
-        case StepEntry::Filter:
-        case StepEntry::DeferredOkButton:
-            view->StartFilterByCustomStr(QStringLiteral("odd"));
-            break;
-        case StepEntry::Resize:
-            view->OnSignalResizeChanged();
-            break;
-        case StepEntry::OkButton:
-            view->OnSignalOkBtnClick();
-            break;
-        }
+        call(view, entry == StepEntry::Resize ? Entry::Resize : entry == StepEntry::OkButton ? Entry::OkButton : Entry::FilterByCustomStr);
     }
     pool.Release();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
@@ -761,6 +856,123 @@ void tst_CFilterTreeView::deletedDuringItsStepIsLeftAlone()
     QVERIFY(alive.isNull());
     QVERIFY(shown.isNull());
     QCOMPARE(window.isNull(), deletion == Deletion::Parent || deletion == Deletion::ParentClosed);
+    QCOMPARE(source.rowCount(), 40);
+    delete window.data();
+}
+
+void tst_CFilterTreeView::deletedBelowItsSignalIsLeftAlone_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("emission");
+    QTest::addColumn<Emitted>("emitted");
+    QTest::addColumn<Deletion>("deletion");
+    QTest::addColumn<int>("level");
+
+    struct Emission {
+        Emitted emitted;
+        const char* name;
+    };
+    const Emission resetModel { Emitted::ModelChanged, "its reset's SignalModelChanged" };
+    const Emission resetWidth { Emitted::ColumnWidth, "its reset's SignalReSetColumnWidth" };
+    const Emission model { Emitted::ModelChanged, "SignalModelChanged" };
+    const Emission width { Emitted::ColumnWidth, "SignalReSetColumnWidth" };
+    const Emission stepModel { Emitted::ModelChanged, "SignalModelChanged after its step" };
+    const Emission stepWidth { Emitted::ColumnWidth, "SignalReSetColumnWidth after its step" };
+    // What each call emits, in order.
+    const struct {
+        Entry entry;
+        const char* name;
+        QVector<Emission> emissions;
+    } entries[] = {
+        { Entry::FilterByTextgroup, "StartFilterByTextgroup", { resetModel, resetWidth, stepModel, stepWidth } },
+        { Entry::FilterByCustomStr, "StartFilterByCustomStr", { resetModel, resetWidth, stepModel, stepWidth } },
+        { Entry::ResetFilter, "ResetFilterModel", { model, width } },
+        { Entry::EndSearch, "EndSearch", { model, width } },
+        { Entry::Resize, "OnSignalResizeChanged", { stepModel, stepWidth } },
+        { Entry::OkButton, "OnSignalOkBtnClick", { stepModel, stepWidth } },
+        { Entry::Sort, "SetAscendingOrder", { model } },
+        { Entry::Paging, "DoPaging", { model } },
+        { Entry::AttachByOwner, "OnSignalStartFiltering(false)", { width } },
+    };
+    const QPair<Deletion, const char*> deletions[]
+        = { { Deletion::ParentClosed, "window closed" }, { Deletion::View, "deleted" }, { Deletion::ViewLater, "deleteLater()'d" } };
+    // The handler itself deletes the view only at once: deleteLater() and a closed window would take
+    // effect after the call, or in its own step's wait, which deletedDuringItsStepIsLeftAlone covers.
+    const char* const levels[] = { "by the handler", "during a filter the handler starts", "during a filter that filter's handler starts" };
+
+    for (const auto& entry : entries) {
+        for (int emission = 0; emission < entry.emissions.size(); ++emission) {
+            for (const auto& deletion : deletions) {
+                for (int level = deletion.first == Deletion::View ? 0 : 1; level < 3; ++level) {
+                    QTest::addRow("%s, %s, %s %s", entry.name, entry.emissions.at(emission).name, deletion.second, levels[level])
+                        << entry.entry << emission + 1 << entry.emissions.at(emission).emitted << deletion.first << level;
+                }
+            }
+        }
+    }
+}
+
+// A handler of the view's own signal deletes the view, or starts a filter during whose wait the
+// view is deleted, once or twice over: every call on the way back stops without touching it.
+void tst_CFilterTreeView::deletedBelowItsSignalIsLeftAlone()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, emission);
+    QFETCH(Emitted, emitted);
+    QFETCH(Deletion, deletion);
+    QFETCH(int, level);
+
+    kelui::TreeViewModel source;
+    QPointer<QWidget> window;
+    auto* view = filledViewInWindow<CFilterTreeView>(source, window);
+    const QPointer<CFilterTreeView> alive = view;
+    if (entry == Entry::AttachByOwner)
+        view->OnSignalStartFiltering(true);
+
+    int toGo = emission;
+    int depth = 0;
+    bool deleted = false;
+    QVector<Emitted> acted;
+    const auto remove = [&] {
+        deleted = true;
+        deleteAs(deletion, view, window);
+    };
+    const auto onSignal = [&](Emitted signal) {
+        if (toGo == 0 || --toGo > 0)
+            return;
+        acted.append(signal);
+        if (level == 0) {
+            remove();
+            return;
+        }
+        // The filter's own first signal leads one level further down.
+        if (++depth < level)
+            toGo = 1;
+        view->StartFilterByCustomStr(QStringLiteral("odd"));
+    };
+    connect(view, &CFilterTreeView::SignalModelChanged, view, [&] { onSignal(Emitted::ModelChanged); });
+    connect(view, &CFilterTreeView::SignalReSetColumnWidth, view, [&] { onSignal(Emitted::ColumnWidth); });
+    ModalAnswerer<ChaseDialog> answerer([&](ChaseDialog* dialog, int) {
+        if (level > 0 && depth == level)
+            remove();
+        else
+            finishStep(dialog);
+    });
+
+    {
+        const WaitDeadline deadline("a call whose view is deleted below its signal");
+        call(view, entry);
+    }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+
+    // A filter emits SignalModelChanged first, from its reset.
+    QVector<Emitted> planned { emitted };
+    if (level == 2)
+        planned << Emitted::ModelChanged;
+    QCOMPARE(acted, planned);
+    QVERIFY(deleted);
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(window.isNull(), deletion == Deletion::ParentClosed);
     QCOMPARE(source.rowCount(), 40);
     delete window.data();
 }

@@ -1,4 +1,5 @@
 #include "ConfigureManager.h"
+#include "FullDisk.h"
 #include "LanaguageManager.h"
 #include "PublicControlFunc.h"
 #include "SiblingSteps.h"
@@ -10,15 +11,9 @@
 
 namespace {
 // A Setup.xml whose root holds the given key elements, as the tool ships it.
-QByteArray setupFile(const QByteArray& keys)
-{
-    return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>\n" + keys + "</Setup>\n";
-}
+QByteArray setupFile(const QByteArray& keys) { return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>\n" + keys + "</Setup>\n"; }
 
-QByteArray key(const QByteArray& name, const QByteArray& value)
-{
-    return "<" + name + ">\n<Value>" + value + "</Value>\n</" + name + ">\n";
-}
+QByteArray key(const QByteArray& name, const QByteArray& value) { return "<" + name + ">\n<Value>" + value + "</Value>\n</" + name + ">\n"; }
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -47,6 +42,9 @@ private Q_SLOTS:
     void manyKeysAreReadInOneWalk();
     void setValueRewritesTheFirstKey();
     void setValueRefusesWithoutValueElement();
+    void setValueOnAFullDiskKeepsTheFile();
+    void unusableFileIsNeverWrittenOver_data();
+    void unusableFileIsNeverWrittenOver();
     void translatorsOfTheLanguage_data();
     void translatorsOfTheLanguage();
     void translationsAreReadOnlyFromRegularFiles_data();
@@ -107,15 +105,14 @@ void tst_ConfigureManager::values_data()
     QTest::addColumn<QList<unsigned int>>("languages");
 
     const QList<unsigned int> none;
-    QTest::newRow("shipped values") << setupFile(key("Translator", "1") + key("VersionType", "0") + key("Filter", "1") + key("Languages", "0,1"))
-                                    << 1 << 0 << true << QList<unsigned int> { 0, 1 };
+    QTest::newRow("shipped values") << setupFile(key("Translator", "1") + key("VersionType", "0") + key("Filter", "1") + key("Languages", "0,1")) << 1 << 0
+                                    << true << QList<unsigned int> { 0, 1 };
     QTest::newRow("version type -1 reads as 1") << setupFile(key("VersionType", "-1")) << 0 << 1 << false << none;
     QTest::newRow("non-numeric version type reads as 0") << setupFile(key("VersionType", "abc")) << 0 << 0 << false << none;
     QTest::newRow("empty version type reads as 0") << setupFile(key("VersionType", "")) << 0 << 0 << false << none;
     QTest::newRow("filter 2 is off") << setupFile(key("Filter", "2")) << 0 << 1 << false << none;
     QTest::newRow("empty language parts are 0") << setupFile(key("Languages", "0,,1")) << 0 << 1 << false << QList<unsigned int> { 0, 0, 1 };
-    QTest::newRow("key without Value element is empty")
-        << setupFile("<VersionType/>\n<Translator><Other>5</Other></Translator>\n") << 0 << 0 << false << none;
+    QTest::newRow("key without Value element is empty") << setupFile("<VersionType/>\n<Translator><Other>5</Other></Translator>\n") << 0 << 0 << false << none;
     QTest::newRow("Value found below the key at any depth")
         << setupFile("<Translator><Group><Value>1</Value></Group></Translator>\n") << 1 << 1 << false << none;
     QTest::newRow("malformed file has no keys") << QByteArray("<Setup><Translator><Value>1</Value></Setup>") << 0 << 1 << false << none;
@@ -181,6 +178,48 @@ void tst_ConfigureManager::setValueRefusesWithoutValueElement()
     QCOMPARE(readFile(path), content);
 }
 
+void tst_ConfigureManager::setValueOnAFullDiskKeepsTheFile()
+{
+    const QByteArray content = setupFile(key("Skin", "Blue"));
+    QVERIFY(writeFile(path, content));
+    QVERIFY(config.load(path));
+    ChildSettings settings;
+    settings.fileSizeLimit = 0;
+    const QByteArray report = runInChild(settings, [&] {
+        const bool saved = config.setValue(kel::ConfigureManager::Skin, QStringLiteral("CommonSkin"));
+        const QByteArray after = readFile(path);
+        return QByteArray(saved ? "saved" : "refused") + ", " + QByteArray::number(after.size()) + " bytes left"
+            + (after == content ? ", the old content" : ", another content");
+    });
+    QCOMPARE(report, "refused, " + QByteArray::number(content.size()) + " bytes left, the old content");
+}
+
+void tst_ConfigureManager::unusableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << setupFile(key("Filter", "1") + key("Skin", "Dark")).left(90) << "Premature end of document";
+    QByteArray attributes;
+    for (int i = 0; i < 20000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    // Start-up and every settings save read this 189 KB file for 14 s each.
+    QTest::newRow("20000 attributes") << setupFile("<Filter" + attributes + ">\n<Value>1</Value>\n</Filter>\n") << "more than 256 attributes";
+}
+
+void tst_ConfigureManager::unusableFileIsNeverWrittenOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(path, content));
+    const QRegularExpression logged("Setup\\.xml does not parse at line \\d+, column \\d+: .*" + QRegularExpression::escape(reason));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(config.load(path));
+    QCOMPARE(config.find(kel::ConfigureManager::Filter), nullptr);
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QVERIFY(!config.setValue(kel::ConfigureManager::Filter, QStringLiteral("0")));
+    QCOMPARE(readFile(path), content);
+}
+
 void tst_ConfigureManager::translatorsOfTheLanguage_data()
 {
     QTest::addColumn<QByteArray>("language");
@@ -189,8 +228,7 @@ void tst_ConfigureManager::translatorsOfTheLanguage_data()
     QTest::addColumn<QString>("refresh");
 
     QTest::newRow("English") << QByteArray("0") << 2 << QLocale(QLocale::English, QLocale::UnitedStates) << "Refresh";
-    QTest::newRow("Chinese without the Qt file") << QByteArray("1") << 3 << QLocale(QLocale::Chinese, QLocale::China)
-                                                 << QString::fromUtf8("刷新");
+    QTest::newRow("Chinese without the Qt file") << QByteArray("1") << 3 << QLocale(QLocale::Chinese, QLocale::China) << QString::fromUtf8("刷新");
     QTest::newRow("unknown language") << QByteArray("2") << 2 << QLocale() << "Refresh";
 }
 

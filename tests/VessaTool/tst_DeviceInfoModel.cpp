@@ -1,4 +1,5 @@
 #include "DeviceTableTestData.h"
+#include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -87,7 +88,10 @@ private Q_SLOTS:
     void gatewayCellSortsAsAddressOnlyWhenReported();
     void columnOrderFile_data();
     void columnOrderFile();
+    void damagedColumnFileIsKeptBeside_data();
+    void damagedColumnFileIsKeptBeside();
     void movedColumnIsSavedForNextStart();
+    void movedColumnOnAFullDiskKeepsTheFile();
     void largeColumnFileIsReadInOneWalk();
     void columnFileIsReadOnlyWhenRegular_data();
     void columnFileIsReadOnlyWhenRegular();
@@ -104,12 +108,16 @@ private Q_SLOTS:
 private:
     QTemporaryDir dir;
     QString columnPath() const { return dir.filePath(QStringLiteral("ColumnConfig.xml")); }
+    // Where an unusable column file is kept: the first name, then "-2" and on.
+    QString keptPath(int number = 1) const { return columnPath() + QStringLiteral(".damaged") + (number == 1 ? QString() : QStringLiteral("-%1").arg(number)); }
 };
 
 void tst_DeviceInfoModel::init()
 {
     QVERIFY(dir.isValid());
     QVERIFY(prepareProgramFolder(dir.path(), 1, 0));
+    for (int number = 1; number <= 100; ++number)
+        QFile::remove(keptPath(number));
 }
 
 void tst_DeviceInfoModel::cellTexts_data()
@@ -447,7 +455,9 @@ void tst_DeviceInfoModel::columnOrderFile()
     if (content == "column order")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse")));
     if (rewritten)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*default column order")));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*default column order is used and written")
+                + (content.isEmpty() ? QStringLiteral("\\.$") : QStringLiteral("; the old file is kept as .*/ColumnConfig\\.xml\\.damaged\\.$"))));
 
     DeviceInfoModel model;
     QAbstractItemModelTester tester(&model);
@@ -463,6 +473,50 @@ void tst_DeviceInfoModel::columnOrderFile()
     const QByteArray written = readFile(columnPath());
     QCOMPARE(
         written, rewritten ? readFile(QString::fromLocal8Bit(qgetenv("VESSA_SOURCE_DIR")) + QStringLiteral("/VessaTool/resources/ColumnConfig.xml")) : content);
+    // What the defaults replaced is kept for the user to look at.
+    QCOMPARE(QFileInfo::exists(keptPath()), rewritten && !content.isEmpty());
+    QCOMPARE(readFile(keptPath()), rewritten ? content : QByteArray());
+}
+
+void tst_DeviceInfoModel::damagedColumnFileIsKeptBeside_data()
+{
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("keptAs");
+    QTest::newRow("under its first name") << 0 << 1;
+    QTest::newRow("under the next free name") << 1 << 2;
+    // Then the defaults are used but never written over it.
+    QTest::newRow("every name taken") << 100 << 0;
+}
+
+void tst_DeviceInfoModel::damagedColumnFileIsKeptBeside()
+{
+    QFETCH(int, taken);
+    QFETCH(int, keptAs);
+    const QByteArray damaged = columnFile(identityValues()).left(300);
+    QVERIFY(writeFile(columnPath(), damaged));
+    for (int number = 1; number <= taken; ++number)
+        QVERIFY(writeFile(keptPath(number), "earlier"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ColumnConfig\\.xml does not parse")));
+    const QString outcome = keptAs > 0 ? QStringLiteral("used and written; the old file is kept as .*/ColumnConfig\\.xml\\.damaged")
+            + (keptAs == 1 ? QString() : QStringLiteral("-%1").arg(keptAs))
+                                       : QStringLiteral("used and not written, since the file cannot be kept");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("^\\[DeviceInfoModel::loadColumnOrder\\].*/ColumnConfig\\.xml holds no valid column order; the default column order is ") + outcome
+            + QStringLiteral("\\.$")));
+
+    DeviceInfoModel model;
+    QCOMPARE(columnMap(model), identityMap());
+    if (keptAs > 0) {
+        QCOMPARE(readFile(keptPath(keptAs)), damaged);
+        QVERIFY(model.saveColumnOrder(DeviceInfoModel::PortColumn, 5, 2));
+        QVERIFY(readFile(columnPath()) != damaged);
+    } else {
+        QVERIFY(!model.saveColumnOrder(DeviceInfoModel::PortColumn, 5, 2));
+        QCOMPARE(readFile(columnPath()), damaged);
+    }
+    for (int number = 1; number <= taken; ++number)
+        QCOMPARE(readFile(keptPath(number)), QByteArray("earlier"));
 }
 
 void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
@@ -491,6 +545,21 @@ void tst_DeviceInfoModel::movedColumnIsSavedForNextStart()
     // Back again, the other way round.
     QVERIFY(next.saveColumnOrder(DeviceInfoModel::PortColumn, 2, 5));
     QCOMPARE(readFile(columnPath()), columnFile(identityValues()));
+}
+
+void tst_DeviceInfoModel::movedColumnOnAFullDiskKeepsTheFile()
+{
+    const QByteArray before = readFile(columnPath());
+    DeviceInfoModel model;
+    ChildSettings settings;
+    settings.fileSizeLimit = 0;
+    const QByteArray report = runInChild(settings, [&] {
+        const bool saved = model.saveColumnOrder(DeviceInfoModel::PortColumn, 5, 2);
+        const QByteArray after = readFile(columnPath());
+        return QByteArray(saved ? "saved" : "refused") + ", " + QByteArray::number(after.size()) + " bytes left"
+            + (after == before ? ", the old order" : ", another content");
+    });
+    QCOMPARE(report, "refused, " + QByteArray::number(before.size()) + " bytes left, the old order");
 }
 
 void tst_DeviceInfoModel::largeColumnFileIsReadInOneWalk()
@@ -525,6 +594,12 @@ void tst_DeviceInfoModel::columnFileIsReadOnlyWhenRegular()
     DeviceInfoModel model;
     QCOMPARE(model.getColumn(2), read ? 3 : 2);
     QCOMPARE(model.getColumn(3), read ? 2 : 3);
+    // A file past the cap is kept beside before the defaults take its place; what is no regular
+    // file is neither moved nor replaced.
+    QCOMPARE(QFileInfo(keptPath()).size(), kind == SpecialFile::PastCap ? kelui::File::DocumentLimit + 1 : 0);
+    // The default order it writes never takes the place of a special file.
+    if (kind != SpecialFile::PastCap && kind != SpecialFile::AtCap)
+        QVERIFY(special.isUnchanged());
 }
 
 void tst_DeviceInfoModel::lookupsMatchScanAfterSortAndRemoval()

@@ -1,11 +1,9 @@
 #include "DeviceListExport.h"
 
 #include "DeviceTableTestData.h"
+#include "FullDisk.h"
 
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using VessaTool::CsvSaveResult;
 using VessaTool::DeviceInfoModel;
@@ -46,6 +44,7 @@ private Q_SLOTS:
     void existingFileIsKept();
     void unwritablePlaceFails_data();
     void unwritablePlaceFails();
+    void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
 
 private:
@@ -158,27 +157,37 @@ void tst_DeviceListExport::unwritablePlaceFails()
     QVERIFY(!QFile::exists(path));
 }
 
+void tst_DeviceListExport::failedWriteLeavesNoFile_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("room");
+    QTest::newRow("fifty devices, 1000 bytes of room") << 50 << 1000;
+    // A header alone stays in a buffer until the file is closed.
+    QTest::newRow("the header alone, 10 bytes of room") << 0 << 10;
+}
+
 void tst_DeviceListExport::failedWriteLeavesNoFile()
 {
+    QFETCH(int, devices);
+    QFETCH(int, room);
     DeviceInfoModel model;
     QVector<int> rows;
-    for (int n = 0; n < 50; ++n) {
+    for (int n = 0; n < devices; ++n) {
         model.addDevice(numberedDevice(n + 1));
         rows.append(n);
     }
 
-    // The process may write no more than 1000 bytes into any file: the export fails half-way.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit original {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &original), 0);
-    rlimit limited = original;
-    limited.rlim_cur = 1000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const CsvSaveResult result = VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), rows);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &original), 0);
+    // The process may write no more than the room into any file: the export fails half-way.
+    CsvSaveResult result = CsvSaveResult::Saved;
+    {
+        const FileSizeLimit limit(room);
+        QVERIFY(limit.isSet());
+        result = VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), rows);
+    }
 
     QCOMPARE(result, CsvSaveResult::Failed);
     QVERIFY(!QFile::exists(csvPath()));
+    QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("*.csv*") }), QStringList());
 }
 
 QTEST_MAIN(tst_DeviceListExport)

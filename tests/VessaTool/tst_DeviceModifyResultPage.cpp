@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 
@@ -10,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
@@ -30,13 +32,15 @@ private Q_SLOTS:
     void listsEveryDeviceWithItsMark();
     void wifiSsidResult();
     void failureTextIsWholeInItsToolTip();
-    void shownColumnsFitTheTable_data();
-    void shownColumnsFitTheTable();
+    void columnsThatHoldSomethingReadWhole_data();
+    void columnsThatHoldSomethingReadWhole();
 
 private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
     static QStandardItemModel* model(const DeviceModifyResultPage& page) { return qobject_cast<QStandardItemModel*>(view(page)->model()); }
     static QString label(const DeviceModifyResultPage& page, const char* name) { return page.findChild<QLabel*>(QLatin1String(name))->text(); }
+    // The texts painted wholly inside @p area of @p widget, left to right.
+    static QString paintedIn(QWidget* widget, const QRect& area);
 
     QTemporaryDir m_folder;
 };
@@ -131,9 +135,9 @@ void tst_DeviceModifyResultPage::listsEveryDeviceWithItsMark()
     for (int i = 0; i < devices.size(); ++i) {
         devices[i][3] = serials.at(i);
         const QString& text = results.at(i);
-        devices[i].setResult(text == QLatin1String("Succeed")    ? DeviceInfo::Result::Succeeded
-                : text == QLatin1String("Part Succeed") ? DeviceInfo::Result::PartlySucceeded
-                                                         : DeviceInfo::Result::Failed,
+        devices[i].setResult(text == QLatin1String("Succeed") ? DeviceInfo::Result::Succeeded
+                : text == QLatin1String("Part Succeed")       ? DeviceInfo::Result::PartlySucceeded
+                                                              : DeviceInfo::Result::Failed,
             text);
         devices[i][6] = QStringLiteral("wifi %1").arg(i);
         devices[i][7] = QStringLiteral("guid %1").arg(i);
@@ -209,38 +213,96 @@ void tst_DeviceModifyResultPage::wifiSsidResult()
     QCOMPARE(label(page, "m_labelDeviceFail"), QStringLiteral("Failed: 1"));
 }
 
-void tst_DeviceModifyResultPage::shownColumnsFitTheTable_data()
+void tst_DeviceModifyResultPage::columnsThatHoldSomethingReadWhole_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("securityStatus");
     using Page = DeviceModifyResultPage;
-    QTest::newRow("every column") << QSize() << QList<int>();
-    QTest::newRow("batch modify") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn };
-    // Nine columns' titles do not fit 700 pixels: they are elided, the dialog keeps its size.
-    QTest::newRow("batch activation without Wi-Fi") << QSize(700, 500) << QList<int> { Page::WifiColumn };
+    const QString retries = QStringLiteral("Error password, retry times:4");
+    QTest::newRow("every column") << QSize() << QList<int>() << retries << QString();
+    QTest::newRow("batch modify") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn } << retries
+                                  << QString();
+    QTest::newRow("batch activation without Wi-Fi") << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QString();
+    // The security setup fills the GUID and e-mail columns: nine columns holding something do not fit 700 pixels.
+    QTest::newRow("batch activation with security setup") << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QStringLiteral("Not Suport");
+    QTest::newRow("long failure reason") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn }
+                                         << QStringLiteral("Error2024:the device refused the address 192.0.2.20 because it is already used elsewhere")
+                                         << QString();
 }
 
-// A result beyond the table's edge was read as missing: the columns shown share the table's width.
-void tst_DeviceModifyResultPage::shownColumnsFitTheTable()
+// Headers cut to two letters and a failure reason cut short made the user hover every title and
+// every failed row: the titles and cells of the columns that hold something show whole, the empty
+// columns give up their width first, and what does not fit scrolls.
+void tst_DeviceModifyResultPage::columnsThatHoldSomethingReadWhole()
 {
     QFETCH(QSize, size);
     QFETCH(QList<int>, hidden);
+    QFETCH(QString, failure);
+    QFETCH(QString, securityStatus);
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, failure);
+    for (DeviceInfo& device : devices) {
+        device[7] = securityStatus;
+        device[9] = securityStatus;
+    }
     DeviceModifyResultPage page;
     if (size.isValid())
         page.SetFixedSize(size);
     for (int column : hidden)
         page.hideColumn(column);
-    page.setDeviceInfoList(selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B") }));
+    page.setDeviceInfoList(devices);
     const QSize sizeBefore = page.size();
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-
-    const QHeaderView* header = view(page)->header();
-    QVERIFY2(header->length() <= view(page)->viewport()->width(),
-        qPrintable(QStringLiteral("%1 px of columns in a %2 px table").arg(header->length()).arg(view(page)->viewport()->width())));
     QCOMPARE(page.size(), sizeBefore);
-    for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column)
+
+    kelui::TableView* table = view(page);
+    QHeaderView* header = table->header();
+    QWidget* viewport = table->viewport();
+    const bool scrolls = header->length() > viewport->width();
+    QCOMPARE(table->horizontalScrollBar()->isVisible(), scrolls);
+    for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column) {
         QCOMPARE(header->isSectionHidden(column), hidden.contains(column));
+        if (hidden.contains(column))
+            continue;
+        bool holdsSomething = false;
+        for (int row = 0; row < model(page)->rowCount(); ++row)
+            holdsSomething |= !model(page)->item(row, column)->text().isEmpty() || !model(page)->item(row, column)->icon().isNull();
+        table->scrollTo(model(page)->index(0, column));
+        const QString title = model(page)->headerData(column, Qt::Horizontal).toString();
+        const QString shownTitle = paintedIn(header, QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()));
+        if (!holdsSomething) {
+            // Cut to its first letters only while the others still do not fit.
+            if (scrolls)
+                QVERIFY2(shownTitle != title, qPrintable(QStringLiteral("empty column %1 keeps the width of \"%2\"").arg(column).arg(title)));
+            continue;
+        }
+        QCOMPARE(shownTitle, title);
+        for (int row = 0; row < model(page)->rowCount(); ++row) {
+            const QModelIndex index = model(page)->index(row, column);
+            QCOMPARE(paintedIn(viewport, table->visualRect(index)), index.data().toString());
+        }
+    }
+}
+
+QString tst_DeviceModifyResultPage::paintedIn(QWidget* widget, const QRect& area)
+{
+    PaintRecorder recorder(widget->size());
+    widget->render(&recorder);
+    QVector<PaintRecorder::Text> inside;
+    for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
+        if (area.contains(text.baseline) && text.baseline.x() + text.width <= area.right() + 1)
+            inside << text;
+    }
+    std::sort(inside.begin(), inside.end(), [](const PaintRecorder::Text& a, const PaintRecorder::Text& b) { return a.baseline.x() < b.baseline.x(); });
+    QString shown;
+    for (const PaintRecorder::Text& text : qAsConst(inside))
+        shown += text.text;
+    return shown;
 }
 
 QTEST_MAIN(tst_DeviceModifyResultPage)

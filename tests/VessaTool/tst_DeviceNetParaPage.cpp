@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void netParamRecord_data();
     void netParamRecord();
     void batchValues();
+    void addressFieldsTakeOnlyWhatAnAddressHolds_data();
+    void addressFieldsTakeOnlyWhatAnAddressHolds();
     void cloudBoxAsksForTheCode_data();
     void cloudBoxAsksForTheCode();
     void mousePressClearsTheMark();
@@ -355,6 +359,72 @@ void tst_DeviceNetParaPage::batchValues()
     QCOMPARE(port, 0);
     QCOMPARE(httpPort, 8080);
     QCOMPARE(form.isBatchDhcpUnchecked(), 1);
+}
+
+void tst_DeviceNetParaPage::addressFieldsTakeOnlyWhatAnAddressHolds_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("a letter typed") << "m_lineEditIpAddress" << false << "192.0.2.1a1"
+                                    << "192.0.2.11" << true;
+    QTest::newRow("a partial address") << "m_lineEditIpAddress" << false << "192.0."
+                                       << "192.0." << false;
+    QTest::newRow("a number above 255") << "m_lineEditIpAddress" << false << "192.0.2.256"
+                                        << "192.0.2.25" << true;
+    QTest::newRow("a fifth number") << "m_lineEditIpAddress" << false << "192.0.2.200.5"
+                                    << "192.0.2.200" << true;
+    QTest::newRow("a blank inside") << "m_lineEditIpAddress" << false << "192.0 .2.11"
+                                    << "192.0.2.11" << true;
+    QTest::newRow("the field's own check decides") << "m_lineEditIpAddress" << false << "192.0.2.0"
+                                                   << "192.0.2.0" << false;
+    QTest::newRow("a letter in the mask") << "m_lineEditSubnetMask" << false << "255.255.x255.0"
+                                          << "255.255.255.0" << true;
+    QTest::newRow("no gateway") << "m_lineEditGateway" << false << "0.0.0.0"
+                                << "0.0.0.0" << true;
+    QTest::newRow("a letter in the gateway") << "m_lineEditGateway" << false << "192.0.2.1g"
+                                             << "192.0.2.1" << true;
+    QTest::newRow("a letter in the start address") << "m_lineEditStartIp" << false << "198.51.100.10b"
+                                                   << "198.51.100.10" << true;
+    QTest::newRow("a whole address pasted with blanks around") << "m_lineEditIpAddress" << true << " 192.0.2.40\n"
+                                                               << "192.0.2.40" << true;
+    QTest::newRow("a pasted address followed by words") << "m_lineEditIpAddress" << true << "192.0.2.40 is free"
+                                                        << "" << false;
+}
+
+// Letters typed into an address were marked only after Modify: the address fields take digits and
+// dots that can still make an address, as typed one by one or pasted whole.
+void tst_DeviceNetParaPage::addressFieldsTakeOnlyWhatAnAddressHolds()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(bool, acceptable);
+    // In either edition and language.
+    for (const QPoint configuration : { QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1) }) {
+        QVERIFY(loadSetup(m_folder.path(), configuration.x(), configuration.y()));
+        DeviceNetParaPage form;
+        if (field == QLatin1String("m_lineEditStartIp")) {
+            form.initBatchModify();
+            form.setBatchDeviceInfo(selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-C") }));
+        } else {
+            fillSingle(form, QStringLiteral("PANE-CAM-A"));
+        }
+        auto* edit = form.findChild<QLineEdit*>(field);
+        QVERIFY(edit->isEnabled());
+        edit->clear();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keySequence(edit, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(edit, input);
+        }
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->hasAcceptableInput(), acceptable);
+    }
 }
 
 void tst_DeviceNetParaPage::cloudBoxAsksForTheCode_data()

@@ -1,6 +1,7 @@
 #include "ExcelManager.h"
 
 #include "DeviceTableTestData.h"
+#include "FullDisk.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -8,6 +9,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QtTest>
+
+#include <numeric>
 
 #ifdef __SANITIZE_ADDRESS__
 // The ODBC driver manager loads and unloads its driver several times in this test. What the driver
@@ -26,6 +29,8 @@ namespace {
 struct DriverLog {
     QStringList calls;
     QString refuse;
+    // Whether opening begins the workbook that the connection string names, as the Excel driver does.
+    bool beginsWorkbook = false;
 };
 DriverLog driverLog;
 
@@ -68,6 +73,11 @@ public:
     {
         driverLog.calls.append(QStringLiteral("open ") + name);
         const bool opened = driverLog.refuse != QLatin1String("open");
+        if (opened && driverLog.beginsWorkbook) {
+            QFile workbook(name.mid(name.indexOf(QLatin1String("DBQ=")) + 4));
+            if (workbook.open(QIODevice::WriteOnly))
+                workbook.write("begun");
+        }
         setOpen(opened);
         setOpenError(!opened);
         return opened;
@@ -113,6 +123,8 @@ private Q_SLOTS:
     void refusedNames();
     void failureClosesAndRemovesConnection_data();
     void failureClosesAndRemovesConnection();
+    void existingWorkbookIsNeverWritten();
+    void fullDiskFailsTheExport();
 
 private:
     // The workbook of the SQLite driver standing in for the Excel driver; the connection string's empty DSN names it.
@@ -304,10 +316,43 @@ void tst_ExcelManager::failureClosesAndRemovesConnection()
     QFETCH(int, calls);
     RecordingDriverInstalled recording;
     driverLog.refuse = refuse;
+    driverLog.beginsWorkbook = true;
     ExcelManager excel;
     QVERIFY(!excel.exportRows(QStringLiteral("book"), folder, model, { 0, 1 }));
     QCOMPARE(driverLog.calls.size(), calls);
     QVERIFY(refuse == QLatin1String("open") || driverLog.calls.last() == QLatin1String("close"));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("excelexport")));
+    // A workbook that is not whole is no export: it goes.
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("book.xls")));
+}
+
+void tst_ExcelManager::existingWorkbookIsNeverWritten()
+{
+    RecordingDriverInstalled recording;
+    QVERIFY(writeFile(folder + QStringLiteral("book.xls"), "mine"));
+    ExcelManager excel;
+    QVERIFY(!excel.exportRows(QStringLiteral("book"), folder, model, { 0 }));
+    QVERIFY(!excel.exportModel(QStringLiteral("book"), folder, model));
+    QCOMPARE(driverLog.calls, QStringList());
+    QCOMPARE(readFile(folder + QStringLiteral("book.xls")), QByteArray("mine"));
+}
+
+void tst_ExcelManager::fullDiskFailsTheExport()
+{
+    for (int n = 9; n <= 300; ++n)
+        model->addDevice(numberedDevice(n));
+    ExcelManager excel;
+    bool exported = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QODBCResult::exec: Unable to execute statement")));
+    {
+        // Room for the workbook's first pages, not for three hundred rows.
+        const FileSizeLimit limit(16 * 1024);
+        QVERIFY(limit.isSet());
+        QVector<int> rows(model->rowCount());
+        std::iota(rows.begin(), rows.end(), 0);
+        exported = excel.exportRows(QStringLiteral("devices"), folder, model, rows);
+    }
+    QVERIFY(!exported);
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("excelexport")));
 }
 

@@ -1,6 +1,7 @@
 #include "CloudSettings.h"
 #include "Core/File.h"
 #include "HttpsTestServer.h"
+#include "ImageBytes.h"
 #include "QubboCloudClient.h"
 #include "SpecialFiles.h"
 
@@ -197,6 +198,46 @@ private Q_SLOTS:
         client.requestCaptcha();
         QTRY_COMPARE(received.count(), 1);
         QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+    }
+
+    // A reply of a few bytes whose picture would decode to gigabytes.
+    void refusesPicturePastTheDecodeBound()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply lying;
+        lying.body = gifWithScreen(16000, 16000);
+        lying.contentType = "image/gif";
+        server->setReply(CaptchaPath, lying);
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture from the cloud service's captcha reply not decoded: ")));
+        client.requestCaptcha();
+        QTRY_COMPARE(received.count(), 1);
+        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+    }
+
+    void refusesReplyPastItsCap_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("captcha") << CaptchaPath;
+        QTest::newRow("unbinding") << UnbindPath;
+    }
+
+    void refusesReplyPastItsCap()
+    {
+        QFETCH(QByteArray, path);
+        auto server = startServer(QStringLiteral("server"));
+        server->setReply(path, json("{\"resultCode\":\"0\"" + QByteArray(int(kelui::File::DocumentLimit), ' ') + "}"));
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        if (path == CaptchaPath)
+            client.requestCaptcha();
+        else
+            client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolFailure);
+        QCOMPARE(answered.count(), 0);
     }
 
     // The picture's place must say that no picture comes, and then the failure is shown.

@@ -1,8 +1,10 @@
 #include "EmailSecurityTipDialog.h"
+#include "FullDisk.h"
 #include "ModalAnswerer.h"
 #include "PaneTesting.h"
 #include "RecoveryFiles.h"
 #include "ResetPasswordDialog.h"
+#include "SpecialFiles.h"
 #include "VessaCallLog.h"
 #include "VessaHandler.h"
 #include "WaitDeadline.h"
@@ -815,6 +817,31 @@ private Q_SLOTS:
         QVERIFY(QDir(target.path()).isEmpty());
     }
 
+    void exportsOnAFullDiskLeaveNoFile()
+    {
+        QTemporaryDir target(m_folder.filePath(QStringLiteral("full-XXXXXX")));
+        m_chosenFolder = target.path();
+        ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, false, false, true, 0, 0, QString());
+        QStringList shown;
+        for (int mode : { 0, 3 }) {
+            open(dialog, mode);
+            const FileSizeLimit full(0);
+            QVERIFY(full.isSet());
+            if (mode == 0) {
+                QTest::mouseClick(part<QWidget>(dialog, "m_btnExport"), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(part<QWidget>(dialog, "m_btnSaveEmailQrcode"), Qt::LeftButton);
+                QTest::mouseClick(part<QWidget>(dialog, "exportEmailCodeBtn"), Qt::LeftButton);
+            }
+            for (const auto& message : qAsConst(m_shown))
+                shown << message.text;
+        }
+        QCOMPARE(shown,
+            QStringList(
+                { QStringLiteral("Create device key file error."), QStringLiteral("Save QR code error."), QStringLiteral("Create device key file error.") }));
+        QVERIFY(QDir(target.path()).isEmpty());
+    }
+
     void exportsTheEmailRequest()
     {
         QTemporaryDir target(m_folder.filePath(QStringLiteral("email-XXXXXX")));
@@ -1023,41 +1050,35 @@ private Q_SLOTS:
     void importsOnlyRegularFiles_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("key file: missing") << 0 << "missing";
-        QTest::newRow("key file: a device that never ends") << 0 << "/dev/zero";
-        QTest::newRow("key file: a FIFO") << 0 << "fifo";
-        QTest::newRow("key file: one byte over 1 MiB") << 0 << "large";
-        QTest::newRow("key file: a folder") << 0 << "folder";
-        QTest::newRow("key file: /dev/zero through a link") << 0 << "zero-link";
-        QTest::newRow("GUID file: a device that never ends") << 1 << "/dev/zero";
-        QTest::newRow("GUID file: a FIFO") << 1 << "fifo";
-        QTest::newRow("GUID file: a folder") << 1 << "folder";
-        QTest::newRow("GUID file: /dev/zero through a link") << 1 << "zero-link";
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<SpecialFile>("kind");
+        QTest::newRow("key file: missing") << 0 << false << SpecialFile::AtCap;
+        QTest::newRow("key file: a FIFO") << 0 << true << SpecialFile::Fifo;
+        QTest::newRow("key file: a FIFO nobody writes to") << 0 << true << SpecialFile::WriterlessFifo;
+        QTest::newRow("key file: one byte over 1 MiB") << 0 << true << SpecialFile::PastCap;
+        QTest::newRow("key file: a folder") << 0 << true << SpecialFile::Folder;
+        QTest::newRow("key file: a device through a link") << 0 << true << SpecialFile::DeviceLink;
+        QTest::newRow("GUID file: a FIFO") << 1 << true << SpecialFile::Fifo;
+        QTest::newRow("GUID file: a FIFO nobody writes to") << 1 << true << SpecialFile::WriterlessFifo;
+        QTest::newRow("GUID file: a folder") << 1 << true << SpecialFile::Folder;
+        QTest::newRow("GUID file: a device through a link") << 1 << true << SpecialFile::DeviceLink;
+        if (SpecialFiles::canMakeDevices()) {
+            QTest::newRow("key file: a device that never ends") << 0 << true << SpecialFile::Device;
+            QTest::newRow("GUID file: a device that never ends") << 1 << true << SpecialFile::Device;
+        }
     }
 
     void importsOnlyRegularFiles()
     {
         QFETCH(int, mode);
-        QFETCH(QString, kind);
-        QString path = kind;
+        QFETCH(bool, made);
+        QFETCH(SpecialFile, kind);
         QTemporaryDir folder(m_folder.filePath(QStringLiteral("special-XXXXXX")));
-        if (kind == QLatin1String("fifo")) {
-            // Nobody ever writes to it: opening it for reading the plain way would wait for ever.
-            path = folder.filePath(QStringLiteral("answer.xml"));
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("large")) {
-            path = folder.filePath(QStringLiteral("answer.xml"));
-            QFile large(path);
-            QVERIFY(large.open(QIODevice::WriteOnly));
-            QCOMPARE(large.write(QByteArray(1024 * 1024 + 1, 'k')), qint64(1024 * 1024 + 1));
-        } else if (kind == QLatin1String("folder")) {
-            path = folder.path();
-        } else if (kind == QLatin1String("zero-link")) {
-            path = folder.filePath(QStringLiteral("answer.xml"));
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        } else if (kind == QLatin1String("missing")) {
-            path = folder.filePath(QStringLiteral("missing.xml"));
+        const QString path = folder.filePath(QStringLiteral("answer.xml"));
+        std::unique_ptr<SpecialFileAt> special;
+        if (made) {
+            special = std::make_unique<SpecialFileAt>(kind, path, QByteArray(), 1024 * 1024, 'k');
+            QVERIFY(special->isMade());
         }
         ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, true, true, true, false, 0, 0, QString());
         open(dialog, mode);

@@ -125,7 +125,7 @@ class tst_ShadowMenu : public QObject {
 private Q_SLOTS:
     // Runs first: no shadow menu of this process may have had a native window before it.
     void clearsDropShadowOncePerProcess();
-    void isFramelessTranslucentAndNamed();
+    void isFramelessAndNamed();
     void addMenuAddsShadowSubMenu_data();
     void addMenuAddsShadowSubMenu();
     void styleMetrics_data();
@@ -166,14 +166,17 @@ void tst_ShadowMenu::clearsDropShadowOncePerProcess()
     QCOMPARE(WindowsHooks::LastClearClassDropShadowWindow(), first.winId());
 }
 
-void tst_ShadowMenu::isFramelessTranslucentAndNamed()
+void tst_ShadowMenu::isFramelessAndNamed()
 {
     QWidget parent;
     for (ShadowMenu* menu : { new ShadowMenu(&parent), new ShadowMenu(QStringLiteral("Help"), &parent) }) {
         QCOMPARE(menu->parent(), &parent);
         QCOMPARE(menu->windowType(), Qt::Popup);
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(menu->testAttribute(Qt::WA_TranslucentBackground));
+        // The offscreen platform shows no translucent window, so the menu is opaque here (both
+        // looks: tst_ToolWindowsOnX11).
+        QVERIFY(!menu->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(menu->property("opaqueWindow"), QVariant(true));
         QCOMPARE(menu->objectName(), QStringLiteral("Menu"));
     }
 }
@@ -258,6 +261,7 @@ void tst_ShadowMenu::shadowFrameStretchesPicture()
 
     QWidget customMenu;
     customMenu.setObjectName(QStringLiteral("CustomMenu"));
+    customMenu.setAttribute(Qt::WA_TranslucentBackground);
     QStyleOption option;
     option.rect = QRect(0, 0, 200, 100);
     const auto frame = [&](const QStyle& style, const QWidget& widget) {
@@ -286,11 +290,18 @@ void tst_ShadowMenu::shadowFrameStretchesPicture()
     for (const auto& probe : probes)
         QCOMPARE(framed.pixelColor(probe.at), pieces[probe.row][probe.column]);
 
-    // Only a menu named "CustomMenu" is framed with the picture, and only when there is one.
+    // Only a menu named "CustomMenu" is framed with the picture, only when there is one, and only on
+    // a translucent window: an opaque one (no compositing manager) would show its ground through
+    // the shadow.
     QWidget other;
     other.setObjectName(QStringLiteral("Menu"));
+    other.setAttribute(Qt::WA_TranslucentBackground);
     QVERIFY(frame(style, other).pixelColor(9, 9) != pieces[0][0]);
     QVERIFY(frame(withoutPicture, customMenu).pixelColor(9, 9) != pieces[0][0]);
+    QWidget opaqueMenu;
+    opaqueMenu.setObjectName(QStringLiteral("CustomMenu"));
+    QVERIFY(frame(style, opaqueMenu).pixelColor(9, 9) != pieces[0][0]);
+    QCOMPARE(frame(style, opaqueMenu), frame(withoutPicture, opaqueMenu));
 }
 
 void tst_ShadowMenu::separatorLineLeavesRoomForText_data()

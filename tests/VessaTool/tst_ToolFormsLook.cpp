@@ -101,6 +101,7 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -124,9 +125,26 @@ const look::Exemptions exemptions {
         // The page strips' numbers, one segment per page.
         QStringLiteral("kelui::SelfDrawnButton"),
     },
+    // keep a colour of less contrast
+    {
+        // The privacy policy's address, in the link colour its form gives it.
+        QStringLiteral("urlLabel"),
+    },
 };
 
 using VessaTool::DeviceModifyPage;
+
+// A text of the catalogues in the language the forms are looked at in. Samples built from them
+// read Chinese in the Chinese runs, so that an English text there is one the forms left untranslated.
+QString catalogued(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// The results a batch run gives its devices, as the pane words them.
+void giveResults(QVector<DeviceInfo>& devices)
+{
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, catalogued("DeviceModifyPage", "Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Error password, retry times:%1").arg(4));
+}
 
 // The devices as the table page hands them over, each with the ID its row shows ("007"), so that
 // a result list's rows read as the table's.
@@ -146,14 +164,12 @@ std::unique_ptr<QWidget> pane(const QStringList& serials)
     return page;
 }
 
+QVector<DeviceInfo> batchResults();
+
 std::unique_ptr<QWidget> resultPage()
 {
-    QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
-    page->setDeviceInfoList(devices);
+    page->setDeviceInfoList(batchResults());
     return page;
 }
 
@@ -201,6 +217,56 @@ activated = yes
 password = Passw0rd1
 )";
 
+// The key page's first step reads across its frame: wrapped at 270 of the frame's 460 pixels, it
+// broke "two-dimensional" in two.
+QStringList firstStepTakesTheFrame(const QWidget* form)
+{
+    const auto* frame = form->findChild<QFrame*>(QStringLiteral("m_frameExport"));
+    const auto* step = form->findChild<QLabel*>(QStringLiteral("m_labelStep1"));
+    if (!frame || !step || !frame->layout())
+        return { QStringLiteral("m_labelStep1: not found in m_frameExport") };
+    const int roomEnd = frame->contentsRect().right() - frame->layout()->contentsMargins().right();
+    const int stepEnd = step->mapTo(frame, QPoint(step->width() - 1, 0)).x();
+    if (stepEnd < roomEnd)
+        return { QStringLiteral("m_labelStep1: wraps at %1 px, %2 px short of its frame's edge").arg(step->width()).arg(roomEnd - stepEnd) };
+    return {};
+}
+
+// Typing a new password that brings up the strength word moves no field of the page: the fields
+// below it jumped when the word's line came in.
+QStringList strengthWordMovesNothing(const QWidget* form)
+{
+    QLineEdit* field = nullptr;
+    for (const QString& name : { QStringLiteral("m_lineEditNewPassword"), QStringLiteral("m_lineEditNewPassword2"), QStringLiteral("questionPwdEdit"),
+             QStringLiteral("emailNewPwdEdit") }) {
+        auto* edit = form->findChild<QLineEdit*>(name);
+        if (edit && edit->isVisible() && edit->isEnabled())
+            field = edit;
+    }
+    if (!field)
+        return {};
+    const auto places = [form] {
+        QMap<QString, int> tops;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible() && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+                tops.insert(look::describe(widget), widget->mapTo(form, QPoint()).y());
+        }
+        return tops;
+    };
+    const QMap<QString, int> before = places();
+    QTest::keyClicks(field, QStringLiteral("Abcdef12"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, int> after = places();
+    field->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList faults;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), it.value()) != it.value())
+            faults << it.key() + QStringLiteral(": moves %1 px when the strength word appears").arg(after.value(it.key()) - it.value());
+    }
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
@@ -240,6 +306,24 @@ std::unique_ptr<QWidget> longSerialPane()
     return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
 }
 
+// The serial field shows the serial whole, or elided with the whole serial as its tip: a serial
+// cut at the field's edge was cut in the middle of a character.
+QStringList serialFieldShowsTheSerial(const QWidget* form)
+{
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    if (!field || !field->isVisible())
+        return { QStringLiteral("m_lineEditSerialNumber: not shown") };
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
+    PaintRecorder recorder(field->size());
+    field->render(&recorder);
+    const QString fault = look::wholeTextFault(look::describe(field), field->text(), look::shownTextIn(recorder, field->rect()), room.left(),
+        room.left() + room.width(), [field] { return tipAt(field, field->rect().center()); });
+    return fault.isEmpty() ? QStringList() : QStringList { fault };
+}
+
 // The visible inputs of the activation frame line up in one column, one row pitch apart.
 QStringList activationColumnInStep(const QWidget* form)
 {
@@ -248,6 +332,33 @@ QStringList activationColumnInStep(const QWidget* form)
             QStringLiteral("m_checkBoxWifi"), QStringLiteral("m_comboBoxWifi") });
 }
 
+// The Wi-Fi box switches the devices' Wi-Fi enhancement: its text names what the four messages
+// after an activation report switched, the part they share ("Wi-Fi enhancement"), not Wi-Fi alone.
+QStringList wifiBoxNamesWhatItSwitches(const QWidget* form)
+{
+    const auto* box = form->findChild<QCheckBox*>(QStringLiteral("m_checkBoxWifi"));
+    if (!box || !box->isVisible())
+        return {};
+    QStringList reports;
+    for (const char* text :
+        { "Set wifi enhancement succeed.", "Set wifi enhancement failed.", "Close wifi enhancement succeed.", "Close wifi enhancement failed." })
+        reports << QCoreApplication::translate("DeviceModifyPage", text);
+    QString shared;
+    const QString& first = reports.first();
+    for (int start = 0; start < first.size(); ++start) {
+        for (int length = shared.size() + 1; start + length <= first.size(); ++length) {
+            const QString part = first.mid(start, length);
+            if (std::all_of(reports.cbegin(), reports.cend(), [&part](const QString& report) { return report.contains(part); }))
+                shared = part;
+        }
+    }
+    if (box->text().compare(shared.trimmed(), Qt::CaseInsensitive) != 0)
+        return { QStringLiteral("m_checkBoxWifi: reads \"%1\" for what its messages call \"%2\"").arg(box->text(), shared.trimmed()) };
+    return {};
+}
+
+QStringList activationFrameLooksRight(const QWidget* form) { return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form); }
+
 std::unique_ptr<QWidget> wifiNetworkPage()
 {
     std::unique_ptr<QWidget> page = pane({ QStringLiteral("PANE-NEW-G") });
@@ -255,23 +366,71 @@ std::unique_ptr<QWidget> wifiNetworkPage()
     return page;
 }
 
-QStringList questionListsShowWholeQuestions(const QWidget* form)
-{
-    QStringList faults;
-    for (const QString& name : { QStringLiteral("m_cmbQuestion1"), QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") })
-        faults += look::popUpListFaults(form->findChild<QComboBox*>(name));
-    return faults;
-}
+// The first question's list open, as a user opens it to pick a question; every list is looked at
+// opened in turn too.
+void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
-// A result table shows every column it keeps: none is cut at its edge or hidden behind scrolling.
-QStringList columnsInView(const QWidget* form)
+// A result table reads whole where it holds something: the title of each column that holds
+// something shows whole (elided, it would make the user hover every title, tip or not), and so
+// does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
+// Empty columns may elide their titles, with the title as tip.
+QStringList resultColumnsReadWhole(const QWidget* form)
 {
     QStringList faults;
-    const QList<QHeaderView*> headers = form->findChildren<QHeaderView*>();
-    for (const QHeaderView* header : headers) {
-        if (header->orientation() == Qt::Horizontal && header->isVisible() && header->length() > header->viewport()->width())
-            faults << look::describe(header)
-                    + QStringLiteral(": its columns take %1 px, the table shows %2").arg(header->length()).arg(header->viewport()->width());
+    for (auto* view : form->findChildren<QAbstractItemView*>()) {
+        auto* tree = qobject_cast<QTreeView*>(view);
+        if (!tree || !tree->isVisible() || !tree->model())
+            continue;
+        QHeaderView* header = tree->header();
+        QWidget* viewport = tree->viewport();
+        const QAbstractItemModel* model = tree->model();
+        const QString where = look::describe(tree);
+        if (header->length() > viewport->width() && !(tree->horizontalScrollBar()->isVisible() && tree->horizontalScrollBar()->maximum() > 0))
+            faults << where + QStringLiteral(": its columns take %1 px, the table shows %2, and nothing scrolls").arg(header->length()).arg(viewport->width());
+        const int scrolled = tree->horizontalScrollBar()->value();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            bool holdsSomething = false;
+            for (int row = 0; row < model->rowCount() && !holdsSomething; ++row) {
+                const QModelIndex index = model->index(row, column);
+                holdsSomething = !index.data().toString().isEmpty() || !index.data(Qt::DecorationRole).isNull();
+            }
+            if (!holdsSomething)
+                continue;
+            if (header->sectionSize(column) > viewport->width()) {
+                faults << where
+                        + QStringLiteral(" column %1: %2 px wide, wider than the table's %3")
+                              .arg(column)
+                              .arg(header->sectionSize(column))
+                              .arg(viewport->width());
+                continue;
+            }
+            tree->horizontalScrollBar()->setValue(qBound(0, header->sectionPosition(column), tree->horizontalScrollBar()->maximum()));
+            if (header->sectionPosition(column) + header->sectionSize(column) > header->offset() + viewport->width())
+                tree->horizontalScrollBar()->setValue(header->sectionPosition(column) + header->sectionSize(column) - viewport->width());
+            const int left = header->sectionViewportPosition(column);
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            PaintRecorder titles(header->size());
+            header->render(&titles);
+            const QRect section(header->viewport()->x() + left, header->viewport()->y(), header->sectionSize(column), header->viewport()->height());
+            const look::ShownText shownTitle = look::shownTextIn(titles, section);
+            if (!title.isEmpty() && (shownTitle.text != title || shownTitle.right > section.right() + 1))
+                faults << where + QStringLiteral(" column %1: its title shows \"%2\" of \"%3\"").arg(column).arg(shownTitle.text, title);
+            PaintRecorder cells(viewport->size());
+            viewport->render(&cells);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const QRect cell = tree->visualRect(index);
+                if (text.isEmpty() || !viewport->rect().intersects(cell))
+                    continue;
+                const look::ShownText shown = look::shownTextIn(cells, cell);
+                if (shown.text != text || shown.right > cell.right() + 1)
+                    faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
+            }
+        }
+        tree->horizontalScrollBar()->setValue(scrolled);
     }
     return faults;
 }
@@ -279,9 +438,7 @@ QStringList columnsInView(const QWidget* form)
 QVector<DeviceInfo> batchResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Error password, retry times:4"));
+    giveResults(devices);
     return devices;
 }
 
@@ -297,8 +454,9 @@ std::unique_ptr<QWidget> batchModifyResults()
     return page;
 }
 
-// As the pane shows a batch activation without a Wi-Fi choice.
-std::unique_ptr<QWidget> batchActivationResults()
+// As the pane shows a batch activation without a Wi-Fi choice; after the security setup the GUID
+// and e-mail columns hold each device's status.
+std::unique_ptr<QWidget> batchActivationResults(bool securitySetup)
 {
     using Page = VessaTool::DeviceModifyResultPage;
     auto page = std::make_unique<Page>();
@@ -310,15 +468,22 @@ std::unique_ptr<QWidget> batchActivationResults()
     page->setDeviceNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Batch activate devices"));
     page->setFailNumberLabel(QCoreApplication::translate("DeviceModifyPage", "Activate fail numbers"));
     page->setHeaderText(Page::ModificationColumn, QCoreApplication::translate("DeviceModifyPage", "Activation"));
-    page->setDeviceInfoList(batchResults());
+    QVector<DeviceInfo> devices = batchResults();
+    if (securitySetup) {
+        for (DeviceInfo& device : devices) {
+            device[7] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "Export completed");
+            device[9] = QCoreApplication::translate("VessaTool::GuidAndQustionDialog", "successed.");
+        }
+    }
+    page->setDeviceInfoList(devices);
     return page;
 }
 
 std::unique_ptr<QWidget> wifiNetworkResults()
 {
     QVector<DeviceInfo> devices = tableSelection({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-H") });
-    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
-    devices[1].setResult(DeviceInfo::Result::Failed, QStringLiteral("Not Support."));
+    devices[0].setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[1].setResult(DeviceInfo::Result::Failed, catalogued("DeviceModifyPage", "Not Support."));
     auto page = std::make_unique<VessaTool::DeviceModifyResultPage>();
     page->setWifiSsidResult(devices);
     return page;
@@ -406,6 +571,25 @@ QStringList captchaPlaceShowsSomething(const QWidget* form)
     return {};
 }
 
+// The captcha and its "Change One" stand under the code field, no wider than the fields above.
+QStringList captchaRowUnderTheFields(const QWidget* form)
+{
+    const auto* field = form->findChild<QWidget*>(QStringLiteral("verifyCodeEdit"));
+    if (!field)
+        return { QStringLiteral("verifyCodeEdit: not found") };
+    const int fieldsEnd = field->mapTo(form, QPoint(field->width(), 0)).x();
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("verifyCodePicLabel"), QStringLiteral("m_btnChangeOne") }) {
+        const auto* part = form->findChild<QWidget*>(name);
+        const int end = part ? part->mapTo(form, QPoint(part->width(), 0)).x() : 0;
+        if (end > fieldsEnd)
+            faults << name + QStringLiteral(": ends %1 px past the fields").arg(end - fieldsEnd);
+    }
+    return faults;
+}
+
+QStringList captchaLooksRight(const QWidget* form) { return captchaPlaceShowsSomething(form) + captchaRowUnderTheFields(form); }
+
 // The device table as discovery fills it, at the width the main window leaves it beside the pane
 // on a 1366 × 768 screen.
 std::unique_ptr<QWidget> deviceTable()
@@ -431,27 +615,28 @@ const QVector<Form>& reachedPages()
     static const QVector<Form> forms {
         { QStringLiteral("pane, nothing selected"), [] { return pane({}); } },
         { QStringLiteral("pane, one device not activated without cloud service"), [] { return pane({ QStringLiteral("PANE-NEW-H") }); },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, several devices not activated"),
             [] {
                 return pane({ QStringLiteral("PANE-NEW-G"), QStringLiteral("PANE-NEW-J") });
             },
-            activationColumnInStep },
+            activationFrameLooksRight },
         { QStringLiteral("pane, mixed selection"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
-        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane },
-        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, questionListsShowWholeQuestions },
-        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); } },
-        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); } },
-        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); } },
-        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); } },
-        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, columnsInView },
-        { QStringLiteral("Confirmation List, batch activation"), batchActivationResults, columnsInView },
-        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, columnsInView },
-        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaPlaceShowsSomething },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
+        { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
+        { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
+        { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaLooksRight },
     };
     return forms;
 }
@@ -459,7 +644,9 @@ const QVector<Form>& reachedPages()
 QStandardItemModel* sampleTable(QObject* parent)
 {
     auto* model = new QStandardItemModel(2, 3, parent);
-    model->setHorizontalHeaderLabels({ QStringLiteral("ID"), QStringLiteral("IPv4 Address"), QStringLiteral("Serial Number") });
+    // As the device table's model heads them.
+    model->setHorizontalHeaderLabels({ catalogued("VessaTool::DeviceInfoModel", "ID"), catalogued("VessaTool::DeviceInfoModel", "IPv4 Address"),
+        catalogued("VessaTool::DeviceInfoModel", "Serial Number") });
     return model;
 }
 
@@ -467,17 +654,20 @@ QStandardItemModel* sampleTable(QObject* parent)
 const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
-        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationColumnInStep },
+        { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationFrameLooksRight },
         { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
         { QStringLiteral("pane, several devices activated"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
             } },
-        { QStringLiteral("Confirmation List"), resultPage, columnsInView },
+        { QStringLiteral("Confirmation List"), resultPage, resultColumnsReadWhole },
         { QStringLiteral("export list"),
             [] {
-                static QStandardItemModel* const table = sampleTable(qApp);
-                return std::unique_ptr<QWidget>(new VessaTool::DevicesInfoSavePage(table));
+                // Made for each language, and gone with the page.
+                QStandardItemModel* table = sampleTable(nullptr);
+                auto page = std::make_unique<VessaTool::DevicesInfoSavePage>(table);
+                table->setParent(page.get());
+                return std::unique_ptr<QWidget>(std::move(page));
             } },
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
         { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
@@ -491,12 +681,13 @@ const QVector<Form>& toolForms()
             },
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
-                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2"));
+                    + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
+                    + strengthWordMovesNothing(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
         { QStringLiteral("tip"), tipDialog },
-        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaPlaceShowsSomething },
+        { QStringLiteral("cloud unbinding"), [] { return unbindingDialog(true); }, captchaLooksRight },
         { QStringLiteral("warning"),
             [] {
                 // As the pane refuses to act without a device, in the tool's language.
@@ -511,8 +702,8 @@ const QVector<Form>& toolForms()
 // with the password tip's box. Its close timer is stopped, so that it stays while it is looked at.
 std::unique_ptr<QWidget> twoPageNotification()
 {
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The picture is saved."), nullptr, false, true, false);
-    kelui::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The video is saved."), nullptr, false, false, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::DevicesInfoSavePage", "Saving succeed."), nullptr, false, true, false);
+    kelui::InformationDlg::ShowInformationAtScreenRightBottom(catalogued("VessaTool::ResetPasswordDialog", "Exported."), nullptr, false, false, false);
     kelui::InformationDlg* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* notification = qobject_cast<kelui::InformationDlg*>(top))
@@ -530,12 +721,12 @@ std::unique_ptr<QWidget> twoPageNotification()
 std::unique_ptr<QWidget> warningBox()
 {
     auto dialog = std::make_unique<kelui::WarningDlg>();
-    dialog->setTitle(QStringLiteral("Export Device List"));
+    dialog->setTitle(catalogued("VessaTool::DevicesInfoSavePage", "Export"));
     const QImage mark(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/warn.png"));
     auto* icon = dialog->findChild<QLabel*>(QStringLiteral("m_pIconLabel"));
     icon->setFixedSize(mark.size());
     icon->setPixmap(QPixmap::fromImage(mark));
-    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(QStringLiteral("The device list could not be written."));
+    dialog->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->setText(catalogued("VessaTool::DevicesInfoSavePage", "Saving failed."));
     dialog->setCloseButtonVisible(true);
     dialog->setConfirmButtonVisible(false);
     dialog->setCancelButtonText(kelui::WarningDlg::tr("Close"));
@@ -678,10 +869,10 @@ QStringList stripPicturesFitTheirItems(const QWidget* form)
 std::unique_ptr<QWidget> olderToolkitDialog()
 {
     auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialog>();
-    dialog->SetTitle(QStringLiteral("Device Settings"));
+    dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
     auto* layout = new QVBoxLayout(dialog->GetSetUpUiWidget());
-    layout->addWidget(new MovraGUIToolkit::CLabel(QStringLiteral("Serial Number:"), dialog->GetSetUpUiWidget()));
-    layout->addWidget(new MovraGUIToolkit::CPushButton(QStringLiteral("Apply"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CLabel(catalogued("DeviceNetParaPage", "Device Serial:"), dialog->GetSetUpUiWidget()));
+    layout->addWidget(new MovraGUIToolkit::CPushButton(catalogued("DeviceModifyPage", "Modify"), dialog->GetSetUpUiWidget()));
     return dialog;
 }
 
@@ -825,11 +1016,12 @@ std::unique_ptr<QWidget> row(const QList<QWidget*>& controls)
 
 std::unique_ptr<QWidget> buttons()
 {
-    auto* radio = new kelui::RadioButton(QStringLiteral("Static IP"));
+    auto* radio = new kelui::RadioButton(catalogued("ResetPasswordDialog", "ManualInput"));
     radio->setChecked(true);
-    auto* check = new kelui::CheckBox(QStringLiteral("Enable DHCP"));
+    auto* check = new kelui::CheckBox(catalogued("DeviceNetParaPage", "Enable DHCP"));
     check->setChecked(true);
-    return row({ new kelui::PushButton(QStringLiteral("Apply")), check, radio, new kelui::RadioButton(QStringLiteral("DHCP")), new kelui::Switch(true) });
+    return row({ new kelui::PushButton(catalogued("DeviceModifyPage", "Modify")), check, radio,
+        new kelui::RadioButton(catalogued("ResetPasswordDialog", "AutoInput")), new kelui::Switch(true) });
 }
 
 std::unique_ptr<QWidget> lineEdits()
@@ -948,10 +1140,10 @@ std::unique_ptr<QWidget> pictureGroups()
 std::unique_ptr<QWidget> shownMenu()
 {
     auto menu = std::make_unique<kelui::Menu>();
-    menu->addAction(QStringLiteral("Refresh"));
-    menu->addAction(QStringLiteral("Export Device List"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Refresh"));
+    menu->addAction(catalogued("VessaTool::DeviceDisplayPage", "Export"));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Restore Default Password"));
+    menu->addAction(catalogued("VessaTool::RestorePasswordDialog", "Reset Default Password"));
     return std::unique_ptr<QWidget>(std::move(menu));
 }
 
@@ -1107,17 +1299,7 @@ QStringList toolBarShowsItsButtons(const QWidget* form)
 }
 
 // The volume control's pop-up, opened as a click opens it: a window of its own.
-QStringList volumePopUpFaults(const QWidget* form)
-{
-    auto* button = const_cast<kelui::VolumeButton*>(qobject_cast<const kelui::VolumeButton*>(form));
-    button->PopupVolumeWidget();
-    QWidget* popUp = QApplication::activePopupWidget();
-    if (!popUp || !QTest::qWaitForWindowExposed(popUp))
-        return { QStringLiteral("the volume pop-up does not show") };
-    const QStringList faults = look::faultsOf(popUp, exemptions);
-    popUp->hide();
-    return faults;
-}
+void openVolumePopUp(QWidget* form) { static_cast<kelui::VolumeButton*>(form)->PopupVolumeWidget(); }
 
 // The toolkit's dialogs and public widgets as the tool's users build them.
 const QVector<Form>& toolkitForms()
@@ -1155,7 +1337,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("progress"),
             [] {
                 auto progress = std::make_unique<kelui::Progress>();
-                progress->SetProgressText(QStringLiteral("Exporting the device list"));
+                progress->SetProgressText(catalogued("MovraGUIToolkit::CFilterTreeView", "Processing..."));
                 giveTitleIcon(progress.get());
                 return std::unique_ptr<QWidget>(std::move(progress));
             } },
@@ -1222,7 +1404,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("line edits"), lineEdits },
         { QStringLiteral("combo boxes"), comboBoxes },
         { QStringLiteral("sliders and scroll bars"), slidersAndScrollBars },
-        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, volumePopUpFaults },
+        { QStringLiteral("volume control"), [] { return sized(new kelui::VolumeButton, QSize(24, 24)); }, nullptr, openVolumePopUp },
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
@@ -1233,11 +1415,38 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("older toolkit dialog with bottom"),
             [] {
                 auto dialog = std::make_unique<MovraGUIToolkit::CBaseDialogWithBottom>();
-                dialog->SetTitle(QStringLiteral("Device Settings"));
+                dialog->SetTitle(catalogued("DeviceNetParaPage", "Modify Network parameters"));
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
     };
     return forms;
+}
+
+// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
+// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
+// among them.)
+QStringList chineseColonsAreFullWidth(const QWidget* form)
+{
+    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
+    QStringList faults;
+    QList<const QWidget*> widgets { form };
+    for (const QWidget* child : form->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* shown : qAsConst(widgets)) {
+        if (!shown->isVisible())
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
+            text = button->text();
+        }
+        if (refused.match(text).hasMatch())
+            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+    }
+    return faults;
 }
 
 const QVector<Form>& allForms()
@@ -1325,13 +1534,23 @@ void tst_ToolFormsLook::useConfiguration(int translator, int versionType)
     m_versionType = versionType;
 }
 
-// The form built and on screen, or none when it did not come up.
+// The form built and on screen, with what the user opens on it, or none when it did not come up.
 std::unique_ptr<QWidget> tst_ToolFormsLook::shownForm(const Form& entry)
 {
     std::unique_ptr<QWidget> widget = entry.make();
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget.get()))
         return nullptr;
+    if (entry.open) {
+        entry.open(widget.get());
+        const QList<QWidget*> popUps = look::openPopUps(widget.get());
+        if (popUps.isEmpty())
+            return nullptr;
+        for (QWidget* popUp : popUps) {
+            if (!QTest::qWaitForWindowExposed(popUp))
+                return nullptr;
+        }
+    }
     return widget;
 }
 
@@ -1366,19 +1585,28 @@ void tst_ToolFormsLook::formLooksFinished()
     const QString folder
         = QStringLiteral(SCREENSHOT_DIR "/%1/VersionType%2").arg(translator == 0 ? QStringLiteral("en") : QStringLiteral("zh")).arg(versionType);
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(
-        QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
+    QVERIFY(
+        look::seenWithPopUps(widget.get())
+            .save(QDir(folder).filePath(QString(entry.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + QStringLiteral(".png"))));
 
     QStringList faults = look::faultsOf(widget.get(), exemptions);
+    // An open pop-up is looked at as a form of its own, an open list row by row.
+    for (QWidget* popUp : look::openPopUps(widget.get())) {
+        faults += look::faultsOf(popUp, exemptions);
+        if (QComboBox* combo = look::comboOfPopUp(popUp))
+            faults += look::listRowFaults(combo);
+    }
     if (entry.ownChecks)
         faults += entry.ownChecks(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
-// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, labels
-// filled from the start are not empty, check boxes in views are the skin's and stand in a column,
-// captions keep room under their pictures and inputs over the bottom bar, read-only fields do not
-// look disabled.
+// Beyond fitting: every state of a control shows, texts a widget paints itself stay clear, a time
+// slider's mid line crosses its rows, labels filled from the start are not empty, check boxes in
+// views are the skin's and stand in a column, captions keep room under their pictures and inputs
+// over the bottom bar, read-only fields do not look disabled, labels read against their ground and
+// placeholders as hints, the combo boxes' lists show their rows whole and with room, colons after
+// Chinese are full-width.
 void tst_ToolFormsLook::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void tst_ToolFormsLook::formShowsWhatItHolds()
@@ -1390,10 +1618,12 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const Form& entry = allForms().at(form);
     const std::unique_ptr<QWidget> widget = shownForm(entry);
     QVERIFY(widget);
-    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::viewCheckBoxesLineUp(widget.get())
-        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
-        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
-        + look::labelsClearOfTheirFields(widget.get());
+    const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::midLineCrossesRows(widget.get())
+        + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
+        + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
+        + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
+        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get())
+        + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -10,6 +11,7 @@ namespace {
 struct Entry {
     bool finished = false;
     bool empty = true;
+    QString text;
 };
 
 // Context, source text and disambiguation, as lupdate tells messages apart.
@@ -42,6 +44,7 @@ Entry readTranslation(QXmlStreamReader& xml)
         }
     }
     entry.empty = plural ? emptyForm : text.isEmpty();
+    entry.text = text;
     return entry;
 }
 
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void initTestCase();
     void everySourceTextIsTranslated_data();
     void everySourceTextIsTranslated();
+    void chineseWritesOurMarksOneWay_data();
+    void chineseWritesOurMarksOneWay();
 
 private:
     QTemporaryDir m_fresh;
@@ -136,6 +141,34 @@ void tst_TranslationCatalogues::everySourceTextIsTranslated()
     }
     faults.sort();
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("run scripts/lupdate.sh (or the lupdate target) and translate:\n") + faults.join(QLatin1Char('\n'))));
+}
+
+void tst_TranslationCatalogues::chineseWritesOurMarksOneWay_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("Wi-Fi spelled otherwise") << QStringLiteral("(?i:wi[-\\s]?fi)(?<!Wi-Fi)");
+    QTest::newRow("Wi-Fi against a Chinese character") << QStringLiteral("\\p{Han}Wi-Fi|Wi-Fi\\p{Han}");
+    QTest::newRow("an ASCII colon after Chinese") << QStringLiteral("\\p{Han}:");
+}
+
+// The Chinese texts of both catalogues write a term and a label's colon one way, as a reader meets
+// them side by side in one form.
+void tst_TranslationCatalogues::chineseWritesOurMarksOneWay()
+{
+    QFETCH(QString, refused);
+    const QRegularExpression pattern(refused);
+    QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("vessatool_zh.ts"), QStringLiteral("MovraGUIToolkit_zh.ts") }) {
+        const Catalogue committed = readCatalogue(QStringLiteral(SOURCE_DIR "/VessaTool/translations/") + name);
+        QVERIFY(!committed.isEmpty());
+        for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+            if (pattern.match(it->text).hasMatch())
+                faults << name + QStringLiteral(": ") + readableKey(it.key()) + QStringLiteral(" -> ") + it->text;
+        }
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationCatalogues)

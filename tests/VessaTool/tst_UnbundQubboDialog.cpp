@@ -355,7 +355,7 @@ private Q_SLOTS:
         tall.body = filledPicture(QSize(240, 90), Qt::darkGreen);
         HttpsTestServer::Reply missing;
         missing.status = 404;
-        const QString notLoaded = QStringLiteral("The picture could not be loaded.");
+        const QString notLoaded = QStringLiteral("Not loaded.");
         QTest::newRow("picture") << small << QSize(60, 24) << QString();
         QTest::newRow("picture taller than its place") << tall << QSize(240, 90) << QString();
         QTest::newRow("body that is no picture") << json("{\"resultCode\":\"-1\"}") << QSize() << notLoaded;

@@ -17,9 +17,12 @@
 #include "Widgets/CoverWidget.h"
 #include "vessa/VessaTestControl.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItem>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -63,7 +66,11 @@ private Q_SLOTS:
     void coverFollowsModalDialogs_data();
     void coverFollowsModalDialogs();
     void coverFollowsTheWindowSize();
+    void passwordRecoveryRunsUnderTheCover_data();
+    void passwordRecoveryRunsUnderTheCover();
     void pinButtonHidesAndShowsThePane();
+    void pinButtonLeavesTheTableClear_data();
+    void pinButtonLeavesTheTableClear();
     void pinButtonHeight_data();
     void pinButtonHeight();
     void systemButtonPopsUpTheAboutMenu();
@@ -251,6 +258,50 @@ void tst_VessaToolMainPage::coverFollowsTheWindowSize()
     QTRY_COMPARE(cover()->geometry(), QRect(0, 0, 1100, 700));
 }
 
+void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover_data() { pinButtonLeavesTheTableClear_data(); }
+
+// Forget Password runs the reset dialog, or for an older device the restore dialog, with the main
+// window dimmed under its cover, as every other dialog runs.
+void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, translator);
+    m_window.reset();
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
+    createWindow();
+    showWindow(1200, 600);
+    QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = SN-R1\nmac = 00-00-5e-00-53-a1\nipv4 = 192.0.2.101\nactivated = yes\npassword = Sample#Main01\n"
+                                   "capabilities = new-reset, guid\n"
+                                   "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-a2\nipv4 = 192.0.2.102\nactivated = yes\npassword = Sample#Main01\n"),
+        2);
+    deliver();
+    for (const char* mac : { "00-00-5e-00-53-a1", "00-00-5e-00-53-a2" }) {
+        const int row = model()->findRowByMac(QLatin1String(mac));
+        QVERIFY(row >= 0);
+        QStandardItem* tick = model()->item(row, model()->getColumn(DeviceInfoModel::CheckColumn));
+        tick->setCheckState(Qt::Checked);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<kelui::BaseDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            seen << QString::fromLatin1(dialog->metaObject()->className())
+                    + (m_window->isCovered() && cover()->isVisible() ? QStringLiteral(" covered") : QStringLiteral(" uncovered"));
+            dialog->reject();
+        });
+        poll.start();
+        QTest::mouseClick(pane()->findChild<QPushButton*>(QStringLiteral("m_btnLostPassword")), Qt::LeftButton);
+        poll.stop();
+        const QString expected = QLatin1String(mac) == QLatin1String("00-00-5e-00-53-a1") ? QStringLiteral("VessaTool::ResetPasswordDialog covered")
+                                                                                          : QStringLiteral("VessaTool::RestorePasswordDialog covered");
+        QCOMPARE(seen, QStringList { expected });
+        QVERIFY(!m_window->isCovered());
+        tick->setCheckState(Qt::Unchecked);
+    }
+}
+
 void tst_VessaToolMainPage::pinButtonHidesAndShowsThePane()
 {
     showWindow(1200, 600);
@@ -272,6 +323,42 @@ void tst_VessaToolMainPage::pinButtonHidesAndShowsThePane()
     QVERIFY(spacer()->isHidden());
     QCOMPARE(pinButton()->objectName(), QStringLiteral("m_pUnSpreadButton"));
     QCOMPARE(pinButton()->geometry(), QRect(paneLeft + 1, 160, 20, 80));
+}
+
+void tst_VessaToolMainPage::pinButtonLeavesTheTableClear_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("translator");
+    for (int versionType : { 0, 1 }) {
+        for (int translator : { 0, 1 })
+            QTest::addRow("VersionType %d, %s", versionType, translator == 0 ? "English" : "Chinese") << versionType << translator;
+    }
+}
+
+// The pin covered the table's last column beside it: with the pane shown or hidden, it stands
+// clear of the table's cells.
+void tst_VessaToolMainPage::pinButtonLeavesTheTableClear()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, translator);
+    m_window.reset();
+    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
+    createWindow();
+    showWindow(1200, 600);
+    const QWidget* cells = page()->findChild<QAbstractItemView*>(QStringLiteral("m_tableViewVessa"))->viewport();
+    for (const bool paneShown : { true, false }) {
+        QCOMPARE(pane()->isVisible(), paneShown);
+        const QRect table(cells->mapTo(m_window.get(), QPoint()), cells->size());
+        QVERIFY2(!table.intersects(pinButton()->geometry()),
+            qPrintable(QStringLiteral("the pin at x = %1 to %2 covers the table's cells up to x = %3")
+                           .arg(pinButton()->x())
+                           .arg(pinButton()->geometry().right())
+                           .arg(table.right())));
+        QTest::mouseClick(pinButton(), Qt::LeftButton);
+        QTRY_COMPARE(pane()->isVisible(), !paneShown);
+        // The layout follows the pane's new visibility when its posted request is handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void tst_VessaToolMainPage::pinButtonHeight_data()
@@ -301,7 +388,9 @@ void tst_VessaToolMainPage::systemButtonPopsUpTheAboutMenu()
     QTest::mouseClick(title->windowTitleButton(kelui::WindowTitle::TitleSystemMenuButton), Qt::LeftButton);
     QTRY_VERIFY(aboutMenu()->isVisible());
     QVERIFY(aboutMenu()->windowFlags() & Qt::Popup);
-    QVERIFY(aboutMenu()->testAttribute(Qt::WA_TranslucentBackground));
+    // Opaque on the offscreen platform, which shows no translucent window (both looks: tst_ToolWindowsOnX11).
+    QVERIFY(!aboutMenu()->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(aboutMenu()->property("opaqueWindow"), QVariant(true));
     QVERIFY(qobject_cast<AboutDialog*>(aboutMenu()->actions().value(0)));
     aboutMenu()->hide();
 }

@@ -3,14 +3,14 @@
 
 #include "Button/SelfDrawnButton.h"
 #include "CheckWidget/CheckBox.h"
+#include "PaintRecorder.h"
+#include "ShownTip.h"
 #include "TimeSlider/AxisSeries.h"
 #include "TimeSlider/BackGroundSeries.h"
 #include "TimeSlider/ChartView.h"
 #include "TimeSlider/RectSeries.h"
 #include "Title/BaseTitle.h"
 #include "Title/TitleLabel.h"
-#include "PaintRecorder.h"
-#include "ShownTip.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -71,16 +71,20 @@ struct Exemptions {
     QStringList floating;
     /** Buttons that paint texts of their own (a page strip's numbers), not the button's text. */
     QStringList paintOwnText = {};
+    /** Labels whose form gives them a colour of less contrast than a text needs. */
+    QStringList lowContrast = {};
 };
 
 /**
- * A form of the registry: its name, a factory that builds it with sample content, and optionally
- * checks of its own, which return faults as the common checks do.
+ * A form of the registry: its name, a factory that builds it with sample content, optionally
+ * checks of its own, which return faults as the common checks do, and optionally what a user opens
+ * on the shown form (a list, a pop-up), which is then looked at and pictured with it.
  */
 struct Form {
     QString name;
     std::function<std::unique_ptr<QWidget>()> make;
     std::function<QStringList(const QWidget*)> ownChecks = nullptr;
+    std::function<void(QWidget*)> open = nullptr;
 };
 
 /** A window no taller than its contents need: hidden parts leave no empty band behind. */
@@ -346,16 +350,64 @@ inline void checkComboTexts(const QComboBox* shownCombo, QStringList& faults)
     combo->setCurrentIndex(current);
 }
 
-/** The combo box's pop-up list, opened as a click opens it: each row shows its whole text, or elides it with the whole text as tip. */
-inline QStringList popUpListFaults(QComboBox* combo)
+/** The pop-up windows open now (a combo box's list, a volume control's slider), other than @p form. */
+inline QList<QWidget*> openPopUps(const QWidget* form)
 {
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window()))
-        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+    QList<QWidget*> popUps;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != form && window->isVisible() && window->windowType() == Qt::Popup)
+            popUps << window;
+    }
+    return popUps;
+}
+
+/**
+ * The form as a user sees it: its own picture with the pop-ups open over it where they stand on
+ * the screen. A pop-up is a window of its own, which the form's own picture leaves out.
+ */
+inline QImage seenWithPopUps(QWidget* form)
+{
+    const QList<QWidget*> popUps = openPopUps(form);
+    const QPoint origin = form->mapToGlobal(QPoint());
+    QRect area(origin, form->size());
+    for (const QWidget* popUp : popUps)
+        area |= QRect(popUp->mapToGlobal(QPoint()), popUp->size());
+    QImage seen(area.size(), QImage::Format_ARGB32);
+    seen.fill(Qt::transparent);
+    QPainter painter(&seen);
+    painter.drawPixmap(origin - area.topLeft(), form->grab());
+    for (QWidget* popUp : popUps)
+        painter.drawPixmap(popUp->mapToGlobal(QPoint()) - area.topLeft(), popUp->grab());
+    return seen;
+}
+
+/** The combo box whose list the pop-up shows, or none. */
+inline QComboBox* comboOfPopUp(const QWidget* popUp)
+{
+    for (QWidget* owner = popUp->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* combo = qobject_cast<QComboBox*>(owner))
+            return combo->view()->window() == popUp ? combo : nullptr;
+    }
+    return nullptr;
+}
+
+/** The least room between a list row's text and the list's side, and above and below the text's line. */
+constexpr int ListTextRoom = 6;
+constexpr int ListLineRoom = 3;
+
+/**
+ * Each row of the combo box's open list shows its whole text, or elides it with the whole text as
+ * tip, and keeps room around it as the skin's other controls do: a text against the list's edge,
+ * in rows no taller than its line, reads as cramped and is hard to hit.
+ */
+inline QStringList listRowFaults(QComboBox* combo)
+{
     QStringList faults;
+    QAbstractItemView* view = combo->view();
     QWidget* viewport = view->viewport();
     const QAbstractItemModel* model = view->model();
+    const int line = QFontMetrics(view->font()).height();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
         const QModelIndex index = model->index(row, combo->modelColumn(), view->rootIndex());
         const QString whole = index.data(Qt::DisplayRole).toString();
@@ -366,12 +418,46 @@ inline QStringList popUpListFaults(QComboBox* combo)
         PaintRecorder recorder(viewport->size());
         viewport->render(&recorder);
         const QPoint middle = shownRow.center();
-        const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" list row %1").arg(row), whole, shownTextIn(recorder, shownRow), 0,
-            viewport->width(), [viewport, middle] { return tipAt(viewport, middle); });
+        const QString where = describe(combo) + QStringLiteral(" list row %1").arg(row);
+        const ShownText shown = shownTextIn(recorder, shownRow);
+        const QString fault = wholeTextFault(where, whole, shown, 0, viewport->width(), [viewport, middle] { return tipAt(viewport, middle); });
         if (!fault.isEmpty())
             faults << fault;
+        if (!shown.text.isEmpty() && shown.left < ListTextRoom)
+            faults << where + QStringLiteral(": its text starts %1 px from the list's side, a row keeps %2").arg(shown.left).arg(ListTextRoom);
+        if (shownRow.height() < line + 2 * ListLineRoom)
+            faults << where
+                    + QStringLiteral(": %1 px high for a line of %2, a row keeps %3 above and below it").arg(shownRow.height()).arg(line).arg(ListLineRoom);
     }
+    return faults;
+}
+
+/** Opens the combo box's list as a click opens it; false when it does not come up. */
+inline bool openList(QComboBox* combo)
+{
+    combo->showPopup();
+    return combo->view()->isVisible() && QTest::qWaitForWindowExposed(combo->view()->window());
+}
+
+/** The combo box's pop-up list, opened as a click opens it, looked at row by row. */
+inline QStringList popUpListFaults(QComboBox* combo)
+{
+    if (!openList(combo))
+        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+    const QStringList faults = listRowFaults(combo);
     combo->hidePopup();
+    return faults;
+}
+
+/** Every enabled combo box of the form with items, its list opened as a click opens it, looked at row by row. */
+inline QStringList popUpListsLookFinished(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QComboBox*> combos = form->findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (combo->isVisible() && combo->isEnabled() && combo->window() == form && combo->count() > 0 && !combo->view()->isVisible())
+            faults += popUpListFaults(combo);
+    }
     return faults;
 }
 
@@ -970,6 +1056,33 @@ inline QStringList paintedTextsClear(const QWidget* form)
 }
 
 /**
+ * A time slider's mid line, which marks the current time, crosses every row the view shows, each
+ * found by its painted name: a row it misses reads as one the time does not concern.
+ */
+inline QStringList midLineCrossesRows(const QWidget* form)
+{
+    QStringList faults;
+    const QList<kelui::ChartView*> views = form->findChildren<kelui::ChartView*>();
+    for (kelui::ChartView* view : views) {
+        const auto* background = static_cast<const kelui::BackGroundSeries*>(view->FindSeries(kelui::ChartSeriesTypeBackGround));
+        if (!view->isVisible() || !view->property("m_bShowMidLine").toBool() || !background)
+            continue;
+        view->RedrawChart();
+        const QImage shown = pixelsOf(view);
+        const QRgb line = view->property("m_colorMidLine").value<QColor>().rgb();
+        const QRect chart = view->GetChartRect();
+        const int x = chart.left() + chart.width() / 2;
+        for (const QRect& name : background->PaintedNames()) {
+            const int y = name.center().y();
+            if (shown.pixel(x, y) != line && shown.pixel(x - 1, y) != line)
+                faults << describe(view)
+                        + QStringLiteral(": the mid line at x = %1 does not cross the row at y = %2 to %3").arg(x).arg(name.top()).arg(name.bottom());
+        }
+    }
+    return faults;
+}
+
+/**
  * Labels that the toolkit fills as it builds a form: calendar months and years, the range
  * pop-up's months and today, page counters, titles and message texts, the device count. A label that shows a movie
  * shows a frame of it; a page counter stands only beside pages to turn.
@@ -1275,6 +1388,176 @@ inline QStringList labelsClearOfTheirFields(const QWidget* form)
                           .arg(placed(next).left() - textRight - 1)
                           .arg(describe(next))
                           .arg(LabelRoomBeforeField);
+    }
+    return faults;
+}
+// ---- Colours: a text reads against its ground, and a hint reads as a hint ----------------------
+
+/** The contrast ratio of two colours as accessibility guidelines reckon it: 1 for alike, 21 for black on white. */
+inline double contrast(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](qreal channel) { return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+/** The colour most pixels of the area show: the ground of a field or a label, of which its text covers little. */
+inline QColor groundIn(const QImage& image, const QRect& area)
+{
+    QMap<QRgb, int> counts;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = 0xffffffffu;
+    int most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > most) {
+            most = count.value();
+            ground = count.key();
+        }
+    }
+    return QColor::fromRgb(ground);
+}
+
+/** The colour the text @p text (or the elided start of it) was painted in; invalid when it was not painted. */
+inline QColor paintedColourOf(const PaintRecorder& recorder, const QString& text)
+{
+    for (const PaintRecorder::Text& item : recorder.texts) {
+        QString painted = item.text.trimmed();
+        if (painted.endsWith(QChar(0x2026)))
+            painted.chop(1);
+        if (!painted.isEmpty() && text.contains(painted))
+            return item.colour;
+    }
+    return QColor();
+}
+
+/** The least contrast of a label's text against its ground; large or bold-large text may have less. */
+constexpr double TextContrast = 4.5;
+constexpr double LargeTextContrast = 3.0;
+/** The least contrast of a hint (a field's placeholder) against the field's ground: dimmer than text, still read. */
+constexpr double HintContrast = 3.0;
+/** The least contrast between a hint and the field's typed text: less and the hint reads as a value. */
+constexpr double HintFromText = 2.0;
+
+inline QString colourName(const QColor& colour) { return colour.name().toUpper(); }
+
+/**
+ * An enabled label's text reads against the ground it stands on, as the form paints it: a text of
+ * less contrast is hard to read, and read wrongly.
+ */
+inline QStringList labelsReadable(const QWidget* form, const Exemptions& exemptions)
+{
+    QStringList faults;
+    const QImage shown = pixelsOf(const_cast<QWidget*>(form));
+    const QList<QLabel*> labels = form->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!label->isVisible() || !label->isEnabled() || label->window() != form || label->text().trimmed().isEmpty()
+            || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->size().isEmpty() || listed(label, exemptions.lowContrast))
+            continue;
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        const QColor ground = groundIn(shown, QRect(label->mapTo(form, QPoint()), label->size()));
+        const QFont font = label->font();
+        const bool large = font.pointSizeF() >= 18 || (font.bold() && font.pointSizeF() >= 14);
+        const double needed = large ? LargeTextContrast : TextContrast;
+        for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
+            if (text.text.trimmed().isEmpty())
+                continue;
+            const double ratio = contrast(text.colour, ground);
+            if (ratio < needed) {
+                faults << describe(label)
+                        + QStringLiteral(": \"%1\" in %2 on %3 has a contrast of %4, a text needs %5")
+                              .arg(text.text.trimmed(), colourName(text.colour), colourName(ground))
+                              .arg(ratio, 0, 'f', 2)
+                              .arg(needed);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+/**
+ * Every enabled text field and combo box of the form shows a placeholder as a hint: dimmer than
+ * a typed value, so that nobody takes it for one, and still read against the field's ground. Each
+ * is looked at emptied, with a placeholder of its own or a sample one, and put back as it was,
+ * with its signals blocked.
+ */
+inline QStringList placeholdersReadAsHints(const QWidget* form)
+{
+    const QString sample = QStringLiteral("Lobby");
+    QStringList faults;
+    const auto judge = [&faults](const QWidget* field, const QString& hint, const QColor& hintColour, const QColor& textColour, const QColor& ground) {
+        if (!hintColour.isValid()) {
+            faults << describe(field) + QStringLiteral(": its placeholder \"%1\" does not show").arg(hint);
+            return;
+        }
+        if (contrast(hintColour, ground) < HintContrast)
+            faults << describe(field)
+                    + QStringLiteral(": its placeholder in %1 on %2 has a contrast of %3, a hint needs %4")
+                          .arg(colourName(hintColour), colourName(ground))
+                          .arg(contrast(hintColour, ground), 0, 'f', 2)
+                          .arg(HintContrast);
+        if (textColour.isValid() && contrast(hintColour, textColour) < HintFromText)
+            faults << describe(field)
+                    + QStringLiteral(": its placeholder in %1 reads as typed text in %2 (a contrast of %3, a hint keeps %4)")
+                          .arg(colourName(hintColour), colourName(textColour))
+                          .arg(contrast(hintColour, textColour), 0, 'f', 2)
+                          .arg(HintFromText);
+    };
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->window() != form || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            continue;
+        const QSignalBlocker blocker(edit);
+        const QString text = edit->text();
+        const QString placeholder = edit->placeholderText();
+        const QString hint = placeholder.isEmpty() ? sample : placeholder;
+        edit->QLineEdit::setPlaceholderText(hint);
+        edit->setText(QString());
+        PaintRecorder hinted(edit->size());
+        edit->render(&hinted);
+        const QColor ground = groundIn(pixelsOf(edit), edit->contentsRect());
+        edit->setText(sample);
+        PaintRecorder typed(edit->size());
+        edit->render(&typed);
+        edit->setText(text);
+        edit->QLineEdit::setPlaceholderText(placeholder);
+        judge(edit, hint, paintedColourOf(hinted, hint), paintedColourOf(typed, sample), ground);
+    }
+    const QList<QComboBox*> combos = form->findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->window() != form || combo->isEditable())
+            continue;
+        const QSignalBlocker blocker(combo);
+        const int current = combo->currentIndex();
+        const QString placeholder = combo->placeholderText();
+        const QString hint = placeholder.isEmpty() ? sample : placeholder;
+        combo->setPlaceholderText(hint);
+        combo->setCurrentIndex(-1);
+        PaintRecorder hinted(combo->size());
+        combo->render(&hinted);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QColor ground = groundIn(pixelsOf(combo), field);
+        QColor textColour;
+        if (combo->count() > 0) {
+            combo->setCurrentIndex(0);
+            PaintRecorder typed(combo->size());
+            combo->render(&typed);
+            textColour = paintedColourOf(typed, combo->itemText(0));
+        }
+        combo->setCurrentIndex(current);
+        combo->setPlaceholderText(placeholder);
+        judge(combo, hint, paintedColourOf(hinted, hint), textColour, ground);
     }
     return faults;
 }

@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_PAINTRECORDER_H
 #define TESTS_SUPPORT_PAINTRECORDER_H
 
+#include <QColor>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -14,7 +15,7 @@
 
 // A paint device that keeps the texts and lines painted on it, and the rectangles that pictures are
 // drawn into, in device coordinates, so that a test can check where a widget writes its labels:
-// render the widget onto it (widget->render(&recorder)). Shapes are not kept.
+// render the widget onto it (widget->render(&recorder)). Texts keep their pen's colour; shapes are not kept.
 class PaintRecorder : public QPaintDevice {
 public:
     struct Text {
@@ -22,6 +23,8 @@ public:
         QString text;
         /** The advance of the painted text, in device pixels. */
         qreal width = 0;
+        /** The pen's colour it was painted in. */
+        QColor colour = {};
     };
 
     explicit PaintRecorder(const QSize& size)
@@ -80,11 +83,13 @@ private:
         {
             if (state.state() & QPaintEngine::DirtyTransform)
                 m_transform = state.transform();
+            if (state.state() & QPaintEngine::DirtyPen)
+                m_pen = state.pen().color();
         }
 
         void drawTextItem(const QPointF& point, const QTextItem& item) override
         {
-            m_device->texts.append({ m_transform.map(point).toPoint(), item.text(), m_transform.m11() * item.width() });
+            m_device->texts.append({ m_transform.map(point).toPoint(), item.text(), m_transform.m11() * item.width(), m_pen });
         }
 
         void drawLines(const QLineF* lines, int count) override
@@ -108,6 +113,7 @@ private:
     private:
         PaintRecorder* const m_device;
         QTransform m_transform;
+        QColor m_pen;
     };
 
     QSize m_size;

@@ -223,7 +223,7 @@ void BeginEndCalendarWidget::Init()
     // The month labels name the months the calendars show from the start, not only after SetDate().
     for (Column* column : { &m_ui->begin, &m_ui->end })
         column->monthLabel->setText(QDate(column->calendar->GetYearShown(), column->calendar->GetMonthShown(), 1).toString(MonthLabelFormat));
-    m_ui->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") + QDate::currentDate().toString(GetGuiDateFormat()));
+    m_ui->m_pLabelToday->setText(LabelWithValue(tr("Today"), QDate::currentDate().toString(GetGuiDateFormat())));
 }
 
 void BeginEndCalendarWidget::ConnectTimeFields()

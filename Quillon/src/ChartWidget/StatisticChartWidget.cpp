@@ -6,17 +6,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextCodec>
-#include <QTextStream>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -58,9 +55,8 @@ QString privateCopyOf(const QString& folder)
                 // Read as the program reads any file: a FIFO or a device among the pages would
                 // hold the copy up for ever.
                 const std::optional<QByteArray> page = kelui::File::ReadRegular(source.filePath(file), kelui::File::DocumentLimit);
-                QFile target(copy->filePath(file));
-                if (page && target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                    target.write(*page);
+                if (page)
+                    kelui::File::SaveNew(copy->filePath(file), *page);
             }
         }
     }
@@ -190,15 +186,9 @@ void StatisticChartWidget::ShowKind(int kind, const std::function<void()>& fillT
 
 bool StatisticChartWidget::DrawChart(int kind, const QString& document)
 {
-    QSaveFile file(m_folder + DataFileName(kind));
-    if (!kelui::File::OpenSaveFile(file))
-        return false;
     QTextCodec* codec = QTextCodec::codecForLocale();
-    QTextStream stream(&file);
-    stream.setCodec(codec);
-    stream << document;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    QTextCodec::ConverterState withoutByteOrderMark(QTextCodec::IgnoreHeader);
+    if (!kelui::File::Save(m_folder + DataFileName(kind), codec->fromUnicode(document.constData(), document.size(), &withoutByteOrderMark)))
         return false;
 
     // The locale's codec was changed since the page was told: told again, the call waits for it.
@@ -275,15 +265,8 @@ bool StatisticChartWidget::ExportChart(QString path)
     const QPixmap picture = screen->grabWindow(window()->winId());
     if (picture.isNull())
         return false;
-    // Saved aside and moved over the old file only when complete: a failed save keeps it.
-    QSaveFile file(path);
-    if (!kelui::File::OpenSaveFile(file))
-        return false;
-    if (!picture.save(&file, QFileInfo(path).suffix().toLower().toLatin1().constData())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Saved over the old file only once written whole: a failed save keeps it.
+    return kelui::File::SaveImage(path, picture.toImage());
 }
 
 QString StatisticChartWidget::SeriesColour(int n) const

@@ -51,7 +51,11 @@ void ComboBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (currentIndex() < 0) {
-        option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::ButtonText).color().lighter());
+        // In the palette's hint colour, so that the placeholder is not taken for a chosen item; the
+        // style draws the label in one of the two text colours.
+        const QBrush hint = option.palette.brush(QPalette::PlaceholderText);
+        option.palette.setBrush(QPalette::ButtonText, hint);
+        option.palette.setBrush(QPalette::Text, hint);
         if (!placeholderText().isEmpty())
             option.currentText = placeholderText();
     }

@@ -7,13 +7,24 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMovie>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #endif
 
 namespace kelui {
@@ -128,30 +139,744 @@ std::optional<QByteArray> File::ReadRegular(const QString& path, qint64 maxBytes
     return bytes;
 }
 
-QImage File::ReadImage(const QString& path)
+namespace {
+
+    // Scaling works on 32-bit pixels at least; a reader that names no pixel format is taken at the
+    // widest there is (16-bit RGBA).
+    qint64 bytesPerPixel(QImage::Format format) { return format == QImage::Format_Invalid ? 8 : qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8); }
+
+    // Qt's JPEG reader leaves the format unset for headers it cannot read: it is taken as a number,
+    // and as no format when out of range.
+    QImage::Format pixelFormatOf(QImageReader& reader)
+    {
+        const int format = int(reader.imageFormat());
+        return format > QImage::Format_Invalid && format < QImage::NImageFormats ? QImage::Format(format) : QImage::Format_Invalid;
+    }
+
+    // A drawing's tree takes up to some 110 bytes for each byte of its document (long runs of short
+    // paths; text and groups take less), and the tree is built whatever size the drawing is drawn at.
+    constexpr qint64 drawingBytesPerDocumentByte = 128;
+
+    // What the reader of a picture will decode: the picture's own size and the bytes decoding it
+    // takes, -1 when that cannot be told before decoding.
+    struct Decoding {
+        QSize size;
+        qint64 cost = -1;
+    };
+
+    Decoding pixelDecoding(const QSize& size, QImage::Format format)
+    {
+        if (size.isEmpty())
+            return Decoding();
+        return { size, qint64(size.width()) * size.height() * bytesPerPixel(format) };
+    }
+
+    // An icon's directory says what its first picture claims to be; a PNG there is decoded at its
+    // own size, whatever the claim (a bitmap there the reader bounds itself).
+    Decoding iconDecoding(const QSize& claim, QImage::Format format, const QByteArray& bytes)
+    {
+        if (bytes.size() < 6 + 16)
+            return Decoding();
+        const quint32 offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
+        if (offset > quint32(bytes.size()))
+            return Decoding();
+        QByteArray embeddedBytes = bytes.mid(int(offset));
+        if (!embeddedBytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
+            return pixelDecoding(claim, format);
+        QBuffer embeddedBuffer(&embeddedBytes);
+        embeddedBuffer.open(QIODevice::ReadOnly);
+        QImageReader embedded(&embeddedBuffer, "png");
+        const QImage::Format embeddedFormat = pixelFormatOf(embedded);
+        return pixelDecoding(embedded.size(), embeddedFormat);
+    }
+
+    // The reader inflates a compressed drawing whole before it tells its size, and decodes every
+    // picture an image element holds or names, from any file, at that picture's own size: neither
+    // is bounded by what the drawing says.
+    bool boundedDrawing(const QByteArray& bytes)
+    {
+        if (bytes.startsWith("\x1f\x8b"))
+            return false;
+        QXmlStreamReader document(bytes);
+        document.setNamespaceProcessing(false);
+        while (!document.atEnd()) {
+            if (document.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringRef name = document.qualifiedName();
+            if (name.mid(name.lastIndexOf(QLatin1Char(':')) + 1).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0)
+                return false;
+        }
+        return !document.hasError();
+    }
+
+    // A drawing is as costly as its canvas and its tree.
+    Decoding drawingDecoding(const QSize& size, const QByteArray& bytes)
+    {
+        Decoding decoding = pixelDecoding(size, QImage::Format_ARGB32_Premultiplied);
+        if (decoding.cost >= 0)
+            decoding.cost += bytes.size() * drawingBytesPerDocumentByte;
+        return decoding;
+    }
+
+    // A JPEG that comes in several scans (progressive, or one component a scan) is decoded from
+    // every coefficient of the picture, kept besides the picture at two bytes a sample: the bytes
+    // that takes for each pixel, 0 for a picture in one scan, -1 when the markers do not tell.
+    int jpegCoefficientBytesPerPixel(const QByteArray& bytes)
+    {
+        int components = -1;
+        bool singleScanFrame = false;
+        int at = 2;
+        while (at + 4 <= bytes.size()) {
+            if (uchar(bytes.at(at)) != 0xff)
+                return -1;
+            const uchar marker = uchar(bytes.at(at + 1));
+            if (marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+                at += marker == 0xff ? 1 : 2;
+                continue;
+            }
+            const int length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
+            if (length < 2 || at + 2 + length > bytes.size())
+                return -1;
+            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+            if (frame && length >= 8) {
+                components = uchar(bytes.at(at + 9));
+                singleScanFrame = marker == 0xc0 || marker == 0xc1;
+            } else if (marker == 0xda && components > 0 && length >= 3) {
+                const bool everyComponent = uchar(bytes.at(at + 4)) == components;
+                return singleScanFrame && everyComponent ? 0 : 2 * components;
+            }
+            at += 2 + length;
+        }
+        return -1;
+    }
+
+    // From the headers alone. (The pixel format is asked for first: once the reader has read the
+    // headers it may name none.)
+    Decoding decodingOf(QImageReader& reader, const QByteArray& format, const QByteArray& bytes)
+    {
+        // Frames and entries are pictures of their own sizes, which no header before them tells.
+        if (format == "mng" || format == "icns")
+            return Decoding();
+        // The drawing's reader builds its tree, pictures and all, to tell even its size.
+        if (format == "svg" || format == "svgz") {
+            if (!boundedDrawing(bytes))
+                return Decoding();
+            const QSize size = reader.size();
+            return drawingDecoding(size, bytes);
+        }
+        const QImage::Format pixels = pixelFormatOf(reader);
+        QSize size = reader.size();
+        if (format == "bmp") {
+            // A negative height is a picture stored from its top row down.
+            const qint64 height = qAbs(qint64(size.height()));
+            size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
+        } else if (format == "gif") {
+            // The reader reports the first frame but allocates the logical screen the header claims,
+            // 32 bits a pixel, and draws every frame into it.
+            if (bytes.size() < 10)
+                return Decoding();
+            size = size.expandedTo(QSize(qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)));
+            return pixelDecoding(size, QImage::Format_ARGB32);
+        } else if (format == "ico" || format == "cur") {
+            return iconDecoding(size, pixels, bytes);
+        } else if (format == "jpeg" || format == "jpg") {
+            const int coefficients = jpegCoefficientBytesPerPixel(bytes);
+            Decoding decoding = pixelDecoding(size, pixels);
+            if (coefficients < 0 || decoding.cost < 0)
+                return Decoding();
+            decoding.cost += qint64(size.width()) * size.height() * coefficients;
+            return decoding;
+        }
+        return pixelDecoding(size, pixels);
+    }
+
+    // Why the reader will not decode the picture: past the bound, or of untold cost; empty when
+    // it will, and then what it decodes is the picture of that size.
+    QString refusal(QImageReader& reader, const QByteArray& bytes, QSize* size)
+    {
+        const QByteArray format = reader.format();
+        const Decoding decoding = decodingOf(reader, format, bytes);
+        if (decoding.cost < 0)
+            return QStringLiteral("what a %1 picture takes is not told before decoding it").arg(QLatin1String(format));
+        if (decoding.cost > File::DecodedPictureLimit)
+            return QStringLiteral("it would take %1 bytes, more than %2").arg(decoding.cost).arg(File::DecodedPictureLimit);
+        *size = decoding.size;
+        return QString();
+    }
+
+    void warnRefused(const QString& path, const QString& refusal)
+    {
+        if (!refusal.isEmpty())
+            qCWarning(lcQuillonCore, "Picture %s not decoded: %s", qUtf8Printable(path), qUtf8Printable(refusal));
+    }
+
+    // By content first, as a reader chosen by the suffix alone does not look at the content; then
+    // by the suffix, for formats that carry no mark of their own (TGA, WBMP) or whose mark another
+    // format's reader takes first (an uncompressed TGA begins as a cursor does).
+    QList<QByteArray> readingFormats(const QString& path)
+    {
+        QList<QByteArray> formats { QByteArray() };
+        const QByteArray suffix = path.isEmpty() ? QByteArray() : QFileInfo(path).suffix().toLower().toLatin1();
+        if (!suffix.isEmpty())
+            formats.append(suffix);
+        return formats;
+    }
+
+    // Offers the picture to each reader that takes it, by content and then by the suffix, and that
+    // will decode it within the bound, until use(reader, picture size) answers true. Each reader is
+    // bounded on its own: one that cannot tell its cost leaves the picture to the next. The first
+    // refusal is warned of when no reader served.
+    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use, const QList<QByteArray>& formats)
+    {
+        QString refused;
+        QByteArray tried;
+        for (const QByteArray& format : formats) {
+            // The same reader again would give the same answer.
+            if (!format.isEmpty() && format == tried)
+                continue;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, format);
+            // Given a format, Qt's reader would take another one's by content when the format's own
+            // cannot read the picture, and bound it by the wrong format's rules.
+            reader.setAutoDetectImageFormat(format.isEmpty());
+            if (!reader.canRead())
+                continue;
+            tried = reader.format();
+            QSize size;
+            const QString why = refusal(reader, bytes, &size);
+            if (!why.isEmpty()) {
+                if (refused.isEmpty())
+                    refused = why;
+                continue;
+            }
+            if (use(reader, size))
+                return true;
+        }
+        warnRefused(path, refused);
+        return false;
+    }
+
+    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use)
+    {
+        return useBoundedReader(path, bytes, use, readingFormats(path));
+    }
+
+    QImage decodeBounded(QByteArray& bytes, const QString& name, const QList<QByteArray>& formats, const QSize& fitIn, QSize* pictureSize)
+    {
+        QImage image;
+        useBoundedReader(
+            name, bytes,
+            [&](QImageReader& reader, const QSize& size) {
+                const QSize decoded = fitIn.isValid() ? size.boundedTo(fitIn) : size;
+                if (decoded != size)
+                    reader.setScaledSize(decoded);
+                image = reader.read();
+                if (image.isNull())
+                    return false;
+                if (pictureSize)
+                    *pictureSize = size;
+                // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
+                if (image.width() > decoded.width() || image.height() > decoded.height())
+                    image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                return true;
+            },
+            formats);
+        return image;
+    }
+
+}
+
+QImage File::ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize)
 {
+    if (pictureSize)
+        *pictureSize = QSize();
     std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
     if (!bytes)
         return QImage();
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // By content first: a reader chosen by the suffix alone does not look at the content.
-    QImage image = QImageReader(&buffer).read();
-    if (image.isNull() && buffer.seek(0))
-        image = QImageReader(&buffer, QFileInfo(path).suffix().toLatin1()).read();
-    return image;
+    return decodeBounded(*bytes, path, readingFormats(path), fitIn, pictureSize);
 }
 
-bool File::OpenSaveFile(QSaveFile& file)
+QImage File::ReadImage(const QString& path) { return ReadImage(path, QSize()); }
+
+QImage File::DecodeImage(QByteArray bytes, const QString& origin)
 {
-    // Qt writes the new file beside what the name leads to and renames it into that place: run by
-    // the administrator, a link to /dev/zero would have had the device replaced.
-    const QFileInfo target(file.fileName());
-    if (target.exists() && !target.isFile()) {
-        qCWarning(lcQuillonCore, "Not written: %s is not a regular file", qUtf8Printable(file.fileName()));
+    if (bytes.size() > PictureLimit) {
+        warnRefused(origin, QStringLiteral("it holds more than %1 bytes").arg(PictureLimit));
+        return QImage();
+    }
+    return decodeBounded(bytes, origin, { QByteArray() }, QSize(), nullptr);
+}
+
+bool File::OpenMovie(QMovie& movie, const QString& path)
+{
+    std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
+    if (!bytes)
+        return false;
+    return useBoundedReader(path, *bytes, [&](QImageReader& reader, const QSize&) {
+        // The movie asks the same reader for every frame: a GIF's frames are drawn on the screen
+        // checked, a WebP's on its canvas, and the other readers give their first picture again.
+        auto* frames = new QBuffer(&movie);
+        frames->setData(*bytes);
+        movie.setFormat(reader.format());
+        movie.setDevice(frames);
+        return true;
+    });
+}
+
+#ifdef Q_OS_LINUX
+
+namespace {
+
+    // A descriptor that closes itself.
+    class Descriptor {
+    public:
+        explicit Descriptor(int descriptor = -1)
+            : m_descriptor(descriptor)
+        {
+        }
+        ~Descriptor()
+        {
+            if (m_descriptor >= 0)
+                ::close(m_descriptor);
+        }
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+
+        int get() const { return m_descriptor; }
+        explicit operator bool() const { return m_descriptor >= 0; }
+        void reset(int descriptor)
+        {
+            if (m_descriptor >= 0)
+                ::close(m_descriptor);
+            m_descriptor = descriptor;
+        }
+        // Closed by the caller, who needs to know whether closing failed.
+        int release() { return std::exchange(m_descriptor, -1); }
+
+    private:
+        int m_descriptor;
+    };
+
+    bool sameFile(const struct stat& one, const struct stat& other) { return one.st_dev == other.st_dev && one.st_ino == other.st_ino; }
+
+    QString systemError(int error) { return qt_error_string(error); }
+
+    // 0 when every byte was written, otherwise the error.
+    int writeAll(int descriptor, const QByteArray& bytes)
+    {
+        const char* data = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(descriptor, data, size_t(qMin<qint64>(left, 1 << 30)));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            data += written;
+            left -= written;
+        }
+        return 0;
+    }
+
+    // 0 when the file holds its bytes on disk and is closed, otherwise the error. The flush to disk
+    // is where some file systems first tell that they had no room.
+    int finish(Descriptor& file)
+    {
+        if (::fsync(file.get()) != 0)
+            return errno;
+        return ::close(file.release()) == 0 ? 0 : errno;
+    }
+
+    struct Location {
+        QByteArray folder;
+        QByteArray name;
+    };
+
+    Location split(const QByteArray& path)
+    {
+        const int slash = path.lastIndexOf('/');
+        if (slash < 0)
+            return { QByteArrayLiteral("."), path };
+        return { slash == 0 ? QByteArrayLiteral("/") : path.left(slash), path.mid(slash + 1) };
+    }
+
+    // Where the opened file lies: its folder and its own name there, not a link's.
+    QByteArray realPath(int descriptor, const QByteArray& path)
+    {
+        char buffer[PATH_MAX + 1];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
+        const ssize_t length = ::readlink(link.constData(), buffer, PATH_MAX);
+        if (length > 0 && buffer[0] == '/')
+            return QByteArray(buffer, int(length));
+        // Without /proc the name is resolved once more; the caller checks that it finds the same file.
+        char* resolved = ::realpath(path.constData(), nullptr);
+        const QByteArray real = resolved ? QByteArray(resolved) : QByteArray();
+        ::free(resolved);
+        return real;
+    }
+
+    // A new file beside the one it is to replace, named after it, that nobody else has opened; its
+    // name is empty when none could be made.
+    int createTemporary(int folder, const QByteArray& name, mode_t mode, QByteArray& temporaryName)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray candidate = name + '.';
+            for (int i = 0; i < 6; ++i)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            const int descriptor = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (descriptor >= 0) {
+                temporaryName = candidate;
+                return descriptor;
+            }
+            if (errno != EEXIST)
+                return -1;
+        }
+        errno = EEXIST;
+        return -1;
+    }
+
+    class Saving {
+    public:
+        Saving(const QString& path, const QByteArray& bytes, File::SaveStep* failedStep)
+            : m_path(path)
+            , m_bytes(bytes)
+            , m_failedStep(failedStep)
+        {
+        }
+
+        bool run();
+
+    private:
+        bool refuse(File::SaveStep step, const QString& reason)
+        {
+            qCWarning(lcQuillonCore, "Not written: %s %s", qUtf8Printable(m_path), qUtf8Printable(reason));
+            if (m_failedStep)
+                *m_failedStep = step;
+            return false;
+        }
+        bool failed(int error) { return refuse(File::SaveStep::Writing, QStringLiteral("cannot be written: ") + systemError(error)); }
+        bool changed() { return refuse(File::SaveStep::Writing, QStringLiteral("was changed while it was saved")); }
+
+        bool openFolder(const Location& location);
+        bool createFile();
+        enum class InPlace { Done, Failed, NoReservation };
+        bool replace(const struct stat& old, bool inPlaceForOwner);
+        bool inPlace(const struct stat& old, bool replaceWithoutReservation);
+        InPlace rewriteInPlace(const struct stat& old);
+        bool fillTemporary(Descriptor& file, std::optional<mode_t> mode = std::nullopt);
+        bool renameAfterCheck(const struct stat* old);
+        void dropTemporary()
+        {
+            if (!m_temporaryName.isEmpty())
+                ::unlinkat(m_folder.get(), m_temporaryName.constData(), 0);
+            m_temporaryName.clear();
+        }
+        bool fail(int error)
+        {
+            dropTemporary();
+            return failed(error);
+        }
+        bool changedMeanwhile()
+        {
+            dropTemporary();
+            return changed();
+        }
+        bool installed()
+        {
+            ::fsync(m_folder.get());
+            return true;
+        }
+
+        const QString& m_path;
+        const QByteArray& m_bytes;
+        File::SaveStep* m_failedStep;
+        Descriptor m_folder;
+        QByteArray m_name;
+        QByteArray m_temporaryName;
+    };
+
+    bool Saving::run()
+    {
+        const QByteArray path = QFile::encodeName(m_path);
+        if (path.isEmpty())
+            return refuse(File::SaveStep::Opening, QStringLiteral("is no file name"));
+        // What the name leads to is looked at once, without opening it for reading or writing, and
+        // every later step works on what was found there: a link turned towards a device or FIFO
+        // meanwhile cannot bring the new file over it.
+        const Descriptor found(::open(path.constData(), O_PATH | O_CLOEXEC));
+        if (!found) {
+            const int error = errno;
+            struct stat link { };
+            if (error == ENOENT && ::lstat(path.constData(), &link) == 0)
+                return refuse(File::SaveStep::Opening, QStringLiteral("is a link to nothing"));
+            if (error != ENOENT)
+                return refuse(File::SaveStep::Opening, QStringLiteral("cannot be opened: ") + systemError(error));
+            return openFolder(split(path)) && createFile();
+        }
+        struct stat old { };
+        if (::fstat(found.get(), &old) != 0)
+            return refuse(File::SaveStep::Opening, QStringLiteral("cannot be opened: ") + systemError(errno));
+        if (!S_ISREG(old.st_mode))
+            return refuse(File::SaveStep::Opening, QStringLiteral("is not a regular file"));
+        const QByteArray real = realPath(found.get(), path);
+        if (real.isEmpty() || !openFolder(split(real)))
+            return changed();
+        struct stat there { };
+        if (::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, old))
+            return changed();
+        // As the file's own permissions say: replacing it needs only the folder's.
+        if (::faccessat(m_folder.get(), m_name.constData(), W_OK, AT_EACCESS) != 0)
+            return refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
+        // Replaced, the file would leave its other names holding the old content.
+        if (old.st_nlink > 1)
+            return inPlace(old, true);
+        return replace(old, true);
+    }
+
+    bool Saving::openFolder(const Location& location)
+    {
+        if (location.name.isEmpty() || location.name == "." || location.name == "..")
+            return refuse(File::SaveStep::Opening, QStringLiteral("is no file name"));
+        m_folder.reset(::open(location.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_folder)
+            return refuse(File::SaveStep::Opening, QStringLiteral("cannot be made: ") + systemError(errno));
+        m_name = location.name;
+        return true;
+    }
+
+    bool Saving::createFile()
+    {
+        // Made with the permissions any new file of the process gets.
+        Descriptor file(createTemporary(m_folder.get(), m_name, 0666, m_temporaryName));
+        if (!file)
+            return refuse(File::SaveStep::Opening, QStringLiteral("cannot be made: ") + systemError(errno));
+        if (!fillTemporary(file))
+            return false;
+            // Whatever appeared under the name meanwhile was never looked at: it stays.
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_NOREPLACE) == 0)
+            return installed();
+        if (errno == EEXIST)
+            return changedMeanwhile();
+        if (errno != EINVAL && errno != ENOSYS)
+            return fail(errno);
+#endif
+        // A link takes a free name only, as that rename does.
+        if (::linkat(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), 0) == 0) {
+            dropTemporary();
+            return installed();
+        }
+        if (errno == EEXIST)
+            return changedMeanwhile();
+        return renameAfterCheck(nullptr);
+    }
+
+    bool Saving::replace(const struct stat& old, bool inPlaceForOwner)
+    {
+        Descriptor file(createTemporary(m_folder.get(), m_name, 0600, m_temporaryName));
+        if (!file) {
+            const int error = errno;
+            // A folder that takes no new file still lets a writable file be rewritten.
+            if (error == EACCES || error == EPERM)
+                return inPlace(old, false);
+            return refuse(File::SaveStep::Writing, QStringLiteral("cannot be written beside: ") + systemError(error));
+        }
+        // Owner and group first: changing them clears the set-user and set-group bits. A file
+        // whose owner this user cannot give away is rewritten in place where it can be.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(file.get(), old.st_uid, old.st_gid) != 0 && inPlaceForOwner) {
+            dropTemporary();
+            return inPlace(old, true);
+        }
+        if (!fillTemporary(file, old.st_mode & 07777))
+            return false;
+#ifdef RENAME_EXCHANGE
+        // Exchanged, not renamed over: what comes out is checked to be the file that was looked at,
+        // and put back when it is not.
+        if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE) == 0) {
+            struct stat out { };
+            if (::fstatat(m_folder.get(), m_temporaryName.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(out, old)) {
+                ::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_EXCHANGE);
+                return changedMeanwhile();
+            }
+            dropTemporary();
+            return installed();
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return fail(errno);
+#endif
+        return renameAfterCheck(&old);
+    }
+
+    bool Saving::fillTemporary(Descriptor& file, std::optional<mode_t> mode)
+    {
+        int error = writeAll(file.get(), m_bytes);
+        // The mode as it was, not as Qt's permission flags would rebuild it for the administrator;
+        // set after writing, since writing clears the set-user and set-group bits.
+        if (!error && mode && ::fchmod(file.get(), *mode) != 0)
+            error = errno;
+        if (!error)
+            error = finish(file);
+        return !error || fail(error);
+    }
+
+    // Where the file system has no way to rename atomically on a condition, the name is checked as
+    // close to the rename as it gets: it must still hold the old file, or nothing for a new one.
+    bool Saving::renameAfterCheck(const struct stat* old)
+    {
+        struct stat there { };
+        const bool taken = ::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+        if (old ? !taken || !sameFile(there, *old) : taken)
+            return changedMeanwhile();
+        if (::renameat(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData()) != 0)
+            return fail(errno);
+        m_temporaryName.clear();
+        return installed();
+    }
+
+    bool Saving::inPlace(const struct stat& old, bool replaceWithoutReservation)
+    {
+        switch (rewriteInPlace(old)) {
+        case InPlace::Done:
+            return true;
+        case InPlace::Failed:
+            return false;
+        case InPlace::NoReservation:
+            break;
+        }
+        // Where no room can be reserved, a link or the owner is rather lost than the old content.
+        if (replaceWithoutReservation)
+            return replace(old, false);
+        return refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: its file system reserves no room"));
+    }
+
+    Saving::InPlace Saving::rewriteInPlace(const struct stat& old)
+    {
+        Descriptor file(::openat(m_folder.get(), m_name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file) {
+            refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
+            return InPlace::Failed;
+        }
+        struct stat opened { };
+        if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, old)) {
+            changed();
+            return InPlace::Failed;
+        }
+        // Written over, the old content is gone with the first byte: only a write the disk cannot
+        // refuse half way is begun, with its room reserved and within the process's size limit.
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(m_bytes.size()) > limit.rlim_cur) {
+            refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(EFBIG));
+            return InPlace::Failed;
+        }
+        if (!m_bytes.isEmpty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(m_bytes.size())) != 0) {
+            if (errno == EOPNOTSUPP || errno == ENOSYS)
+                return InPlace::NoReservation;
+            refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: ") + systemError(errno));
+            return InPlace::Failed;
+        }
+        int error = writeAll(file.get(), m_bytes);
+        if (!error && ::ftruncate(file.get(), off_t(m_bytes.size())) != 0)
+            error = errno;
+        // Writing cleared the set-user and set-group bits: given back where this user may.
+        struct stat written { };
+        if (!error && ::fstat(file.get(), &written) == 0 && written.st_mode != old.st_mode)
+            ::fchmod(file.get(), old.st_mode & 07777);
+        if (!error)
+            error = finish(file);
+        if (error) {
+            failed(error);
+            return InPlace::Failed;
+        }
+        return InPlace::Done;
+    }
+
+}
+
+bool File::Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep) { return Saving(path, bytes, failedStep).run(); }
+
+File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)
+{
+    const QByteArray name = QFile::encodeName(path);
+    auto fail = [&path](const QString& reason) {
+        qCWarning(lcQuillonCore, "Not written: %s %s", qUtf8Printable(path), qUtf8Printable(reason));
+        return NewFileResult::Failed;
+    };
+    // Exclusive: a name that is taken, by a link to nothing too, is never written through.
+    Descriptor file(::open(
+        name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, access == NewFileAccess::OwnerOnly ? mode_t(0600) : mode_t(0666)));
+    if (!file) {
+        if (errno == EEXIST)
+            return NewFileResult::NameTaken;
+        return fail(QStringLiteral("cannot be made: ") + systemError(errno));
+    }
+    struct stat made { };
+    if (::fstat(file.get(), &made) != 0)
+        return fail(QStringLiteral("cannot be made: ") + systemError(errno));
+    int error = writeAll(file.get(), bytes);
+    if (!error)
+        error = finish(file);
+    if (!error)
+        return NewFileResult::Saved;
+    // Only the file made here goes: another one may have taken the name meanwhile.
+    struct stat there { };
+    if (::lstat(name.constData(), &there) == 0 && sameFile(there, made))
+        ::unlink(name.constData());
+    return fail(QStringLiteral("cannot be written: ") + systemError(error));
+}
+
+#else
+
+bool File::Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep)
+{
+    auto refuse = [&](SaveStep step, const QString& reason) {
+        qCWarning(lcQuillonCore, "Not written: %s %s", qUtf8Printable(path), qUtf8Printable(reason));
+        if (failedStep)
+            *failedStep = step;
+        return false;
+    };
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return refuse(SaveStep::Opening, QStringLiteral("is not a regular file"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return refuse(SaveStep::Opening, QStringLiteral("cannot be written: ") + file.errorString());
+    // commit() does not tell a failed flush of the buffer: it would put an empty file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return refuse(SaveStep::Writing, QStringLiteral("cannot be written: ") + file.errorString());
+    return true;
+}
+
+File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFileInfo(path).exists() || QFileInfo(path).isSymLink() ? NewFileResult::NameTaken : NewFileResult::Failed;
+    if (access == NewFileAccess::OwnerOnly)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return NewFileResult::Saved;
+    qCWarning(lcQuillonCore, "Not written: %s cannot be written: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    file.remove();
+    return NewFileResult::Failed;
+}
+
+#endif
+
+bool File::SaveImage(const QString& path, const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.constData())) {
+        qCWarning(lcQuillonCore, "Not written: %s cannot be encoded as %s", qUtf8Printable(path), format.constData());
         return false;
     }
-    return file.open(QIODevice::WriteOnly);
+    return Save(path, bytes);
 }
 
 QByteArray File::WithLineFeedLineEnds(QByteArray bytes)

@@ -11,17 +11,24 @@
 
 class QFile;
 class QImage;
-class QSaveFile;
+class QMovie;
+class QSize;
 
 namespace kelui {
 
-/** Reading whole files named by a path, such as style sheets, stores and pictures. */
+/** Reading and saving whole files named by a path, such as style sheets, stores and pictures. */
 class QUILLON_EXPORT File {
 public:
     /** The cap for documents: XML stores, style sheets, translations, pages, settings, certificates. */
     static constexpr qint64 DocumentLimit = 4 * 1024 * 1024;
-    /** The cap for pictures. */
+    /** The cap for picture files. */
     static constexpr qint64 PictureLimit = 64 * 1024 * 1024;
+    /**
+     * The cap for what one picture decodes to. Readers decode the whole picture before it is
+     * scaled, at four bytes a pixel or more (eight for 16-bit colour): 128 MiB takes an 8K capture
+     * (7680 × 4320) and keeps a file of a few bytes from costing gigabytes.
+     */
+    static constexpr qint64 DecodedPictureLimit = qint64(128) * 1024 * 1024;
 
     /**
      * The file's bytes as Latin-1 text up to the first zero byte, read as ReadRegular() reads with
@@ -54,16 +61,60 @@ public:
 
     /**
      * The picture in the file, read as ReadRegular() reads with PictureLimit and decoded by its
-     * content, or else as the file name's suffix says; a null image when it cannot be read or decoded.
+     * content, or else as the file name's suffix says, when what the reader says it will decode
+     * costs at most DecodedPictureLimit; a null image when it cannot be read or decoded, and a
+     * warning when it costs more or its cost cannot be told before decoding it (a drawing holding
+     * pictures, a picture whose frames or entries are pictures of their own sizes). With a valid
+     * @p fitIn the picture is decoded at no more than that size in either direction, never larger
+     * than it is. @p pictureSize, when given, receives the picture's own size, or an invalid size.
      */
+    static QImage ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize = nullptr);
     static QImage ReadImage(const QString& path);
 
     /**
-     * Opens @p file for writing when its name names nothing or a regular file, directly or through
-     * a link; false, with a warning, for a folder, a device, a FIFO or a socket. Qt would put the
-     * new file in the place of a device or FIFO that the name leads to.
+     * The picture in @p bytes, decoded as ReadImage() decodes a file's bytes, by content only: for
+     * pictures that come from elsewhere than a file (a server's reply). @p origin names them in
+     * the warning.
      */
-    static bool OpenSaveFile(QSaveFile& file);
+    static QImage DecodeImage(QByteArray bytes, const QString& origin);
+
+    /**
+     * Gives @p movie the frames of the file, read as ReadImage() reads, when each frame it decodes
+     * costs at most DecodedPictureLimit; false, and the movie left as it was, otherwise. The frames
+     * are read from memory, in a buffer the movie owns.
+     */
+    static bool OpenMovie(QMovie& movie, const QString& path);
+
+    /** Which step of Save() failed: the file may not be written (what the name leads to, its permissions), or the writing failed. */
+    enum class SaveStep { Opening, Writing };
+
+    /**
+     * Replaces the content of the file at @p path with @p bytes, so that a failed save, a full
+     * disk included, leaves the old file whole: the bytes go into a new file beside it, which takes
+     * its place only once every write and the flush to disk have succeeded. A link is saved through
+     * to the regular file it leads to and stays a link. The file keeps its permissions, its owner
+     * and group and its other hard links: where the folder refuses a new file, the owner cannot be
+     * kept or the file has other hard links, it is rewritten in place instead, and only once the
+     * room for the new content is reserved, so that the disk cannot refuse the writes half way.
+     * Nothing at the path: a new file is made. Refused: a folder, a device, a FIFO or a socket,
+     * directly or through a link, a link to nothing, and a file this user may not write. A warning
+     * "Not written: <path> <reason>" tells every failure; @p failedStep, when given, receives its step.
+     */
+    static bool Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep = nullptr);
+
+    /** The picture in the format that the path's suffix names, saved as Save() saves; false when it cannot be encoded in that format. */
+    static bool SaveImage(const QString& path, const QImage& image);
+
+    /** Who may read a file that SaveNew() makes: as the process makes files, or its owner alone. */
+    enum class NewFileAccess { Default, OwnerOnly };
+    enum class NewFileResult { Saved, NameTaken, Failed };
+
+    /**
+     * Makes a new file at @p path holding @p bytes. A name that is taken, also by a link, is left
+     * as it is (NameTaken, no warning). A file that cannot be written whole and flushed to disk is
+     * removed again (Failed, with a warning "Not written: <path> <reason>").
+     */
+    static NewFileResult SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access = NewFileAccess::Default);
 
     /** The bytes with every carriage return and line feed pair as one line feed; lone carriage returns stay. */
     static QByteArray WithLineFeedLineEnds(QByteArray bytes);

@@ -5,7 +5,6 @@
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -74,6 +73,9 @@ namespace {
             return m_codec->fromUnicode(m_text);
         }
 
+        // The characters of the longest start tag written, from its "<" to its ">".
+        int longestStartTag() const { return m_longestStartTag; }
+
     private:
         enum class Context { Text, Attribute };
 
@@ -113,10 +115,12 @@ namespace {
         void writeElement(const QDomElement& element)
         {
             const QString name = element.nodeName();
+            const int start = m_text.size();
             m_text += QLatin1Char('<') + name;
             if (!element.namespaceURI().isNull())
                 writeNamespaceDeclaration(element.prefix(), element.namespaceURI());
             writeAttributes(element);
+            m_longestStartTag = std::max(m_longestStartTag, m_text.size() - start + (element.hasChildNodes() ? 1 : 2));
 
             if (element.hasChildNodes()) {
                 m_text += QLatin1Char('>');
@@ -133,6 +137,8 @@ namespace {
 
         void writeAttributes(const QDomElement& element)
         {
+            // QDom reaches each attribute by a walk from the first; the cap on an element's
+            // attributes, checked before writing, keeps that square small.
             const QDomNamedNodeMap map = element.attributes();
             QVector<QDomAttr> attributes;
             attributes.reserve(map.count());
@@ -230,6 +236,7 @@ namespace {
 
         QTextCodec* m_codec;
         QString m_text;
+        int m_longestStartTag = 0;
     };
 
     void collectElements(const QDomNode& parent, QVector<QDomElement>& elements)
@@ -285,10 +292,6 @@ namespace {
         }
     }
 
-    // No file of this system nests anywhere near this deep; a deeper one is hostile. Qt's parser
-    // slows down with the square of the depth and the writer recurses per level.
-    constexpr int kMaxNesting = 256;
-
     struct ParseError {
         QString message;
         int line = 0;
@@ -304,6 +307,150 @@ namespace {
         error->column = static_cast<int>(reader.columnNumber());
     }
 
+    void failAt(const QString& text, int position, const QString& message, ParseError* error)
+    {
+        if (!error)
+            return;
+        const int lineStart = text.lastIndexOf(QLatin1Char('\n'), position) + 1;
+        error->message = message;
+        error->line = text.leftRef(position).count(QLatin1Char('\n')) + 1;
+        error->column = position - lineStart + 1;
+    }
+
+    // The codec that Qt's stream reader starts with: by the byte order mark or the first
+    // characters, else UTF-8.
+    QTextCodec* initialCodec(const QByteArray& bytes)
+    {
+        int mib = 106;
+        if (bytes.size() >= 4) {
+            const auto byte = [&bytes](int i) { return static_cast<uchar>(bytes.at(i)); };
+            if ((byte(0) == 0 && byte(1) == 0 && byte(2) == 0xfe && byte(3) == 0xff) || (byte(0) == 0xff && byte(1) == 0xfe && byte(2) == 0 && byte(3) == 0))
+                mib = 1017;
+            else if (byte(0) == 0x3c && byte(1) == 0 && byte(2) == 0 && byte(3) == 0)
+                mib = 1019;
+            else if (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == 0x3c)
+                mib = 1018;
+            else if ((byte(0) == 0xfe && byte(1) == 0xff) || (byte(0) == 0xff && byte(1) == 0xfe))
+                mib = 1015;
+            else if (byte(0) == 0x3c && byte(1) == 0)
+                mib = 1014;
+            else if (byte(0) == 0 && byte(1) == 0x3c)
+                mib = 1013;
+        }
+        return QTextCodec::codecForMib(mib);
+    }
+
+    // Decodes all of the bytes, a byte order mark left out; false where the codec meets bytes it
+    // cannot decode, which Qt's stream reader refuses.
+    bool decodeAll(QTextCodec* codec, const QByteArray& bytes, QString& text)
+    {
+        QTextCodec::ConverterState state;
+        text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        return state.invalidChars == 0;
+    }
+
+    // The text as Qt's stream reader decodes the bytes: with the codec it starts with, then, from
+    // the start again, in the encoding that the declaration names. The reader is handed this text,
+    // so that the limits are checked on exactly what it parses.
+    bool decodeAsDeclared(const QByteArray& bytes, QString& text, ParseError* error)
+    {
+        QTextCodec* const codec = initialCodec(bytes);
+        bool decoded = decodeAll(codec, bytes, text);
+        if (text.startsWith(QLatin1String("<?xml"))) {
+            const int end = text.indexOf(QLatin1String("?>"));
+            const PseudoAttributes attributes = pseudoAttributes(text.mid(5, end < 0 ? -1 : end - 5));
+            const auto encoding = std::find_if(
+                attributes.cbegin(), attributes.cend(), [](const QPair<QString, QString>& attribute) { return attribute.first == QLatin1String("encoding"); });
+            // A name that Qt cannot find is an error that the reader reports.
+            QTextCodec* const declared = encoding == attributes.cend() ? nullptr : QTextCodec::codecForName(encoding->second.toLatin1());
+            if (declared && declared != codec)
+                decoded = decodeAll(declared, bytes, text);
+        }
+        if (!decoded)
+            failAt(text, std::max(0, text.indexOf(QChar::ReplacementCharacter)), QStringLiteral("Encountered incorrectly encoded content."), error);
+        // Handed text, Qt's reader would take this second mark for the first and drop it.
+        else if (text.startsWith(QChar::ByteOrderMark))
+            failAt(text, 0, QStringLiteral("a second byte order mark"), error);
+        return decoded && !text.startsWith(QChar::ByteOrderMark);
+    }
+
+    bool startsAt(const QString& text, int position, QLatin1String literal) { return text.midRef(position, literal.size()) == literal; }
+
+    // Walks from @p from to the ">" that ends a tag or declaration, over quoted values, and hands
+    // each character on the way, the ">" included, to @p visit with its position and whether it is
+    // quoted. The position of the ">", or -1 when the text ends first or @p visit answers false.
+    template <typename Visit> int endOfMarkup(const QString& text, int from, Visit visit)
+    {
+        QChar quote;
+        for (int i = from; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (!visit(i, c, !quote.isNull()))
+                return -1;
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('>')) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // Qt's reader compares each attribute of a start tag with every one before it, and the writer
+    // reaches each attribute through a walk from the first: both take time in the square of one
+    // element's attributes (20,000 empty ones, a 189 KB file, held start-up back for 14 s). So the
+    // start tags are measured here, in one pass over the text, before the reader sees it. Comments,
+    // sections, instructions and end tags are stepped over as the reader reads them; where the text
+    // stops being XML the scan stops, since the reader stops there too. A document type declaration
+    // with an internal subset is refused: its entities and attribute defaults put elements and
+    // attributes into the document that no scan of the text sees (20,000 declared defaults took 3 s).
+    bool startTagsWithinLimits(const QString& text, ParseError* error)
+    {
+        QString refusal;
+        int position = 0;
+        while ((position = text.indexOf(QLatin1Char('<'), position)) >= 0) {
+            int end = -1;
+            if (startsAt(text, position, QLatin1String("<!--"))) {
+                end = text.indexOf(QLatin1String("-->"), position + 4);
+                end = end < 0 ? -1 : end + 2;
+            } else if (startsAt(text, position, QLatin1String("<![CDATA["))) {
+                end = text.indexOf(QLatin1String("]]>"), position + 9);
+                end = end < 0 ? -1 : end + 2;
+            } else if (startsAt(text, position, QLatin1String("<?"))) {
+                end = text.indexOf(QLatin1String("?>"), position + 2);
+                end = end < 0 ? -1 : end + 1;
+            } else if (startsAt(text, position, QLatin1String("</"))) {
+                end = text.indexOf(QLatin1Char('>'), position + 2);
+            } else if (startsAt(text, position, QLatin1String("<!DOCTYPE"))) {
+                end = endOfMarkup(text, position, [&refusal](int, QChar c, bool quoted) {
+                    if (quoted || c != QLatin1Char('['))
+                        return true;
+                    refusal = QStringLiteral("a document type declaration with an internal subset");
+                    return false;
+                });
+            } else if (!startsAt(text, position, QLatin1String("<!"))) {
+                int attributes = 0;
+                end = endOfMarkup(text, position, [&refusal, &attributes, position](int i, QChar c, bool quoted) {
+                    if (i - position >= GenericDS::MaxStartTagLength)
+                        refusal = QStringLiteral("a start tag longer than %1 characters").arg(GenericDS::MaxStartTagLength);
+                    else if (!quoted && c == QLatin1Char('=') && ++attributes > GenericDS::MaxAttributes)
+                        refusal = QStringLiteral("an element with more than %1 attributes").arg(GenericDS::MaxAttributes);
+                    return refusal.isEmpty();
+                });
+            }
+            if (!refusal.isEmpty()) {
+                failAt(text, position, refusal, error);
+                return false;
+            }
+            if (end < 0)
+                return true;
+            position = end + 1;
+        }
+        return true;
+    }
+
     bool hasUndecodableName(const QXmlStreamReader& reader)
     {
         if (reader.qualifiedName().contains(QChar::ReplacementCharacter))
@@ -314,28 +461,49 @@ namespace {
     }
 
     // Reads ahead once, without building anything, so that a hostile document is refused before
-    // Qt's DOM builder spends minutes on it. A syntax error is left to the builder to report.
-    bool withinLimits(QXmlStreamReader& reader, bool checkNames, ParseError* error)
+    // Qt's DOM builder spends minutes on it (Qt's parser slows down with the square of the depth and
+    // the writer recurses per level) or hundreds of megabytes (a million empty siblings, 4 MB, took
+    // 513 MB). A syntax error is left to the builder to report.
+    bool withinLimits(const QString& text, bool namespaceProcessing, ParseError* error)
     {
+        if (!startTagsWithinLimits(text, error))
+            return false;
+        QXmlStreamReader reader(text);
+        reader.setNamespaceProcessing(namespaceProcessing);
         int depth = 0;
+        qint64 nodes = 0;
         while (!reader.atEnd()) {
             switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
-                if (++depth > kMaxNesting) {
-                    failAt(reader, QStringLiteral("elements nested deeper than %1 levels").arg(kMaxNesting), error);
+                if (++depth > GenericDS::MaxNesting) {
+                    failAt(reader, QStringLiteral("elements nested deeper than %1 levels").arg(GenericDS::MaxNesting), error);
                     return false;
                 }
                 // A byte the declared encoding cannot decode would be written back as another name.
-                if (checkNames && hasUndecodableName(reader)) {
+                if (hasUndecodableName(reader)) {
                     failAt(reader, QStringLiteral("a name holds bytes that the declared encoding cannot decode"), error);
                     return false;
                 }
+                nodes += 1 + reader.attributes().size();
                 break;
             case QXmlStreamReader::EndElement:
                 --depth;
                 break;
+            case QXmlStreamReader::Characters:
+                if (!reader.isWhitespace())
+                    ++nodes;
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+            case QXmlStreamReader::EntityReference:
+                ++nodes;
+                break;
             default:
                 break;
+            }
+            if (nodes > GenericDS::MaxNodes) {
+                failAt(reader, QStringLiteral("more than %1 elements, attributes and other nodes").arg(GenericDS::MaxNodes), error);
+                return false;
             }
         }
         return true;
@@ -346,47 +514,48 @@ namespace {
     // so that they are written back as they came.
     bool parseBytes(const QByteArray& bytes, QDomDocument& document, ParseError& error)
     {
-        QXmlStreamReader scan(bytes);
-        scan.setNamespaceProcessing(false);
-        if (!withinLimits(scan, true, &error))
+        QString text;
+        if (!decodeAsDeclared(bytes, text, &error) || !withinLimits(text, false, &error))
             return false;
-        QXmlStreamReader reader(bytes);
+        QXmlStreamReader reader(text);
         reader.setNamespaceProcessing(false);
         if (!document.setContent(&reader, false, &error.message, &error.line, &error.column))
             return false;
-        QXmlStreamReader again(bytes);
+        QXmlStreamReader again(text);
         again.setNamespaceProcessing(false);
         restoreBlankValues(document, again);
         return true;
     }
 
-    QByteArray serialise(const QDomDocument& document) { return DocumentWriter(declaredCodec(document)).write(document); }
-
-    // A document is taken only when what SaveXML() would write reads back as the same document:
-    // a store must never write a file that it cannot load again, nor one that loads as less.
-    bool parseFaithfully(const QByteArray& bytes, QDomDocument& document, ParseError& error)
+    bool isBlank(const QString& text)
     {
-        if (!parseBytes(bytes, document, error))
-            return false;
-        const QByteArray written = serialise(document);
-        QDomDocument reread;
-        ParseError rereadError;
-        if (!parseBytes(written, reread, rereadError) || serialise(reread) != written) {
-            error = ParseError { QStringLiteral("the document cannot be written back as it was read"), 0, 0 };
-            return false;
-        }
-        return true;
+        return std::all_of(text.cbegin(), text.cend(),
+            [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); });
     }
 
-    // The deepest element nesting, walked without recursion.
-    int nestingDepth(const QDomDocument& document)
-    {
+    struct Shape {
         int depth = 0;
-        int deepest = 0;
+        qint64 nodes = 0;
+        int mostAttributes = 0;
+    };
+
+    // The deepest nesting, the nodes counted as withinLimits() counts them and the most attributes
+    // of one element, walked without recursion.
+    Shape shapeOf(const QDomDocument& document)
+    {
+        Shape shape;
+        int depth = 0;
         QDomNode node = document.firstChild();
         while (!node.isNull()) {
-            if (node.isElement())
-                deepest = std::max(deepest, depth + 1);
+            if (node.isElement()) {
+                shape.depth = std::max(shape.depth, depth + 1);
+                const int attributes = node.attributes().count();
+                shape.mostAttributes = std::max(shape.mostAttributes, attributes);
+                shape.nodes += 1 + attributes;
+            } else if (node.isCDATASection() || node.isComment() || node.isProcessingInstruction() || node.isEntityReference()
+                || (node.isText() && !isBlank(node.nodeValue()))) {
+                ++shape.nodes;
+            }
             if (node.isElement() && node.hasChildNodes()) {
                 node = node.firstChild();
                 ++depth;
@@ -396,12 +565,53 @@ namespace {
                 node = node.parentNode();
                 --depth;
                 if (node.isDocument() || depth < 0)
-                    return deepest;
+                    return shape;
             }
             if (!node.isNull())
                 node = node.nextSibling();
         }
-        return deepest;
+        return shape;
+    }
+
+    // What SaveXML() writes, or, with the reason in refusal, nothing when loading it would be
+    // refused: a store must never write a file that it cannot load again. The limits are checked
+    // before writing, which recurses per level and walks each element's attributes from the first
+    // for every one of them.
+    QByteArray serialiseWithinLimits(const QDomDocument& document, QString& refusal)
+    {
+        const Shape shape = shapeOf(document);
+        if (shape.depth > GenericDS::MaxNesting)
+            refusal = QStringLiteral("elements nested deeper than %1 levels").arg(GenericDS::MaxNesting);
+        else if (shape.mostAttributes > GenericDS::MaxAttributes)
+            refusal = QStringLiteral("an element with more than %1 attributes").arg(GenericDS::MaxAttributes);
+        else if (shape.nodes > GenericDS::MaxNodes)
+            refusal = QStringLiteral("more than %1 elements, attributes and other nodes").arg(GenericDS::MaxNodes);
+        if (!refusal.isEmpty())
+            return QByteArray();
+        DocumentWriter writer(declaredCodec(document));
+        const QByteArray written = writer.write(document);
+        if (writer.longestStartTag() > GenericDS::MaxStartTagLength)
+            refusal = QStringLiteral("a start tag longer than %1 characters").arg(GenericDS::MaxStartTagLength);
+        else if (written.size() > File::DocumentLimit)
+            refusal = QStringLiteral("more than %1 bytes").arg(File::DocumentLimit);
+        return refusal.isEmpty() ? written : QByteArray();
+    }
+
+    // A document is taken only when what SaveXML() would write reads back as the same document:
+    // a store must never write a file that it cannot load again, nor one that loads as less.
+    bool parseFaithfully(const QByteArray& bytes, QDomDocument& document, ParseError& error)
+    {
+        if (!parseBytes(bytes, document, error))
+            return false;
+        QString refusal;
+        const QByteArray written = serialiseWithinLimits(document, refusal);
+        QDomDocument reread;
+        ParseError rereadError;
+        if (!refusal.isEmpty() || !parseBytes(written, reread, rereadError) || serialiseWithinLimits(reread, refusal) != written) {
+            error = ParseError { QStringLiteral("the document cannot be written back as it was read"), 0, 0 };
+            return false;
+        }
+        return true;
     }
 
 }
@@ -484,8 +694,7 @@ bool GenericDS::loadXML(const QString& path)
 
 bool GenericDS::loadXmlString(const QString& xml)
 {
-    QXmlStreamReader scan(xml);
-    if (!withinLimits(scan, true, nullptr))
+    if (!withinLimits(xml, true, nullptr))
         return false;
     QXmlStreamReader reader(xml);
     QDomDocument document;
@@ -501,17 +710,13 @@ bool GenericDS::loadXmlString(const QString& xml)
 
 bool GenericDS::SaveXML(const QString& path)
 {
-    if (nestingDepth(m_document->dom) > kMaxNesting) {
-        qCWarning(lcQuillonCore, "Cannot write %s: elements nested deeper than %d levels", qUtf8Printable(path), kMaxNesting);
+    QString refusal;
+    const QByteArray content = serialiseWithinLimits(m_document->dom, refusal);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(refusal));
         return false;
     }
-    const QByteArray content = serialise(m_document->dom);
-    QSaveFile file(path);
-    if (!File::OpenSaveFile(file) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
-    return true;
+    return File::Save(path, content);
 }
 
 bool GenericDS::CreateASRoot(const QString& name)

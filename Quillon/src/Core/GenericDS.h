@@ -28,6 +28,20 @@ namespace kelui {
  */
 class QUILLON_EXPORT GenericDS {
 public:
+    /**
+     * Caps on a document that loadXML() and loadXmlString() take and that SaveXML() writes; past
+     * them a document is refused at once. No file of this system comes near them: the largest, the
+     * standard layout file, holds 292 elements and 1,284 attributes, at most 6 attributes and 79
+     * characters in a start tag, and nests 4 levels deep.
+     */
+    static constexpr int MaxNesting = 256;
+    /** Attributes of one element. */
+    static constexpr int MaxAttributes = 256;
+    /** Characters of one start tag, from its "<" to its ">". */
+    static constexpr int MaxStartTagLength = 64 * 1024;
+    /** Elements, attributes, comments, instructions and texts other than blanks in one document. */
+    static constexpr int MaxNodes = 100000;
+
     /** An empty document and a null current element. */
     GenericDS();
     GenericDS(const GenericDS& other);
@@ -37,16 +51,21 @@ public:
     /**
      * Reads the file into the document and makes its root the current element. False, and nothing
      * changed, when the path is null or the file cannot be read as File::ReadRegular() reads with
-     * File::DocumentLimit (missing, no regular file, or longer); a file that does not parse gives
+     * File::DocumentLimit (missing, no regular file, or longer); a file that does not parse, that
+     * passes a cap above or that holds a document type declaration with an internal subset gives
      * true, an empty document and a logged warning.
      */
     bool loadXML(const QString& path);
-    /** Parses the text (namespaces processed); false, and nothing changed, when it does not parse. */
+    /**
+     * Parses the text (namespaces processed); false, and nothing changed, when it does not parse or
+     * is refused as loadXML() refuses a file.
+     */
     bool loadXmlString(const QString& xml);
     /**
      * Writes the whole document to the file through a temporary file that replaces it only when
      * everything was written; false (the old file intact) when the file cannot be written or its
-     * name leads to something other than a regular file.
+     * name leads to something other than a regular file, and, with a warning, when loadXML() would
+     * refuse what it writes (a cap above, or more than File::DocumentLimit bytes).
      */
     bool SaveXML(const QString& path);
     /**

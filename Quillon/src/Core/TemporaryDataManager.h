@@ -5,29 +5,30 @@
 
 #include "Core/UiSingleton.h"
 
+#include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QVariant>
 
 namespace kelui {
 
 /**
- * Key/value data that lives as long as the process: kept in the user's native settings storage
- * under the organisation "_Movra_TemporaryData_", in a group of this process's own, so that
- * processes running side by side never see or wipe each other's values. The group is emptied
- * when the store is created and when it is destroyed at exit; groups left behind by processes
- * that no longer run (a crash) are removed when the next process creates its store.
- * Every call opens the settings afresh, so each write is flushed at once. While the settings file
- * is no regular file, or holds more than File::DocumentLimit bytes, nothing is kept and every
- * value reads as its default.
+ * Key/value data that lives exactly as long as the process, under the organisation
+ * "_Movra_TemporaryData_". Keys are grouped by "/" as in QSettings ("window/x" lies in the group
+ * "window"; repeated, leading and trailing slashes do not count). The values are kept in the
+ * process's own memory, never in a file: nothing another process put in the settings storage is
+ * read, nothing this one stores outlives it, even when it crashes, and no value is too large to
+ * read back. The store is empty when created and emptied when destroyed at exit. Any thread may call it.
  */
 class QUILLON_EXPORT TemporaryDataManager : public UiSingleton<TemporaryDataManager> {
     friend class UiSingleton<TemporaryDataManager>;
 
 public:
+    /** Stores the value under the key; an empty key stores nothing. */
     void SetValue(const QString& key, const QVariant& value);
     /** The stored value, or defaultValue when the key holds none. */
     QVariant GetValue(const QString& key, const QVariant& defaultValue = QVariant()) const;
-    /** Removes the key and, for a group key, everything below it. */
+    /** Removes the key and, for a group key, everything below it; an empty key removes everything. */
     void RemoveKey(const QString& key);
 
 private:
@@ -36,9 +37,10 @@ private:
 
     void SetOrganizationName(const QString& organizationName);
     void Clear();
-    void removeEndedProcessesData();
 
     QString m_organizationName;
+    mutable QMutex m_mutex;
+    QMap<QString, QVariant> m_values;
 };
 
 }

@@ -1,9 +1,10 @@
 #include "Dialogs/ChaseDialog.h"
 
 #include "Core/File.h"
+#include "PublicControlFunc.h"
 
-#include <QBuffer>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMovie>
@@ -38,7 +39,8 @@ namespace {
     QString percentageText(int value) { return QString::number(value) + QLatin1Char('%'); }
 
     // A stop that arrives while no run is active (the job ended before exec()) waits for the next
-    // run, whose first tick carries it out; a run's end drops what it left pending (see finished()).
+    // run, whose first tick carries it out; a run's end drops what it left pending (see finished()
+    // and dropAtRunEnd()).
     void endIfRequested(QDialog* dialog, int& stopType)
     {
         // Ending a hidden dialog would end no run, and would lose the stop for the run to come.
@@ -50,6 +52,14 @@ namespace {
             dialog->reject();
         else if (stop == StopByAccept)
             dialog->accept();
+    }
+
+    // hide() ends a run as done() does, but without finished(): the stop it left goes here. A hide
+    // that the window system sends (the window minimised) ends no run.
+    void dropAtRunEnd(const QHideEvent* event, int& stopType)
+    {
+        if (!event->spontaneous())
+            stopType = StopNothing;
     }
 
 }
@@ -136,15 +146,14 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
     setConfirmButtonVisible(false);
     setCancelButtonVisible(bShowCancel);
 
-    // A file on disk is read once, as every file is read, and the frames come from memory: a movie
-    // on the path would open it the waiting way and read a device without end. Resources are safe.
+    // A file on disk is read once, as every picture is, its frames are bounded and come from memory:
+    // a movie on the path would open it the waiting way, read a device without end and decode frames
+    // of any size. Resources are safe.
     auto* movie = new QMovie(this);
     if (moviePath.startsWith(QLatin1Char(':'))) {
         movie->setFileName(moviePath);
     } else {
-        auto* frames = new QBuffer(movie);
-        frames->setData(File::ReadRegular(moviePath, File::PictureLimit).value_or(QByteArray()));
-        movie->setDevice(frames);
+        File::OpenMovie(*movie, moviePath);
     }
     m_pLabelMovie->setMovie(movie);
     movie->start();
@@ -183,6 +192,12 @@ void ChaseDialog::OnSetProgressValue(int value)
 
 void ChaseDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
 
+void ChaseDialog::hideEvent(QHideEvent* event)
+{
+    dropAtRunEnd(event, m_nStopChaseType);
+    BaseDialog::hideEvent(event);
+}
+
 // ChaseImageDialog
 
 ChaseImageDialog::ChaseImageDialog(QWidget* parent, const QString& imagePath, const QString& title, bool bShowCancel, bool bShowTitle)
@@ -202,7 +217,7 @@ ChaseImageDialog::ChaseImageDialog(QWidget* parent, const QString& imagePath, co
     setCenterMargin(0);
     SetFixedSize(290, 200);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereShown(this);
 
     m_pLabelMovie->setFixedSize(280, 190);
     m_pLabelMovie->SetImage(imagePath);
@@ -243,6 +258,12 @@ void ChaseImageDialog::OnSetProgressValue(int value)
 }
 
 void ChaseImageDialog::OnTimeOut() { endIfRequested(this, m_nStopChaseType); }
+
+void ChaseImageDialog::hideEvent(QHideEvent* event)
+{
+    dropAtRunEnd(event, m_nStopChaseType);
+    BaseDialog::hideEvent(event);
+}
 
 }
 

@@ -19,8 +19,8 @@ class CircleLabel;
  * optionally with a cancel button. Run it modally; the work ends it through the stop slots, at
  * once or at the next 500 ms tick. Every rejection, the user's cancel or close included, emits
  * SignalCancel(). A stop that arrives while the dialog is not shown (before exec(), or between
- * two runs) is kept for the next run, whose first tick carries it out; a run's end drops a stop
- * it left pending.
+ * two runs) is kept for the next run, whose first tick carries it out; a run's end, by a stop, by
+ * the user or by hide(), drops a stop it left pending.
  */
 class QUILLON_EXPORT ChaseDialog : public BaseDialog {
     Q_OBJECT
@@ -43,6 +43,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void SignalCancel();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private Q_SLOTS:
     void OnTimeOut();
 
@@ -53,8 +56,9 @@ private:
 };
 
 /**
- * A frameless busy dialog on a translucent background showing a still image that keeps turning,
- * optionally with a title bar and a cancel button; it stops as ChaseDialog does.
+ * A frameless busy dialog on a translucent background (an opaque one where the desktop shows no
+ * translucent window) showing a still image that keeps turning, optionally with a title bar and a
+ * cancel button; it stops as ChaseDialog does.
  */
 class QUILLON_EXPORT ChaseImageDialog : public BaseDialog {
     Q_OBJECT
@@ -74,6 +78,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void SignalCancel();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private Q_SLOTS:
     void OnTimeOut();

@@ -1,6 +1,7 @@
 #include "Dialogs/SnapShotDialog.h"
 
 #include "ComboBox/PathComboBox.h"
+#include "Core/File.h"
 #include "Core/FileDragFilter.h"
 
 #include <QGridLayout>
@@ -72,7 +73,7 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
         m_pImageLabel->clear();
         return;
     }
-    const QImage image(path);
+    const QImage image = File::ReadImage(path);
     if (image.isNull()) {
         m_pImageLabel->clear();
         return;

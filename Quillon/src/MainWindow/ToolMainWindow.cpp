@@ -2,6 +2,7 @@
 
 #include "Dialogs/DialogAbout.h"
 #include "MenuBar/PlaneMenu.h"
+#include "PublicControlFunc.h"
 #include "ShareTools/ShareTools.h"
 #include "Title/WindowTitle.h"
 #include "Widgets/ScrollArea.h"
@@ -77,7 +78,7 @@ void ToolMainWindow::initUi()
     m_aboutMenu->setObjectName(QStringLiteral("ToolMainWindow__aboutMenu"));
     m_aboutMenu->clear();
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereShown(m_aboutMenu.get());
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
 
     connect(m_winTitle, &WindowTitle::signalSystemMenu, this, &ToolMainWindow::onBtnSystemMenu, Qt::DirectConnection);

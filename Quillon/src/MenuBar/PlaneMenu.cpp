@@ -1,5 +1,7 @@
 #include "MenuBar/PlaneMenu.h"
 
+#include "PublicControlFunc.h"
+
 #include <windows/ClassStyle.h>
 
 #include <QEvent>
@@ -40,7 +42,8 @@ PlaneMenu::~PlaneMenu() = default;
 void PlaneMenu::Init()
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A see-through ground only where the desktop shows it: the corners would show black.
+    setTranslucentWhereShown(this);
     setObjectName(QStringLiteral("Menu"));
 }
 

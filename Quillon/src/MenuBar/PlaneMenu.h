@@ -24,9 +24,10 @@ private:
 };
 
 /**
- * A frameless, translucent popup menu named "Menu" for the style sheets. The first plane menu of the
- * process that gets a native window clears the system drop shadow of its window class, and so of
- * every popup of that class; later plane menus leave the class alone.
+ * A frameless, translucent popup menu named "Menu" for the style sheets; opaque where the desktop
+ * shows no translucent window (setTranslucentWhereShown). The first plane menu of the process that
+ * gets a native window clears the system drop shadow of its window class, and so of every popup of
+ * that class; later plane menus leave the class alone.
  */
 class QUILLON_EXPORT PlaneMenu : public QMenu {
     Q_OBJECT

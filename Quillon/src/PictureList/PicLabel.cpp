@@ -1,19 +1,12 @@
 #include "PictureList/PicLabel.h"
 
-#include "Core/CoreLogging.h"
 #include "Core/File.h"
 #include "PublicControlFunc.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
-#include <QtEndian>
-
-#include <limits>
 
 namespace kelui {
 
@@ -25,97 +18,6 @@ namespace {
 
     // Never larger than the picture nor than the label, never empty.
     QSize decodedSize(const QSize& picture, const QSize& label) { return picture.boundedTo(label.expandedTo(QSize(1, 1))); }
-
-    // Formats whose headers tell what decoding them allocates. Others may claim one size and decode
-    // another, or have no size at all (a drawing is as costly as its contents), and are not shown.
-    // An icon's directory is such a claim: the picture it points at is looked at itself.
-    bool headersTellTheCost(const QByteArray& format)
-    {
-        static const QList<QByteArray> formats = { "bmp", "cur", "gif", "ico", "jpeg", "jpg", "pbm", "pgm", "png", "ppm", "xbm", "xpm" };
-        return formats.contains(format);
-    }
-
-    // Scaling to the label works on 32-bit pixels at least; a reader that names no pixel format is
-    // taken at the widest there is (16-bit RGBA).
-    int bytesPerPixel(QImage::Format format) { return format == QImage::Format_Invalid ? 8 : qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8); }
-
-    struct PictureHeader {
-        QSize size;
-        QImage::Format format = QImage::Format_Invalid;
-    };
-
-    // What the reader of format will decode, from the headers alone; an invalid size when they do not
-    // tell. (The format is asked for first: once the reader has read the headers it may name none.)
-    PictureHeader readHeader(QImageReader& reader, const QByteArray& format, const QByteArray& bytes)
-    {
-        PictureHeader header { reader.size(), reader.imageFormat() };
-        if (format == "bmp") {
-            // A negative height is a picture stored from its top row down.
-            const qint64 height = qAbs(qint64(header.size.height()));
-            header.size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
-        } else if (format == "gif") {
-            // The reader reports the first frame but allocates the logical screen the header claims,
-            // 32 bits a pixel.
-            if (bytes.size() < 10)
-                return PictureHeader();
-            header.size = header.size.expandedTo(QSize(qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)));
-            header.format = QImage::Format_ARGB32;
-        } else if (format == "ico" || format == "cur") {
-            // The directory says what the first picture claims to be; a PNG there is decoded at its
-            // own size, whatever the claim (a bitmap there the reader bounds itself).
-            if (bytes.size() < 6 + 16)
-                return PictureHeader();
-            const quint32 offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
-            if (offset > quint32(bytes.size()))
-                return PictureHeader();
-            QByteArray embeddedBytes = bytes.mid(int(offset));
-            if (!embeddedBytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
-                return header;
-            QBuffer embeddedBuffer(&embeddedBytes);
-            embeddedBuffer.open(QIODevice::ReadOnly);
-            QImageReader embedded(&embeddedBuffer, "png");
-            header = { embedded.size(), embedded.imageFormat() };
-        }
-        return header;
-    }
-
-    // A 31 KB file may claim 16000 × 16000 pixels: the headers are read first, the picture is decoded
-    // only below the bound, and then at the size it is shown at. Only a regular file is read: a FIFO
-    // would block the GUI thread, a device never ends.
-    QImage decodePicture(const QString& path, const QSize& label, QSize* picture)
-    {
-        *picture = QSize();
-        std::optional<QByteArray> bytes = File::ReadRegular(path, File::PictureLimit);
-        if (!bytes)
-            return QImage();
-        QBuffer buffer(&*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QByteArray format = reader.format();
-        if (format.isEmpty())
-            return QImage();
-        if (!headersTellTheCost(format)) {
-            qCWarning(lcQuillonCore, "Picture %s not shown: the cost of decoding a %s picture is not known before", qUtf8Printable(path), format.constData());
-            return QImage();
-        }
-        const PictureHeader header = readHeader(reader, format, *bytes);
-        if (header.size.isEmpty())
-            return QImage();
-        const qint64 cost = qint64(header.size.width()) * header.size.height() * bytesPerPixel(header.format);
-        if (cost > PicLabel::MaxPictureBytes) {
-            qCWarning(lcQuillonCore, "Picture %s not shown: it decodes to %lld bytes, more than %lld", qUtf8Printable(path), cost, PicLabel::MaxPictureBytes);
-            return QImage();
-        }
-        *picture = header.size;
-        const QSize size = decodedSize(*picture, label);
-        if (size != *picture)
-            reader.setScaledSize(size);
-        const QImage image = reader.read();
-        // Some readers (GIF) decode the whole screen their header claims, whatever size is asked.
-        if (image.width() > size.width() || image.height() > size.height())
-            return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return image;
-    }
 
 }
 
@@ -156,7 +58,7 @@ void PicBaseLabel::SetAnimationState(int iState)
 {
     m_bAnimation = iState != 0;
     if (m_bAnimation)
-        m_pixmapAnimation = QPixmap(animationPath(AnimationFrame(iState)));
+        m_pixmapAnimation = QStringCovertPixmap(animationPath(AnimationFrame(iState)));
     update();
 }
 
@@ -229,7 +131,9 @@ const QPixmap& PicLabel::ShownPicture() const
         return m_pixmap;
     if (m_sizeDecodedFor.isValid() && decodedSize(m_sizePictureFile, m_sizeDecodedFor) == decodedSize(m_sizePictureFile, size()))
         return m_pixmap;
-    m_pixmap = QPixmap::fromImage(decodePicture(m_strPictureFile, size(), &m_sizePictureFile));
+    // A file of a few bytes may claim 16000 × 16000 pixels: it is decoded below the bound only,
+    // and then at the size it is shown at.
+    m_pixmap = QPixmap::fromImage(File::ReadImage(m_strPictureFile, size().expandedTo(QSize(1, 1)), &m_sizePictureFile));
     m_sizeDecodedFor = size();
     return m_pixmap;
 }
@@ -326,7 +230,7 @@ void PicLabel::paintEvent(QPaintEvent* event)
         painter.drawPixmap(picture, m_pixmapBackground.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     if (m_bCheckBoxVisible)
         m_checkBox.move(m_iLeft, height() - (m_iTop + m_iBottom + 15));
-    const QPixmap shown = m_bAnimation ? QPixmap(streamPath()) : ShownPicture();
+    const QPixmap shown = m_bAnimation ? QStringCovertPixmap(streamPath()) : ShownPicture();
     if (!shown.isNull())
         painter.drawPixmap(picture, shown.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     if (m_bAnimation && !m_pixmapAnimation.isNull())

@@ -72,8 +72,8 @@ public:
      * Takes serial uLsh (above 0) and, when the file exists, the picture from that very path;
      * otherwise keeps the picture. The file is decoded when the picture is first needed, at no
      * more than the label's size, and again when the label's size asks for other pixels. A path
-     * that is no regular file, a file that does not decode, or a picture that would decode to more
-     * than MaxPictureBytes (or in a format whose headers cannot tell) gives a null picture.
+     * that is no regular file, a file that does not decode, or a picture that File::ReadImage()
+     * refuses for what decoding it takes gives a null picture.
      */
     void PutPicture(uint uLsh, QString strPicturePath) override;
     /** Takes the image; a non-null one also sizes the label. */
@@ -94,15 +94,6 @@ public:
     void SetBackgroundPixmap(const QPixmap& pixmap);
     /** Where the picture is drawn: inside the margins, or a centred square above a caption. */
     QRect PictureRect() const;
-
-    /**
-     * Pictures that would decode to more bytes are not decoded. Most formats decode the whole
-     * picture before it is scaled to its label, at four bytes a pixel or more (eight for 16-bit
-     * colour): 128 MiB takes an 8K capture (7680 × 4320) and keeps a file of a few bytes from
-     * costing more. Labels decode one at a time and keep only what they show, so a window of
-     * thumbnails holds one such picture at most.
-     */
-    static constexpr qint64 MaxPictureBytes = qint64(128) * 1024 * 1024;
 
 Q_SIGNALS:
     void SignalDoubleClicked(uint uLsh);

@@ -445,6 +445,13 @@ void PicLabelList::LayOutPage(uint page)
             continue;
         const tagPicInfo record = m_listPicInfo.at(index);
         PicBaseLabel* label = MakePageLabel(record);
+        // An override may have shown another page, cleared this one or deleted the grid: that call
+        // has the last word, and the label, which has no place left, goes.
+        if (m_uShownPageNumber != shown || !m_pGrid) {
+            label->hide();
+            label->deleteLater();
+            return;
+        }
         m_pListPic << label;
         label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
         const int row = i / columns;
@@ -647,10 +654,11 @@ void PicLabelList::mouseReleaseEvent(QMouseEvent*)
     if (alive(selected) == alive(m_listSelected))
         return;
     m_listSelected = selected;
-    // Read before the first signal: its handlers may delete the label.
+    // Read before the first signal: its handlers may delete the label, or the list itself.
     const uint first = selected.isEmpty() ? 0 : selected.first()->GetLsh();
+    const QPointer<PicLabelList> listAlive(this);
     Q_EMIT SignalPicSelectChanged();
-    if (first)
+    if (listAlive && first)
         Q_EMIT SignalPicLabelClickedWithLsh(first);
 }
 

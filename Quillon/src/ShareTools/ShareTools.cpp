@@ -5,7 +5,6 @@
 #include <QBoxLayout>
 #include <QFile>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTextCodec>
 #include <QtDebug>
@@ -129,13 +128,10 @@ bool saveFileContent(const QString& path, const QByteArray& data)
     }
     // Written beside the file and swapped in whole: emptying the file first would lose the old
     // content to any write that fails half way.
-    QSaveFile file(path);
-    if (!kelui::File::OpenSaveFile(file)) {
-        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Open Failure !"));
-        return false;
-    }
-    if (file.write(data) < data.size() || !file.commit()) {
-        reportFileError(QStringLiteral("ERROR, File "), path, QStringLiteral(" Write Failure !"));
+    kelui::File::SaveStep failed = kelui::File::SaveStep::Writing;
+    if (!kelui::File::Save(path, data, &failed)) {
+        reportFileError(QStringLiteral("ERROR, File "), path,
+            failed == kelui::File::SaveStep::Opening ? QStringLiteral(" Open Failure !") : QStringLiteral(" Write Failure !"));
         return false;
     }
     return true;

@@ -603,6 +603,9 @@ bool Combination_Model::RemoveModel(QAbstractItemModel* model)
 {
     if (!d->IsListed(model))
         return false;
+    // Cut before the removal is announced: a receiver of the announcement may move or change the
+    // model's rows, which would become a change of the proxy inside its own removal of them.
+    disconnect(model, nullptr, this, nullptr);
     // Only the record is read: the model may be in its destructor.
     const MappingParam* top = d->TopMapping(model);
     const int rows = top ? top->vsSourceRows.size() : 0;
@@ -613,7 +616,6 @@ bool Combination_Model::RemoveModel(QAbstractItemModel* model)
     if (rows > 0)
         endRemoveRows();
     d->DropMappingsOf(model);
-    disconnect(model, nullptr, this, nullptr);
     return true;
 }
 

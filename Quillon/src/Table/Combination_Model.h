@@ -49,7 +49,7 @@ public:
     bool AddModel(QAbstractItemModel* model);
     /** False for a null or listed model, a position outside 0 to GetModelCount(), or a proxy without columns. */
     bool InsertModel(int position, QAbstractItemModel* model);
-    /** Takes the model out of the stack; false when it is not listed. */
+    /** Takes the model out of the stack; false when it is not listed. What the model does while its removal is announced is not followed. */
     bool RemoveModel(QAbstractItemModel* model);
     /** RemoveModel(), then deletes the model. */
     bool DeleteModel(QAbstractItemModel* model);

@@ -51,6 +51,7 @@ void CellListWidget::RecordCell(QWidget* cell, QListWidgetItem* item)
     ForgetCell(cell);
     // Recorded before it is placed: placing it announces the row, and the announcement must find it a cell already.
     m_mapCells.insert(keyOf(cell), Cell { cell, item });
+    m_setCellRows.insert(item);
     // A cell deleted by its owner takes its row with it.
     connect(cell, &QObject::destroyed, this, &CellListWidget::OnCellDestroyed);
     if (itemWidget(item) != cell)
@@ -75,6 +76,10 @@ void CellListWidget::AdoptItemWidget(QListWidgetItem* item)
         return;
     const auto known = m_mapCells.constFind(keyOf(widget));
     if (known != m_mapCells.constEnd() && known->item == item)
+        return;
+    // A widget that QListWidget::setItemWidget() puts on a plain row (one the caller added) is no
+    // cell: its deletion must leave the caller's item alone.
+    if (!m_setCellRows.contains(item))
         return;
     // QListWidget::setItemWidget() replaced the row's cell: Qt deletes the old widget later, and its
     // going must not take the row, which now carries the new one.
@@ -116,6 +121,7 @@ void CellListWidget::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first
         return;
     for (int row = first; row <= last; ++row) {
         const QListWidgetItem* leaving = item(row);
+        m_setCellRows.remove(leaving);
         for (auto cell = m_mapCells.begin(); cell != m_mapCells.end(); ++cell) {
             if (cell->item == leaving) {
                 ForgetCell(cell->widget);
@@ -127,6 +133,7 @@ void CellListWidget::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first
 
 void CellListWidget::OnModelAboutToBeReset()
 {
+    m_setCellRows.clear();
     const QList<Cell> cells = m_mapCells.values();
     for (const Cell& cell : cells)
         ForgetCell(cell.widget);

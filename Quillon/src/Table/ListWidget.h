@@ -6,6 +6,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 namespace kelui {
@@ -29,7 +30,8 @@ public:
  *
  * QListWidget's own removeItemWidget() and setItemWidget() keep the item in its row, as Qt has it:
  * the widget taken off stops being a cell at once and Qt deletes it later. A widget that
- * setItemWidget() places on an item becomes that row's cell, as if added here.
+ * setItemWidget() places on a cell's row (one made here) becomes that row's cell, as if added here;
+ * one placed on a plain row, an item the caller added, is no cell.
  */
 class QUILLON_EXPORT CellListWidget : public ListWidget {
     Q_OBJECT
@@ -102,6 +104,9 @@ private:
     QWidget* CellOf(QListWidgetItem* item) const;
 
     QMap<quintptr, Cell> m_mapCells;
+    // The rows made for cells, until their items leave the list: a widget that Qt places on one of
+    // them later is that row's cell.
+    QSet<const QListWidgetItem*> m_setCellRows;
 };
 
 }

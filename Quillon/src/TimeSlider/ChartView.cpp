@@ -10,10 +10,6 @@
 
 namespace kelui {
 
-namespace {
-    constexpr int midLineTop = 31;
-}
-
 ChartView::ChartView(QWidget* parent)
     : QFrame(parent)
     , m_pZoomInBtn(new ToolButton(this))
@@ -82,7 +78,7 @@ void ChartView::PaintMidLine(QPainter* painter)
         return;
     painter->setPen(QPen(QBrush(m_colorMidLine), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const int x = m_rcChart.left() + m_rcChart.width() / 2;
-    painter->drawLine(x, midLineTop, x, m_rcChart.height());
+    painter->drawLine(x, m_iMidLineTop, x, m_rcChart.height());
 }
 
 void ChartView::SetTime(const QDateTime& time)

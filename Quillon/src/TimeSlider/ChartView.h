@@ -42,8 +42,10 @@ public:
     virtual void InitPaintStyle(ChartPaintStyle* style) = 0;
     /** Fills a paint style from the properties and paints the panel with it. */
     virtual void PaintChart(QPainter* painter);
-    /** Draws the mid line, from y 31 down, at the chart's centre; nothing while it is switched off. */
+    /** Draws the mid line, from its top (y 31 unless set) down, at the chart's centre; nothing while it is switched off. */
     virtual void PaintMidLine(QPainter* painter);
+    /** Where the mid line starts: a slider whose rows start higher lets it cross them all. */
+    void SetMidLineTop(int top) { m_iMidLineTop = top; }
 
     /** Shows the time on the calendar button; a new date is also reported. */
     void SetTime(const QDateTime& time);
@@ -76,6 +78,7 @@ protected:
     PushButton* m_pCalendarBtn = nullptr;
     QPixmap m_pixBuffer;
     QDateTime m_dtCurrent;
+    int m_iMidLineTop = 31;
 
 private:
     QColor m_colorAxisName { 114, 114, 114 };

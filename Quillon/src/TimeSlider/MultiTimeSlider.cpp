@@ -531,6 +531,8 @@ void MultiTimeSlider::SetShowSimplifyMode()
     m_iRowHeight = 10;
     m_iBarOffset = 1;
     m_iHintHeight = 24;
+    // The rows start under the compact band: from y 31 the mid line missed the first two.
+    m_pChartView->SetMidLineTop(m_iTop);
     if (auto* band = static_cast<RectSeries*>(m_pChartView->FindSeries(ChartSeriesTypeRect)))
         band->SetHeight(m_iTop);
     if (auto* axis = static_cast<AxisSeries*>(m_pChartView->FindSeries(ChartSeriesTypeAxis))) {

@@ -37,7 +37,15 @@ public:
     // the headers stack at the top at their own height instead of growing into tall slabs.
     QVBoxLayout* newLayout()
     {
-        auto* pageLayout = new QVBoxLayout(q);
+        auto* pageLayout = new QVBoxLayout;
+        // An application that deleted the box's layout may have set one of its own, which a widget
+        // does not give up for another: the pages then go into it, as its last item.
+        if (QLayout* own = q->layout()) {
+            pageLayout->setParent(own);
+            own->addItem(pageLayout);
+        } else {
+            q->setLayout(pageLayout);
+        }
         pageLayout->setContentsMargins(0, 0, 0, 0);
         pageLayout->setSpacing(0);
         pageLayout->addStretch(0);
@@ -102,7 +110,8 @@ public:
     CustomToolBox* q;
     QList<Page> pages;
     // The box's layout is public (QWidget::layout()), and a caller may delete it: the pages then get
-    // a new one at the next insertion.
+    // a new one at the next insertion. It is the box's own layout, or the last item of the one the
+    // application set in its place.
     QPointer<QVBoxLayout> layout;
 };
 

@@ -62,12 +62,12 @@ namespace {
         return QLatin1String(QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type)) + QStringLiteral(".png");
     }
 
-    // A host may ship its own pictures in the working folder; the skin's stand in for the others.
+    // A host may ship its own pictures in the run folder; the skin's stand in for the others.
     QIcon icon(const QString& fileName)
     {
-        if (QFileInfo(fileName).isFile())
-            return QIcon(QPixmap::fromImage(File::ReadImage(fileName)));
-        return QIcon(QStringLiteral(":/kelui/WidgetLayout/Images/WidgetLayout/") + fileName);
+        const QString own = GetTargetPathFile(fileName);
+        const QString path = QFileInfo(own).isFile() ? own : QStringLiteral(":/kelui/WidgetLayout/Images/WidgetLayout/") + fileName;
+        return QIcon(QPixmap::fromImage(File::ReadImage(path)));
     }
 
     QToolButton* newButton(QWidget* parent, int height)
@@ -95,7 +95,7 @@ SelectCutNum::SelectCutNum(WidgetLayoutMgr* manager, QWidget* parent)
     , m_pWidgetLayoutMgr(manager)
     , m_pStanderdLabel(newSectionLabel(tr("Standard Screen Layout:"), this))
     , m_pWideLabel(newSectionLabel(tr("Wide Screen Layout:"), this))
-    , m_pCustomLabel(newSectionLabel(tr("Custom Screen Layout") + QStringLiteral(":"), this))
+    , m_pCustomLabel(newSectionLabel(LabelWithColon(tr("Custom Screen Layout")), this))
     , m_pEditBtn(newButton(this, m_iCustomBtnHeight))
     , m_pGridLayout(new QGridLayout(this))
 {

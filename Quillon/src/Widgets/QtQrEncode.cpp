@@ -1,5 +1,6 @@
 #include "Widgets/QtQrEncode.h"
 
+#include "Core/File.h"
 #include "Core/LibraryFunction.h"
 
 #include <QPainter>
@@ -123,7 +124,7 @@ bool QtQrEncode::saveImage(QString path, int size)
 {
     if (size < 1 || path.isEmpty())
         return false;
-    return QRCode(size).save(path);
+    return File::SaveImage(path, QRCode(size));
 }
 
 void QtQrEncode::paintImage(QWidget* border)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using kelui::FilePathButton;
 
 Q_DECLARE_METATYPE(FilePathButton::PathKind)
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void dialogChoosesWhatItsKindAsks();
     void dialogGoesWithItsWindow_data();
     void dialogGoesWithItsWindow();
+    void dialogIsGoneWhenTheCallReturns_data();
+    void dialogIsGoneWhenTheCallReturns();
 };
 
 void tst_FilePathButton::cleanup() { FilePathButton::SetChooser({}); }
@@ -140,6 +144,33 @@ void tst_FilePathButton::dialogGoesWithItsWindow()
     const QString chosen = button->ChoosePath(FilePathButton::PathKind::OpenFile, QStringLiteral("Choose"), QDir::homePath(), QString());
     QCOMPARE(answerer.runs, 1);
     QCOMPARE(chosen, QString());
+    QVERIFY(shown.isNull());
+}
+
+void tst_FilePathButton::dialogIsGoneWhenTheCallReturns_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("button in a window") << true;
+    QTest::newRow("button that is its own window") << false;
+}
+
+// Each call makes its dialog for its own run: none is left behind under the window.
+void tst_FilePathButton::dialogIsGoneWhenTheCallReturns()
+{
+    QFETCH(bool, inWindow);
+    QWidget form;
+    std::unique_ptr<FilePathButton> own(inWindow ? nullptr : new FilePathButton);
+    FilePathButton* button = inWindow ? new FilePathButton(&form) : own.get();
+    button->window()->show();
+    QPointer<QFileDialog> shown;
+    ModalAnswerer<QFileDialog> answerer([&](QFileDialog* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), button->window());
+        dialog->reject();
+    });
+
+    QCOMPARE(button->ChoosePath(FilePathButton::PathKind::Folder, QStringLiteral("Choose"), QDir::homePath()), QString());
+    QCOMPARE(answerer.runs, 1);
     QVERIFY(shown.isNull());
 }
 

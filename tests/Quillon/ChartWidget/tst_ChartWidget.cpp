@@ -2,6 +2,7 @@
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
 #include "Core/File.h"
+#include "FullDisk.h"
 #include "PublicControlFunc.h"
 #include "SpecialFiles.h"
 
@@ -184,10 +185,12 @@ private Q_SLOTS:
     void pagesShortenLongLabelsByHalves();
 
     void exportsTheWindow();
+    void fullDiskKeepsTheDataFileAndThePicture();
     void hostForwardsByDataKind();
 
 private:
     QString webFolder() const { return m_run->path() + QStringLiteral("/Web/"); }
+    void showColumnChartWindow(std::unique_ptr<StatisticChartWidget>& chart);
 
     std::unique_ptr<QTemporaryDir> m_run;
 };
@@ -661,14 +664,23 @@ void tst_ChartWidget::pagesShortenLongLabelsByHalves()
     QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
 }
 
-void tst_ChartWidget::exportsTheWindow()
+// A single-series column chart in a window of its own, once its page has drawn it.
+void tst_ChartWidget::showColumnChartWindow(std::unique_ptr<StatisticChartWidget>& chart)
 {
-    auto chart = makeWidget(Widget::SingleSeries);
+    chart = makeWidget(Widget::SingleSeries);
     QVERIFY(chart->Init());
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
     show(*chart, Widget::SingleSeries, 1, singleSeries());
     QTRY_COMPARE_WITH_TIMEOUT(report(shownView(*chart)).value(QStringLiteral("chart")).toMap().value(QStringLiteral("columns")).toInt(), 3, kPageTimeout);
+}
+
+void tst_ChartWidget::exportsTheWindow()
+{
+    std::unique_ptr<StatisticChartWidget> chart;
+    showColumnChartWindow(chart);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(!chart->ExportChart(QString()));
 
@@ -690,6 +702,35 @@ void tst_ChartWidget::exportsTheWindow()
     kept.close();
     QVERIFY(!chart->ExportChart(unknown));
     QCOMPARE(readFile(unknown), QByteArray("kept"));
+}
+
+void tst_ChartWidget::fullDiskKeepsTheDataFileAndThePicture()
+{
+    std::unique_ptr<StatisticChartWidget> chart;
+    showColumnChartWindow(chart);
+    if (QTest::currentTestFailed())
+        return;
+    const QString data = webFolder() + QStringLiteral("Column3D.xml");
+    const QByteArray document = readFile(data);
+    QVERIFY(!document.isEmpty());
+    const QString picture = m_run->filePath(QStringLiteral("chart.png"));
+    QVERIFY(chart->ExportChart(picture));
+    const QByteArray drawn = readFile(picture);
+
+    Statistics other = singleSeries();
+    other.values[5] = 40;
+    bool exported = true;
+    {
+        const FileSizeLimit full(0);
+        QVERIFY(full.isSet());
+        show(*chart, Widget::SingleSeries, 1, other);
+        exported = chart->ExportChart(picture);
+    }
+    QVERIFY(!exported);
+    QCOMPARE(readFile(data), document);
+    QCOMPARE(readFile(picture), drawn);
+    QCOMPARE(QDir(webFolder()).entryList({ QStringLiteral("Column3D.xml*") }), QStringList { QStringLiteral("Column3D.xml") });
+    QCOMPARE(QDir(m_run->path()).entryList({ QStringLiteral("chart.png*") }), QStringList { QStringLiteral("chart.png") });
 }
 
 void tst_ChartWidget::hostForwardsByDataKind()

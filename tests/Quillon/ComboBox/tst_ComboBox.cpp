@@ -9,7 +9,8 @@ using kelui::ComboBox;
 
 namespace {
 
-// Keeps the texts the box hands the style to draw in its field.
+// Keeps the texts the box hands the style to draw in its field, and the rectangles the style draws
+// them in: the field less the style's insets.
 class RecordingStyle : public QProxyStyle {
 public:
     RecordingStyle()
@@ -21,10 +22,24 @@ public:
     {
         if (element == CE_ComboBoxLabel)
             drawnTexts.append(qstyleoption_cast<const QStyleOptionComboBox*>(option)->currentText);
+        m_inLabel = element == CE_ComboBoxLabel;
         QProxyStyle::drawControl(element, option, painter, widget);
+        m_inLabel = false;
+    }
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled, const QString& text,
+        QPalette::ColorRole textRole) const override
+    {
+        if (m_inLabel)
+            textRects.append(rect);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     }
 
     mutable QStringList drawnTexts;
+    mutable QList<QRect> textRects;
+
+private:
+    mutable bool m_inLabel = false;
 };
 
 const QString Question = QStringLiteral("The name of the roommate you most familiar with.");
@@ -37,6 +52,7 @@ class tst_ComboBox : public QObject {
 private Q_SLOTS:
     void longTextElidesWithWholeTextAsTip_data();
     void longTextElidesWithWholeTextAsTip();
+    void elidedTextFitsItsFieldAtEveryWidth();
 };
 
 void tst_ComboBox::longTextElidesWithWholeTextAsTip_data()
@@ -72,18 +88,47 @@ void tst_ComboBox::longTextElidesWithWholeTextAsTip()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     style.drawnTexts.clear();
+    style.textRects.clear();
     box.grab();
     QCOMPARE(style.drawnTexts.size(), 1);
     const QString shown = style.drawnTexts.constFirst();
     if (elided) {
         QVERIFY2(shown.endsWith(QChar(0x2026)) && Question.startsWith(shown.chopped(1)), qPrintable(shown));
-        QStyleOptionComboBox option;
-        option.initFrom(&box);
-        QVERIFY(box.fontMetrics().horizontalAdvance(shown) <= style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width());
+        QCOMPARE(style.textRects.size(), 1);
+        QVERIFY(box.fontMetrics().horizontalAdvance(shown) <= style.textRects.constFirst().width());
     } else {
         QCOMPARE(shown, Question);
     }
     QCOMPARE(tipAt(&box, box.rect().center()), tip);
+}
+
+// From a box too narrow for a letter to one that shows the whole text, a pixel at a time.
+void tst_ComboBox::elidedTextFitsItsFieldAtEveryWidth()
+{
+    RecordingStyle style;
+    ComboBox box;
+    box.setStyle(&style);
+    box.addItem(Question);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int whole = box.fontMetrics().horizontalAdvance(Question);
+    bool wholeShown = false;
+    for (int width = 40; !wholeShown; ++width) {
+        QVERIFY2(width < whole + 200, "the whole text never showed");
+        box.resize(width, 30);
+        style.drawnTexts.clear();
+        style.textRects.clear();
+        box.grab();
+        QCOMPARE(style.drawnTexts.size(), 1);
+        const QString shown = style.drawnTexts.constFirst();
+        wholeShown = shown == Question;
+        // An empty text is drawn without a text rectangle.
+        if (shown.isEmpty())
+            continue;
+        QCOMPARE(style.textRects.size(), 1);
+        QVERIFY2(box.fontMetrics().horizontalAdvance(shown) <= style.textRects.constFirst().width(),
+            qPrintable(QStringLiteral("\"%1\" overflows at a width of %2").arg(shown).arg(width)));
+    }
 }
 
 QTEST_MAIN(tst_ComboBox)

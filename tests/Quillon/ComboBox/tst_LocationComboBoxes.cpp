@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <memory>
+
 using kelui::FilterViewContainer;
 using kelui::LocationComboBox;
 using kelui::MultilevelComboBox;
@@ -99,6 +101,8 @@ private Q_SLOTS:
     void pathBoxOpensOnlyFromItsButton();
     void pathBoxGoesWithItsWindowDuringTheDialog_data();
     void pathBoxGoesWithItsWindowDuringTheDialog();
+    void pathBoxDialogIsGoneWhenTheChoiceEnds_data();
+    void pathBoxDialogIsGoneWhenTheChoiceEnds();
 };
 
 void tst_LocationComboBoxes::multilevelPopupChoosesAnyLevel()
@@ -416,6 +420,34 @@ void tst_LocationComboBoxes::pathBoxGoesWithItsWindowDuringTheDialog()
     box->showPopup();
     QCOMPARE(answerer.runs, 1);
     QVERIFY(shown.isNull());
+}
+
+void tst_LocationComboBoxes::pathBoxDialogIsGoneWhenTheChoiceEnds_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("box in a window") << true;
+    QTest::newRow("box that is its own window") << false;
+}
+
+// Each choice makes its dialog for its own run: none is left behind under the box.
+void tst_LocationComboBoxes::pathBoxDialogIsGoneWhenTheChoiceEnds()
+{
+    QFETCH(bool, inWindow);
+    QWidget form;
+    std::unique_ptr<PathComboBox> own(inWindow ? nullptr : new PathComboBox(nullptr));
+    PathComboBox* box = inWindow ? new PathComboBox(&form) : own.get();
+    box->SetFileMode(QFileDialog::ExistingFile);
+    box->window()->show();
+    QPointer<QFileDialog> shown;
+    ModalAnswerer<QFileDialog> answerer([&](QFileDialog* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), box);
+        dialog->reject();
+    });
+    box->showPopup();
+    QCOMPARE(answerer.runs, 1);
+    QVERIFY(shown.isNull());
+    QCOMPARE(box->count(), 0);
 }
 
 QTEST_MAIN(tst_LocationComboBoxes)

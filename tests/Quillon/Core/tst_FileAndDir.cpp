@@ -8,9 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
+#include <QMovie>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,9 +31,11 @@ private Q_SLOTS:
     void missingFileIsNotReadSilently();
     void readsResources();
     void readsAFileThatGrowsNoFurtherThanTheCap();
-    void readsPicturesByContent();
-    void replacesOnlyRegularFiles_data();
-    void replacesOnlyRegularFiles();
+    void readsPicturesByContentThenBySuffix_data();
+    void readsPicturesByContentThenBySuffix();
+    void readsPicturesAtTheSizeAsked();
+    void boundsWhatPicturesDecodeTo_data();
+    void boundsWhatPicturesDecodeTo();
     void onlyLineEndPairsBecomeLineFeeds_data();
     void onlyLineEndPairsBecomeLineFeeds();
     void mkDirCreatesOneLevelForItsOwner();
@@ -204,51 +207,87 @@ void tst_FileAndDir::readsAFileThatGrowsNoFurtherThanTheCap()
     QVERIFY(!kelui::File::ReadRegular(path, 104));
 }
 
-void tst_FileAndDir::readsPicturesByContent()
+void tst_FileAndDir::readsPicturesByContentThenBySuffix_data()
 {
-    QTemporaryDir dir;
-    const QByteArray png = filledPicture(QSize(3, 2), Qt::red);
-    // A picture under a name of another kind is still read by what it holds.
-    writeFile(dir.filePath(QStringLiteral("picture.jpg")), png);
-    const QImage read = kelui::File::ReadImage(dir.filePath(QStringLiteral("picture.jpg")));
-    QCOMPARE(read.size(), QSize(3, 2));
-    QCOMPARE(read.pixelColor(1, 1), QColor(Qt::red));
-    writeFile(dir.filePath(QStringLiteral("text.png")), "no picture");
-    QVERIFY(kelui::File::ReadImage(dir.filePath(QStringLiteral("text.png"))).isNull());
-    QVERIFY(kelui::File::ReadImage(dir.filePath(QStringLiteral("missing.png"))).isNull());
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("a PNG named as a JPEG") << QStringLiteral("picture.jpg") << filledPicture(QSize(3, 2), Qt::red) << QSize(3, 2) << QColor(Qt::red);
+    QTest::newRow("a TGA, which a cursor's reader takes first") << QStringLiteral("picture.tga") << tgaPicture(3, 2, Qt::red) << QSize(3, 2) << QColor(Qt::red);
+    // Two rows of three black pixels, one byte a row.
+    QTest::newRow("a WBMP, which has no mark") << QStringLiteral("picture.wbmp") << QByteArray::fromHex("000003020000") << QSize(3, 2) << QColor(Qt::black);
+    QTest::newRow("a TGA under no name of its kind") << QStringLiteral("picture") << tgaPicture(3, 2, Qt::red) << QSize() << QColor();
+    QTest::newRow("text named as a PNG") << QStringLiteral("text.png") << QByteArray("no picture") << QSize() << QColor();
+    QTest::newRow("no file") << QStringLiteral("missing.png") << QByteArray() << QSize() << QColor();
 }
 
-void tst_FileAndDir::replacesOnlyRegularFiles_data()
+void tst_FileAndDir::readsPicturesByContentThenBySuffix()
 {
-    QTest::addColumn<SpecialFile>("kind");
-    QTest::newRow("a FIFO") << SpecialFile::Fifo;
-    QTest::newRow("/dev/zero through a link") << SpecialFile::DeviceLink;
-    QTest::newRow("a folder") << SpecialFile::Folder;
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+
+    for (const char* format : { "tga", "wbmp" })
+        QVERIFY2(QImageReader::supportedImageFormats().contains(format), "Qt's image plug-ins are missing: scripts/setup-debian.sh installs them");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    if (!bytes.isEmpty())
+        writeFile(path, bytes);
+    QSize pictureSize(1, 1);
+    const QImage read = kelui::File::ReadImage(path, QSize(), &pictureSize);
+    QCOMPARE(read.size(), size.isValid() ? size : QSize(0, 0));
+    QCOMPARE(pictureSize, size);
+    if (size.isValid())
+        QCOMPARE(read.pixelColor(1, 1), colour);
 }
 
-void tst_FileAndDir::replacesOnlyRegularFiles()
+void tst_FileAndDir::readsPicturesAtTheSizeAsked()
 {
-    QFETCH(SpecialFile, kind);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("store.xml"));
-    {
-        const SpecialFileAt special(kind, path);
-        QVERIFY(special.isMade());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not written: .*/store\\.xml is not a regular file$")));
-        QSaveFile file(path);
-        QVERIFY(!kelui::File::OpenSaveFile(file));
-        QVERIFY(!QFileInfo(path).isFile());
-    }
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    writeFile(path, filledPicture(QSize(400, 300), Qt::green));
+    QSize pictureSize;
+    QCOMPARE(kelui::File::ReadImage(path, QSize(100, 80), &pictureSize).size(), QSize(100, 80));
+    QCOMPARE(pictureSize, QSize(400, 300));
+    QCOMPARE(kelui::File::ReadImage(path, QSize(1000, 100)).size(), QSize(400, 100));
+    QCOMPARE(kelui::File::ReadImage(path).size(), QSize(400, 300));
+}
 
-    // A link to a regular file is written through and stays a link.
-    writeFile(dir.filePath(QStringLiteral("target.xml")), "old");
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.xml")), path));
-    QSaveFile file(path);
-    QVERIFY(kelui::File::OpenSaveFile(file));
-    QCOMPARE(file.write("new"), qint64(3));
-    QVERIFY(file.commit());
-    QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(kelui::File::ReadRegular(dir.filePath(QStringLiteral("target.xml")), 3), std::optional<QByteArray>("new"));
+void tst_FileAndDir::boundsWhatPicturesDecodeTo_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("a PNG past the bound") << QStringLiteral("huge") << pngPastTheDecodeBound();
+    const QByteArray screen = gifWithScreen(16000, 16000);
+    QTest::newRow("a GIF whose screen is past the bound") << QStringLiteral("huge") << screen;
+    // The reader of the name's format reads nothing: the bound of that format does not apply.
+    QTest::newRow("the GIF named as a PNG") << QStringLiteral("huge.png") << screen;
+    QTest::newRow("the GIF named as no format") << QStringLiteral("huge.p") << screen;
+}
+
+void tst_FileAndDir::boundsWhatPicturesDecodeTo()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    writeFile(path, bytes);
+    QVERIFY(bytes.size() < 1024 * 1024);
+    const QRegularExpression refusal(
+        QStringLiteral("^Picture .*/%1 not decoded: it would take \\d+ bytes, more than 134217728$").arg(QRegularExpression::escape(fileName)));
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QSize pictureSize(1, 1);
+    QVERIFY(kelui::File::ReadImage(path, QSize(), &pictureSize).isNull());
+    QCOMPARE(pictureSize, QSize());
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QMovie movie;
+    QVERIFY(!kelui::File::OpenMovie(movie, path));
+    QVERIFY(!movie.device());
 }
 
 void tst_FileAndDir::onlyLineEndPairsBecomeLineFeeds_data()

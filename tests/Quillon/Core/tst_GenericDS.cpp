@@ -1,5 +1,6 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -15,6 +16,21 @@
 namespace {
 
 const QString chineseAndEmoji = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80");
+
+// An element with the attributes a000, a001 ... in the order the store writes them.
+QByteArray elementWithAttributes(int count)
+{
+    QByteArray element = "<Root";
+    for (int i = 0; i < count; ++i)
+        element += " a" + QByteArray::number(i).rightJustified(3, '0') + "=\"\"";
+    return element + "/>\n";
+}
+
+// A root holding that many empty elements, one a line.
+QByteArray rootWithSiblings(int count) { return "<Root>\n" + QByteArray("<a/>\n").repeated(count) + "</Root>\n"; }
+
+// A root whose start tag is that long, from its "<" to its ">".
+QByteArray rootTagOfLength(int length) { return "<Root a=\"" + QByteArray(length - 12, 'x') + "\"/>\n"; }
 
 // Root { A { Value }, Value }
 kelui::GenericDS nestedValues()
@@ -63,9 +79,14 @@ private Q_SLOTS:
     void hostileFileIsRefused();
     void loadedFileIsSavedBackEqual_data();
     void loadedFileIsSavedBackEqual();
-    void tooDeepDocumentIsNotSaved();
+    void documentPastTheCapsIsNotSaved_data();
+    void documentPastTheCapsIsNotSaved();
+    void readsTheEncodingItDeclares_data();
+    void readsTheEncodingItDeclares();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
 
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
@@ -376,20 +397,41 @@ void tst_GenericDS::malformedFileIsEmptyAndLogged()
 void tst_GenericDS::hostileFileIsRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
     // 60,000 levels once overflowed the writer's stack and took the parser minutes.
-    QTest::newRow("nested 60000 deep") << QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000);
-    QTest::newRow("nested 257 deep") << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257);
+    QTest::newRow("nested 60000 deep") << QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000) << "elements nested deeper than 256 levels";
+    QTest::newRow("nested 257 deep") << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257) << "elements nested deeper than 256 levels";
     // Would load as U+FFFD and be written as another name.
-    QTest::newRow("undecodable byte in tag") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R\xffoot/>\n");
-    QTest::newRow("undecodable byte in attribute") << QByteArray("<Root a\xfe=\"1\"/>\n");
+    QTest::newRow("undecodable byte in tag") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R\xffoot/>\n") << "incorrectly encoded";
+    QTest::newRow("undecodable byte in attribute") << QByteArray("<Root a\xfe=\"1\"/>\n") << "incorrectly encoded";
+    // Reading 20,000 attributes of one element, a 189 KB file, took 14 s, and writing them as long.
+    QTest::newRow("20000 attributes") << elementWithAttributes(20000) << "an element with more than 256 attributes";
+    QTest::newRow("257 attributes") << elementWithAttributes(kelui::GenericDS::MaxAttributes + 1) << "an element with more than 256 attributes";
+    QTest::newRow("start tag past its cap") << rootTagOfLength(kelui::GenericDS::MaxStartTagLength + 1) << "a start tag longer than 65536 characters";
+    QTest::newRow("\">\" in a value does not end the tag")
+        << "<Root b=\">\"" + elementWithAttributes(kelui::GenericDS::MaxAttributes).mid(5) << "an element with more than 256 attributes";
+    // A million empty siblings, 4 MB, took 513 MB.
+    QTest::newRow("million siblings") << "<Root>" + QByteArray("<a/>").repeated(1000000) + "</Root>"
+                                      << "more than 100000 elements, attributes and other nodes";
+    QTest::newRow("one node past the cap") << rootWithSiblings(kelui::GenericDS::MaxNodes) << "more than 100000 elements, attributes and other nodes";
+    QTest::newRow("attributes count as nodes") << "<Root>\n" + elementWithAttributes(200).replace("Root", "E").repeated(kelui::GenericDS::MaxNodes / 200)
+            + "</Root>\n"
+                                               << "more than 100000 elements, attributes and other nodes";
+    // Entities and declared attribute defaults add what no reading of the text sees.
+    QTest::newRow("entity declaration") << QByteArray("<!DOCTYPE Root [<!ENTITY e \"<a/><a/>\">]>\n<Root>&e;&e;</Root>\n")
+                                        << "a document type declaration with an internal subset";
+    QTest::newRow("second byte order mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf<Root/>\n") << "";
+    QTest::newRow("attribute defaults") << QByteArray("<!DOCTYPE Root [<!ATTLIST a x CDATA \"1\" y CDATA \"2\">]>\n<Root><a/></Root>\n")
+                                        << "a document type declaration with an internal subset";
 }
 
 void tst_GenericDS::hostileFileIsRefused()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QVERIFY(writeAll(path("hostile.xml"), content));
     kelui::GenericDS store = nestedValues();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hostile\\.xml does not parse at line \\d+, column \\d+: .+"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hostile\\.xml does not parse at line \\d+, column \\d+: .*" + QRegularExpression::escape(reason)));
     QVERIFY(store.loadXML(path("hostile.xml")));
     QCOMPARE(store.GetName(), QString());
     QVERIFY(store.SaveXML(path("hostile.xml")));
@@ -404,6 +446,12 @@ void tst_GenericDS::loadedFileIsSavedBackEqual_data()
     QTest::newRow("namespace prefix") << QByteArray("<c:Root xmlns:c=\"urn:x\">\n<c:Column c:index=\"2\"/>\n</c:Root>\n");
     QTest::newRow("default namespace") << QByteArray("<Root xmlns=\"urn:x\">\n<Column/>\n</Root>\n");
     QTest::newRow("text after instruction") << QByteArray("<Root>\n<?do it?>text</Root>\n");
+    QTest::newRow("256 attributes") << elementWithAttributes(kelui::GenericDS::MaxAttributes);
+    QTest::newRow("start tag at its cap") << rootTagOfLength(kelui::GenericDS::MaxStartTagLength);
+    QTest::newRow("nodes at the cap") << rootWithSiblings(kelui::GenericDS::MaxNodes - 1);
+    QTest::newRow("markup in comment, section and instruction")
+        << "<Root>\n<!-- <a " + QByteArray(70000, '=') + " --><![CDATA[<a b=\"\" c=\"\"]]><?do <a b=''?>\n</Root>\n";
+    QTest::newRow("document type without internal subset") << QByteArray("<!DOCTYPE Root>\n<Root/>\n");
 }
 
 void tst_GenericDS::loadedFileIsSavedBackEqual()
@@ -417,17 +465,67 @@ void tst_GenericDS::loadedFileIsSavedBackEqual()
     QCOMPARE(readAll(path("faithful.xml")), content);
 }
 
-void tst_GenericDS::tooDeepDocumentIsNotSaved()
+void tst_GenericDS::documentPastTheCapsIsNotSaved_data()
 {
-    QVERIFY(writeAll(path("deep.xml"), "old"));
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<int>("siblings");
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nested 257 deep") << 257 << 0 << 0 << 0 << "elements nested deeper than 256 levels";
+    QTest::newRow("257 attributes") << 1 << 257 << 0 << 0 << "an element with more than 256 attributes";
+    QTest::newRow("start tag past its cap") << 1 << 1 << 0 << kelui::GenericDS::MaxStartTagLength << "a start tag longer than 65536 characters";
+    QTest::newRow("one node past the cap") << 1 << 0 << kelui::GenericDS::MaxNodes << 0 << "more than 100000 elements, attributes and other nodes";
+    QTest::newRow("past the document cap") << 1 << 0 << 0 << int(kelui::File::DocumentLimit) << "more than 4194304 bytes";
+}
+
+void tst_GenericDS::documentPastTheCapsIsNotSaved()
+{
+    QFETCH(int, depth);
+    QFETCH(int, attributes);
+    QFETCH(int, siblings);
+    QFETCH(int, valueLength);
+    QFETCH(QString, reason);
+    QVERIFY(writeAll(path("refused.xml"), "old"));
     kelui::GenericDS store;
     store.CreateASRoot(QStringLiteral("a"));
     kelui::GenericDS element = store;
-    for (int level = 1; level <= 256; ++level)
+    for (int level = 1; level < depth; ++level)
         element = element.CreateChild(QStringLiteral("a"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*deep\\.xml: elements nested deeper than 256 levels"));
-    QVERIFY(!store.SaveXML(path("deep.xml")));
-    QCOMPARE(readAll(path("deep.xml")), QByteArray("old"));
+    for (int i = 0; i < attributes; ++i)
+        element.SetAttribute(QStringLiteral("a%1").arg(i), QString(i == 0 ? valueLength : 0, QLatin1Char('x')));
+    for (int i = 0; i < siblings; ++i)
+        element.CreateChild(QStringLiteral("a"));
+    if (attributes == 0 && valueLength > 0)
+        element.SetValue(QString(valueLength, QLatin1Char('x')));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*refused\\.xml: " + QRegularExpression::escape(reason) + "$"));
+    QVERIFY(!store.SaveXML(path("refused.xml")));
+    QCOMPARE(readAll(path("refused.xml")), QByteArray("old"));
+}
+
+void tst_GenericDS::readsTheEncodingItDeclares_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QString text = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"%1\"?>\n<R\xc3\xa9>\xe4\xb8\xad</R\xc3\xa9>\n");
+    // Qt's codecs put a byte order mark before UTF-16 and UTF-32, and none before UTF-8.
+    const auto encoded
+        = [&text](const char* codec, const char* declared) { return QTextCodec::codecForName(codec)->fromUnicode(text.arg(QLatin1String(declared))); };
+    QTest::newRow("UTF-16 little-endian with byte order mark") << encoded("UTF-16LE", "UTF-16");
+    QTest::newRow("UTF-16 big-endian with byte order mark") << encoded("UTF-16BE", "UTF-16");
+    QTest::newRow("UTF-16 little-endian by its first bytes") << encoded("UTF-16LE", "UTF-16LE").mid(2);
+    QTest::newRow("UTF-32 with byte order mark") << encoded("UTF-32LE", "UTF-32");
+    QTest::newRow("UTF-8 with byte order mark") << encoded("UTF-8", "UTF-8").prepend("\xef\xbb\xbf");
+    QTest::newRow("GB2312") << encoded("GB2312", "GB2312");
+}
+
+void tst_GenericDS::readsTheEncodingItDeclares()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll(path("encoded.xml"), content));
+    kelui::GenericDS store;
+    QVERIFY(store.loadXML(path("encoded.xml")));
+    QCOMPARE(store.GetName(), QString::fromUtf8("R\xc3\xa9"));
+    QCOMPARE(store.GetValue(), QString::fromUtf8("\xe4\xb8\xad"));
 }
 
 void tst_GenericDS::failedSaveKeepsOldFile_data()
@@ -461,12 +559,41 @@ void tst_GenericDS::failedSaveKeepsOldFile()
 
     kelui::GenericDS store;
     store.CreateASRoot("New");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write .*"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not written: .*"));
     QVERIFY(!store.SaveXML(file));
     if (obstacle == Obstacle::OldFile || obstacle == Obstacle::ReadOnlyFile)
         QCOMPARE(readAll(file), old);
     else
         QVERIFY(!QFileInfo(file).isFile());
+}
+
+void tst_GenericDS::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no byte fits") << qint64(0);
+    QTest::newRow("part of the document fits") << qint64(40);
+}
+
+void tst_GenericDS::fullDiskKeepsOldFile()
+{
+    QFETCH(qint64, room);
+    const QTemporaryDir folder(path("full-XXXXXX"));
+    const QString file = folder.filePath(QStringLiteral("Setup.xml"));
+    const QByteArray old = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>\n<Skin>\n<Value>Blue</Value>\n</Skin>\n</Setup>\n";
+    QVERIFY(writeAll(file, old));
+    ChildSettings settings;
+    settings.fileSizeLimit = room;
+    const QByteArray report = runInChild(settings, [&] {
+        kelui::GenericDS store;
+        if (!store.loadXML(file))
+            return QByteArray("not loaded");
+        store.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("CommonSkin"));
+        const bool saved = store.SaveXML(file);
+        const QByteArray content = readAll(file);
+        return QByteArray(saved ? "saved" : "refused") + ", " + QByteArray::number(content.size()) + " bytes left"
+            + (content == old ? ", the old content" : ", another content") + "; " + QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(',')).toUtf8();
+    });
+    QCOMPARE(report, "refused, " + QByteArray::number(old.size()) + " bytes left, the old content; Setup.xml");
 }
 
 QTEST_GUILESS_MAIN(tst_GenericDS)

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void missingPixmapIsNotCached();
     void pixmapIsReadOnlyFromRegularFiles_data();
     void pixmapIsReadOnlyFromRegularFiles();
+    void pixmapsAreBounded();
     void roundedRegions_data();
     void roundedRegions();
 
@@ -503,6 +505,16 @@ void tst_PublicControlFunc::pixmapIsReadOnlyFromRegularFiles()
     QVERIFY(special.isMade());
     expectRefusal(kind, read, QFileInfo(path).fileName());
     QCOMPARE(kelui::QStringCovertPixmap(path).size(), read ? QSize(4, 3) : QSize(0, 0));
+}
+
+void tst_PublicControlFunc::pixmapsAreBounded()
+{
+    const QString path = m_folder.filePath("huge.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngPastTheDecodeBound()) > 0);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/huge.png not decoded: it would take 268500996 bytes")));
+    QVERIFY(kelui::QStringCovertPixmap(path).isNull());
 }
 
 void tst_PublicControlFunc::roundedRegions_data()

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -82,9 +84,11 @@ private Q_SLOTS:
     void progressShowsPercentage_data();
     void progressShowsPercentage();
     void defaultsShowLoadingWithoutAnimation();
-    void imageDialogIsTranslucentWithOptionalTitle();
+    void imageDialogIsFramelessWithOptionalTitle();
     void movieIsReadOnlyFromRegularFiles_data();
     void movieIsReadOnlyFromRegularFiles();
+    void picturesAreBounded_data();
+    void picturesAreBounded();
 };
 
 void tst_ChaseDialog::stopRequestsEndRun_data()
@@ -239,34 +243,50 @@ void tst_ChaseDialog::stopBetweenRunsEndsNextRun()
 void tst_ChaseDialog::runEndDropsItsPendingStop_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("movie") << Kind::Movie;
-    QTest::newRow("image") << Kind::Image;
+    QTest::addColumn<bool>("byHide");
+    for (Kind kind : { Kind::Movie, Kind::Image }) {
+        const char* name = kind == Kind::Movie ? "movie" : "image";
+        QTest::addRow("%s: the user cancels", name) << kind << false;
+        // hide() ends exec() as done() does, but emits no finished().
+        QTest::addRow("%s: the caller hides it", name) << kind << true;
+    }
 }
 
-// A stop still pending when the user closes the dialog belonged to that run, not to the next.
+// A stop still pending when the first run ends belonged to that run, not to the next, which
+// nobody asked to stop: it outlasts its first ticks.
 void tst_ChaseDialog::runEndDropsItsPendingStop()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, byHide);
     const auto dialog = makeDialog(kind, true);
     QSignalSpy cancelSpy(dialog.get(), SIGNAL(SignalCancel()));
     QSignalSpy ticks(tickTimer(dialog.get()), &QTimer::timeout);
+    bool firstRunSeen = false;
+    // The first run is answered from its own event loop; the answerer below waits for a finished()
+    // that hide() does not send.
+    QTimer::singleShot(0, dialog.get(), [&] {
+        firstRunSeen = dialog->isVisible();
+        call(dialog.get(), "OnStopChaseByAccept");
+        if (byHide)
+            dialog->hide();
+        else
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    const WaitDeadline deadline("the first run of a busy dialog");
+    QCOMPARE(dialog->exec(), 0);
+    QVERIFY(firstRunSeen);
+
     bool shownAfterTicks = false;
-    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int run) {
-        if (run == 1) {
-            call(shown, "OnStopChaseByAccept");
-            QTest::mouseClick(shown->findChild<QAbstractButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
-            return;
-        }
+    ModalAnswerer<BaseDialog> answerer([&](BaseDialog* shown, int) {
         ticks.clear();
         QTRY_VERIFY(ticks.count() >= 2);
         shownAfterTicks = shown->isVisible();
         call(shown, "OnStopChaseByReject");
     });
     QCOMPARE(dialog->exec(), 0);
-    QCOMPARE(dialog->exec(), 0);
     QVERIFY(shownAfterTicks);
-    QCOMPARE(answerer.runs, 2);
-    QCOMPARE(cancelSpy.count(), 2);
+    QCOMPARE(answerer.runs, 1);
+    QCOMPARE(cancelSpy.count(), byHide ? 1 : 2);
 }
 
 void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()
@@ -328,12 +348,15 @@ void tst_ChaseDialog::defaultsShowLoadingWithoutAnimation()
     QCOMPARE(imageDialog.windowTitle(), QStringLiteral("Loading..."));
 }
 
-void tst_ChaseDialog::imageDialogIsTranslucentWithOptionalTitle()
+void tst_ChaseDialog::imageDialogIsFramelessWithOptionalTitle()
 {
     ChaseImageDialog plain;
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    QVERIFY(plain.testAttribute(Qt::WA_TranslucentBackground));
+    // The offscreen platform shows no translucent window, so the dialog is opaque here (both looks:
+    // tst_ToolkitWindowsOnX11).
+    QVERIFY(!plain.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(plain.property("opaqueWindow"), QVariant(true));
     QCOMPARE(plain.size(), QSize(290, 200));
     QCOMPARE(busyLabel(&plain)->size(), QSize(280, 190));
     QVERIFY(!plain.findChild<QToolButton*>(QStringLiteral("btnClose"))->isVisible());
@@ -362,6 +385,46 @@ void tst_ChaseDialog::movieIsReadOnlyFromRegularFiles()
     QVERIFY(movie);
     QCOMPARE(movie->isValid(), read);
     QCOMPARE(movie->currentImage().size(), read ? QSize(5, 4) : QSize(0, 0));
+}
+
+void tst_ChaseDialog::picturesAreBounded_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("frame");
+
+    // The reader allocates the logical screen for every frame.
+    const QByteArray screenPastTheBound = gifWithScreen(16000, 16000);
+    QTest::newRow("movie: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Movie << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
+    QTest::newRow("movie: GIF") << Kind::Movie << QStringLiteral("busy.gif") << gifWithScreen(5, 4) << QSize(5, 4);
+    QTest::newRow("movie: TGA, read as its name says") << Kind::Movie << QStringLiteral("busy.tga") << tgaPicture(5, 4, Qt::blue) << QSize(5, 4);
+    QTest::newRow("image: GIF whose screen of 16000 x 16000 is past the bound") << Kind::Image << QStringLiteral("busy.gif") << screenPastTheBound << QSize();
+}
+
+void tst_ChaseDialog::picturesAreBounded()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, frame);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    if (!frame.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/%1 not decoded: it would take \\d+ bytes").arg(fileName)));
+    if (kind == Kind::Image) {
+        ChaseImageDialog dialog(nullptr, path);
+        return;
+    }
+    ChaseDialog dialog(nullptr, path);
+    const QMovie* movie = dialog.findChild<QMovie*>();
+    QVERIFY(movie);
+    QCOMPARE(movie->isValid(), frame.isValid());
+    QCOMPARE(movie->currentImage().size(), frame.isValid() ? frame : QSize(0, 0));
 }
 
 QTEST_MAIN(tst_ChaseDialog)

@@ -1,10 +1,13 @@
 #include "ComboBox/PathComboBox.h"
 #include "Dialogs/SnapShotDialog.h"
+#include "FileContent.h"
+#include "ImageBytes.h"
 
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void previewFitsLabel_data();
     void previewFitsLabel();
     void unreadableFileClearsPreview();
+    void pictureThatDecodesPastTheBoundClearsPreview();
     void droppedPicturesPreviewInTurn();
     void pathFieldChoosesPictures();
 
@@ -103,6 +107,22 @@ void tst_SnapShotDialog::unreadableFileClearsPreview()
     dialog.SetSnapFile(picture);
     QTRY_VERIFY(previewShown(dialog));
     dialog.SetSnapFile(text);
+    QTRY_VERIFY(!previewShown(dialog));
+    QCOMPARE(previews.count(), 1);
+}
+
+void tst_SnapShotDialog::pictureThatDecodesPastTheBoundClearsPreview()
+{
+    const QString picture = savePicture(m_dir, QStringLiteral("ok.png"), QSize(20, 20));
+    const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
+    QVERIFY(writeAll(huge, pngPastTheDecodeBound()));
+
+    SnapShotDialog dialog;
+    QSignalSpy previews(&dialog, &SnapShotDialog::SignalPreviewChanged);
+    dialog.SetSnapFile(picture);
+    QTRY_VERIFY(previewShown(dialog));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/huge.png not decoded: ")));
+    dialog.SetSnapFile(huge);
     QTRY_VERIFY(!previewShown(dialog));
     QCOMPARE(previews.count(), 1);
 }

@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 using kelui::InformationDlg;
 using kelui::WarningDlg;
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void questionAnswers();
     void boxGoesWithItsParent_data();
     void boxGoesWithItsParent();
+    void boxIsGoneWhenTheCallReturns_data();
+    void boxIsGoneWhenTheCallReturns();
     void firstNotificationIsSinglePageInCorner();
     void secondNotificationAddsPageBehindShownOne();
     void newPageCanBeTurnedTo();
@@ -248,6 +251,41 @@ void tst_WarnDlg::boxGoesWithItsParent()
     QCOMPARE(result, 0);
     QCOMPARE(answerer.runs, 1);
     QVERIFY(alive.isNull());
+    QVERIFY(shown.isNull());
+}
+
+void tst_WarnDlg::boxIsGoneWhenTheCallReturns_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("message box without a parent") << false << false << QStringLiteral("btnCancel") << 0;
+    QTest::newRow("message box with a parent") << false << true << QStringLiteral("btnCancel") << 0;
+    QTest::newRow("question without a parent") << true << false << QStringLiteral("btnConfirm") << 1;
+    QTest::newRow("question with a parent") << true << true << QStringLiteral("btnConfirm") << 1;
+}
+
+// Each call makes its box for its own run: none is left behind, under the parent or on its own.
+void tst_WarnDlg::boxIsGoneWhenTheCallReturns()
+{
+    QFETCH(bool, question);
+    QFETCH(bool, withParent);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    std::unique_ptr<QWidget> parent(withParent ? new QWidget : nullptr);
+    if (parent)
+        parent->show();
+    QPointer<WarningDlg> shown;
+    ModalAnswerer<WarningDlg> answerer([&](WarningDlg* dialog, int) {
+        shown = dialog;
+        QCOMPARE(dialog->parentWidget(), parent.get());
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    });
+    const QString title = QStringLiteral("Notice");
+    const QString text = QStringLiteral("Done.");
+    QCOMPARE(question ? WarningDlg::CheckMessageInfo(title, text, parent.get()) : WarningDlg::ShowMessageInfo(title, text, parent.get()), result);
+    QCOMPARE(answerer.runs, 1);
     QVERIFY(shown.isNull());
 }
 

@@ -12,8 +12,8 @@ class tst_PlaneMenu : public QObject {
 private Q_SLOTS:
     // Runs first: no plane menu of this process may have had a native window before it.
     void clearsDropShadowOncePerProcess();
-    void isFramelessTranslucentAndNamed_data();
-    void isFramelessTranslucentAndNamed();
+    void isFramelessAndNamed_data();
+    void isFramelessAndNamed();
     void addMenuAddsPlaneSubMenu_data();
     void addMenuAddsPlaneSubMenu();
 };
@@ -50,7 +50,7 @@ void tst_PlaneMenu::clearsDropShadowOncePerProcess()
     QCOMPARE(WindowsHooks::LastClearClassDropShadowWindow(), first.winId());
 }
 
-void tst_PlaneMenu::isFramelessTranslucentAndNamed_data()
+void tst_PlaneMenu::isFramelessAndNamed_data()
 {
     QTest::addColumn<QString>("title");
 
@@ -58,7 +58,7 @@ void tst_PlaneMenu::isFramelessTranslucentAndNamed_data()
     QTest::newRow("title and parent") << QStringLiteral("Help");
 }
 
-void tst_PlaneMenu::isFramelessTranslucentAndNamed()
+void tst_PlaneMenu::isFramelessAndNamed()
 {
     QFETCH(QString, title);
 
@@ -66,7 +66,10 @@ void tst_PlaneMenu::isFramelessTranslucentAndNamed()
     const std::unique_ptr<kelui::PlaneMenu> menu(title.isNull() ? new kelui::PlaneMenu(&parent) : new kelui::PlaneMenu(title, &parent));
     QCOMPARE(menu->windowType(), Qt::Popup);
     QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(menu->testAttribute(Qt::WA_TranslucentBackground));
+    // The offscreen platform shows no translucent window, so the menu is opaque here (both looks:
+    // tst_ToolkitWindowsOnX11).
+    QVERIFY(!menu->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(menu->property("opaqueWindow"), QVariant(true));
     QCOMPARE(menu->objectName(), QStringLiteral("Menu"));
     QCOMPARE(menu->title(), title);
 }

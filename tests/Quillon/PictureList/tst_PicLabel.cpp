@@ -1,10 +1,13 @@
 #include "PictureList/PicLabel.h"
 
 #include "Core/File.h"
-#include "SpecialFiles.h"
 #include "ImageBytes.h"
+#include "PublicControlFunc.h"
+#include "SpecialFiles.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtEndian>
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void decodesAtTheShownSize();
     void decodesTallGifHeadersAtTheShownSize();
     void refusesPicturesPastTheBound();
+    void boundsThePlaceholder_data();
+    void boundsThePlaceholder();
     void boundsWhatIsDecoded_data();
     void boundsWhatIsDecoded();
     void showsBitmapsStoredEitherWay_data();
@@ -129,17 +134,6 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-// A one-pixel frame on a logical screen of width x height.
-QByteArray gifWithScreen(int width, int height)
-{
-    return "GIF89a" + littleEndian16(width) + littleEndian16(height)
-        + QByteArray::fromHex("800000"
-                              "000000ffffff"
-                              "2c000000000100010000"
-                              "0202440100"
-                              "3b");
-}
-
 // The header of a PNG and no pixels (an empty data chunk): enough for a reader to tell its size and pixel format.
 QByteArray pngHeader(quint32 width, quint32 height, int bitDepth, int colourType)
 {
@@ -155,6 +149,49 @@ QByteArray iconHolding(const QByteArray& image)
     // 16 x 16, no palette, one plane of 32 bits.
     const QByteArray claim = QByteArray::fromHex("1010000001002000");
     return littleEndian16(0) + littleEndian16(1) + littleEndian16(1) + claim + littleEndian32(image.size()) + littleEndian32(6 + 16) + image;
+}
+
+// The header of a lossless WebP of width x height and no pixels.
+QByteArray webpHeader(int width, int height)
+{
+    const QByteArray lossless = QByteArray::fromHex("2f") + littleEndian32(quint32(width - 1) | quint32(height - 1) << 14 | 1u << 28) + QByteArray(8, '\0');
+    return "RIFF" + littleEndian32(4 + 8 + lossless.size()) + "WEBP" + "VP8L" + littleEndian32(lossless.size()) + lossless;
+}
+
+// The bytes as a gzip member: qCompress's zlib stream without its length, header and check.
+QByteArray gzipped(const QByteArray& bytes)
+{
+    const QByteArray zlib = qCompress(bytes, 9);
+    const QByteArray deflated = zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    return QByteArray::fromHex("1f8b08000000000000ff") + deflated + littleEndian32(crc32(bytes)) + littleEndian32(bytes.size());
+}
+
+QByteArray drawing(int width, int height, const QByteArray& content = "<rect width=\"40\" height=\"30\" fill=\"red\"/>")
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" + QByteArray::number(width) + "\" height=\""
+        + QByteArray::number(height) + "\">" + content + "</svg>";
+}
+
+QByteArray encodedWith(const QImage& image, const char* format, int compression, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setCompression(compression);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// The markers of a one-component JPEG of width x height whose frame is of the kind given (0xc0 in
+// one scan, 0xc2 progressive), and no coefficients.
+QByteArray jpegHeader(int frame, int width, int height)
+{
+    QByteArray size(4, '\0');
+    qToBigEndian<quint16>(quint16(height), size.data());
+    qToBigEndian<quint16>(quint16(width), size.data() + 2);
+    return QByteArray::fromHex("ffd8ff") + char(frame) + QByteArray::fromHex("000b08") + size + QByteArray::fromHex("01011100")
+        + QByteArray::fromHex("ffda000801010000003f00ffd9");
 }
 
 // A 24-bit bitmap of two rows, the top one red and the bottom one blue, in the order its height's sign gives.
@@ -235,7 +272,7 @@ void tst_PicLabel::refusesPicturesPastTheBound()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.png"));
     const int side = 8193;
-    QVERIFY(qint64(side) * side * 4 > PicLabel::MaxPictureBytes);
+    QVERIFY(qint64(side) * side * 4 > kelui::File::DecodedPictureLimit);
     {
         QImage huge(side, side, QImage::Format_Mono);
         huge.fill(0);
@@ -243,6 +280,8 @@ void tst_PicLabel::refusesPicturesPastTheBound()
     }
     QVERIFY(QFileInfo(path).size() < 1024 * 1024);
 
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/huge.png not decoded: it would take 268500996 bytes, more than 134217728$")));
     PicLabel label;
     label.resize(100, 80);
     label.PutPicture(1, path);
@@ -250,42 +289,111 @@ void tst_PicLabel::refusesPicturesPastTheBound()
     QVERIFY(label.GetPixmap().isNull());
 }
 
+void tst_PicLabel::boundsThePlaceholder_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("a picture") << filledPicture(QSize(8, 6), Qt::red) << QSize(8, 6);
+    QTest::newRow("a picture past the bound") << pngPastTheDecodeBound() << QSize();
+    QTest::newRow("a PNG claiming 20000 x 20000") << pngHeader(20000, 20000, 8, 6) << QSize();
+}
+
+void tst_PicLabel::boundsThePlaceholder()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+
+    QTemporaryDir run;
+    QVERIFY(QDir(run.path()).mkdir(QStringLiteral("ChannelCapture")));
+    QVERIFY(writeFile(run.filePath(QStringLiteral("ChannelCapture/example_pic.png")), bytes));
+    kelui::SetTargetPath(run.path());
+    if (!size.isValid())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/ChannelCapture/example_pic.png not decoded: ")));
+    const PicLabel label;
+    kelui::SetTargetPath(QString());
+    QCOMPARE(label.GetPixmap().size(), size.isValid() ? size : QSize(0, 0));
+}
+
 void tst_PicLabel::boundsWhatIsDecoded_data()
 {
+    QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
 
+    const QString picture = QStringLiteral("picture");
     // The bound is in bytes, at four a pixel or more: 128 MiB is 8192 x 4096 such pixels.
     // The reader names the one-pixel frame and allocates the screen.
-    QTest::newRow("GIF screen of 8193 x 27393") << gifWithScreen(8193, 27393) << Outcome::Refused;
-    QTest::newRow("GIF screen of 8192 x 8192") << gifWithScreen(8192, 8192) << Outcome::Refused;
-    QTest::newRow("GIF screen narrow but over by area") << gifWithScreen(1025, 65535) << Outcome::Refused;
-    QTest::newRow("GIF screen of exactly the bound") << gifWithScreen(8192, 4096) << Outcome::Shown;
-    QTest::newRow("16-bit RGBA PNG over by its bytes") << pngHeader(4096, 4097, 16, 6) << Outcome::Refused;
+    QTest::newRow("GIF screen of 8193 x 27393") << picture << gifWithScreen(8193, 27393) << Outcome::Refused;
+    QTest::newRow("GIF screen of 8192 x 8192") << picture << gifWithScreen(8192, 8192) << Outcome::Refused;
+    QTest::newRow("GIF screen narrow but over by area") << picture << gifWithScreen(1025, 65535) << Outcome::Refused;
+    QTest::newRow("GIF screen of exactly the bound") << picture << gifWithScreen(8192, 4096) << Outcome::Shown;
+    QTest::newRow("16-bit RGBA PNG over by its bytes") << picture << pngHeader(4096, 4097, 16, 6) << Outcome::Refused;
     QImage deep(64, 48, QImage::Format_RGBA64);
     deep.fill(Qt::green);
-    QTest::newRow("16-bit RGBA PNG within") << encodedImage(deep, "PNG") << Outcome::Shown;
+    QTest::newRow("16-bit RGBA PNG within") << picture << encodedImage(deep, "PNG") << Outcome::Shown;
     QImage tall(8192, 4097, QImage::Format_Mono);
     tall.fill(0);
-    QTest::newRow("icon of 16 x 16 holding a PNG past the bound") << iconHolding(encodedImage(tall, "PNG")) << Outcome::Refused;
-    QTest::newRow("icon of 16 x 16 holding a larger PNG within") << iconHolding(encodedImage(deep, "PNG")) << Outcome::Shown;
-    QTest::newRow("icon holding a PNG claiming 20000 x 20000") << iconHolding(pngHeader(20000, 20000, 8, 6)) << Outcome::Refused;
-    QTest::newRow("drawing, whose cost no header tells")
-        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect width=\"16\" height=\"16\"/></svg>") << Outcome::Refused;
-    QTest::newRow("bitmap of height -2147483648") << twoRowBitmap(true, 2147483648LL) << Outcome::Unreadable;
+    QTest::newRow("icon of 16 x 16 holding a PNG past the bound") << picture << iconHolding(encodedImage(tall, "PNG")) << Outcome::Refused;
+    QTest::newRow("icon of 16 x 16 holding a larger PNG within") << picture << iconHolding(encodedImage(deep, "PNG")) << Outcome::Shown;
+    QTest::newRow("icon holding a PNG claiming 20000 x 20000") << picture << iconHolding(pngHeader(20000, 20000, 8, 6)) << Outcome::Refused;
+    QTest::newRow("PNG within whose pixels are missing") << picture << pngHeader(4, 3, 8, 6) << Outcome::Unreadable;
+    QTest::newRow("bitmap of height -2147483648") << picture << twoRowBitmap(true, 2147483648LL) << Outcome::Refused;
+
+    // A JPEG in several scans keeps every coefficient besides the picture, two bytes a sample.
+    QTest::newRow("JPEG") << picture << filledPicture(QSize(8, 6), Qt::green, "JPEG") << Outcome::Shown;
+    QTest::newRow("progressive JPEG") << picture << encodedWith(deep.convertToFormat(QImage::Format_RGB32), "JPEG", -1, true) << Outcome::Shown;
+    QTest::newRow("grey JPEG of 5000 x 5000 in one scan") << picture << jpegHeader(0xc0, 5000, 5000) << Outcome::Unreadable;
+    QTest::newRow("grey progressive JPEG of 5000 x 5000") << picture << jpegHeader(0xc2, 5000, 5000) << Outcome::Refused;
+
+    // A drawing costs its canvas and its tree, which is as large as its document.
+    QTest::newRow("drawing of 40 x 30") << QStringLiteral("drawing.svg") << drawing(40, 30) << Outcome::Shown;
+    QTest::newRow("drawing of 40 x 30 under no name of its kind") << picture << drawing(40, 30) << Outcome::Shown;
+    QTest::newRow("drawing of 100000 x 100000") << picture << drawing(100000, 100000) << Outcome::Refused;
+    QTest::newRow("drawing whose tree passes the bound")
+        << picture << drawing(40, 30, QByteArray("<path d=\"M0 0L1 1\"/>").repeated(1100 * 1024 / 20)) << Outcome::Refused;
+    // The reader decodes what an image element holds or names at that picture's own size, and
+    // inflates a compressed drawing whole before it tells its size.
+    const QByteArray held = "data:image/png;base64," + filledPicture(QSize(4, 3), Qt::red).toBase64();
+    QTest::newRow("drawing holding a picture") << picture << drawing(40, 30, "<image width=\"4\" height=\"3\" xlink:href=\"" + held + "\"/>")
+                                               << Outcome::Refused;
+    QTest::newRow("drawing naming a picture file")
+        << picture << drawing(40, 30, "<svg:image xmlns:svg=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\" xlink:href=\"picture.png\"/>")
+        << Outcome::Refused;
+    QTest::newRow("compressed drawing") << QStringLiteral("drawing.svgz") << gzipped(drawing(40, 30)) << Outcome::Refused;
+    QTest::newRow("compressed drawing named as plain") << QStringLiteral("drawing.svg") << gzipped(drawing(40, 30)) << Outcome::Refused;
+
+    // Formats of Qt's further image plug-ins, bounded as the others are.
+    QTest::newRow("TIFF") << picture << filledPicture(QSize(8, 6), Qt::green, "TIFF") << Outcome::Shown;
+    QImage mono(8193, 8193, QImage::Format_Mono);
+    mono.fill(0);
+    QTest::newRow("TIFF past the bound") << picture << encodedWith(mono, "TIFF", 1) << Outcome::Refused;
+    QTest::newRow("WebP") << picture << filledPicture(QSize(8, 6), Qt::green, "WEBP") << Outcome::Shown;
+    QTest::newRow("WebP claiming 16384 x 16384") << picture << webpHeader(16384, 16384) << Outcome::Refused;
+    // A TGA has no mark of its own: only its name tells the reader.
+    QTest::newRow("TGA") << QStringLiteral("picture.tga") << tgaPicture(2, 2, Qt::green) << Outcome::Shown;
+    QTest::newRow("TGA claiming 8000 x 8000") << QStringLiteral("picture.tga") << tgaPicture(8000, 8000) << Outcome::Refused;
+    // Frames that are pictures of their own sizes, which no header before them tells.
+    QTest::newRow("MNG") << picture
+                         << QByteArray::fromHex("8a4d4e470d0a1a0a") + bigEndian32(28) + "MHDR" + bigEndian32(1) + bigEndian32(1) + QByteArray(20, '\0')
+            + bigEndian32(crc32("MHDR" + bigEndian32(1) + bigEndian32(1) + QByteArray(20, '\0'))) + pngHeader(20000, 20000, 8, 6).mid(8)
+                         << Outcome::Refused;
 }
 
 void tst_PicLabel::boundsWhatIsDecoded()
 {
+    QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     QFETCH(Outcome, outcome);
 
+    for (const char* format : { "svg", "tiff", "webp", "tga", "mng" })
+        QVERIFY2(QImageReader::supportedImageFormats().contains(format), "Qt's image plug-ins are missing: scripts/setup-debian.sh installs them");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture"));
+    const QString path = dir.filePath(fileName);
     QVERIFY(writeFile(path, bytes));
     // Refused from the headers alone, before a byte is decoded.
     if (outcome == Outcome::Refused)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*picture not shown: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/%1 not decoded: ").arg(QRegularExpression::escape(fileName))));
     PicLabel label;
     label.resize(160, 120);
     label.PutPicture(1, path);

@@ -28,6 +28,10 @@ Q_DECLARE_METATYPE(Deletion)
 enum class OnChecked { RefreshPage, DeleteAnotherLabel, DeleteAllPictures };
 Q_DECLARE_METATYPE(OnChecked)
 
+// What a subclass's MakePageLabel() does while the list lays out a page.
+enum class WhileMaking { ShowAnotherPage, DeleteTheLayout, DeleteAllPictures };
+Q_DECLARE_METATYPE(WhileMaking)
+
 using Serials = QList<unsigned int>;
 
 class tst_PicLabelList : public QObject {
@@ -54,6 +58,10 @@ private Q_SLOTS:
     void signalsInsideItsLoopsCannotPullTheLabels();
     void picksIntoItsOwnModel_data();
     void picksIntoItsOwnModel();
+    void labelMakerOverrideHasTheLastWord_data();
+    void labelMakerOverrideHasTheLastWord();
+    void selectionHandlerMayDeleteTheList_data();
+    void selectionHandlerMayDeleteTheList();
 };
 
 void tst_PicLabelList::paging_data()
@@ -400,7 +408,18 @@ void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList()
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));
     QSignalSpy pageInfo(list.get(), &PicLabelList::SignalSetPageInfo);
     QList<int> labelsAtReports;
-    connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), [&]() { labelsAtReports << list->GetPictureCount(); });
+    // The list's width at each report: the paging the widening asks for reports at the new width.
+    QList<int> widthsAtReports;
+    connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), [&]() {
+        labelsAtReports << list->GetPictureCount();
+        widthsAtReports << list->width();
+    });
+    // The adding's own reports do not count.
+    const auto forgetReports = [&]() {
+        pageInfo.clear();
+        labelsAtReports.clear();
+        widthsAtReports.clear();
+    };
     int before = 0;
     // Every page the list reports is shown at once, as a page strip does.
     const auto pager = [&list](uint, uint current) { list->ShowPage(current); };
@@ -425,13 +444,13 @@ void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList()
     case PageShowing::ResizeDeletesAll:
         list->AddPics(names(6));
         list->installEventFilter(&resizeHandler);
-        labelsAtReports.clear();
+        forgetReports();
         QVERIFY(list->ShowPage(1));
         break;
     case PageShowing::ShowPage:
     case PageShowing::FramesShowPage:
         list->AddPics(names(showing == PageShowing::FramesShowPage ? 4 : 6));
-        labelsAtReports.clear();
+        forgetReports();
         QVERIFY(list->ShowPage(1));
         break;
     case PageShowing::PagerOnAdding:
@@ -443,7 +462,7 @@ void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList()
         QVERIFY(list->ShowPage(2));
         QCOMPARE(shownSerials(*list), Serials({ 5, 6 }));
         before = 2;
-        labelsAtReports.clear();
+        forgetReports();
         connect(list.get(), &PicLabelList::SignalSetPageInfo, list.get(), pager);
         list->resize(filled.width(), 100);
         break;
@@ -455,6 +474,7 @@ void tst_PicLabelList::showsWholePagesWhenTheLayoutResizesTheList()
     QCOMPARE(laidOutSerials(*list), shown);
     // The paging that the widening asked for was not lost, and it came when the page was whole.
     QVERIFY(!pageInfo.isEmpty());
+    QCOMPARE(widthsAtReports.last(), list->width());
     QCOMPARE(pageInfo.last().at(0).toUInt(), list->GetPageCount());
     if (!shown.isEmpty())
         QCOMPARE(pageInfo.last().at(1).toUInt(), list->GetCurrentPage());
@@ -656,6 +676,131 @@ void tst_PicLabelList::picksIntoItsOwnModel()
     QCOMPARE(attached.GetItem(3), third);
     QCOMPARE(attached.GetItem(3)->GetPairData(key), QVariant(3));
     QCOMPARE(attached.GetItem(2), nullptr);
+}
+
+namespace {
+
+// A list whose label maker runs act once, when it is asked for the label of the page's fifth picture.
+class ReenteredList : public PicLabelList {
+public:
+    using PicLabelList::PicLabelList;
+
+    std::function<void()> act;
+
+protected:
+    kelui::PicBaseLabel* MakePageLabel(const kelui::tagPicInfo& record) override
+    {
+        if (++m_made == 5 && act)
+            std::exchange(act, nullptr)();
+        return PicLabelList::MakePageLabel(record);
+    }
+
+private:
+    int m_made = 0;
+};
+
+Serials serialRange(uint first, uint last)
+{
+    Serials serials;
+    for (uint serial = first; serial <= last; ++serial)
+        serials << serial;
+    return serials;
+}
+
+}
+
+void tst_PicLabelList::labelMakerOverrideHasTheLastWord_data()
+{
+    QTest::addColumn<WhileMaking>("whileMaking");
+    QTest::addColumn<Serials>("shown");
+    QTest::addColumn<Serials>("laidOut");
+
+    // Pages of 16: the override acts while the fifth label of page 1 is made.
+    QTest::newRow("another page shown") << WhileMaking::ShowAnotherPage << serialRange(17, 32) << serialRange(17, 32);
+    QTest::newRow("the layout deleted") << WhileMaking::DeleteTheLayout << serialRange(1, 4) << Serials();
+    QTest::newRow("every picture deleted") << WhileMaking::DeleteAllPictures << Serials() << Serials();
+}
+
+// The label maker is the class's extension point: whatever it does to the list, the list goes on
+// with what it left, and a label made for a page no longer shown is not kept.
+void tst_PicLabelList::labelMakerOverrideHasTheLastWord()
+{
+    QFETCH(WhileMaking, whileMaking);
+    QFETCH(Serials, shown);
+    QFETCH(Serials, laidOut);
+
+    ReenteredList list(100, 80);
+    list.resize(430, 350);
+    list.AddPics(names(32));
+    QCOMPARE(list.GetPageCount(), 2u);
+    switch (whileMaking) {
+    case WhileMaking::ShowAnotherPage:
+        list.act = [&list]() { QVERIFY(list.ShowPage(2)); };
+        break;
+    case WhileMaking::DeleteTheLayout:
+        list.act = [&list]() { delete list.layout(); };
+        break;
+    case WhileMaking::DeleteAllPictures:
+        list.act = [&list]() { QVERIFY(list.DelAllPics()); };
+        break;
+    }
+
+    list.ShowPage(1);
+    QVERIFY(!list.act);
+    QCOMPARE(shownSerials(list), shown);
+    QCOMPARE(laidOutSerials(list), laidOut);
+    // The label made for the abandoned page goes too, through the event loop.
+    QTRY_COMPARE(list.findChildren<kelui::PicBaseLabel*>().size(), shown.size());
+
+    if (whileMaking == WhileMaking::DeleteAllPictures)
+        return;
+    QVERIFY(list.ShowPage(1));
+    QCOMPARE(shownSerials(list), serialRange(1, 16));
+    QCOMPARE(laidOutSerials(list), serialRange(1, 16));
+}
+
+void tst_PicLabelList::selectionHandlerMayDeleteTheList_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::addColumn<int>("clicksWithSerial");
+
+    QTest::newRow("list deleted") << false << 0;
+    QTest::newRow("list deleteLater()'d") << true << 1;
+}
+
+// A handler of the selection's change deletes the list: the list sends nothing more.
+void tst_PicLabelList::selectionHandlerMayDeleteTheList()
+{
+    QFETCH(bool, later);
+    QFETCH(int, clicksWithSerial);
+
+    QPointer<PicLabelList> list = new PicLabelList(60, 40);
+    list->resize(400, 200);
+    list->AddPics(names(6));
+    QVERIFY(list->ShowPage(1));
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QList<kelui::PicBaseLabel*> labels;
+    QVERIFY(list->GetPicLabels(&labels));
+    QTRY_VERIFY(labels.at(1)->geometry().x() > labels.at(0)->geometry().x());
+    const QPoint second = labels.at(1)->geometry().center();
+    QSignalSpy changed(list.data(), &PicLabelList::SignalPicSelectChanged);
+    QSignalSpy clickedWith(list.data(), &PicLabelList::SignalPicLabelClickedWithLsh);
+    connect(list.data(), &PicLabelList::SignalPicSelectChanged, [&list, later]() {
+        if (later)
+            list->deleteLater();
+        else
+            delete list.data();
+    });
+
+    QTest::mousePress(list, Qt::LeftButton, {}, second);
+    QMouseEvent release(QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &release);
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(clickedWith.count(), clicksWithSerial);
+    QCOMPARE(list.isNull(), !later);
+    QTRY_VERIFY(list.isNull());
 }
 
 QTEST_MAIN(tst_PicLabelList)

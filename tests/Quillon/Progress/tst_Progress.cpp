@@ -18,6 +18,17 @@ void feed(Progress& dialog, float fraction) { QVERIFY(QMetaObject::invokeMethod(
 
 ProgressBar* barOf(const Progress& dialog) { return dialog.findChild<ProgressBar*>(QStringLiteral("pProgressBar")); }
 
+// The dialog's update timer, which runs for its whole life.
+QTimer* updateTimer(const Progress& dialog)
+{
+    const QList<QTimer*> timers = dialog.findChildren<QTimer*>();
+    for (QTimer* timer : timers) {
+        if (timer->interval() == 100)
+            return timer;
+    }
+    return nullptr;
+}
+
 bool showDialog(Progress& dialog)
 {
     dialog.show();
@@ -35,6 +46,7 @@ private Q_SLOTS:
     void barFollowsFraction();
     void nanKeepsTheLastFraction();
     void fullBarAcceptsOnce();
+    void fullBeforeRunAcceptsEveryRun_data();
     void fullBeforeRunAcceptsEveryRun();
     void userStopEmitsCancelOnce_data();
     void userStopEmitsCancelOnce();
@@ -107,12 +119,7 @@ void tst_Progress::fullBarAcceptsOnce()
     feed(dialog, 1.0f);
     QCOMPARE(accepted.count(), 1);
     // The bar's own timer goes on ticking over the full bar.
-    QTimer* timer = nullptr;
-    const QList<QTimer*> timers = dialog.findChildren<QTimer*>();
-    for (QTimer* candidate : timers) {
-        if (candidate->interval() == 100)
-            timer = candidate;
-    }
+    QTimer* timer = updateTimer(dialog);
     QVERIFY(timer && timer->isActive());
     QSignalSpy ticks(timer, &QTimer::timeout);
     QTRY_VERIFY(ticks.count() >= 2);
@@ -120,21 +127,36 @@ void tst_Progress::fullBarAcceptsOnce()
     QCOMPARE(accepted.count(), 1);
 }
 
+void tst_Progress::fullBeforeRunAcceptsEveryRun_data()
+{
+    QTest::addColumn<bool>("thenNan");
+    QTest::newRow("full") << false;
+    // NaN tells nothing of the work: the full bar stays full.
+    QTest::newRow("full, then NaN") << true;
+}
+
 // Full before exec(), and the same dialog run again: each run ends accepted, once.
 void tst_Progress::fullBeforeRunAcceptsEveryRun()
 {
+    QFETCH(bool, thenNan);
     Progress dialog(nullptr);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     feed(dialog, 1.0f);
+    if (thenNan)
+        feed(dialog, std::numeric_limits<float>::quiet_NaN());
     QCOMPARE(accepted.count(), 0);
     // A guard only: a dialog that never accepts would keep exec() running for ever.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, &dialog, &QDialog::reject);
+    QSignalSpy ticks(updateTimer(dialog), &QTimer::timeout);
     for (int run = 1; run <= 2; ++run) {
         watchdog.start(30000);
+        ticks.clear();
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(accepted.count(), run);
+        // Accepted by the run's first tick.
+        QCOMPARE(ticks.count(), 1);
     }
 }
 

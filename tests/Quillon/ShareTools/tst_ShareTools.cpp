@@ -1,6 +1,7 @@
 #include "ShareTools/ShareTools.h"
 
 #include "Core/File.h"
+#include "FullDisk.h"
 #include "SpecialFiles.h"
 
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_ShareTools : public QObject {
     Q_OBJECT
@@ -38,6 +36,9 @@ private Q_SLOTS:
     void specialFileGivesNull();
     void saveReplacesContent();
     void saveNeverCreatesFile();
+    void saveRefusesWhatIsNoRegularFile_data();
+    void saveRefusesWhatIsNoRegularFile();
+    void failedSaveKeepsOldContent_data();
     void failedSaveKeepsOldContent();
     void rectInWithTolerance_data();
     void rectInWithTolerance();
@@ -265,8 +266,39 @@ void tst_ShareTools::saveNeverCreatesFile()
     QVERIFY(!QFile::exists(path));
 }
 
+void tst_ShareTools::saveRefusesWhatIsNoRegularFile_data() { addSpecialWriteRows(); }
+
+void tst_ShareTools::saveRefusesWhatIsNoRegularFile()
+{
+    QFETCH(SpecialFile, kind);
+    const QString path = m_dir.filePath(QStringLiteral("special.bin"));
+    const SpecialFileAt special(kind, path);
+    QVERIFY(special.isMade());
+    QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
+    QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
+    if (kind == SpecialFile::DanglingLink) {
+        QTest::ignoreMessage(QtDebugMsg, " Not Exists !");
+    } else {
+        expectWriteRefusal(kind, QStringLiteral("special.bin"));
+        QTest::ignoreMessage(QtDebugMsg, " Open Failure !");
+    }
+    QVERIFY(!ShareTools::saveFileContent(path, QByteArray("data")));
+    QVERIFY(special.isUnchanged());
+}
+
+void tst_ShareTools::failedSaveKeepsOldContent_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("size");
+    QTest::newRow("more than the buffer") << 4096 << 64 * 1024;
+    // Held in a buffer until the file is closed, where a failed write went unnoticed.
+    QTest::newRow("less than the buffer") << 40 << 79;
+}
+
 void tst_ShareTools::failedSaveKeepsOldContent()
 {
+    QFETCH(int, room);
+    QFETCH(int, size);
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("kept.bin"));
@@ -275,21 +307,18 @@ void tst_ShareTools::failedSaveKeepsOldContent()
     file.write(QByteArray("old content"));
     file.close();
 
-    // A file-size limit below the new content makes the write fail part way, as a full disk would.
-    rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
     QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
     QTest::ignoreMessage(QtDebugMsg, " Write Failure !");
-    const bool saved64k = ShareTools::saveFileContent(path, QByteArray(64 * 1024, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool savedAnyway = true;
+    {
+        // A file-size limit below the new content makes the write fail part way, as a full disk would.
+        const FileSizeLimit limit(room);
+        QVERIFY(limit.isSet());
+        savedAnyway = ShareTools::saveFileContent(path, QByteArray(size, 'n'));
+    }
 
-    QVERIFY(!saved64k);
+    QVERIFY(!savedAnyway);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old content"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.bin") });

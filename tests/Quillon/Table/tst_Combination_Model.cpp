@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <numeric>
+#include <utility>
 
 using kelui::Combination_Model;
 
@@ -142,6 +143,14 @@ public:
         }
         endMoveColumns();
         return true;
+    }
+
+    // Appends a row under the parent without a signal, as a model that changed behind its views' backs.
+    void AppendRowQuietly(const QModelIndex& parent, const QString& cells)
+    {
+        Node* above = nodeOf(parent);
+        int at = 0;
+        parse(cells, at, above);
     }
 
 private:
@@ -284,6 +293,10 @@ private Q_SLOTS:
     void sourceResetAndLayoutChangeResetTheProxy();
     void followsSourceRowMoves_data();
     void followsSourceRowMoves();
+    void moveOutOfStepResets_data();
+    void moveOutOfStepResets();
+    void movesOfALeavingSourceAreNotPassedOn_data();
+    void movesOfALeavingSourceAreNotPassedOn();
     void followsSourceColumnMoves_data();
     void followsSourceColumnMoves();
     void sourceColumnChangesMoveData();
@@ -613,6 +626,7 @@ QString unfollowed(const QVector<QPersistentModelIndex>& cells, const QStringLis
 
 void tst_Combination_Model::followsSourceRowMoves_data()
 {
+    QTest::addColumn<bool>("behind");
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("count");
@@ -620,53 +634,176 @@ void tst_Combination_Model::followsSourceRowMoves_data()
     QTest::addColumn<int>("destination");
     QTest::addColumn<QStringList>("log");
 
-    // The rows under c2 lie past the proxy's two columns: the proxy never shows them.
-    QTest::newRow("within the top level") << "top" << 2 << 1 << "top" << 0
+    // The rows under c2 lie past the proxy's two columns: the proxy never shows them. Behind: a
+    // model of rows f and g stacked in front of the moving tree, which then starts at row 2.
+    QTest::newRow("within the top level") << false << "top" << 2 << 1 << "top" << 0
                                           << QStringList { "rowsMoved top 2..2 to top 0: c|c1 a{x|x1 y|y1 z|z1}|a1 b|b1 d|d1 e|e1" };
-    QTest::newRow("a row with shown children") << "top" << 0 << 1 << "top" << 3
+    QTest::newRow("a row with shown children") << false << "top" << 0 << 1 << "top" << 3
                                                << QStringList { "rowsMoved top 0..0 to top 3: b|b1 c|c1 a{x|x1 y|y1 z|z1}|a1 d|d1 e|e1" };
-    QTest::newRow("within a child level") << "a" << 0 << 1 << "a" << 3 << QStringList { "rowsMoved a 0..0 to a 3: a{y|y1 z|z1 x|x1}|a1 b|b1 c|c1 d|d1 e|e1" };
+    QTest::newRow("within a child level") << false << "a" << 0 << 1 << "a" << 3
+                                          << QStringList { "rowsMoved a 0..0 to a 3: a{y|y1 z|z1 x|x1}|a1 b|b1 c|c1 d|d1 e|e1" };
     QTest::newRow("from a child level to the top level")
-        << "a" << 1 << 2 << "top" << 3 << QStringList { "rowsMoved a 1..2 to top 3: a{x|x1}|a1 b|b1 c|c1 y|y1 z|z1 d|d1 e|e1" };
+        << false << "a" << 1 << 2 << "top" << 3 << QStringList { "rowsMoved a 1..2 to top 3: a{x|x1}|a1 b|b1 c|c1 y|y1 z|z1 d|d1 e|e1" };
     QTest::newRow("from the top level to a child level")
-        << "top" << 1 << 1 << "a" << 0 << QStringList { "rowsMoved top 1..1 to a 0: a{b|b1 x|x1 y|y1 z|z1}|a1 c|c1 d|d1 e|e1" };
-    QTest::newRow("into a shown parent without rows") << "a" << 0 << 1 << "b" << 0
+        << false << "top" << 1 << 1 << "a" << 0 << QStringList { "rowsMoved top 1..1 to a 0: a{b|b1 x|x1 y|y1 z|z1}|a1 c|c1 d|d1 e|e1" };
+    QTest::newRow("into a shown parent without rows") << false << "a" << 0 << 1 << "b" << 0
                                                       << QStringList { "rowsMoved a 0..0 to b 0: a{y|y1 z|z1}|a1 b{x|x1}|b1 c|c1 d|d1 e|e1" };
-    QTest::newRow("into a parent not shown") << "a" << 0 << 2 << "c2" << 0 << QStringList { "rowsRemoved a 0..1: a{z|z1}|a1 b|b1 c|c1 d|d1 e|e1" };
-    QTest::newRow("out of a parent not shown") << "c2" << 0 << 1 << "top" << 1
+    QTest::newRow("into a parent not shown") << false << "a" << 0 << 2 << "c2" << 0 << QStringList { "rowsRemoved a 0..1: a{z|z1}|a1 b|b1 c|c1 d|d1 e|e1" };
+    QTest::newRow("out of a parent not shown") << false << "c2" << 0 << 1 << "top" << 1
                                                << QStringList { "rowsInserted top 1..1: a{x|x1 y|y1 z|z1}|a1 w|w1 b|b1 c|c1 d|d1 e|e1" };
+
+    QTest::newRow("behind another model, within the top level")
+        << true << "top" << 2 << 1 << "top" << 0 << QStringList { "rowsMoved top 4..4 to top 2: f|f1 g|g1 c|c1 a{x|x1 y|y1 z|z1}|a1 b|b1 d|d1 e|e1" };
+    QTest::newRow("behind another model, from a child level to the top level")
+        << true << "a" << 1 << 2 << "top" << 3 << QStringList { "rowsMoved a 1..2 to top 5: f|f1 g|g1 a{x|x1}|a1 b|b1 c|c1 y|y1 z|z1 d|d1 e|e1" };
+    QTest::newRow("behind another model, from the top level to a child level")
+        << true << "top" << 1 << 1 << "a" << 0 << QStringList { "rowsMoved top 3..3 to a 0: f|f1 g|g1 a{b|b1 x|x1 y|y1 z|z1}|a1 c|c1 d|d1 e|e1" };
+    QTest::newRow("behind another model, a top-level row into a parent not shown")
+        << true << "top" << 1 << 1 << "c2" << 0 << QStringList { "rowsRemoved top 3..3: f|f1 g|g1 a{x|x1 y|y1 z|z1}|a1 c|c1 d|d1 e|e1" };
+    QTest::newRow("behind another model, out of a parent not shown")
+        << true << "c2" << 0 << 1 << "top" << 1 << QStringList { "rowsInserted top 3..3: f|f1 g|g1 a{x|x1 y|y1 z|z1}|a1 w|w1 b|b1 c|c1 d|d1 e|e1" };
 }
 
 // Moves reach the proxy as moves: selections and persistent indexes follow their rows, here and
-// in the other source, where a reset would drop them all.
+// in the models around, where a reset would drop them all.
 void tst_Combination_Model::followsSourceRowMoves()
 {
+    QFETCH(bool, behind);
     QFETCH(QString, from);
     QFETCH(int, first);
     QFETCH(int, count);
     QFETCH(QString, to);
     QFETCH(int, destination);
 
+    QStandardItemModel frontModel;
+    const QString front = behind ? QStringLiteral("f|f1 g|g1 ") : QString();
+    fillRows(frontModel, front);
     MovableTree tree(QStringLiteral("a{x|x1 y|y1 z|z1}|a1|a2 b|b1|b2 c|c1|c2{w|w1}"));
     QAbstractItemModelTester treeTester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_proxy->SetColumnCount(2);
+    if (behind)
+        m_proxy->AddModel(&frontModel);
     m_proxy->AddModel(&tree);
     m_proxy->AddModel(m_second);
-    QCOMPARE(cellTree(*m_proxy), QStringLiteral("a{x|x1 y|y1 z|z1}|a1 b|b1 c|c1 d|d1 e|e1"));
+    QCOMPARE(cellTree(*m_proxy), front + QStringLiteral("a{x|x1 y|y1 z|z1}|a1 b|b1 c|c1 d|d1 e|e1"));
     const QVector<QPersistentModelIndex> cells = everyCell(*m_proxy);
     QStringList texts;
     for (const QPersistentModelIndex& cell : cells)
         texts << cell.data().toString();
     QItemSelectionModel selection(m_proxy);
-    selection.select(m_proxy->index(4, 0), QItemSelectionModel::Select);
+    selection.select(m_proxy->index(m_proxy->rowCount() - 1, 0), QItemSelectionModel::Select);
+    if (behind)
+        selection.select(m_proxy->index(1, 1), QItemSelectionModel::Select);
     SignalLog log(m_proxy);
 
     QVERIFY(tree.moveRows(parentNamed(tree, from), first, count, parentNamed(tree, to), destination));
     QTEST(log.lines, "log");
     QCOMPARE(unfollowed(cells, texts, *m_proxy), QString());
-    QCOMPARE(selection.selectedIndexes().value(0).data().toString(), QStringLiteral("e"));
+    QStringList selected;
+    for (const QModelIndex& index : selection.selectedIndexes())
+        selected << index.data().toString();
+    selected.sort();
+    QCOMPARE(selected, behind ? QStringList({ QStringLiteral("e"), QStringLiteral("g1") }) : QStringList(QStringLiteral("e")));
     QVERIFY(checkBothWays(*m_proxy) > 0);
     m_proxy->RemoveModel(&tree);
+    m_proxy->RemoveModel(&frontModel);
+}
+
+void tst_Combination_Model::moveOutOfStepResets_data()
+{
+    QTest::addColumn<bool>("addedAtTop");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("after");
+
+    // A row is added at the top level or under a, then a row moves within the rows that the proxy knows of.
+    QTest::newRow("a row added at the top level, another moved there") << true << "top" << 0 << "top" << 2 << "f|f1 b|b1 a{x|x1}|a1 n|n1 d|d1 e|e1";
+    QTest::newRow("a row added at a child level, another moved from there to the top level")
+        << false << "a" << 0 << "top" << 1 << "f|f1 a{n|n1}|a1 x|x1 b|b1 d|d1 e|e1";
+    QTest::newRow("a row added at the top level, a row moved there from a child level")
+        << true << "a" << 0 << "top" << 1 << "f|f1 a|a1 x|x1 b|b1 n|n1 d|d1 e|e1";
+}
+
+// The proxy's record of a parent's rows no longer matches a source that changed them without a
+// signal: a move at that parent has other numbers in the proxy, which resets instead.
+void tst_Combination_Model::moveOutOfStepResets()
+{
+    QFETCH(bool, addedAtTop);
+    QFETCH(QString, from);
+    QFETCH(int, first);
+    QFETCH(QString, to);
+    QFETCH(int, destination);
+
+    QStandardItemModel frontModel;
+    fillRows(frontModel, QStringLiteral("f|f1"));
+    MovableTree tree(QStringLiteral("a{x|x1}|a1 b|b1"));
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(&frontModel);
+    m_proxy->AddModel(&tree);
+    m_proxy->AddModel(m_second);
+    QCOMPARE(cellTree(*m_proxy), QStringLiteral("f|f1 a{x|x1}|a1 b|b1 d|d1 e|e1"));
+    tree.AppendRowQuietly(addedAtTop ? QModelIndex() : parentNamed(tree, QStringLiteral("a")), QStringLiteral("n|n1"));
+    SignalLog log(m_proxy);
+
+    QVERIFY(tree.moveRows(parentNamed(tree, from), first, 1, parentNamed(tree, to), destination));
+    QFETCH(QString, after);
+    QCOMPARE(log.lines, QStringList(QStringLiteral("modelReset: ") + after));
+    QVERIFY(checkBothWays(*m_proxy) > 0);
+    m_proxy->RemoveModel(&tree);
+    m_proxy->RemoveModel(&frontModel);
+}
+
+void tst_Combination_Model::movesOfALeavingSourceAreNotPassedOn_data()
+{
+    QTest::addColumn<bool>("whenAnnounced");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("destination");
+
+    QTest::newRow("removal announced, a move within the top level") << true << "top" << 0 << "top" << 2;
+    QTest::newRow("removal announced, a move from a child level to the top level") << true << "a" << 0 << "top" << 1;
+    QTest::newRow("removal announced, a move from the top level to a child level") << true << "top" << 1 << "a" << 0;
+    QTest::newRow("removal made, a move within the top level") << false << "top" << 0 << "top" << 2;
+    QTest::newRow("removal made, a move from a child level to the top level") << false << "a" << 0 << "top" << 1;
+}
+
+// A receiver of the proxy's removal of a source moves the source's rows: the proxy is taking the
+// rows away, and passes no move of them on.
+void tst_Combination_Model::movesOfALeavingSourceAreNotPassedOn()
+{
+    QFETCH(bool, whenAnnounced);
+    QFETCH(QString, from);
+    QFETCH(int, first);
+    QFETCH(QString, to);
+    QFETCH(int, destination);
+
+    MovableTree tree(QStringLiteral("a{x|x1 y|y1}|a1 b|b1"));
+    QAbstractItemModelTester treeTester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_proxy->SetColumnCount(2);
+    m_proxy->AddModel(m_first);
+    m_proxy->AddModel(&tree);
+    m_proxy->AddModel(m_second);
+    QCOMPARE(cellTree(*m_proxy), QStringLiteral("a|a1 b|b1 c|c1 a{x|x1 y|y1}|a1 b|b1 d|d1 e|e1"));
+    const QPersistentModelIndex e = m_proxy->index(6, 0);
+    bool moved = false;
+    const auto move = [&] {
+        if (!std::exchange(moved, true))
+            QVERIFY(tree.moveRows(parentNamed(tree, from), first, 1, parentNamed(tree, to), destination));
+    };
+    if (whenAnnounced)
+        connect(m_proxy, &QAbstractItemModel::rowsAboutToBeRemoved, &tree, move);
+    else
+        connect(m_proxy, &QAbstractItemModel::rowsRemoved, &tree, move);
+    SignalLog log(m_proxy);
+
+    QVERIFY(m_proxy->RemoveModel(&tree));
+    QVERIFY(moved);
+    QCOMPARE(log.lines, QStringList(QStringLiteral("rowsRemoved top 3..4: a|a1 b|b1 c|c1 d|d1 e|e1")));
+    QCOMPARE(e.row(), 4);
+    QCOMPARE(checkBothWays(*m_proxy), 10);
 }
 
 void tst_Combination_Model::followsSourceColumnMoves_data()

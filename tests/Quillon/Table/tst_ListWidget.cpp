@@ -15,7 +15,7 @@ enum class QtRemoval { Clear, DeleteTakenItem, KeepTakenItem, DeleteItem, ModelR
 Q_DECLARE_METATYPE(QtRemoval)
 
 // QListWidget's own ways of taking a widget off its item, which leave the item in its row.
-enum class QtWidgetChange { RemoveItemWidget, SetOtherWidget };
+enum class QtWidgetChange { RemoveItemWidget, SetOtherWidget, SetOtherWidgetOnceTheOldIsGone };
 Q_DECLARE_METATYPE(QtWidgetChange)
 
 namespace {
@@ -52,6 +52,7 @@ private Q_SLOTS:
     void forgetsCellsRemovedThroughQt();
     void keepsTheRowWhenQtTakesItsWidget_data();
     void keepsTheRowWhenQtTakesItsWidget();
+    void plainRowsWidgetIsNoCell();
     void passesItemSignalsOnWithTheCell();
 };
 
@@ -240,6 +241,8 @@ void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("removeItemWidget") << QtWidgetChange::RemoveItemWidget << QStringLiteral("-");
     QTest::newRow("setItemWidget with another widget") << QtWidgetChange::SetOtherWidget << QStringLiteral("new");
+    // The row stays a cell's row after its widget is gone, whenever the event loop deletes it.
+    QTest::newRow("setItemWidget after removeItemWidget's widget is gone") << QtWidgetChange::SetOtherWidgetOnceTheOldIsGone << QStringLiteral("new");
 }
 
 void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget()
@@ -255,10 +258,19 @@ void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget()
     QListWidgetItem* item = list.item(1);
     QSignalSpy counts(&list, &CellListWidget::countChanged);
     QPointer<QLabel> replacement = cell(QStringLiteral("new"));
-    if (change == QtWidgetChange::RemoveItemWidget)
+    switch (change) {
+    case QtWidgetChange::RemoveItemWidget:
         list.removeItemWidget(item);
-    else
+        break;
+    case QtWidgetChange::SetOtherWidget:
         list.setItemWidget(item, replacement);
+        break;
+    case QtWidgetChange::SetOtherWidgetOnceTheOldIsGone:
+        list.removeItemWidget(item);
+        QTRY_VERIFY(old.isNull());
+        list.setItemWidget(item, replacement);
+        break;
+    }
 
     // Qt deletes the widget it took off later; it is no cell from now on.
     QVERIFY(!list.contains(old));
@@ -290,6 +302,39 @@ void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget()
     QCOMPARE(counts.last().at(0).toInt(), 1);
     QTRY_VERIFY(replacement.isNull());
     QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("a") }));
+}
+
+// A widget that Qt places on an item the caller added is the caller's: the list neither counts it
+// nor lets its deletion take the caller's item.
+void tst_ListWidget::plainRowsWidgetIsNoCell()
+{
+    CellListWidget list;
+    QLabel* a = cell(QStringLiteral("a"));
+    QVERIFY(list.addCell(a, rowSize));
+    list.addItem(QStringLiteral("plain"));
+    QListWidgetItem* plain = list.item(1);
+    QSignalSpy counts(&list, &CellListWidget::countChanged);
+    QPointer<QLabel> label = cell(QStringLiteral("on plain"));
+    list.setItemWidget(plain, label);
+
+    QVERIFY(!list.contains(label));
+    QCOMPARE(list.cellList(), QList<QWidget*>({ a }));
+    delete label;
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.item(1), plain);
+    QCOMPARE(plain->text(), QStringLiteral("plain"));
+    QCOMPARE(counts.count(), 0);
+
+    // A list whose only widget sits on a plain row has no cells: clearCell() leaves it alone.
+    CellListWidget plainOnly;
+    plainOnly.addItem(QStringLiteral("plain"));
+    QPointer<QLabel> placed = cell(QStringLiteral("placed"));
+    plainOnly.setItemWidget(plainOnly.item(0), placed);
+    QVERIFY(plainOnly.cellList().isEmpty());
+    QSignalSpy plainCounts(&plainOnly, &CellListWidget::countChanged);
+    plainOnly.clearCell();
+    QCOMPARE(plainOnly.count(), 1);
+    QCOMPARE(plainCounts.count(), 0);
 }
 
 void tst_ListWidget::passesItemSignalsOnWithTheCell()

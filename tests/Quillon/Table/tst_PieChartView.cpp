@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using kelui::PieChartView;
 
 using Values = QVector<double>;
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void contextMenuTogglesLabels();
     void deletedDuringItsMenuIsLeftAlone_data();
     void deletedDuringItsMenuIsLeftAlone();
+    void menuIsGoneWhenTheClickReturns_data();
+    void menuIsGoneWhenTheClickReturns();
     void keepsFollowingCellsWhenRowsGo();
     void selectsSlicesUnderABand();
     void looksFinished();
@@ -70,12 +74,15 @@ void showChart(QStandardItemModel& model, PieChartView& view)
     view.show();
 }
 
-// Chooses the menu action whose text is given, once the context menu is open.
-void chooseFromMenu(const QString& text)
+// Chooses the menu action whose text is given, once the context menu is open (closes the menu
+// when no action has that text); shown, when given, follows the menu.
+void chooseFromMenu(const QString& text, QPointer<QMenu>* shown = nullptr)
 {
-    QTimer::singleShot(0, [text] {
+    QTimer::singleShot(0, [text, shown] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        if (shown)
+            *shown = menu;
         for (QAction* action : menu->actions()) {
             if (action->text() == text) {
                 menu->setActiveAction(action);
@@ -212,6 +219,36 @@ void tst_PieChartView::deletedDuringItsMenuIsLeftAlone()
     QVERIFY(shown.isNull());
     QCOMPARE(window.isNull(), deletion.startsWith(QLatin1String("window")));
     delete window.data();
+}
+
+void tst_PieChartView::menuIsGoneWhenTheClickReturns_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("view on its own, value shown") << false << QStringLiteral("Show Value");
+    QTest::newRow("view on its own, menu closed") << false << QString();
+    QTest::newRow("view in a window, value shown") << true << QStringLiteral("Show Value");
+    QTest::newRow("view in a window, menu closed") << true << QString();
+}
+
+// Each right click makes its menu for its own run: none is left behind under the view.
+void tst_PieChartView::menuIsGoneWhenTheClickReturns()
+{
+    QFETCH(bool, inWindow);
+    QFETCH(QString, action);
+    QStandardItemModel model;
+    QWidget window;
+    std::unique_ptr<PieChartView> own(inWindow ? nullptr : new PieChartView);
+    PieChartView* view = inWindow ? new PieChartView(&window) : own.get();
+    showChart(model, *view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QPointer<QMenu> shown;
+    chooseFromMenu(action, &shown);
+
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, QPoint(400, 100));
+    QVERIFY(shown.isNull());
+    QCOMPARE(view->IsShowingValues(), !action.isEmpty());
 }
 
 void tst_PieChartView::keepsFollowingCellsWhenRowsGo()

@@ -49,12 +49,16 @@ struct Box {
 
     QList<CToolBoxButton*> headers() const { return box.findChildren<CToolBoxButton*>(QStringLiteral("qmo_CustomToolBox_toolboxbutton")); }
 
-    // The layout's widgets from top to bottom, by object name ("header" for a header).
-    QStringList stack() const
+    // The layout's widgets from top to bottom, by object name (a header by its text), those of
+    // nested layouts in their place.
+    QStringList stack() const { return stackOf(box.layout()); }
+
+    static QStringList stackOf(QLayout* layout)
     {
         QStringList names;
-        QLayout* layout = box.layout();
         for (int index = 0; index < layout->count(); ++index) {
+            if (QLayout* nested = layout->itemAt(index)->layout())
+                names << stackOf(nested);
             // The trailing stretch is no page.
             QWidget* widget = layout->itemAt(index)->widget();
             if (widget)
@@ -84,6 +88,8 @@ private Q_SLOTS:
     void removedPageGivesItsWidgetBack();
     void deletedLayoutIsRebuiltWithThePages_data();
     void deletedLayoutIsRebuiltWithThePages();
+    void pagesGoIntoTheApplicationsOwnLayout_data();
+    void pagesGoIntoTheApplicationsOwnLayout();
     void unknownWidgetIsWarnedAbout();
     void invalidIndexesAnswerEmpty();
     void headerIsDrawnAsToolBoxTab();
@@ -295,6 +301,84 @@ void tst_ToolBox::deletedLayoutIsRebuiltWithThePages()
     box.box.SetExpandOrCollapseIndex(1, true);
     QVERIFY(box.box.GetWidget(1)->isVisibleTo(&box.box));
     delete page;
+}
+
+namespace {
+
+// Keeps the warnings about layouts written while it lives (the offscreen platform has its own to say
+// about window sizes).
+class WarningCatcher {
+public:
+    WarningCatcher() { m_previous = qInstallMessageHandler(&WarningCatcher::handle); }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+
+    static QStringList& warnings()
+    {
+        static QStringList caught;
+        return caught;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("layout"), Qt::CaseInsensitive))
+            warnings() << message;
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+}
+
+// The insertions of deletedLayoutIsRebuiltWithThePages: one appended, one in front.
+void tst_ToolBox::pagesGoIntoTheApplicationsOwnLayout_data() { deletedLayoutIsRebuiltWithThePages_data(); }
+
+// The box's layout deleted and one of the application's own set in its place: the box cannot install
+// another, and puts its pages into that one, below what the application put there.
+void tst_ToolBox::pagesGoIntoTheApplicationsOwnLayout()
+{
+    QFETCH(int, index);
+    QFETCH(int, placed);
+    Box box(2);
+    box.box.resize(220, 300);
+    delete box.box.layout();
+    auto* own = new QVBoxLayout(&box.box);
+    auto* banner = new QLabel(QStringLiteral("banner"));
+    banner->setObjectName(QStringLiteral("banner"));
+    own->addWidget(banner);
+    box.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box.box));
+
+    WarningCatcher::warnings().clear();
+    {
+        WarningCatcher catcher;
+        QCOMPARE(box.box.InsertItem(index, box.newPage(9), QStringLiteral("Page 9")), placed);
+        QCOMPARE(box.box.AddItem(box.newPage(3), QStringLiteral("Page 3")), 3);
+        QCOMPARE(box.box.InsertItem(1, box.newPage(4), QStringLiteral("Page 4")), 1);
+    }
+    QCOMPARE(WarningCatcher::warnings().join(QLatin1Char(10)), QString());
+
+    QCOMPARE(box.box.layout(), own);
+    QStringList pages { QStringLiteral("Page 0"), QStringLiteral("content0"), QStringLiteral("Page 1"), QStringLiteral("content1") };
+    pages.insert(2 * placed, QStringLiteral("content9"));
+    pages.insert(2 * placed, QStringLiteral("Page 9"));
+    pages << QStringLiteral("Page 3") << QStringLiteral("content3");
+    pages.insert(2, QStringLiteral("content4"));
+    pages.insert(2, QStringLiteral("Page 4"));
+    QCOMPARE(box.stack(), QStringList { QStringLiteral("banner") } + pages);
+    // No layout made for the pages is left over beside the application's.
+    const QList<QLayout*> layouts = box.box.findChildren<QLayout*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(layouts, QList<QLayout*> { own });
+
+    // The pages are laid out under the banner, and open and close as ever.
+    const QList<CToolBoxButton*> headers = box.headers();
+    QCOMPARE(headers.size(), 5);
+    for (const CToolBoxButton* header : headers)
+        QTRY_VERIFY(header->isVisible() && header->y() >= banner->geometry().bottom());
+    box.box.SetExpandOrCollapseIndex(4, true);
+    QWidget* content = box.box.GetWidget(4);
+    QTRY_VERIFY(content->isVisible() && content->height() > 0);
+    QVERIFY(box.box.rect().contains(content->geometry()));
 }
 
 void tst_ToolBox::unknownWidgetIsWarnedAbout()

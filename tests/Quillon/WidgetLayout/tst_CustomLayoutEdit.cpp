@@ -107,10 +107,12 @@ void mergeTopLeft(const QWidget* editor)
     QTest::mouseClick(part<QPushButton>(editor, "m_pBtnMerge"), Qt::LeftButton);
 }
 
-// Answers the name dialog with name, or cancels it for a null name.
-std::unique_ptr<ModalAnswerer<LayoutNameEdit>> answerName(const QString& name)
+// Answers the name dialog with name, or cancels it for a null name; shown, when given, follows the dialog.
+std::unique_ptr<ModalAnswerer<LayoutNameEdit>> answerName(const QString& name, QPointer<LayoutNameEdit>* shown = nullptr)
 {
-    return std::make_unique<ModalAnswerer<LayoutNameEdit>>([name](LayoutNameEdit* dialog, int) {
+    return std::make_unique<ModalAnswerer<LayoutNameEdit>>([name, shown](LayoutNameEdit* dialog, int) {
+        if (shown)
+            *shown = dialog;
         part<QLineEdit>(dialog, "m_pNameEdit")->setText(name);
         if (name.isNull())
             dialog->reject();
@@ -332,6 +334,37 @@ private Q_SLOTS:
         QCOMPARE(sizes(&editor)->currentText(), QStringLiteral("3 x 3"));
     }
 
+    void nameDialogIsGoneWhenAddReturns_data()
+    {
+        QTest::addColumn<bool>("withParent");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        const QString named = QStringLiteral("201:Alpha 202:Beta 203:New");
+        const QString unchanged = QStringLiteral("201:Alpha 202:Beta");
+        QTest::newRow("editor without a parent, a name given") << false << QStringLiteral("New") << named;
+        QTest::newRow("editor without a parent, cancelled") << false << QString() << unchanged;
+        QTest::newRow("editor with a parent, a name given") << true << QStringLiteral("New") << named;
+        QTest::newRow("editor with a parent, cancelled") << true << QString() << unchanged;
+    }
+
+    // Each Add makes its name dialog for its own run: none is left behind under the editor.
+    void nameDialogIsGoneWhenAddReturns()
+    {
+        QFETCH(bool, withParent);
+        QFETCH(QString, name);
+        QWidget parent;
+        CustomLayoutEdit editor(withParent ? &parent : nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QPointer<LayoutNameEdit> shown;
+        const auto answer = answerName(name, &shown);
+
+        QTest::mouseClick(part<QPushButton>(&editor, "m_pBtnAdd"), Qt::LeftButton);
+        QCOMPARE(answer->runs, 1);
+        QVERIFY(shown.isNull());
+        QTEST(storedLayouts(m_path), "stored");
+    }
+
     void addIsDisabledAtFiveUntilRemove()
     {
         QByteArray layouts;
@@ -371,7 +404,8 @@ private Q_SLOTS:
         QTest::mouseClick(part<QPushButton>(&editor, "m_pBtnRemove"), Qt::LeftButton);
         QCOMPARE(list(&editor)->count(), 0);
         QCOMPARE(nameField(&editor)->text(), QString());
-        for (const char* name : { "btnConfirm", "m_pEdtLayoutName", "m_pCboRowColType", "m_pBtnMerge", "m_pBtnUndoMerge", "m_pConfiguarbleLayoutWidget", "m_pBtnRemove" })
+        for (const char* name :
+            { "btnConfirm", "m_pEdtLayoutName", "m_pCboRowColType", "m_pBtnMerge", "m_pBtnUndoMerge", "m_pConfiguarbleLayoutWidget", "m_pBtnRemove" })
             QVERIFY2(!part<QWidget>(&editor, name)->isEnabled(), name);
         QVERIFY(part<QPushButton>(&editor, "m_pBtnAdd")->isEnabled());
         // Nothing is left to save, so closing asks nothing.
@@ -467,11 +501,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("accepted");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("empty") << "   " << 0 << "" << "Name cannot be empty.";
-        QTest::newRow("in use") << "Alpha" << 0 << "" << "Layout name is exist.";
-        QTest::newRow("in use in another case") << "alpha" << 0 << "alpha" << "";
-        QTest::newRow("trimmed") << "  New  " << 0 << "New" << "";
-        QTest::newRow("in use, not adding") << "Alpha" << 1 << "Alpha" << "";
+        QTest::newRow("empty") << "   " << 0 << ""
+                               << "Name cannot be empty.";
+        QTest::newRow("in use") << "Alpha" << 0 << ""
+                                << "Layout name is exist.";
+        QTest::newRow("in use in another case") << "alpha" << 0 << "alpha"
+                                                << "";
+        QTest::newRow("trimmed") << "  New  " << 0 << "New"
+                                 << "";
+        QTest::newRow("in use, not adding") << "Alpha" << 1 << "Alpha"
+                                            << "";
     }
 
     void nameDialog()

@@ -2,6 +2,7 @@
 
 #include "Core/GenericDS.h"
 #include "FileContent.h"
+#include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -9,8 +10,8 @@
 
 #include <QFile>
 #include <QFileDevice>
-#include <QTemporaryDir>
 #include <QMetaEnum>
+#include <QTemporaryDir>
 #include <QTest>
 
 using kelui::LayoutElementConfig;
@@ -260,7 +261,8 @@ private Q_SLOTS:
         const QString name = QString::fromUtf8("\xe5\xb8\x83\xe5\xb1\x80 \xf0\x9f\x98\x80");
         QVERIFY(kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_3, name)));
         QCOMPARE(outline(path),
-            (QStringList { QStringLiteral("ElementConfig:203:%1:Name,Type,WndSize,RowStretch,ColumnStretch,ElementItems").arg(name), QStringLiteral("Extra") }));
+            (QStringList {
+                QStringLiteral("ElementConfig:203:%1:Name,Type,WndSize,RowStretch,ColumnStretch,ElementItems").arg(name), QStringLiteral("Extra") }));
         QVERIFY(kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_1, QStringLiteral("new"))));
         QCOMPARE(outline(path).last(), QStringLiteral("ElementConfig:201:new:Name,Type,WndSize,RowStretch,ColumnStretch,ElementItems"));
 
@@ -351,27 +353,46 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo(path).isFile());
     }
 
-    void reportsFailedWrites()
+    // The folder takes no new file, the file itself may be written: it is rewritten in place when
+    // the disk has room, and left whole when it has none.
+    void writersInAFolderThatTakesNoNewFile_data()
     {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<QByteArray>("report");
+        QTest::newRow("room on the disk") << qint64(-1) << QByteArray("saved, saved as, removed; types 202,203");
+        QTest::newRow("a full disk") << qint64(0) << QByteArray("refused, refused, refused; the old content");
+    }
+
+    void writersInAFolderThatTakesNoNewFile()
+    {
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, report);
         QTemporaryDir locked(m_dir.filePath(QStringLiteral("lockedXXXXXX")));
         const QString path = locked.filePath(QStringLiteral("custom.xml"));
         const QByteArray content = declaration + "<Root>" + layout(201, "a", "") + "</Root>";
         QVERIFY(writeAll(path, content));
         QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(locked.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("Permissions do not bind this user.");
-        }
-        const bool saved = kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_2, QStringLiteral("b")));
-        const bool savedAs = kelui::SaveLayoutToFileAs(path, twoCells(SplitTypeData::S_Temporary, QStringLiteral("b")), SplitTypeData::C_Split_3);
-        const bool removedOk = kelui::RemoveLayoutFromFile(path, SplitTypeData::C_Split_1);
+        ChildSettings settings;
+        settings.fileSizeLimit = room;
+        settings.boundByPermissions = true;
+        const QByteArray answer = runInChild(settings, [&] {
+            const bool saved = kelui::SaveCustomLayoutToFile(path, twoCells(SplitTypeData::C_Split_2, QStringLiteral("b")));
+            const bool savedAs = kelui::SaveLayoutToFileAs(path, twoCells(SplitTypeData::S_Temporary, QStringLiteral("b")), SplitTypeData::C_Split_3);
+            const bool removedOk = kelui::RemoveLayoutFromFile(path, SplitTypeData::C_Split_1);
+            QByteArray result = QByteArray(saved ? "saved" : "refused") + (savedAs ? ", saved as" : ", refused") + (removedOk ? ", removed" : ", refused");
+            if (readAll(path) == content)
+                return result + "; the old content";
+            LayoutElementMgr set;
+            kelui::LoadLayoutFile(path, set);
+            QVector<LayoutElementConfig*> configs;
+            set.GetLayoutElementConfigs(configs);
+            QByteArrayList types;
+            for (const LayoutElementConfig* config : configs)
+                types << QByteArray::number(int(config->GetLayoutSplitType()));
+            return result + "; types " + types.join(',');
+        });
         QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved);
-        QVERIFY(!savedAs);
-        QVERIFY(!removedOk);
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(answer, report);
     }
 
     void runFolderShipsLayouts()

@@ -2,6 +2,7 @@
 
 #include "CommonSkinLoading.h"
 #include "FileContent.h"
+#include "ImageBytes.h"
 #include "LayoutFixtures.h"
 #include "PublicControlFunc.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,8 +92,8 @@ class tst_SelectCutNum : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        // The icons are found by bare file name from the working folder, as the program runs, and
-        // the skin's pictures stand in for those it lacks.
+        // The icons are found by file name in the run folder, and the skin's pictures stand in for
+        // those it lacks; the working folder is where the program runs from.
         QVERIFY(loadCommonSkinResources());
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("VESSA_RUN_DIR")));
         QVERIFY(m_dir.isValid());
@@ -181,22 +183,41 @@ private Q_SLOTS:
         QCOMPARE(looks.size(), 16);
     }
 
-    void picturesInTheWorkingFolderWin()
+    void picturesInTheRunFolderWin()
     {
-        QTemporaryDir folder;
-        QVERIFY(QDir::setCurrent(folder.path()));
+        QTemporaryDir run;
         QImage own(21, 19, QImage::Format_RGB32);
         own.fill(Qt::red);
-        QVERIFY(own.save(QStringLiteral("Cut_2_4.png")));
-        QVERIFY(own.save(QStringLiteral("UserEdit.png")));
+        QVERIFY(own.save(run.filePath(QStringLiteral("Cut_2_4.png"))));
+        QVERIFY(own.save(run.filePath(QStringLiteral("UserEdit.png"))));
+        // The working folder is wherever the program was started from: its pictures are not the program's.
+        QTemporaryDir working;
+        QImage stray(21, 19, QImage::Format_RGB32);
+        stray.fill(Qt::blue);
+        QVERIFY(stray.save(working.filePath(QStringLiteral("Cut_1_1.png"))));
+        QVERIFY(QDir::setCurrent(working.path()));
+        kelui::SetTargetPath(run.path());
         SelectCutNum popup(m_manager.get());
+        kelui::SetTargetPath(m_dir.path());
         for (const QToolButton* ownPicture : { button(popup, 1, 1), button(popup, 7, 0) }) {
             QCOMPARE(ownPicture->icon().pixmap(QSize(21, 19)).toImage().pixelColor(10, 9), QColor(Qt::red));
         }
         // The others still show the skin's.
         QToolButton* single = button(popup, 1, 0);
         QVERIFY(iconDraws(single));
-        QVERIFY(single->icon().pixmap(QSize(21, 19)).toImage().pixelColor(10, 9) != QColor(Qt::red));
+        QVERIFY(single->icon().pixmap(QSize(21, 19)).toImage().pixelColor(10, 9) != QColor(Qt::blue));
+    }
+
+    void ownPicturesAreBounded()
+    {
+        QTemporaryDir run;
+        QVERIFY(writeAll(run.filePath(QStringLiteral("Cut_2_4.png")), pngPastTheDecodeBound()));
+        kelui::SetTargetPath(run.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture .*/Cut_2_4.png not decoded: ")));
+        SelectCutNum popup(m_manager.get());
+        kelui::SetTargetPath(m_dir.path());
+        QVERIFY(button(popup, 1, 1)->icon().pixmap(QSize(21, 19)).isNull());
+        QVERIFY(iconDraws(button(popup, 1, 0)));
     }
 
     void sectionLabelsAndEditButton()

@@ -1,6 +1,10 @@
+#include "FullDisk.h"
+#include "SpecialFiles.h"
 #include "Widgets/QRWidget.h"
 #include "Widgets/QtQrEncode.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +54,9 @@ private Q_SLOTS:
     void sizeBelowOneGivesNullImage();
     void newTextReplacesSymbol();
     void savesPictureOnlyWithPathAndSize();
+    void savedPictureReplacesOnlyARegularFile_data();
+    void savedPictureReplacesOnlyARegularFile();
+    void fullDiskKeepsTheOldPicture();
     void copiesOwnTheirSymbols();
     void widgetPaintsSymbolAndAlwaysNotifies();
 };
@@ -163,6 +170,47 @@ void tst_QtQrEncode::savesPictureOnlyWithPathAndSize()
     QVERIFY(encoder.saveImage(path, 105));
     const QImage saved(path);
     QCOMPARE(saved.convertToFormat(QImage::Format_Mono), encoder.QRCode(105));
+}
+
+void tst_QtQrEncode::savedPictureReplacesOnlyARegularFile_data() { addSpecialWriteRows(); }
+
+void tst_QtQrEncode::savedPictureReplacesOnlyARegularFile()
+{
+    QFETCH(SpecialFile, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QtQrEncode encoder;
+    encoder.setString(QStringLiteral("HELLO"));
+    const SpecialFileAt special(kind, dir.filePath(QStringLiteral("code.png")));
+    QVERIFY(special.isMade());
+    expectWriteRefusal(kind, QStringLiteral("code.png"));
+    QVERIFY(!encoder.saveImage(dir.filePath(QStringLiteral("code.png")), 105));
+    QVERIFY(special.isUnchanged());
+}
+
+void tst_QtQrEncode::fullDiskKeepsTheOldPicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QtQrEncode encoder;
+    encoder.setString(QStringLiteral("HELLO"));
+    const QString path = dir.filePath(QStringLiteral("code.png"));
+    QVERIFY(encoder.saveImage(path, 63));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    encoder.setString(QStringLiteral("WORLD"));
+    ChildSettings settings;
+    settings.fileSizeLimit = 0;
+    const QByteArray report = runInChild(settings, [&] {
+        const bool saved = encoder.saveImage(path, 105);
+        QFile after(path);
+        const QByteArray content = after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray();
+        return QByteArray(saved ? "saved" : "refused") + (content == old ? ", the old picture" : ", " + QByteArray::number(content.size()) + " bytes") + "; "
+            + QDir(dir.path()).entryList(QDir::Files).join(QLatin1Char(',')).toUtf8();
+    });
+    QCOMPARE(report, QByteArray("refused, the old picture; code.png"));
 }
 
 void tst_QtQrEncode::copiesOwnTheirSymbols()

@@ -1,13 +1,17 @@
 #include "vessa/VessaTestControl.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 #include <functional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -261,6 +265,9 @@ private Q_SLOTS:
     void callLogKeepsArgumentBytesAsTheCallBegan();
     void resetRequestIsReadNoFurtherThanItsSizeField();
     void logFileHoldsNoSecretAndIsOwnerOnly();
+    void logRefusesAFifoWithoutWaiting_data();
+    void logRefusesAFifoWithoutWaiting();
+    void logWithoutFolderGoesToTheStateFolder();
 
 private:
     QTemporaryDir m_folder;
@@ -733,6 +740,78 @@ void tst_VessaCommands::logFileHoldsNoSecretAndIsOwnerOnly()
     struct stat status;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0600));
+}
+
+void tst_VessaCommands::logRefusesAFifoWithoutWaiting_data()
+{
+    QTest::addColumn<bool>("read");
+    // With a reader, a writer that waits is let go at once and fails here instead of hanging.
+    QTest::newRow("a FIFO that another process reads") << true;
+    QTest::newRow("a FIFO that nobody reads") << false;
+}
+
+void tst_VessaCommands::logRefusesAFifoWithoutWaiting()
+{
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("VessaLibrary.log")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const int reader = read ? ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    QCOMPARE(reader >= 0, read);
+
+    QCOMPARE(VESSA_SetLogToFile(3, QFile::encodeName(folder.path()).constData(), 1), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+    // No log is kept: the next calls write nowhere.
+    QCOMPARE(VESSA_ActivateDevice("CAM-NEW", "New#Pass1"), 1);
+    if (reader >= 0) {
+        char byte = 0;
+        QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+        ::close(reader);
+    }
+    struct stat status;
+    QCOMPARE(::lstat(fifo.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void tst_VessaCommands::logWithoutFolderGoesToTheStateFolder()
+{
+    // Asked for without a folder, the log was written, and emptied at every start, in whatever
+    // folder the program was started from.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString working = folder.filePath(QStringLiteral("working"));
+    const QString state = folder.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(working));
+    QFile usersFile(working + QStringLiteral("/VessaLibrary.log"));
+    QVERIFY(usersFile.open(QIODevice::WriteOnly));
+    QCOMPARE(usersFile.write("the user's own"), qint64(14));
+    usersFile.close();
+    const QString previous = QDir::currentPath();
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    QVERIFY(QDir::setCurrent(working));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+
+    const int started = VESSA_SetLogToFile(3, nullptr, 1);
+    const int activated = VESSA_ActivateDevice("CAM-NEW", "New#Pass1");
+    const int ended = VESSA_SetLogToFile(0, nullptr, 0);
+    QDir::setCurrent(previous);
+    if (previousState.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", previousState);
+
+    QCOMPARE(started, 1);
+    QCOMPARE(activated, 1);
+    QCOMPARE(ended, 1);
+    QVERIFY(usersFile.open(QIODevice::ReadOnly));
+    QCOMPARE(usersFile.readAll(), QByteArray("the user's own"));
+    QFile log(state + QStringLiteral("/vessa/VessaLibrary.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("VESSA_ActivateDevice"));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(state + QStringLiteral("/vessa")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0700));
 }
 
 QTEST_GUILESS_MAIN(tst_VessaCommands)

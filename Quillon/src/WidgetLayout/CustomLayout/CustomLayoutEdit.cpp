@@ -110,7 +110,7 @@ CustomLayoutEdit::CustomLayoutEdit(QWidget* parent)
     setCloseButtonVisible(true);
     setConfirmButtonText(tr("Save"));
     setCancelButtonVisible(false);
-    m_ui->m_pLabelLayoutName->setText(tr("LayoutName") + QStringLiteral(":"));
+    m_ui->m_pLabelLayoutName->setText(LabelWithColon(tr("LayoutName")));
     m_ui->m_pEdtLayoutName->setValidator(new RegExpValidator(nameLimitBytes, m_ui->m_pEdtLayoutName));
 
     QComboBox* sizes = m_ui->m_pCboRowColType;

@@ -1,6 +1,7 @@
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
 
 #include "LineEdit/RegExpValidator.h"
+#include "PublicControlFunc.h"
 #include "Widgets/ToolTip.h"
 
 #include "ui_LayoutNameEdit.h"
@@ -22,7 +23,7 @@ LayoutNameEdit::LayoutNameEdit(const QStringList& names, int mode, QWidget* pare
     setCenterMargin(0);
     SetFixedSize(300, 170);
     setCloseButtonVisible(true);
-    m_ui->m_pLabelName->setText(tr("LayoutName") + QStringLiteral(":"));
+    m_ui->m_pLabelName->setText(LabelWithColon(tr("LayoutName")));
     m_ui->m_pNameEdit->setValidator(new RegExpValidator(nameLimitBytes, m_ui->m_pNameEdit));
     m_ui->m_pNameEdit->clear();
     m_ui->m_pNameEdit->setFocus();

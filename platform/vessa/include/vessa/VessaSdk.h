@@ -123,7 +123,12 @@ VESSA_API int VESSA_Stop(void);
 VESSA_API int VESSA_SendInquiry(void);
 /* Forgets every device the library has reported, so the next inquiry reports them anew. */
 VESSA_API int VESSA_Clearup(void);
-/* Asks for the library's own log in @p logDirectory (null: the working folder). It holds no secret. */
+/*
+ * Asks for the library's own log "VessaLibrary.log" in @p logDirectory (null: the user's state
+ * folder, $XDG_STATE_HOME/vessa or ~/.local/state/vessa, created owner-only), emptied first when
+ * @p autoDelete is set; a level of 0 or less ends the log. Fails at once, and keeps no log, when
+ * the name leads to anything but a regular file. The log holds no secret.
+ */
 VESSA_API int VESSA_SetLogToFile(int logLevel, const char* logDirectory, int autoDelete);
 VESSA_API int VESSA_SetDeviceFilterRule(int rule, int reserved1, int reserved2);
 VESSA_API int VESSA_SetAutoRequestInterval(unsigned int seconds);
