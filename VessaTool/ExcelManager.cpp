@@ -2,13 +2,10 @@
 
 #include "DeviceListExport.h"
 #include "ExcelWorkbook.h"
+#include "ModuleBesideProgram.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
-#include <QLoggingCategory>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -18,20 +15,10 @@ namespace VessaTool {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcExcelExport, "vessatool.excelexport", QtInfoMsg)
-
-    // The workbook module beside the program, loaded at the first export and kept for the process;
-    // null when it cannot be loaded. Only the program's own folder is searched: a module of that
-    // name elsewhere on the library path is never picked up.
+    // Loaded at the first export and kept for the process; null when it cannot be loaded.
     ExcelWorkbookWriter workbookWriter()
     {
-        static const ExcelWorkbookWriter writer = [] {
-            QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(excelWorkbookModuleName()));
-            auto* const found = reinterpret_cast<ExcelWorkbookWriter>(module.resolve(excelWorkbookWriterName));
-            if (!found)
-                qCWarning(lcExcelExport, "%s", qUtf8Printable(module.errorString()));
-            return found;
-        }();
+        static const auto writer = reinterpret_cast<ExcelWorkbookWriter>(resolveBesideProgram(excelWorkbookModuleName(), excelWorkbookWriterName));
         return writer;
     }
 

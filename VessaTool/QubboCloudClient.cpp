@@ -1,6 +1,8 @@
 #include "QubboCloudClient.h"
 
+#include "CloudReply.h"
 #include "Core/File.h"
+#include "ModuleBesideProgram.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -8,8 +10,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
-
-#include <json/json.h>
 
 #include <memory>
 
@@ -87,7 +87,7 @@ void QubboCloudClient::postUnbind(const QString& serialNumber, const QString& id
         }
         const std::optional<QString> code = parseResultCode(reply->readAll());
         if (!code) {
-            qCWarning(lcCloud) << "[QubboCloudClient::postUnbind] the reply is nested too deep to be read";
+            qCWarning(lcCloud) << "[QubboCloudClient::postUnbind] the reply cannot be read: nested too deep, or its reader is missing";
             Q_EMIT requestFailed(QNetworkReply::ProtocolFailure);
             return;
         }
@@ -118,26 +118,12 @@ QByteArray QubboCloudClient::formBody(const QVector<QPair<QString, QString>>& fi
 
 std::optional<QString> QubboCloudClient::parseResultCode(const QByteArray& reply)
 {
-    // A reply of this service is one flat object: one nested this deep is no answer of it. The
-    // reader throws past its limits.
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = 64;
-    builder["collectComments"] = false;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    try {
-        if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject() || !root.isMember("resultCode"))
-            return QString();
-        const Json::Value& code = root["resultCode"];
-        if (code.isString())
-            return QString::fromStdString(code.asString());
-        if (code.isIntegral())
-            return code.isUInt64() ? QString::number(code.asUInt64()) : QString::number(code.asInt64());
-    } catch (const std::exception&) {
+    // Loaded with the first reply and kept; without it no reply can be read.
+    static const auto read = reinterpret_cast<CloudReplyReader>(resolveBesideProgram(cloudReplyModuleName(), cloudReplyReaderName));
+    QString code;
+    if (!read || !read(reply, &code))
         return std::nullopt;
-    }
-    return QString();
+    return code;
 }
 
 void QubboCloudClient::post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler)

@@ -145,6 +145,12 @@ void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
     QVERIFY(mapped.contains("libQt5XcbQpa"));
     QVERIFY(!mapped.contains("xcbglintegrations"));
     QVERIFY(!mapped.contains("_dri.so"));
+    // What only a feature that no control starts at start needs (the Excel export, the cloud's
+    // replies, printing) is loaded when that feature is first used; its modules ship beside the program.
+    for (const char* library : { "libQt5Sql", "libQt5PrintSupport", "libjsoncpp", "libVessaExcelWorkbook", "libVessaCloudReply" })
+        QVERIFY2(!mapped.contains(library), library);
+    for (const char* module : { "libVessaExcelWorkbook.so", "libVessaCloudReply.so" })
+        QVERIFY2(QFile::exists(m_runFolder.filePath(QString::fromLatin1(module))), module);
 
     QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, StartTimeout);
     QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));

@@ -2,6 +2,7 @@
 #define QUILLON_PRINT_PRINTCAPTUREDIALOG_H
 
 #include "Dialogs/BaseDialog.h"
+#include "quillon_print_export.h"
 
 #include <QColor>
 
@@ -18,7 +19,7 @@ class PrintCaptureForm;
  * dialogs share one print manager, and so one printer, while the dialog that created it lives.
  * The caller sets name, time and picture path, then calls loadPrint().
  */
-class QUILLON_EXPORT PrintCaptureDialog : public BaseDialog {
+class QUILLON_PRINT_EXPORT PrintCaptureDialog : public BaseDialog {
     Q_OBJECT
     Q_PROPERTY(QColor m_colorBackgroundTitle READ setTitleBackgroundColor WRITE setTitleBackgroundColor)
     Q_PROPERTY(QColor m_colorBackgroundName READ getNameBackgroundColor WRITE setNameBackgroundColor)

@@ -1,7 +1,7 @@
 #ifndef QUILLON_PRINT_PRINTMANAGER_H
 #define QUILLON_PRINT_PRINTMANAGER_H
 
-#include "quillon_export.h"
+#include "quillon_print_export.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +17,7 @@ namespace kelui {
  * Prints, or previews, the document of a text edit on a printer of its own. The printer is created
  * at first use in high resolution and keeps the settings the user chose for the manager's lifetime.
  */
-class QUILLON_EXPORT PrintManager : public QObject {
+class QUILLON_PRINT_EXPORT PrintManager : public QObject {
     Q_OBJECT
 
 public:

@@ -1,0 +1,142 @@
+// The run folder's PNG plug-in: reading the skin's pictures loads no other image-format plug-in,
+// and a picture read through it is the picture that was written.
+
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QPluginLoader>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+QImage picture(QImage::Format format, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x2D, 0x8C, 0xF0, 200));
+    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1));
+    painter.end();
+    return format == QImage::Format_Indexed8 ? image.convertToFormat(format, Qt::ThresholdDither) : image.convertToFormat(format);
+}
+
+}
+
+class tst_PngReaderPlugin : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void skinPicturesLoadNoOtherFormatPlugin();
+    void readsBackWhatWasWritten_data();
+    void readsBackWhatWasWritten();
+    void iconsFromFilesHoldTheirPicture();
+
+private:
+    QString writePicture(const QString& name, const QImage& image);
+    QTemporaryDir dir;
+};
+
+void tst_PngReaderPlugin::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // As the tool does: its plug-ins folder among the library paths before the first picture.
+    QCoreApplication::addLibraryPath(QStringLiteral(PLUGIN_ROOT));
+}
+
+void tst_PngReaderPlugin::skinPicturesLoadNoOtherFormatPlugin()
+{
+    // First of all: writing a PNG, Qt asks every plug-in whether it writes PNG.
+    QPluginLoader skin(QStringLiteral(PLUGIN_ROOT "/skins/libCommonSkin.so"));
+    QVERIFY2(skin.instance(), qPrintable(skin.errorString()));
+    const QString windowIcon = QStringLiteral(":/kelui/complex/Images/System/Complex/calculate.png");
+    // As the style sheets and the window icon read them.
+    const QIcon icon(windowIcon);
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(64, 64) }));
+    QVERIFY(!icon.pixmap(QSize(64, 64)).isNull());
+    QImageReader reader(windowIcon);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(64, 64));
+    QVERIFY(!reader.read().isNull());
+    QVERIFY(!QPixmap(QStringLiteral(":/MovraDesk/Qss/Images/search_disabled.png")).isNull());
+
+    const QByteArray mapped = mappedFiles();
+    QVERIFY(mapped.contains("libVessaPngReader"));
+    QVERIFY2(!mapped.contains("imageformats/libq"), mapped.constData());
+}
+
+QString tst_PngReaderPlugin::writePicture(const QString& name, const QImage& image)
+{
+    const QString path = dir.filePath(name);
+    return image.save(path, "png") ? path : QString();
+}
+
+void tst_PngReaderPlugin::readsBackWhatWasWritten_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("scaled");
+    QTest::newRow("colour with alpha") << int(QImage::Format_ARGB32) << QSize(64, 64) << QSize();
+    QTest::newRow("colour") << int(QImage::Format_RGB32) << QSize(37, 21) << QSize();
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << QSize(16, 16) << QSize();
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << QSize(9, 30) << QSize();
+    QTest::newRow("one pixel") << int(QImage::Format_ARGB32) << QSize(1, 1) << QSize();
+    QTest::newRow("scaled on reading") << int(QImage::Format_ARGB32) << QSize(64, 64) << QSize(16, 16);
+}
+
+void tst_PngReaderPlugin::readsBackWhatWasWritten()
+{
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    QFETCH(QSize, scaled);
+    const QImage written = picture(QImage::Format(format), size);
+    const QString path = writePicture(QStringLiteral("%1.png").arg(QTest::currentDataTag()), written);
+    QVERIFY(!path.isEmpty());
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), size);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    const QImage read = reader.read();
+    QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
+    if (scaled.isValid()) {
+        // Qt's PNG reader scales in its own way, which is not QImage::scaled()'s.
+        QCOMPARE(read.size(), scaled);
+    } else {
+        QCOMPARE(read.size(), written.size());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), written.convertToFormat(QImage::Format_ARGB32));
+    }
+    // A PNG holds one picture: a second read ends.
+    QVERIFY(!reader.canRead());
+    QVERIFY(reader.read().isNull());
+}
+
+void tst_PngReaderPlugin::iconsFromFilesHoldTheirPicture()
+{
+    const QImage written = picture(QImage::Format_ARGB32, QSize(48, 48));
+    const QString path = writePicture(QStringLiteral("icon.png"), written);
+    QVERIFY(!path.isEmpty());
+    // Qt's icons read a file until no picture is left.
+    const QIcon icon(path);
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(48, 48) }));
+    QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32), written);
+    // A file whose name does not say PNG is known by its content.
+    const QString unnamed = dir.filePath(QStringLiteral("icon.picture"));
+    QVERIFY(QFile::copy(path, unnamed));
+    QCOMPARE(QImage(unnamed).convertToFormat(QImage::Format_ARGB32), written);
+}
+
+QTEST_MAIN(tst_PngReaderPlugin)
+#include "tst_PngReaderPlugin.moc"
