@@ -47,7 +47,8 @@ public:
     static QByteArray formBody(const QVector<QPair<QString, QString>>& fields);
     /**
      * The member "resultCode" of a JSON object reply as text; empty when the reply holds none;
-     * nothing when the reply is nested too deep to be read at all.
+     * nothing when the reply is nested too deep to be read at all, or when the module that reads
+     * the replies (CloudReply.h), loaded with the first reply, cannot be loaded.
      */
     static std::optional<QString> parseResultCode(const QByteArray& reply);
 
