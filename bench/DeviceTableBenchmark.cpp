@@ -481,6 +481,9 @@ private:
 
     QString m_folder;
     QHash<int, QVector<Measurement>> m_results;
+    // Every device's offline report by count, made once: the library's test interface finds a
+    // device by a walk over all of them, which made this set-up, not timed, take most of the run.
+    QHash<int, QVector<VessaLibraryDeviceInfo>> m_offlineReports;
 };
 
 // The memory a group's steps take, per device, read by this program started again for that group
@@ -840,15 +843,21 @@ void Benchmark::departThroughPage(int devices, QVector<Measurement>* runs)
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
     for (Step step : { AllDepart, TenthDeparts }) {
+        QVector<VessaLibraryDeviceInfo>& all = m_offlineReports[devices];
+        if (all.isEmpty()) {
+            all.reserve(devices);
+            for (int n = 0; n < devices; ++n) {
+                VessaLibraryDeviceInfo report {};
+                if (VESSA_Test_GetDeviceRecord(simulatedDevice(n).serial.constData(), &report) != 1)
+                    fail("a simulated device has no record");
+                report.reportKind = ReportOffline;
+                all.append(report);
+            }
+        }
         QVector<VessaLibraryDeviceInfo> reports;
         for (int n = 0; n < devices; ++n) {
-            if (step == TenthDeparts && !leavesInTenth(n))
-                continue;
-            VessaLibraryDeviceInfo report {};
-            if (VESSA_Test_GetDeviceRecord(simulatedDevice(n).serial.constData(), &report) != 1)
-                fail("a simulated device has no record");
-            report.reportKind = ReportOffline;
-            reports.append(report);
+            if (step == AllDepart || leavesInTenth(n))
+                reports.append(all.at(n));
         }
         DeviceInfoModel* model = nullptr;
         std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
