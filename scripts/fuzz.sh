@@ -34,9 +34,10 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR
     trap 'rm -rf "$TMPDIR"' EXIT
 fi
-# The functions the README names for a target: its line "- `target`: `function`, ...".
+# The functions the README names for a target: the last column of its row in the fuzzing table,
+# "| `target` | input | `function`, ... |".
 named_functions() {
-    sed -n '/^## Fuzzing/,/^## [^F]/p' "$root/README.md" | grep "^- \`$1\`:" | grep -o '\`[^\`]*\`' | tr -d '\`' | tail -n +2
+    grep "^| \`$1\` |" "$root/README.md" | awk -F'|' '{ print $(NF - 1) }' | grep -o '\`[^\`]*\`' | tr -d '\`'
 }
 failed=0
 for target in "${targets[@]}"; do

@@ -85,6 +85,7 @@ private Q_SLOTS:
 private:
     void createWindow();
     void showWindow(int width, int height);
+    bool reopenWindow(int versionType, int translator);
     void deliver();
     DeviceDisplayPage* page() const { return m_window->findChild<DeviceDisplayPage*>(); }
     DeviceModifyPage* pane() const { return m_window->findChild<DeviceModifyPage*>(); }
@@ -141,6 +142,17 @@ void tst_VessaToolMainPage::showWindow(int width, int height)
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->size(), QSize(width, height));
     m_window->onMovePinButtion();
+}
+
+// A new window over a program folder of the given edition and language, shown at 1200 × 600.
+bool tst_VessaToolMainPage::reopenWindow(int versionType, int translator)
+{
+    m_window.reset();
+    if (!DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator))
+        return false;
+    createWindow();
+    showWindow(1200, 600);
+    return !QTest::currentTestFailed();
 }
 
 void tst_VessaToolMainPage::deliver()
@@ -266,10 +278,7 @@ void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover()
 {
     QFETCH(int, versionType);
     QFETCH(int, translator);
-    m_window.reset();
-    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
-    createWindow();
-    showWindow(1200, 600);
+    QVERIFY(reopenWindow(versionType, translator));
     QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = SN-R1\nmac = 00-00-5e-00-53-a1\nipv4 = 192.0.2.101\nactivated = yes\npassword = Sample#Main01\n"
                                    "capabilities = new-reset, guid\n"
                                    "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-a2\nipv4 = 192.0.2.102\nactivated = yes\npassword = Sample#Main01\n"),
@@ -341,10 +350,7 @@ void tst_VessaToolMainPage::pinButtonLeavesTheTableClear()
 {
     QFETCH(int, versionType);
     QFETCH(int, translator);
-    m_window.reset();
-    QVERIFY(DeviceTableTestData::prepareProgramFolder(m_folder.path(), versionType, translator));
-    createWindow();
-    showWindow(1200, 600);
+    QVERIFY(reopenWindow(versionType, translator));
     const QWidget* cells = page()->findChild<QAbstractItemView*>(QStringLiteral("m_tableViewVessa"))->viewport();
     for (const bool paneShown : { true, false }) {
         QCOMPARE(pane()->isVisible(), paneShown);
