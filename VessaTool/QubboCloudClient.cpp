@@ -1,6 +1,5 @@
 #include "QubboCloudClient.h"
 
-#include "CloudReply.h"
 #include "Core/File.h"
 #include "ModuleBesideProgram.h"
 
@@ -120,6 +119,11 @@ std::optional<QString> QubboCloudClient::parseResultCode(const QByteArray& reply
 {
     // Loaded with the first reply and kept; without it no reply can be read.
     static const auto read = reinterpret_cast<CloudReplyReader>(resolveBesideProgram(cloudReplyModuleName(), cloudReplyReaderName));
+    return parseResultCode(reply, read);
+}
+
+std::optional<QString> QubboCloudClient::parseResultCode(const QByteArray& reply, CloudReplyReader read)
+{
     QString code;
     if (!read || !read(reply, &code))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #ifndef VESSATOOL_QUBBOCLOUDCLIENT_H
 #define VESSATOOL_QUBBOCLOUDCLIENT_H
 
+#include "CloudReply.h"
 #include "CloudSettings.h"
 
 #include <QByteArray>
@@ -51,6 +52,8 @@ public:
      * the replies (CloudReply.h), loaded with the first reply, cannot be loaded.
      */
     static std::optional<QString> parseResultCode(const QByteArray& reply);
+    /** As above, read by @p read (the module's reader, or the same function linked in); nothing when it is null. */
+    static std::optional<QString> parseResultCode(const QByteArray& reply, CloudReplyReader read);
 
 Q_SIGNALS:
     /** The latest captcha reply; a null image when its body is no picture or the request failed (before requestFailed). */
