@@ -114,9 +114,10 @@ struct Measurement {
     double bytesPerDevice = 0;
 };
 
-// DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline runs that step alone (and the
-// handler step, which makes the records), without the trickle: for a profiler. "burst" runs every
-// step but the trickle, "trickle" the trickle alone.
+// DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline|departures|baseline-departures runs
+// that step alone (and the handler step, which makes the records), without the trickle and the
+// refresh: for a profiler. "burst" runs every step but the trickle and the refresh, "trickle" the
+// trickle alone, "refresh" the steps and the memory of a refresh.
 QByteArray onlyStep;
 
 // Set in the process that reads memory: it hands freed blocks back to the system around each
