@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -85,13 +86,18 @@ inline bool makeDevice(const QByteArray& name)
 }
 
 // Whether this run can make device nodes in its temporary folder (as the administrator, on a file
-// system that lets them be opened).
+// system that lets them be opened). Probed in a folder of its own: a name in the shared temporary
+// folder may hold another process's file, which a failed probe must not remove.
 inline bool canMakeDevices()
 {
     static const bool can = [] {
-        const QByteArray probe = QFile::encodeName(QDir::temp().filePath(QStringLiteral(".device-probe-%1").arg(QCoreApplication::applicationPid())));
+        const QTemporaryDir folder;
+        if (!folder.isValid())
+            return false;
+        const QByteArray probe = QFile::encodeName(folder.filePath(QStringLiteral("device")));
         const bool made = makeDevice(probe);
-        ::unlink(probe.constData());
+        if (made)
+            ::unlink(probe.constData());
         return made;
     }();
     return can;
