@@ -169,10 +169,6 @@ void PicLabelList::PictureRemoved(uint) { }
 
 int PicLabelList::PageSpacing() const { return m_iGap; }
 
-uint PicLabelList::PictureWidth() const { return m_uPicWidth; }
-
-uint PicLabelList::PictureHeight() const { return m_uPicHeight; }
-
 PicBaseLabel* PicLabelList::MakePageLabel(const tagPicInfo& record)
 {
     auto* label = m_bOwnMargins ? new PicLabel(m_iMarginLeft, m_iMarginTop, m_iMarginRight, m_iMarginBottom, this) : new PicLabel(this);

@@ -132,9 +132,6 @@ protected:
     /** Called after a picture's record is gone. */
     virtual void PictureRemoved(uint uLsh);
 
-    uint PictureWidth() const;
-    uint PictureHeight() const;
-
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
