@@ -55,14 +55,25 @@ QVector<AxisSeries::Tick> AxisSeries::Ticks(double min, double max, int interval
             from = qMax(0, (wallSeconds(first) - slack) / interval);
         if (day == last.date())
             to = qMin(lastOfDay, (wallSeconds(last) + slack) / interval);
+        // Each local time read costs the C library a look at the zone file, dozens a frame; a day
+        // with one offset from midnight to its last second is walked from midnight instead.
+        const QDateTime midnight(day, QTime(0, 0));
+        const QDateTime lastSecond(day, QTime(23, 59, 59));
+        const bool oneOffset = midnight.isValid() && midnight.time() == QTime(0, 0) && lastSecond.isValid()
+            && lastSecond.time() == QTime(23, 59, 59) && midnight.offsetFromUtc() == lastSecond.offsetFromUtc();
+        const qint64 midnightSecs = oneOffset ? midnight.toSecsSinceEpoch() : 0;
         for (int k = from; k <= to; ++k) {
-            const QTime wall = QTime(0, 0).addSecs(k * interval);
-            const QDateTime instant(day, wall);
-            if (!instant.isValid() || instant.time() != wall)
-                continue;
-            const double value = static_cast<double>(instant.toSecsSinceEpoch() - axisToUtc);
+            const int wallSecs = k * interval;
+            qint64 instant = midnightSecs + wallSecs;
+            if (!oneOffset) {
+                const QDateTime local(day, QTime(0, 0).addSecs(wallSecs));
+                if (!local.isValid() || QTime(0, 0).secsTo(local.time()) != wallSecs)
+                    continue;
+                instant = local.toSecsSinceEpoch();
+            }
+            const double value = static_cast<double>(instant - axisToUtc);
             if (value >= min && value <= max)
-                ticks.append({ value, wall.toString(QStringLiteral("hh:mm")) });
+                ticks.append({ value, QString::asprintf("%02d:%02d", wallSecs / 3600, wallSecs / 60 % 60) });
         }
     }
     // Around a change back to standard time the walk may meet an instant twice or out of order.

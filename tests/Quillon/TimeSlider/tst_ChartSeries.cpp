@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 using kelui::AxisPanel;
 using kelui::AxisSeries;
 using kelui::ChartPaintStyle;
@@ -118,6 +120,8 @@ private Q_SLOTS:
     void intersectsAndClips();
     void ticksStandOnLocalWallClock_data();
     void ticksStandOnLocalWallClock();
+    void ticksOfAYearMatchEachTicksOwnClock_data();
+    void ticksOfAYearMatchEachTicksOwnClock();
     void axisDrawsMajorAndMinorTicks();
     void axisNeedsSeventyPixels_data();
     void axisNeedsSeventyPixels();
@@ -336,6 +340,52 @@ void tst_ChartSeries::ticksStandOnLocalWallClock()
         previous = tick.value;
     }
     QCOMPARE(found, labels);
+}
+
+void tst_ChartSeries::ticksOfAYearMatchEachTicksOwnClock_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("two changes a year") << QByteArray("Europe/Berlin") << 3600;
+    QTest::newRow("changes at midnight") << QByteArray("America/Santiago") << 1800;
+    QTest::newRow("half-hour change") << QByteArray("Australia/Lord_Howe") << 900;
+    QTest::newRow("no change, half-hour offset") << QByteArray("Asia/Kolkata") << 7200;
+    QTest::newRow("zone dropped its changes") << QByteArray("America/Sao_Paulo") << 3600;
+}
+
+// Days of one offset are walked from their midnight; every tick of a year in zones with every kind
+// of change must stand where each tick's own wall clock puts it.
+void tst_ChartSeries::ticksOfAYearMatchEachTicksOwnClock()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, interval);
+    const ScopedTimeZone timeZone(zone);
+    const qint64 axisToUtc = -1800;
+    const double min = localSecs(QStringLiteral("2018-12-31T22:10:00")) - axisToUtc;
+    const double max = localSecs(QStringLiteral("2020-01-01T01:00:00")) - axisToUtc;
+
+    QVector<AxisSeries::Tick> expected;
+    for (QDate day(2018, 12, 31); day <= QDate(2020, 1, 1); day = day.addDays(1)) {
+        for (int secs = 0; secs < 86400; secs += interval) {
+            const QTime wall = QTime(0, 0).addSecs(secs);
+            const QDateTime local(day, wall);
+            if (!local.isValid() || local.time() != wall)
+                continue;
+            const double value = static_cast<double>(local.toSecsSinceEpoch() - axisToUtc);
+            if (value >= min && value <= max)
+                expected.append({ value, wall.toString(QStringLiteral("hh:mm")) });
+        }
+    }
+    std::sort(expected.begin(), expected.end(), [](const AxisSeries::Tick& a, const AxisSeries::Tick& b) { return a.value < b.value; });
+    expected.erase(std::unique(expected.begin(), expected.end(), [](const AxisSeries::Tick& a, const AxisSeries::Tick& b) { return a.value == b.value; }),
+        expected.end());
+
+    const QVector<AxisSeries::Tick> ticks = AxisSeries::Ticks(min, max, interval, axisToUtc);
+    QCOMPARE(ticks.size(), expected.size());
+    for (int i = 0; i < ticks.size(); ++i) {
+        QCOMPARE(ticks.at(i).value, expected.at(i).value);
+        QCOMPARE(ticks.at(i).label, expected.at(i).label);
+    }
 }
 
 void tst_ChartSeries::axisDrawsMajorAndMinorTicks()
