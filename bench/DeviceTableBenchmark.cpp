@@ -8,7 +8,7 @@
 // through the whole path (every device leaving in the order they came, and a tenth at random)
 // beside a bare model losing as many rows its cheapest way, and the resident memory before the
 // devices came, with them listed and after a refresh. The last line is the ingest ratio of the
-// whole path over the bare model at 10,000 devices.
+// whole path over the bare model at 10,000 devices, the median of runs paired back to back.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -67,6 +67,10 @@ constexpr int ratioDevices = 10000;
 // is compared with fell into another. Memory is read in a process of its own (see readMemory()).
 constexpr int rounds = 3;
 constexpr int repeats = 3;
+// The headline's runs: a path run right after a bare-table run, each after an untimed run of its
+// own, so that both sides of a pair fall into the same spell of the machine's speed. The medians
+// of the rounds compare runs seconds apart, and read 0.77 and 1.54 in two runs on one machine.
+constexpr int ingestPairs = 9;
 constexpr int discoveryTimeoutMs = 300000;
 // Devices trickling in: one report every trickleInterval from a thread of its own. The interval
 // leaves the GUI thread idle between reports on both sides (the core share printed shows it): a
@@ -467,6 +471,8 @@ public:
     void run(int devices);
     void readMemory(const StepGroup& group, int devices);
     Measurement result(int devices, Step step) const { return m_results.value(devices).at(step); }
+    // The median over back-to-back pairs of the path's cost over the bare table's; 0 when not run.
+    Measurement pairedIngestRatio(int devices) const { return m_pairedIngestRatios.value(devices); }
 
 private:
     void runGroup(const StepGroup& group, int devices, QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
@@ -479,9 +485,11 @@ private:
     void intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void departThroughPage(int devices, QVector<Measurement>* runs);
     void departFromBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void measureIngestPairs(int devices, QVector<VessaDeviceInfo>& records);
 
     QString m_folder;
     QHash<int, QVector<Measurement>> m_results;
+    QHash<int, Measurement> m_pairedIngestRatios;
     // Every device's offline report by count, made once: the library's test interface finds a
     // device by a walk over all of them, which made this set-up, not timed, take most of the run.
     QHash<int, QVector<VessaLibraryDeviceInfo>> m_offlineReports;
@@ -565,6 +573,8 @@ void Benchmark::run(int devices)
                 runGroup(group, devices, records, runs);
         }
     }
+    if (devices == ratioDevices && (onlyStep.isEmpty() || onlyStep == "burst"))
+        measureIngestPairs(devices, records);
     profiledStep = false;
     QVector<Measurement>& results = m_results[devices];
     for (const QVector<Measurement>& stepRuns : runs)
@@ -576,6 +586,26 @@ void Benchmark::run(int devices)
         for (Step step : group.steps)
             results[step].bytesPerDevice = bytesPerDevice.value(step);
     }
+}
+
+void Benchmark::measureIngestPairs(int devices, QVector<VessaDeviceInfo>& records)
+{
+    const StepGroup& bare = *stepGroup("baseline");
+    const StepGroup& path = *stepGroup("path");
+    QVector<Measurement> ratios;
+    profiledStep = true;
+    for (int pair = 0; pair < ingestPairs; ++pair) {
+        QVector<Measurement> runs[StepCount];
+        for (const StepGroup* group : { &bare, &bare, &path, &path })
+            runGroup(*group, devices, records, runs);
+        const Measurement& bareRun = runs[Baseline].constLast();
+        const Measurement& pathRun = runs[WholePath].constLast();
+        Measurement ratio;
+        ratio.microsecondsPerDevice = pathRun.microsecondsPerDevice / bareRun.microsecondsPerDevice;
+        ratio.cpuMicrosecondsPerDevice = pathRun.cpuMicrosecondsPerDevice / bareRun.cpuMicrosecondsPerDevice;
+        ratios.append(ratio);
+    }
+    m_pairedIngestRatios.insert(devices, summary(ratios));
 }
 
 // In the process started for one group: the records through the handler (not read), then one
@@ -1154,7 +1184,14 @@ void printResults(const Benchmark& benchmark, const QHash<int, RefreshMemory>& r
         std::printf("resident memory at N = %d: %.1f MB before the devices, %.1f MB listed, %.1f MB after a refresh (after over before %.2f, goal <= 1.2)\n",
             devices, memory.before / 1.0e6, memory.listed / 1.0e6, memory.after / 1.0e6, memory.after / memory.before);
     }
-    std::printf("ratio: %.2f\n", ratio(ratioDevices, &Measurement::microsecondsPerDevice));
+    const Measurement paired = benchmark.pairedIngestRatio(ratioDevices);
+    if (paired.microsecondsPerDevice > 0) {
+        std::printf("ingest over baseline at N = %d, %d path runs each beside the bare-table run just before it (goal <= 1.15): wall %.2f, cpu %.2f\n",
+            ratioDevices, ingestPairs, paired.microsecondsPerDevice, paired.cpuMicrosecondsPerDevice);
+        std::printf("ratio: %.2f\n", paired.microsecondsPerDevice);
+    } else {
+        std::printf("ratio: %.2f\n", ratio(ratioDevices, &Measurement::microsecondsPerDevice));
+    }
 }
 
 }
