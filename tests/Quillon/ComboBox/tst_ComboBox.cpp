@@ -44,6 +44,17 @@ private:
 
 const QString Question = QStringLiteral("The name of the roommate you most familiar with.");
 
+// The field a non-editable box draws its current text in, as its style places it.
+QRect editField(const ComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = false;
+    option.frame = box.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+}
+
 }
 
 class tst_ComboBox : public QObject {
@@ -52,6 +63,7 @@ class tst_ComboBox : public QObject {
 private Q_SLOTS:
     void longTextElidesWithWholeTextAsTip_data();
     void longTextElidesWithWholeTextAsTip();
+    void elidedTextFitsItsFieldAtEveryWidth_data();
     void elidedTextFitsItsFieldAtEveryWidth();
 };
 
@@ -103,12 +115,23 @@ void tst_ComboBox::longTextElidesWithWholeTextAsTip()
 }
 
 // From a box too narrow for a letter to one that shows the whole text, a pixel at a time.
+void tst_ComboBox::elidedTextFitsItsFieldAtEveryWidth_data()
+{
+    QTest::addColumn<bool>("withIcon");
+    QTest::newRow("text alone") << false;
+    // The style draws the text beside the icon, in what the icon leaves of the field.
+    QTest::newRow("text beside an icon") << true;
+}
+
 void tst_ComboBox::elidedTextFitsItsFieldAtEveryWidth()
 {
+    QFETCH(bool, withIcon);
     RecordingStyle style;
     ComboBox box;
     box.setStyle(&style);
-    box.addItem(Question);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkBlue);
+    box.addItem(withIcon ? QIcon(icon) : QIcon(), Question);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const int whole = box.fontMetrics().horizontalAdvance(Question);
@@ -126,8 +149,13 @@ void tst_ComboBox::elidedTextFitsItsFieldAtEveryWidth()
         if (shown.isEmpty())
             continue;
         QCOMPARE(style.textRects.size(), 1);
-        QVERIFY2(box.fontMetrics().horizontalAdvance(shown) <= style.textRects.constFirst().width(),
-            qPrintable(QStringLiteral("\"%1\" overflows at a width of %2").arg(shown).arg(width)));
+        const QRect drawn = style.textRects.constFirst();
+        const int advance = box.fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(advance <= drawn.width(), qPrintable(QStringLiteral("\"%1\" overflows at a width of %2").arg(shown).arg(width)));
+        // Beside an icon the style moves the rectangle over by the icon's room: the text must still
+        // end inside the field's inset, before the arrow.
+        QVERIFY2(
+            drawn.left() + advance <= editField(box).right(), qPrintable(QStringLiteral("\"%1\" runs under the arrow at a width of %2").arg(shown).arg(width)));
     }
 }
 

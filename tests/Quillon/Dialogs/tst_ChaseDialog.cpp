@@ -49,6 +49,25 @@ QLabel* busyLabel(BaseDialog* dialog)
     return nullptr;
 }
 
+// Notes a hide that the window system sent, as it does when the window is minimised.
+class SystemHideWatcher : public QObject {
+public:
+    explicit SystemHideWatcher(bool& seen)
+        : m_seen(seen)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && event->spontaneous())
+            m_seen = true;
+        return false;
+    }
+
+private:
+    bool& m_seen;
+};
+
 QTimer* tickTimer(BaseDialog* dialog)
 {
     const QList<QTimer*> timers = dialog->findChildren<QTimer*>();
@@ -79,6 +98,8 @@ private Q_SLOTS:
     void stopBetweenRunsEndsNextRun();
     void runEndDropsItsPendingStop_data();
     void runEndDropsItsPendingStop();
+    void minimisingKeepsThePendingStop_data();
+    void minimisingKeepsThePendingStop();
     void cancelButtonOnlyOnRequest_data();
     void cancelButtonOnlyOnRequest();
     void progressShowsPercentage_data();
@@ -287,6 +308,37 @@ void tst_ChaseDialog::runEndDropsItsPendingStop()
     QVERIFY(shownAfterTicks);
     QCOMPARE(answerer.runs, 1);
     QCOMPARE(cancelSpy.count(), byHide ? 1 : 2);
+}
+
+void tst_ChaseDialog::minimisingKeepsThePendingStop_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("movie") << Kind::Movie;
+    QTest::newRow("image") << Kind::Image;
+}
+
+// The window system hides a minimised window without ending its run: a stop asked for before
+// still ends the run at the next tick.
+void tst_ChaseDialog::minimisingKeepsThePendingStop()
+{
+    QFETCH(Kind, kind);
+    const auto dialog = makeDialog(kind);
+    bool hiddenByTheSystem = false;
+    bool endedByTick = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        call(dialog.get(), "OnStopChaseByAccept");
+        dialog->showMinimized();
+        endedByTick = QTest::qWaitFor([&] { return !dialog->isVisible(); });
+        // Ends a run that the stop no longer ends, which the result tells.
+        if (!endedByTick)
+            dialog->done(2);
+    });
+    SystemHideWatcher watcher(hiddenByTheSystem);
+    dialog->installEventFilter(&watcher);
+    const WaitDeadline deadline("a busy dialog minimised during its run");
+    QCOMPARE(dialog->exec(), 1);
+    QVERIFY(hiddenByTheSystem);
+    QVERIFY(endedByTick);
 }
 
 void tst_ChaseDialog::cancelButtonOnlyOnRequest_data()

@@ -18,6 +18,10 @@ Q_DECLARE_METATYPE(QtRemoval)
 enum class QtWidgetChange { RemoveItemWidget, SetOtherWidget, SetOtherWidgetOnceTheOldIsGone };
 Q_DECLARE_METATYPE(QtWidgetChange)
 
+// How the caller's own item came to its row.
+enum class PlainRow { Made, TakenAndAddedAgain };
+Q_DECLARE_METATYPE(PlainRow)
+
 namespace {
 
 QLabel* cell(const QString& text) { return new QLabel(text); }
@@ -52,6 +56,7 @@ private Q_SLOTS:
     void forgetsCellsRemovedThroughQt();
     void keepsTheRowWhenQtTakesItsWidget_data();
     void keepsTheRowWhenQtTakesItsWidget();
+    void plainRowsWidgetIsNoCell_data();
     void plainRowsWidgetIsNoCell();
     void passesItemSignalsOnWithTheCell();
 };
@@ -304,15 +309,35 @@ void tst_ListWidget::keepsTheRowWhenQtTakesItsWidget()
     QCOMPARE(rowTexts(list), QStringList({ QStringLiteral("a") }));
 }
 
+void tst_ListWidget::plainRowsWidgetIsNoCell_data()
+{
+    QTest::addColumn<PlainRow>("plainRow");
+    QTest::newRow("an item the caller made") << PlainRow::Made;
+    // The item outlives its row: added again, it is the caller's, no longer a row made for a cell.
+    QTest::newRow("a cell's item the caller took and added again") << PlainRow::TakenAndAddedAgain;
+}
+
 // A widget that Qt places on an item the caller added is the caller's: the list neither counts it
 // nor lets its deletion take the caller's item.
 void tst_ListWidget::plainRowsWidgetIsNoCell()
 {
+    QFETCH(PlainRow, plainRow);
     CellListWidget list;
     QLabel* a = cell(QStringLiteral("a"));
     QVERIFY(list.addCell(a, rowSize));
-    list.addItem(QStringLiteral("plain"));
-    QListWidgetItem* plain = list.item(1);
+    QListWidgetItem* plain = nullptr;
+    switch (plainRow) {
+    case PlainRow::Made:
+        list.addItem(QStringLiteral("plain"));
+        plain = list.item(1);
+        break;
+    case PlainRow::TakenAndAddedAgain:
+        QVERIFY(list.addCell(cell(QStringLiteral("b")), rowSize));
+        plain = list.takeItem(1);
+        plain->setText(QStringLiteral("plain"));
+        list.addItem(plain);
+        break;
+    }
     QSignalSpy counts(&list, &CellListWidget::countChanged);
     QPointer<QLabel> label = cell(QStringLiteral("on plain"));
     list.setItemWidget(plain, label);
