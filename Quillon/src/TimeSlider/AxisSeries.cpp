@@ -59,8 +59,8 @@ QVector<AxisSeries::Tick> AxisSeries::Ticks(double min, double max, int interval
         // with one offset from midnight to its last second is walked from midnight instead.
         const QDateTime midnight(day, QTime(0, 0));
         const QDateTime lastSecond(day, QTime(23, 59, 59));
-        const bool oneOffset = midnight.isValid() && midnight.time() == QTime(0, 0) && lastSecond.isValid()
-            && lastSecond.time() == QTime(23, 59, 59) && midnight.offsetFromUtc() == lastSecond.offsetFromUtc();
+        const bool oneOffset = midnight.isValid() && midnight.time() == QTime(0, 0) && lastSecond.isValid() && lastSecond.time() == QTime(23, 59, 59)
+            && midnight.offsetFromUtc() == lastSecond.offsetFromUtc();
         const qint64 midnightSecs = oneOffset ? midnight.toSecsSinceEpoch() : 0;
         for (int k = from; k <= to; ++k) {
             const int wallSecs = k * interval;

@@ -377,8 +377,8 @@ void tst_ChartSeries::ticksOfAYearMatchEachTicksOwnClock()
         }
     }
     std::sort(expected.begin(), expected.end(), [](const AxisSeries::Tick& a, const AxisSeries::Tick& b) { return a.value < b.value; });
-    expected.erase(std::unique(expected.begin(), expected.end(), [](const AxisSeries::Tick& a, const AxisSeries::Tick& b) { return a.value == b.value; }),
-        expected.end());
+    expected.erase(
+        std::unique(expected.begin(), expected.end(), [](const AxisSeries::Tick& a, const AxisSeries::Tick& b) { return a.value == b.value; }), expected.end());
 
     const QVector<AxisSeries::Tick> ticks = AxisSeries::Ticks(min, max, interval, axisToUtc);
     QCOMPARE(ticks.size(), expected.size());
