@@ -222,7 +222,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // The e-mail page's field labels were measured for a narrower font, and its steps leave the
     // fields too little height: the labels take their text's width, the inputs give up as much so
     // that the row still fits beside the QR code, and the gap above the code gives way first.
-    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
+    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
     const int designedLabelWidth = m_ui->label_2->minimumWidth();
     int emailLabelWidth = designedLabelWidth;
     for (QLabel* label : emailFieldLabels) {

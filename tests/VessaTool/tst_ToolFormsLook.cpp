@@ -267,6 +267,36 @@ QStringList strengthWordMovesNothing(const QWidget* form)
     return faults;
 }
 
+// The e-mail page's rows read as one column of labels and one of fields: the user-name row kept
+// the width its label was drawn with and a spacing of its own, so that its label and value stood
+// off the others, and the code's field sat 2 px right of the passwords'.
+QStringList emailRowsLineUp(const QWidget* form)
+{
+    const auto edges = [form](const QStringList& names, bool rightEdge) {
+        QMap<QString, int> found;
+        for (const QString& name : names) {
+            const auto* widget = form->findChild<QWidget*>(name);
+            if (widget && widget->isVisibleTo(form))
+                found.insert(name, widget->mapTo(form, QPoint(rightEdge ? widget->width() : 0, 0)).x());
+        }
+        return found;
+    };
+    QStringList faults;
+    const auto compare = [&faults](const QMap<QString, int>& found, const QString& reference, const QString& what) {
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (it.value() != found.value(reference))
+                faults << it.key() + QStringLiteral(": its %1 is at x = %2, %3's at %4").arg(what).arg(it.value()).arg(reference).arg(found.value(reference));
+        }
+    };
+    compare(edges({ QStringLiteral("label_2"), QStringLiteral("label_17"), QStringLiteral("label_8"), QStringLiteral("label_7") }, true),
+        QStringLiteral("label_8"), QStringLiteral("right edge"));
+    compare(edges({ QStringLiteral("emailCodeEdit"), QStringLiteral("emailUsernameLabel"), QStringLiteral("emailNewPwdEdit"),
+                      QStringLiteral("emailConfirmPwdEdit") },
+                false),
+        QStringLiteral("emailNewPwdEdit"), QStringLiteral("left edge"));
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
@@ -630,7 +660,10 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
-        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
+        { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
