@@ -136,6 +136,11 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // the width it is given, each time it is given one (see eventFilter).
     m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
     m_ui->m_labelStep1->installEventFilter(this);
+    // The pages share the dialog's fixed width. Left to share it with the spacer beside them, the
+    // pages got what the largest hint of all pages left over, and a hidden page's hint changes
+    // unseen (polished at show, its addresses filled in), so the next relayout of the shown page,
+    // such as the key's QR code coming in, moved every field on it.
+    m_ui->spacer_31->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     showPasswordStrength(passwordPage(KeyMode).bars, PasswordStrengthDisplay::None, QString());
     setTitle(tr("Reset Password"));
     SetFixedSize(DialogWidth, DialogHeight);
