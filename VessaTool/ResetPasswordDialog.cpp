@@ -136,6 +136,11 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // the width it is given, each time it is given one (see eventFilter).
     m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
     m_ui->m_labelStep1->installEventFilter(this);
+    // The pages share the dialog's fixed width. Left to share it with the spacer beside them, the
+    // pages got what the largest hint of all pages left over, and a hidden page's hint changes
+    // unseen (polished at show, its addresses filled in), so the next relayout of the shown page,
+    // such as the key's QR code coming in, moved every field on it.
+    m_ui->spacer_31->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     showPasswordStrength(passwordPage(KeyMode).bars, PasswordStrengthDisplay::None, QString());
     setTitle(tr("Reset Password"));
     SetFixedSize(DialogWidth, DialogHeight);
@@ -222,7 +227,7 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // The e-mail page's field labels were measured for a narrower font, and its steps leave the
     // fields too little height: the labels take their text's width, the inputs give up as much so
     // that the row still fits beside the QR code, and the gap above the code gives way first.
-    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
+    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
     const int designedLabelWidth = m_ui->label_2->minimumWidth();
     int emailLabelWidth = designedLabelWidth;
     for (QLabel* label : emailFieldLabels) {

@@ -213,6 +213,7 @@ question = 15 : Lisbon
 reservedEmail = installer@example.com
 serviceMailbox = reset-service@example.org
 emailQrText = VRQ1:LOOK-RESET-R:7Q2M9X4K8P3T
+keyData = VKEY-LOOK-RESET-R-5e83c1d2
 activated = yes
 password = Passw0rd1
 )";
@@ -267,8 +268,76 @@ QStringList strengthWordMovesNothing(const QWidget* form)
     return faults;
 }
 
+// The e-mail page's rows read as one column of labels and one of fields: the user-name row kept
+// the width its label was drawn with and a spacing of its own, so that its label and value stood
+// off the others, and the code's field sat 2 px right of the passwords'.
+QStringList emailRowsLineUp(const QWidget* form)
+{
+    const auto edges = [form](const QStringList& names, bool rightEdge) {
+        QMap<QString, int> found;
+        for (const QString& name : names) {
+            const auto* widget = form->findChild<QWidget*>(name);
+            if (widget && widget->isVisibleTo(form))
+                found.insert(name, widget->mapTo(form, QPoint(rightEdge ? widget->width() : 0, 0)).x());
+        }
+        return found;
+    };
+    QStringList faults;
+    const auto compare = [&faults](const QMap<QString, int>& found, const QString& reference, const QString& what) {
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (it.value() != found.value(reference))
+                faults << it.key() + QStringLiteral(": its %1 is at x = %2, %3's at %4").arg(what).arg(it.value()).arg(reference).arg(found.value(reference));
+        }
+    };
+    compare(edges({ QStringLiteral("label_2"), QStringLiteral("label_17"), QStringLiteral("label_8"), QStringLiteral("label_7") }, true),
+        QStringLiteral("label_8"), QStringLiteral("right edge"));
+    compare(edges({ QStringLiteral("emailCodeEdit"), QStringLiteral("emailUsernameLabel"), QStringLiteral("emailNewPwdEdit"),
+                      QStringLiteral("emailConfirmPwdEdit") },
+                false),
+        QStringLiteral("emailNewPwdEdit"), QStringLiteral("left edge"));
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
+
+// Asking for the key's QR code moves nothing of the page: the relayout it brought widened the
+// frame by up to 18 px and slid the labels and marks below the code to the right.
+QStringList qrCodeMovesNothing(const QWidget* form)
+{
+    auto* code = form->findChild<QLabel*>(QStringLiteral("m_labelQcCode"));
+    auto* button = form->findChild<QAbstractButton*>(QStringLiteral("m_btnQRcode"));
+    if (!code || !button || !button->isVisible())
+        return { QStringLiteral("m_btnQRcode: not shown") };
+    const auto places = [form] {
+        QMap<QString, QRect> found;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible()
+                && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QFrame*>(widget)))
+                found.insert(look::describe(widget), QRect(widget->mapTo(form, QPoint()), widget->size()));
+        }
+        return found;
+    };
+    const QMap<QString, QRect> before = places();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, QRect> after = places();
+    QStringList faults;
+    const QImage shown = code->pixmap(Qt::ReturnByValue).toImage();
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y) {
+        for (int x = 0; x < shown.width() && !drawn; ++x)
+            drawn = qGray(shown.pixel(x, y)) < 128;
+    }
+    if (!drawn)
+        faults << QStringLiteral("m_labelQcCode: shows no QR code after m_btnQRcode is clicked");
+    const auto text = [](const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), it.value()) != it.value())
+            faults << it.key() + QStringLiteral(": at %1, at %2 once the QR code is shown").arg(text(it.value()), text(after.value(it.key())));
+    }
+    return faults;
+}
 
 std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString())
 {
@@ -630,8 +699,12 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
-        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
+        { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, key, QR code"), [] { return resetDialog(KeyWay); }, qrCodeMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
