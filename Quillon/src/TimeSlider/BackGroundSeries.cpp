@@ -60,8 +60,8 @@ void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
         const QRect nameRect(QPoint(nameLeft, YToPixel(i) + m_iNameOffset), m_nameSize);
         if (!nameRect.intersects(area))
             continue;
-        const QString name = metrics.elidedText(m_listNames.at(i), Qt::ElideRight, m_nameSize.width());
-        QRect line(nameRect.left(), nameRect.top() + (nameRect.height() - metrics.height()) / 2, metrics.horizontalAdvance(name), metrics.height());
+        const ChartTextCache::Elision name = m_textCache.ElidedRight(painter, m_listNames.at(i), m_nameSize.width());
+        QRect line(nameRect.left(), nameRect.top() + (nameRect.height() - metrics.height()) / 2, name.advance, metrics.height());
         // A row cut by the band or the bottom keeps its name whole beside the part of it that shows.
         int shift = 0;
         if (line.bottom() > rows.bottom())
@@ -72,7 +72,7 @@ void BackGroundSeries::Paint(QPainter* painter, const ChartPaintStyle* style)
             continue;
         line.translate(0, shift);
         m_vsPaintedNames.append(line);
-        m_textCache.Draw(painter, nameRect.topLeft() + QPoint(0, shift), m_nameSize, Qt::AlignVCenter, name);
+        m_textCache.Draw(painter, nameRect.topLeft() + QPoint(0, shift), m_nameSize, Qt::AlignVCenter, name.text);
     }
 }
 

@@ -24,19 +24,37 @@ public:
     /** Draws the text as QPainter::drawText(QRect(topLeft, box), flags, text) would. */
     void Draw(QPainter* painter, const QPoint& topLeft, const QSize& box, int flags, const QString& text);
 
+    struct Elision {
+        QString text;
+        int advance = 0;
+    };
+    /** The text elided at its right to width, and that text's advance, as the painter's font metrics give them. */
+    Elision ElidedRight(QPainter* painter, const QString& text, int width);
+
+    struct Key {
+        QSize box;
+        int flags;
+        QString text;
+        bool operator==(const Key& other) const { return box == other.box && flags == other.flags && text == other.text; }
+    };
+
 private:
     struct Entry {
         QSize textSize;
         QPixmap stamp;
     };
 
+    void follow(QPainter* painter);
     Entry& entry(QPainter* painter, const QSize& box, int flags, const QString& text);
 
     QFont m_font;
     QPen m_pen;
     qreal m_ratio = 1;
-    QHash<QString, Entry> m_entries;
+    QHash<Key, Entry> m_entries;
+    QHash<Key, Elision> m_elisions;
 };
+
+uint qHash(const ChartTextCache::Key& key, uint seed = 0);
 
 } // namespace kelui
 

@@ -13,6 +13,7 @@
 #include "TimeSlider/TimeRectSeries.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void tagsSkipCrowdedIcons();
     void mouseTextClearedDrawsNothing();
     void backgroundGrooveAndTopBand();
+    void namesFollowTheirFontBoxAndTexts();
     void seriesWithoutPointsDrawNothing();
 };
 
@@ -547,6 +549,44 @@ void tst_ChartSeries::backgroundGrooveAndTopBand()
     QCOMPARE(canvas.at(200, 65), QColor(Qt::magenta));
     QCOMPARE(canvas.at(14, 65), QColor(Qt::darkGreen));
     QCOMPARE(canvas.at(15, 65), QColor(Qt::magenta));
+}
+
+// The names' elisions are kept from one redraw to the next; whatever changes the font, the box or
+// the texts must show in the next one.
+void tst_ChartSeries::namesFollowTheirFontBoxAndTexts()
+{
+    Canvas canvas(400, 100, 150);
+    auto* background = canvas.add(new kelui::BackGroundSeries);
+    background->AddPoint(0, 0);
+    background->AddPoint(0, 40);
+    QFont small = QGuiApplication::font();
+    small.setPixelSize(11);
+    QFont large = small;
+    large.setPixelSize(17);
+    const QString longName = QStringLiteral("Garage entrance, west side, second level");
+    struct Step {
+        QFont font;
+        int width;
+        QStringList names;
+    };
+    const QVector<Step> steps {
+        { small, 60, { QStringLiteral("Lobby"), longName } },
+        { large, 60, { QStringLiteral("Lobby"), longName } },
+        { large, 120, { QStringLiteral("Lobby"), longName } },
+        { large, 120, { longName, QStringLiteral("Lobby") } },
+        { small, 120, { QStringLiteral("Yard"), longName.left(20) } },
+    };
+    for (const Step& step : steps) {
+        background->SetNameFont(step.font);
+        background->SetNameBox(0, 24, step.width);
+        background->SetNames(step.names);
+        canvas.paint();
+        const QFontMetrics metrics(step.font, &canvas.image);
+        const QVector<QRect> painted = background->PaintedNames();
+        QCOMPARE(painted.size(), step.names.size());
+        for (int i = 0; i < painted.size(); ++i)
+            QCOMPARE(painted.at(i).width(), metrics.horizontalAdvance(metrics.elidedText(step.names.at(i), Qt::ElideRight, step.width)));
+    }
 }
 
 void tst_ChartSeries::seriesWithoutPointsDrawNothing()
