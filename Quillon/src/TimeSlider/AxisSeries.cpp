@@ -67,7 +67,7 @@ QVector<AxisSeries::Tick> AxisSeries::Ticks(double min, double max, int interval
             qint64 instant = midnightSecs + wallSecs;
             if (!oneOffset) {
                 const QDateTime local(day, QTime(0, 0).addSecs(wallSecs));
-                if (!local.isValid() || QTime(0, 0).secsTo(local.time()) != wallSecs)
+                if (!local.isValid() || wallSeconds(local) != wallSecs)
                     continue;
                 instant = local.toSecsSinceEpoch();
             }

@@ -10,11 +10,6 @@ namespace {
     constexpr int maximumEntries = 512;
 }
 
-uint qHash(const ChartTextCache::Key& key, uint seed)
-{
-    return ::qHash(key.text, seed) ^ ::qHash(key.box.width(), seed) ^ ::qHash(key.box.height() * 31 + key.flags, seed);
-}
-
 void ChartTextCache::follow(QPainter* painter)
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;

@@ -31,14 +31,17 @@ public:
     /** The text elided at its right to width, and that text's advance, as the painter's font metrics give them. */
     Elision ElidedRight(QPainter* painter, const QString& text, int width);
 
+private:
     struct Key {
         QSize box;
         int flags;
         QString text;
         bool operator==(const Key& other) const { return box == other.box && flags == other.flags && text == other.text; }
+        friend uint qHash(const Key& key, uint seed = 0)
+        {
+            return ::qHash(key.text, seed) ^ ::qHash(key.box.width(), seed) ^ ::qHash(key.box.height() * 31 + key.flags, seed);
+        }
     };
-
-private:
     struct Entry {
         QSize textSize;
         QPixmap stamp;
@@ -53,8 +56,6 @@ private:
     QHash<Key, Entry> m_entries;
     QHash<Key, Elision> m_elisions;
 };
-
-uint qHash(const ChartTextCache::Key& key, uint seed = 0);
 
 } // namespace kelui
 

@@ -34,6 +34,14 @@ std::unique_ptr<BaseDialog> makeDialog(Kind kind, bool showCancel = false)
     return std::make_unique<ChaseImageDialog>(nullptr, QString(), QStringLiteral("Loading..."), showCancel, true);
 }
 
+// A row for each dialog, for the cases that hold alike for both.
+void addKindRows()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("movie") << Kind::Movie;
+    QTest::newRow("image") << Kind::Image;
+}
+
 // The slots share their names on both dialogs.
 void call(BaseDialog* dialog, const char* slot) { QVERIFY(QMetaObject::invokeMethod(dialog, slot)); }
 
@@ -173,11 +181,7 @@ void tst_ChaseDialog::userCancelAndCloseReject()
 }
 
 void tst_ChaseDialog::endedDialogIgnoresLaterTicks_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::newRow("movie") << Kind::Movie;
-    QTest::newRow("image") << Kind::Image;
-}
+{ addKindRows(); }
 
 void tst_ChaseDialog::endedDialogIgnoresLaterTicks()
 {
@@ -311,11 +315,7 @@ void tst_ChaseDialog::runEndDropsItsPendingStop()
 }
 
 void tst_ChaseDialog::minimisingKeepsThePendingStop_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::newRow("movie") << Kind::Movie;
-    QTest::newRow("image") << Kind::Image;
-}
+{ addKindRows(); }
 
 // The window system hides a minimised window without ending its run: a stop asked for before
 // still ends the run at the next tick.
@@ -364,11 +364,7 @@ void tst_ChaseDialog::cancelButtonOnlyOnRequest()
 }
 
 void tst_ChaseDialog::progressShowsPercentage_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::newRow("movie") << Kind::Movie;
-    QTest::newRow("image") << Kind::Image;
-}
+{ addKindRows(); }
 
 void tst_ChaseDialog::progressShowsPercentage()
 {
