@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation>Name cannot be empty.</translation>
+        <translation>The name cannot be empty.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation>Name cannot be empty.</translation>
+        <translation>The name cannot be empty.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
@@ -425,7 +425,7 @@
     <name>kelui::PathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation>Select Directory</translation>
+        <translation>Select Folder</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation>Template name cannot be empty.</translation>
+        <translation>The template name cannot be empty.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation>Tag name cannot be empty.</translation>
+        <translation>The tag name cannot be empty.</translation>
     </message>
     <message>
         <source>The tag name holds characters that cannot be saved.</source>

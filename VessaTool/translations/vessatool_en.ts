@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Reset Default Password</source>
-        <translation>Reset Default Password</translation>
+        <translation>Restore Default Password</translation>
     </message>
     <message>
         <source>Security Code:</source>
@@ -1352,7 +1352,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation>File path cannot be empty.</translation>
+        <translation>The folder cannot be empty.</translation>
     </message>
     <message>
         <source>Not Suport</source>
@@ -1380,7 +1380,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Answer cannot be empty.</source>
-        <translation>Answer cannot be empty.</translation>
+        <translation>The answer cannot be empty.</translation>
     </message>
     <message>
         <source>The answer contains characters the device cannot accept.</source>
@@ -1611,7 +1611,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Answer cannot be empty.</source>
-        <translation>Answer cannot be empty.</translation>
+        <translation>The answer cannot be empty.</translation>
     </message>
     <message>
         <source>The answer is too long for the device.</source>
@@ -1730,7 +1730,7 @@ Network connection error.</translation>
     <name>VessaTool::RestorePasswordDialog</name>
     <message>
         <source>Reset Default Password</source>
-        <translation>Reset Default Password</translation>
+        <translation>Restore Default Password</translation>
     </message>
     <message>
         <source>Please input security code.</source>
