@@ -178,7 +178,8 @@ QHash<QString, QString> englishTexts()
 /**
  * The committed catalogues against the texts the sources pass through tr() today: a text that
  * is missing from a catalogue, or left unfinished or empty in it, fails here, so a new message
- * cannot reach the program untranslated.
+ * cannot reach the program untranslated. The English catalogues are read as English users read
+ * them: spelled, and with their marks and terms written one way.
  */
 class tst_TranslationCatalogues : public QObject {
     Q_OBJECT
