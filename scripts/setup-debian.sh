@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache lld
     clang libclang-rt-dev
     poppler-utils
+    hunspell hunspell-en-us
 )
 
 missing=()

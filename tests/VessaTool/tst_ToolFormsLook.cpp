@@ -1496,8 +1496,7 @@ const QVector<Form>& toolkitForms()
 }
 
 // A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
-// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
-// among them.)
+// joins it to a translated text.
 QStringList chineseColonsAreFullWidth(const QWidget* form)
 {
     static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
@@ -1547,6 +1546,8 @@ private Q_SLOTS:
     void picturesByBareFileNameExist();
     void picturesBesideTheProgramExist_data();
     void picturesBesideTheProgramExist();
+    void fieldLabelsTakeTheirLanguagesColon_data();
+    void fieldLabelsTakeTheirLanguagesColon();
 
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
@@ -1793,6 +1794,90 @@ void tst_ToolFormsLook::picturesBesideTheProgramExist()
 {
     QFETCH(QString, path);
     QVERIFY2(!QImage(QDir(m_runFolder.path()).filePath(path)).isNull(), qPrintable(path + QStringLiteral(" is not in the run folder")));
+}
+
+// The labels of a form's fields.
+
+namespace {
+
+// The text a widget shows, as plain text.
+QString shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (!Qt::mightBeRichText(label->text()))
+            return label->text();
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+// The labels that name a field right of them on their row (less than 40 px away) end alike, in
+// their language's colon, once one of them does; no English text takes a full-width colon.
+QStringList fieldLabelsEndInTheirColon(const QWidget* form, bool chinese)
+{
+    const QString colon = chinese ? QStringLiteral("\uFF1A") : QStringLiteral(":");
+    QStringList faults;
+    QStringList withoutColon;
+    bool anyWithColon = false;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (const QWidget* shown : widgets) {
+        if (!shown->isVisible())
+            continue;
+        const QString text = shownText(shown).trimmed();
+        if (!chinese && text.contains(QChar(0xFF1A)))
+            faults << look::describe(shown) + QStringLiteral(": a full-width colon in English: \"%1\"").arg(text);
+        if (!qobject_cast<const QLabel*>(shown) || !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || text.contains(QLatin1Char('\n')))
+            continue;
+        const QRect label(shown->mapTo(form, QPoint(0, 0)), shown->size());
+        const bool namesAField = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* field) {
+            if (!field->isVisible() || !(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)))
+                return false;
+            const QRect place(field->mapTo(form, QPoint(0, 0)), field->size());
+            return place.left() >= label.right() && place.left() - label.right() < 40 && place.center().y() >= label.top()
+                && place.center().y() <= label.bottom();
+        });
+        if (!namesAField)
+            continue;
+        if (text.endsWith(colon))
+            anyWithColon = true;
+        else
+            withoutColon << look::describe(shown) + QStringLiteral(": a field's label without \"%1\" among labels with it: \"%2\"").arg(colon, text);
+    }
+    if (anyWithColon)
+        faults += withoutColon;
+    return faults;
+}
+
+}
+
+void tst_ToolFormsLook::fieldLabelsTakeTheirLanguagesColon_data()
+{
+    QTest::addColumn<int>("translator");
+    QTest::addColumn<int>("versionType");
+    for (int versionType : { 0, 1 }) {
+        QTest::addRow("en VersionType %d", versionType) << 0 << versionType;
+        QTest::addRow("zh VersionType %d", versionType) << 1 << versionType;
+    }
+}
+
+// Every form in one language and edition at a time, as its rows hold few labels.
+void tst_ToolFormsLook::fieldLabelsTakeTheirLanguagesColon()
+{
+    QFETCH(int, translator);
+    QFETCH(int, versionType);
+    useConfiguration(translator, versionType);
+    QStringList faults;
+    for (const Form& entry : allForms()) {
+        const std::unique_ptr<QWidget> widget = shownForm(entry);
+        QVERIFY(widget);
+        for (const QString& fault : fieldLabelsEndInTheirColon(widget.get(), translator == 1))
+            faults << entry.name + QStringLiteral(", ") + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char* argv[])
