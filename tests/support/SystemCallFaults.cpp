@@ -57,6 +57,7 @@ QByteArray pathOf(int descriptor)
     return length > 0 ? QByteArray(buffer, int(length)) : QByteArray();
 }
 
+// The state's mutex is held.
 bool insideFolder(const QByteArray& path)
 {
     const QByteArray& folder = state().folder;
@@ -84,10 +85,23 @@ int failWith(int error)
     return -1;
 }
 
-bool isRegular(int descriptor)
+// The error the call on a file in the folder is to fail with, or 0 to pass it on.
+int failureOf(SystemCallFaults::Call call, int descriptor)
+{
+    if (!anything)
+        return 0;
+    const QByteArray path = pathOf(descriptor);
+    std::lock_guard<std::mutex> locked(state().mutex);
+    return insideFolder(path) ? takeFailure(call) : 0;
+}
+
+// The same for a flush: of a regular file only, as the folder's own flush passes.
+int flushFailureOf(int descriptor)
 {
     struct stat status { };
-    return ::syscall(SYS_fstat, descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (!anything || ::syscall(SYS_fstat, descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return failureOf(SystemCallFaults::Call::Fsync, descriptor);
 }
 
 }
@@ -141,26 +155,27 @@ extern "C" {
 
 STANDS_IN ssize_t write(int descriptor, const void* data, size_t size)
 {
-    if (anything && insideFolder(pathOf(descriptor))) {
+    if (anything) {
+        const QByteArray path = pathOf(descriptor);
         std::unique_lock<std::mutex> locked(state().mutex);
-        if (state().stopAtWrite) {
-            state().stopAtWrite = false;
-            locked.unlock();
-            ::raise(SIGSTOP);
-            locked.lock();
-        }
-        Fault& fault = faultFor(SystemCallFaults::Call::Write);
-        if (fault.armed) {
-            if (fault.passing >= qint64(size)) {
-                fault.passing -= qint64(size);
-            } else if (fault.passing > 0) {
-                size = size_t(fault.passing);
-                fault.passing = 0;
-            } else {
-                if (fault.times > 0 && --fault.times == 0)
-                    fault.armed = false;
-                return failWith(fault.error);
+        if (insideFolder(path)) {
+            if (state().stopAtWrite) {
+                state().stopAtWrite = false;
+                locked.unlock();
+                ::raise(SIGSTOP);
+                locked.lock();
             }
+            Fault& fault = faultFor(SystemCallFaults::Call::Write);
+            if (fault.armed && fault.passing < qint64(size)) {
+                if (fault.passing == 0) {
+                    if (fault.times > 0 && --fault.times == 0)
+                        fault.armed = false;
+                    return failWith(fault.error);
+                }
+                size = size_t(fault.passing);
+            }
+            if (fault.armed)
+                fault.passing -= qint64(size);
         }
     }
     return ::syscall(SYS_write, descriptor, data, size);
@@ -168,42 +183,29 @@ STANDS_IN ssize_t write(int descriptor, const void* data, size_t size)
 
 STANDS_IN int fsync(int descriptor)
 {
-    if (anything && isRegular(descriptor) && insideFolder(pathOf(descriptor))) {
-        std::lock_guard<std::mutex> locked(state().mutex);
-        if (const int error = takeFailure(SystemCallFaults::Call::Fsync))
-            return failWith(error);
-    }
+    if (const int error = flushFailureOf(descriptor))
+        return failWith(error);
     return int(::syscall(SYS_fsync, descriptor));
 }
 
 STANDS_IN int fdatasync(int descriptor)
 {
-    if (anything && isRegular(descriptor) && insideFolder(pathOf(descriptor))) {
-        std::lock_guard<std::mutex> locked(state().mutex);
-        if (const int error = takeFailure(SystemCallFaults::Call::Fsync))
-            return failWith(error);
-    }
+    if (const int error = flushFailureOf(descriptor))
+        return failWith(error);
     return int(::syscall(SYS_fdatasync, descriptor));
 }
 
 STANDS_IN int close(int descriptor)
 {
-    int error = 0;
-    if (anything && insideFolder(pathOf(descriptor))) {
-        std::lock_guard<std::mutex> locked(state().mutex);
-        error = takeFailure(SystemCallFaults::Call::Close);
-    }
+    const int error = failureOf(SystemCallFaults::Call::Close, descriptor);
     const int closed = int(::syscall(SYS_close, descriptor));
     return error ? failWith(error) : closed;
 }
 
 STANDS_IN int ftruncate(int descriptor, off_t length) __THROW
 {
-    if (anything && insideFolder(pathOf(descriptor))) {
-        std::lock_guard<std::mutex> locked(state().mutex);
-        if (const int error = takeFailure(SystemCallFaults::Call::Ftruncate))
-            return failWith(error);
-    }
+    if (const int error = failureOf(SystemCallFaults::Call::Ftruncate, descriptor))
+        return failWith(error);
     return int(::syscall(SYS_ftruncate, descriptor, length));
 }
 
@@ -229,16 +231,17 @@ STANDS_IN int openat(int folder, const char* path, int flags, ...)
 
 STANDS_IN int flock(int descriptor, int operation) __THROW
 {
-    if (anything && insideFolder(pathOf(descriptor))) {
-        std::function<void()> hook;
-        {
-            std::lock_guard<std::mutex> locked(state().mutex);
+    std::function<void()> hook;
+    if (anything) {
+        const QByteArray path = pathOf(descriptor);
+        std::lock_guard<std::mutex> locked(state().mutex);
+        if (insideFolder(path)) {
             hook = std::move(state().lockHook);
             state().lockHook = nullptr;
         }
-        if (hook)
-            hook();
     }
+    if (hook)
+        hook();
     return int(::syscall(SYS_flock, descriptor, operation));
 }
 }

@@ -156,8 +156,8 @@ private Q_SLOTS:
     void keepsPermissions();
     void keepsOtherHardLinks();
     void keepsAnOwnerItCannotGiveTheFileTo();
-    void rewritesInPlaceWhereTheFolderTakesNoNewFile_data();
-    void rewritesInPlaceWhereTheFolderTakesNoNewFile();
+    void savesAsTheFolderAllows_data();
+    void savesAsTheFolderAllows();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void fullFileSystemKeepsEveryOldFile();
@@ -174,8 +174,6 @@ private Q_SLOTS:
     void savesNamesAsLongAsTheFileSystemAllows();
     void failedCallLeavesTheOldOrTheNewContentAndSaysWhich_data();
     void failedCallLeavesTheOldOrTheNewContentAndSaysWhich();
-    void savesInAFolderItMayWriteButNotList_data();
-    void savesInAFolderItMayWriteButNotList();
     void refusesNamesThatCannotBeEncoded_data();
     void refusesNamesThatCannotBeEncoded();
 
@@ -333,16 +331,27 @@ void tst_FileSave::keepsAnOwnerItCannotGiveTheFileTo()
     QCOMPARE(answer, QByteArray("saved, new content, same file, same owner; Setup.xml"));
 }
 
-void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile_data()
+void tst_FileSave::savesAsTheFolderAllows_data()
 {
+    QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<QByteArray>("report");
-    QTest::newRow("a writable file") << 0644 << QByteArray("saved, new content, same file; new file refused; Setup.xml");
-    QTest::newRow("a read-only file") << 0444 << QByteArray("refused, old content, same file; new file refused; Setup.xml");
+    const QByteArray newRefused = "Not written: new.xml cannot be made: Permission denied";
+    // A folder that takes no new file: a file is rewritten in place where it may be written.
+    QTest::newRow("a folder that takes no new file, a writable file")
+        << 0555 << 0644 << "saved, new content, same file; new file refused; " + newRefused + "; Setup.xml";
+    QTest::newRow("a folder that takes no new file, a read-only file")
+        << 0555 << 0444
+        << "refused, old content, same file; new file refused; Not written: Setup.xml cannot be written: Permission denied | " + newRefused + "; Setup.xml";
+    // Found without being listed, a folder takes a save as it takes a plain new file.
+    QTest::newRow("a folder that may be searched and written, not listed")
+        << 0311 << 0644 << QByteArray("saved, new content, another file; new file made; Setup.xml,new.xml");
+    QTest::newRow("a folder that may only be searched") << 0111 << 0644 << "saved, new content, same file; new file refused; " + newRefused + "; Setup.xml";
 }
 
-void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
+void tst_FileSave::savesAsTheFolderAllows()
 {
+    QFETCH(int, folderMode);
     QFETCH(int, fileMode);
     QFETCH(QByteArray, report);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
@@ -350,11 +359,14 @@ void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
     const QString file = path("locked/Setup.xml");
     QVERIFY(writeAll(file, oldContent));
     QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(fileMode)), 0);
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
     const ino_t inode = statusOf(file).st_ino;
     ChildSettings settings;
     settings.boundByPermissions = true;
     const QByteArray answer = runInChild(settings, [&] {
+        static QByteArray warnings;
+        qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings += (warnings.isEmpty() ? "" : " | ") + message.toUtf8(); });
         const bool saved = File::Save(file, newContent);
         const bool made = File::Save(folder + QStringLiteral("/new.xml"), newContent);
         const QByteArray content = contentOf(file);
@@ -362,10 +374,12 @@ void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
             + (content == newContent        ? ", new content"
                     : content == oldContent ? ", old content"
                                             : ", other content")
-            + (statusOf(file).st_ino == inode ? ", same file" : ", another file") + (made ? "; new file made; " : "; new file refused; ") + listing(folder);
+            + (statusOf(file).st_ino == inode ? ", same file" : ", another file") + (made ? "; new file made" : "; new file refused")
+            + (warnings.isEmpty() ? QByteArray() : "; " + warnings.replace(QFile::encodeName(folder) + '/', ""));
     });
+    // Listed by the test, which the folder's mode may not let the child do.
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    QCOMPARE(answer, report);
+    QCOMPARE(answer + "; " + listing(folder), report);
 }
 
 void tst_FileSave::fullDiskKeepsTheOldFile_data()
@@ -731,41 +745,6 @@ void tst_FileSave::failedCallLeavesTheOldOrTheNewContentAndSaysWhich()
         : holds == "no file"                         ? holds
                                                      : QByteArray::number(holds.size()) + " bytes";
     QCOMPARE(answer + "; holds " + described + "; " + listing(m_dir->path()), report);
-}
-
-void tst_FileSave::savesInAFolderItMayWriteButNotList_data()
-{
-    QTest::addColumn<int>("folderMode");
-    QTest::addColumn<QByteArray>("report");
-    QTest::newRow("searched and written") << 0311 << QByteArray("saved, new content; new file made; no warning");
-    // A folder that takes no new file: the file is rewritten in place, and a new one refused once.
-    QTest::newRow("searched only") << 0111 << QByteArray("saved, new content; new file refused; Not written: new.xml cannot be made: Permission denied");
-}
-
-void tst_FileSave::savesInAFolderItMayWriteButNotList()
-{
-    QFETCH(int, folderMode);
-    QFETCH(QByteArray, report);
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("unlisted")));
-    const QString folder = path("unlisted");
-    const QString file = folder + QStringLiteral("/Setup.xml");
-    QVERIFY(writeAll(file, oldContent));
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-    ChildSettings settings;
-    settings.boundByPermissions = true;
-    const QByteArray answer = runInChild(settings, [&] {
-        static QByteArray warnings;
-        qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings += (warnings.isEmpty() ? "" : " | ") + message.toUtf8(); });
-        const bool saved = File::Save(file, newContent);
-        const bool made = File::Save(folder + QStringLiteral("/new.xml"), newContent);
-        return QByteArray(saved ? "saved" : "refused") + (contentOf(file) == newContent ? ", new content" : ", old content")
-            + (made ? "; new file made; " : "; new file refused; ")
-            + (warnings.isEmpty() ? QByteArray("no warning") : warnings.replace(QFile::encodeName(folder) + '/', ""));
-    });
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    QCOMPARE(answer, report);
-    QCOMPARE(listing(folder), folderMode == 0311 ? QByteArray("Setup.xml,new.xml") : QByteArray("Setup.xml"));
 }
 
 void tst_FileSave::refusesNamesThatCannotBeEncoded_data()

@@ -1,6 +1,7 @@
 #include "ShareTools/ShareTools.h"
 
 #include "Core/File.h"
+#include "FileContent.h"
 #include "FullDisk.h"
 #include "SpecialFiles.h"
 #include "SystemCallFaults.h"
@@ -347,10 +348,7 @@ void tst_ShareTools::failedRewriteInPlaceSaysWhatTheFileHolds()
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("linked.bin"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(32, 'o') + "old content");
-    file.close();
+    QVERIFY(writeAll(path, QByteArray(32, 'o') + "old content"));
     // Another name of the file: a save rewrites it in place, to keep that name.
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder.filePath(QStringLiteral("second-name.bin"))).constData()), 0);
 
@@ -367,8 +365,7 @@ void tst_ShareTools::failedRewriteInPlaceSaysWhatTheFileHolds()
     SystemCallFaults::clear();
 
     QVERIFY(!saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), content);
+    QCOMPARE(readAll(path), content);
 }
 
 void tst_ShareTools::rectInWithTolerance_data()
