@@ -101,18 +101,19 @@ public:
      * disk included, leaves the old file whole: the bytes go into a new file beside it, without a
      * name where the file system allows, which takes its place only once every write and the flush
      * to disk have succeeded. A save cut short (the process killed) leaves at most a hidden file
-     * ".~<up to 32 bytes of the name>.<6 letters>" beside it, which a later save of the file removes
-     * once nobody has held it for ten minutes. A link is saved through to the regular file it leads
-     * to and stays a link. The file keeps its permissions, its owner and group and its other hard
-     * links: where the folder refuses a new file, the owner cannot be kept or the file has other
-     * hard links, it is rewritten in place instead, and only once the room for the new content is
-     * reserved, so that the disk cannot refuse the writes half way; should it fail all the same, the
-     * old content is put back where the file can be read. Nothing at the path: a new file is made.
-     * Refused: a name that cannot be encoded (see CanBeEncoded()), a folder, a device, a FIFO or a
-     * socket, directly or through a link, a link to nothing, and a file this user may not write. A
-     * warning tells every failure: "Not written: <path> <reason>" where the old content stands,
-     * "Written unconfirmed: <path> ..." (Flushing) and "Damaged: <path> ..." (Restoring); @p failedStep,
-     * when given, receives its step.
+     * ".~<up to 32 bytes of the name>.<6 letters>" beside it, which a later save of the file
+     * removes once it is untouched for ten minutes and no save holds it (where the folder can be
+     * listed). A link is saved through to the regular file it leads to and stays a link. The file
+     * keeps its permissions, its owner and group and its other hard links: where the folder refuses
+     * a new file, the owner cannot be kept or the file has other hard links, it is rewritten in
+     * place instead, and only once the room for the new content is reserved, so that the disk
+     * cannot refuse the writes half way; should it fail all the same, the old content is put back
+     * where the file can be read. Nothing at the path: a new file is made. Refused: a name that
+     * cannot be encoded (see CanBeEncoded()), a folder, a device, a FIFO or a socket, directly or
+     * through a link, a link to nothing, and a file this user may not write. A warning tells every
+     * failure: "Not written: <path> <reason>" where the old content stands, "Written unconfirmed:
+     * <path> ..." (Flushing) and "Damaged: <path> ..." (Restoring); @p failedStep, when given,
+     * receives its step.
      */
     static bool Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep = nullptr);
 
