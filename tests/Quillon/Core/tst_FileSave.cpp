@@ -110,6 +110,15 @@ bool untouchedFor(const QString& path, qint64 seconds)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+bool makesUnnamedFiles(const QString& folder)
+{
+    const int file = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
 // Runs the save in a child that stops at its first write into the folder and is killed there: what
 // a kill at the worst moment leaves behind.
 QByteArray killedAtFirstWrite(const QString& folder, bool unnamedFiles, const std::function<void()>& save)
@@ -524,6 +533,8 @@ void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps()
     QFETCH(bool, existing);
     QFETCH(bool, unnamedFiles);
     QFETCH(QByteArray, leftBehind);
+    if (unnamedFiles && !makesUnnamedFiles(m_dir->path()))
+        QSKIP("The file system of the test's folder makes no unnamed files.");
     const QString file = path(name);
     if (existing)
         QVERIFY(writeAll(file, oldContent));
