@@ -264,7 +264,8 @@ namespace {
         const QByteArray prefix = temporaryPrefix(name);
         std::vector<QByteArray> found;
         while (const dirent* entry = ::readdir(entries)) {
-            if (qstrncmp(entry->d_name, prefix.constData(), uint(prefix.size())) == 0 && isTemporaryName(entry->d_name, prefix))
+            const QByteArray entryName = QByteArray::fromRawData(entry->d_name, int(qstrlen(entry->d_name)));
+            if (isTemporaryName(entryName, prefix))
                 found.emplace_back(entry->d_name);
         }
         ::closedir(entries);
