@@ -521,10 +521,10 @@ void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps_data()
     // of the file removes it.
     QTest::newRow("a file replaced, no unnamed files") << "Setup.xml" << true << false << QByteArray(".~Setup.xml.XXXXXX,Setup.xml");
     QTest::newRow("a new file, no unnamed files") << "Setup.xml" << false << false << QByteArray(".~Setup.xml.XXXXXX");
-    // The temporary's name takes a whole character less rather than cut one in two.
-    const QString longName = QString(125, QChar(0xe9)) + QStringLiteral(".xml");
-    QTest::newRow("a long name of two-byte characters, no unnamed files")
-        << longName << true << false << (QString(QStringLiteral(".~") + QString(16, QChar(0xe9)) + QStringLiteral(".XXXXXX,")) + longName).toUtf8();
+    // The temporary's name takes 32 bytes of the file's, or a character less rather than cut one in two.
+    const QString longName = QLatin1Char('x') + QString(125, QChar(0xe9)) + QStringLiteral(".xml");
+    QTest::newRow("a name of 255 bytes, its 32nd inside a character, no unnamed files")
+        << longName << true << false << (QStringLiteral(".~x") + QString(15, QChar(0xe9)) + QStringLiteral(".XXXXXX,") + longName).toUtf8();
 }
 
 void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps()
@@ -595,7 +595,7 @@ void tst_FileSave::laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn()
     QVERIFY(writeAll(path("Setup.xml"), oldContent));
     const QString temporary = path(name);
     const QByteArray bytes = QFile::encodeName(temporary);
-    const QByteArray planted_content = "what was planted";
+    const QByteArray plantedContent = "what was planted";
     int holder = -1;
     switch (planted) {
     case Planted::File:
@@ -603,10 +603,10 @@ void tst_FileSave::laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn()
     case Planted::HardLinkedFile:
     case Planted::OtherUsersFile:
     case Planted::SwappedWhileChecked:
-        QVERIFY(writeAll(temporary, planted_content));
+        QVERIFY(writeAll(temporary, plantedContent));
         break;
     case Planted::Link:
-        QVERIFY(writeAll(path("target"), planted_content));
+        QVERIFY(writeAll(path("target"), plantedContent));
         QCOMPARE(::symlink("target", bytes.constData()), 0);
         break;
     case Planted::Folder:
@@ -644,7 +644,7 @@ void tst_FileSave::laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn()
     if (planted == Planted::SwappedWhileChecked)
         QCOMPARE(contentOf(temporary), QByteArray("the user's own"));
     else if (!removed && S_ISREG(status.st_mode))
-        QCOMPARE(contentOf(temporary), planted_content);
+        QCOMPARE(contentOf(temporary), plantedContent);
 }
 
 void tst_FileSave::savesNamesAsLongAsTheFileSystemAllows_data()
