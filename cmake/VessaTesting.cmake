@@ -49,3 +49,14 @@ function(vessa_add_test name)
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# vessa_test_system_call_faults(<name>)
+#
+# Links tests/support/SystemCallFaults.cpp into the test: it stands in for the C library's file
+# calls, so that the test can make them fail on demand. Compiled without the precompiled header,
+# which would bring the C library's declarations in before it.
+function(vessa_test_system_call_faults name)
+    set(source ${CMAKE_SOURCE_DIR}/tests/support/SystemCallFaults.cpp)
+    target_sources(${name} PRIVATE ${source})
+    set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

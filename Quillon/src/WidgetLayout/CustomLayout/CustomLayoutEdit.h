@@ -2,6 +2,8 @@
 #define QUILLON_WIDGETLAYOUT_CUSTOMLAYOUT_CUSTOMLAYOUTEDIT_H
 
 #include "quillon_export.h"
+
+#include "Core/File.h"
 #include "Dialogs/BaseDialog.h"
 #include "WidgetLayout/SplitTypeData.h"
 
@@ -63,6 +65,7 @@ private:
     void UpdateUIWhenLayoutListWidgetRowChanged();
     bool OfferToSave(bool notifySaved);
     bool SaveCurrentLayout(bool notifySaved);
+    QString SaveFailureText(File::SaveStep step) const;
     bool MayChangeRow();
     void SetCurrentRowUnasked(int row);
     void ShowNameTip(const QString& text);
