@@ -318,6 +318,18 @@
         <source>Saved.</source>
         <translation>Saved.</translation>
     </message>
+    <message>
+        <source>The layout was saved, but the disk did not confirm it.</source>
+        <translation>The layout was saved, but the disk did not confirm it.</translation>
+    </message>
+    <message>
+        <source>The layout was deleted, but the disk did not confirm it.</source>
+        <translation>The layout was deleted, but the disk did not confirm it.</translation>
+    </message>
+    <message>
+        <source>The layout file could not be written and may be damaged.</source>
+        <translation>The layout file could not be written and may be damaged.</translation>
+    </message>
 </context>
 <context>
     <name>kelui::DialogAbout</name>
