@@ -47,5 +47,6 @@ function(vessa_add_test name)
         set(platform xvfb)
     endif()
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SHIPPED_DIR=${VESSA_SHIPPED_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -49,7 +49,7 @@ environment=(
     # next. A test about GL sets it for the process it starts.
     QT_XCB_GL_INTEGRATION=none QT_QPA_OFFSCREEN_NO_GLX=1
 )
-for name in VESSA_RUN_DIR VESSA_SOURCE_DIR ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS ASAN_SYMBOLIZER_PATH; do
+for name in VESSA_RUN_DIR VESSA_SHIPPED_DIR VESSA_SOURCE_DIR ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS ASAN_SYMBOLIZER_PATH; do
     if [ -n "${!name+set}" ]; then
         environment+=("$name=${!name}")
     fi
