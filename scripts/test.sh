@@ -21,7 +21,8 @@ stage_done() {
 
 "$root/scripts/setup-debian.sh"
 stage_done "set-up"
-"$root/scripts/build.sh"
+# Everything, the benchmarks too, so that none stops building unseen.
+"$root/scripts/build.sh" -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "build"
 build=${BUILD_DIR:-$root/build}
 (cd "$build" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300)
@@ -33,7 +34,7 @@ stage_done "tests"
 # This build leaves the precompiled headers out, so that a source missing an include of its own,
 # which the compiled header would hide, fails here.
 sanitize_build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
-BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF
+BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
