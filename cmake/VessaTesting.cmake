@@ -2,8 +2,9 @@
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs through
 # run-test.sh, which gives it a private HOME, XDG_CONFIG_HOME and runtime folder and fixes
-# the platform, time zone and locale, so tests never touch the user's files or each other's.
-# Every test links VessaTestSupport (tests/support).
+# the platform, time zone and locale, so tests never touch the user's files or each other's;
+# the fixture RealHome (tests/CMakeLists.txt) checks that none wrote into the real home all the
+# same. Every test links VessaTestSupport (tests/support).
 #
 # All tests share one precompiled header, made once by a small host target built with the tests'
 # flags (tests carry no definitions of their own that the header's Qt files look at).
@@ -41,6 +42,6 @@ function(vessa_add_test name)
         set(platform xvfb)
     endif()
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED RealHome
         ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SHIPPED_DIR=${VESSA_SHIPPED_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
