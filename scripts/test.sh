@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, build and every test; then every test again built with the sanitizers, and each fuzz
-# target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
+# Set-up, the format check, build and every test; then every test again built with the
+# sanitizers, and each fuzz target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
 # out, FUZZ=0 only the fuzzing. Each stage prints its wall time and the CPU time it cost.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +21,9 @@ stage_done() {
 
 "$root/scripts/setup-debian.sh"
 stage_done "set-up"
+# First: a file out of format fails in seconds, not after the build.
+"$root/scripts/format.sh" --check
+stage_done "format check"
 # Everything, the benchmarks too, so that none stops building unseen.
 "$root/scripts/build.sh" -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "build"
