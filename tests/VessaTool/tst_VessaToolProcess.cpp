@@ -131,7 +131,7 @@ void tst_VessaToolProcess::missingSkinStillStarts()
 void tst_VessaToolProcess::restoreShippedSetup()
 {
     QVERIFY(QFile::remove(m_runFolder.filePath(QStringLiteral("Setup.xml"))));
-    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("VESSA_RUN_DIR")) + QStringLiteral("/Setup.xml"), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
+    QVERIFY(QFile::copy(shippedSetting(QStringLiteral("Setup.xml")), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
 }
 
 void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
