@@ -86,13 +86,17 @@ void cross(QPainter& p, const QColor& colour, qreal width, qreal inset = 0.3)
     p.drawLine(QPointF(1 - inset, inset), QPointF(inset, 1 - inset));
 }
 
-void exclamation(QPainter& p, const QColor& colour, qreal width, qreal top, qreal bottom)
+// An exclamation mark standing on the line x = @p middle: its bar from @p top down to a gap of half
+// its length above the dot, whose centre is at @p bottom. Both ends are the pen's round caps.
+void exclamation(QPainter& p, const QColor& colour, qreal width, qreal middle, qreal top, qreal bottom)
 {
+    const qreal dot = width * 0.6;
+    const qreal barEnd = top + (bottom - dot - top) * 0.6;
     p.setPen(roundPen(colour, width));
-    p.drawLine(QPointF(0.5, top), QPointF(0.5, bottom - 0.2));
+    p.drawLine(QPointF(middle, top), QPointF(middle, barEnd));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawEllipse(QPointF(0.5, bottom), width * 0.6, width * 0.6);
+    p.drawEllipse(QPointF(middle, bottom), dot, dot);
 }
 
 void information(QPainter& p, const QColor& colour, qreal width)
@@ -136,7 +140,7 @@ Painter warningTriangle(const QColor& fill)
             q.setPen(roundPen(fill, 0.06));
             q.setBrush(fill);
             q.drawPath(triangle);
-            exclamation(q, Colour::white, 0.09, 0.34, 0.76);
+            exclamation(q, Colour::white, 0.09, 0.5, 0.34, 0.76);
         });
     };
 }
@@ -209,9 +213,12 @@ void deviceNotActivated(QPainter& p, const QSizeF& s)
         q.setBrush(Colour::paleGrey);
         q.drawEllipse(QRectF(0, 0, 1, 1));
         lens(q, Colour::glyph);
+        // The badge stands clear of the stand, and its mark in its middle.
+        const QPointF badge(0.8, 0.8);
+        const qreal radius = 0.17;
         q.setBrush(Colour::warn);
-        q.drawEllipse(QPointF(0.8, 0.8), 0.17, 0.17);
-        exclamation(q, Colour::white, 0.045, 0.71, 0.87);
+        q.drawEllipse(badge, radius, radius);
+        exclamation(q, Colour::white, 0.05, badge.x(), badge.y() - radius * 0.55, badge.y() + radius * 0.55);
     });
 }
 
