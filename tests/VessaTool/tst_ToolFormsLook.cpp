@@ -439,12 +439,13 @@ std::unique_ptr<QWidget> wifiNetworkPage()
 // opened in turn too.
 void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
-// A result table reads whole where it holds something: the title of each column that holds
-// something shows whole (elided, it would make the user hover every title, tip or not), and so
+// A result table reads whole: the title of each column shows whole (elided, it would make the user
+// hover every title, tip or not; an empty column cut to its first letter named nothing), and so
 // does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
-// Empty columns may elide their titles, with the title as tip.
+// Only a serial number may lose its middle, with the whole serial as its tip.
 QStringList resultColumnsReadWhole(const QWidget* form)
 {
+    const QString serialTitle = catalogued("DeviceModifyResultPage", "Serial Number");
     QStringList faults;
     for (auto* view : form->findChildren<QAbstractItemView*>()) {
         auto* tree = qobject_cast<QTreeView*>(view);
@@ -459,13 +460,6 @@ QStringList resultColumnsReadWhole(const QWidget* form)
         const int scrolled = tree->horizontalScrollBar()->value();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (header->isSectionHidden(column))
-                continue;
-            bool holdsSomething = false;
-            for (int row = 0; row < model->rowCount() && !holdsSomething; ++row) {
-                const QModelIndex index = model->index(row, column);
-                holdsSomething = !index.data().toString().isEmpty() || !index.data(Qt::DecorationRole).isNull();
-            }
-            if (!holdsSomething)
                 continue;
             if (header->sectionSize(column) > viewport->width()) {
                 faults << where
@@ -495,7 +489,10 @@ QStringList resultColumnsReadWhole(const QWidget* form)
                 if (text.isEmpty() || !viewport->rect().intersects(cell))
                     continue;
                 const look::ShownText shown = look::shownTextIn(cells, cell);
-                if (shown.text != text || shown.right > cell.right() + 1)
+                const QStringList ends = shown.text.split(QChar(0x2026));
+                const bool serialLosesItsMiddle = title == serialTitle && ends.size() == 2 && ends.first().size() >= 4 && ends.last().size() >= 4
+                    && text.startsWith(ends.first()) && text.endsWith(ends.last()) && index.data(Qt::ToolTipRole).toString() == text;
+                if ((shown.text != text && !serialLosesItsMiddle) || shown.right > cell.right() + 1)
                     faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
             }
         }
@@ -546,6 +543,47 @@ std::unique_ptr<QWidget> batchActivationResults(bool securitySetup)
     }
     page->setDeviceInfoList(devices);
     return page;
+}
+
+// As the pane shows an activation with the channel default password: every device activated, one
+// of them with the serial field's full 48 characters, as the sample network's recorder sends them.
+std::unique_ptr<QWidget> channelPasswordResults()
+{
+    using Page = VessaTool::DeviceModifyResultPage;
+    auto page = std::make_unique<Page>();
+    page->SetFixedSize(700, 500);
+    for (int column : { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn })
+        page->hideColumn(column);
+    page->setHeaderText(Page::ModificationColumn, catalogued("DeviceModifyPage", "Activation"));
+    QVector<DeviceInfo> devices = batchResults();
+    for (DeviceInfo& device : devices)
+        device.setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[0][3] = QStringLiteral("VR-N5416-X20240102CCWRE5000000007ABCDEFGHIJKLMNP");
+    devices[0][8] = catalogued("DeviceModifyPage", "Set error:device does not support channel default password.");
+    devices[1][8] = catalogued("DeviceModifyPage", "Succeed");
+    devices[2][8] = catalogued("DeviceModifyPage", "Error password, retry times:%1").arg(4);
+    page->setDeviceInfoList(devices);
+    return page;
+}
+
+// Unscrolled, the channel password's results begin in sight, under at least the first word of their
+// title: a full-length serial took 300 px and held them beyond the table's edge.
+QStringList channelResultsInSight(const QWidget* form)
+{
+    const auto* tree = form->findChild<QTreeView*>(QStringLiteral("m_tableViewResult"));
+    if (!tree)
+        return { QStringLiteral("m_tableViewResult: not found") };
+    const int column = VessaTool::DeviceModifyResultPage::ChannelPasswordColumn;
+    const QString firstWord = tree->model()->headerData(column, Qt::Horizontal).toString().section(QLatin1Char(' '), 0, 0);
+    const int start = tree->header()->sectionPosition(column);
+    const int wordEnd = start + tree->header()->fontMetrics().horizontalAdvance(firstWord);
+    if (wordEnd >= tree->viewport()->width())
+        return { QStringLiteral("m_tableViewResult column %1: \"%2\" ends at %3 px, unscrolled the table shows %4")
+                     .arg(column)
+                     .arg(firstWord)
+                     .arg(wordEnd)
+                     .arg(tree->viewport()->width()) };
+    return {};
 }
 
 std::unique_ptr<QWidget> wifiNetworkResults()
@@ -709,6 +747,8 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, channel password, full-length serial number"), channelPasswordResults,
+            [](const QWidget* form) { return resultColumnsReadWhole(form) + channelResultsInSight(form); } },
         { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaLooksRight },
     };
     return forms;
