@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTemporaryFile>
+#include <QVector>
 #include <QtEndian>
 
 #include <cstring>
@@ -224,9 +225,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
              m_ui->m_lineEditConfirmPassword, m_ui->keyUsernameLabel })
         widget->setFixedWidth(220);
 
-    // The e-mail page's field labels were measured for a narrower font, and its steps leave the
-    // fields too little height: the labels take their text's width, the inputs give up as much so
-    // that the row still fits beside the QR code, and the gap above the code gives way first.
+    // The e-mail page's field labels were measured for a narrower font: they take at least their
+    // text's width, the inputs give up as much so that the row still fits beside the QR code, and
+    // lineUpFieldsWithModeBox moves the column between them under the mode box.
     const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
     const int designedLabelWidth = m_ui->label_2->minimumWidth();
     int emailLabelWidth = designedLabelWidth;
@@ -238,7 +239,55 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         label->setFixedWidth(emailLabelWidth);
     for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
         input->setFixedWidth(input->width() - (emailLabelWidth - designedLabelWidth));
+    // Its "Reset IPC" stands in the field column, which leaves it less than the 200 px it was drawn with.
+    m_ui->emailIsSetIPCCheckBox->setMinimumWidth(0);
+    // The key page's spare width goes right of its fields, not around its columns, so that its
+    // label column alone places them.
+    m_ui->keyPasswordLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+    // The gap above the e-mail code gives way first when its steps need the height.
     m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
+// Every way's fields begin where the mode box does, so that choosing another way moves no field
+// sideways: the GUID and question pages' 130-pixel labels put theirs there, and the mode row's
+// margin the box; the key and e-mail pages' label columns follow their texts, so they take up
+// the difference once the page is laid out, the e-mail inputs giving up as much width to keep
+// beside the QR code.
+void ResetPasswordDialog::lineUpFieldsWithModeBox()
+{
+    if (!isVisible())
+        return;
+    const int mode = m_ui->stackedWidget->currentIndex();
+    QWidget* field = mode == KeyMode ? static_cast<QWidget*>(m_ui->m_lineEditNewPassword) : mode == EmailMode ? m_ui->emailCodeEdit : nullptr;
+    if (!field || !field->isVisible())
+        return;
+    // Every layout between the page and the field, outermost first, as it stands now: a width set
+    // by the last call waits in a nested layout until it is laid out.
+    QVector<QWidget*> holders;
+    for (QWidget* holder = field->parentWidget(); holder && holder != m_ui->stackedWidget; holder = holder->parentWidget())
+        holders.prepend(holder);
+    for (QWidget* holder : qAsConst(holders)) {
+        if (holder->layout())
+            holder->layout()->activate();
+    }
+    const int shift = m_ui->m_cmbSecurityMode->mapTo(this, QPoint()).x() - field->mapTo(this, QPoint()).x();
+    if (shift == 0)
+        return;
+    if (mode == KeyMode) {
+        QGridLayout* grid = m_ui->keyPasswordLayout;
+        grid->setColumnMinimumWidth(0, grid->cellRect(1, 0).width() + shift);
+        return;
+    }
+    for (QLabel* label : { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail })
+        label->setFixedWidth(label->width() + shift);
+    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+        input->setFixedWidth(input->width() - shift);
+}
+
+void ResetPasswordDialog::showEvent(QShowEvent* event)
+{
+    BaseDialog::showEvent(event);
+    lineUpFieldsWithModeBox();
 }
 
 ResetPasswordDialog::~ResetPasswordDialog()
@@ -281,6 +330,9 @@ void ResetPasswordDialog::OnSecurityModeChanged(int index)
 {
     const int mode = m_ui->m_cmbSecurityMode->itemData(index).toInt();
     m_ui->stackedWidget->setCurrentIndex(mode);
+    // Before the e-mail way's notice, under which the page already shows; again at the end, when
+    // the page shows other parts.
+    lineUpFieldsWithModeBox();
     switch (mode) {
     case KeyMode:
         resetKeyPage();
@@ -312,6 +364,7 @@ void ResetPasswordDialog::OnSecurityModeChanged(int index)
     default:
         break;
     }
+    lineUpFieldsWithModeBox();
 }
 
 void ResetPasswordDialog::onMaualAutoChanged() { m_ui->m_btnFilePath->setVisible(!m_ui->m_radioBtnManualInput->isChecked()); }

@@ -73,11 +73,16 @@ public Q_SLOTS:
     void onEmailResetPasswordTextChanged(const QString& text);
     void onQuestionResetPasswordTextChanged(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct PasswordPage;
     /** What a page checks beyond the rule every page shares. */
     enum PasswordCheck { PlainChecks = 0, AllowedCharactersOnly = 1, NoEdgeWhiteSpace = 2 };
     using AnswerInputs = std::array<std::pair<kelui::MultiStateLineEdit*, QLabel*>, 3>;
+
+    void lineUpFieldsWithModeBox();
 
     // Key and GUID ways.
     void resetKeyPage();

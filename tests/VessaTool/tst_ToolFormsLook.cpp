@@ -104,6 +104,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cstring>
 
 using look::Form;
@@ -339,6 +340,60 @@ QStringList qrCodeMovesNothing(const QWidget* form)
     return faults;
 }
 
+// Every way's fields begin under the mode box, so that choosing another way moves none sideways:
+// the key, GUID and question, and e-mail pages began them at 219, 210 and 167 px.
+QStringList fieldsUnderTheModeBox(const QWidget* form)
+{
+    const auto* box = form->findChild<QWidget*>(QStringLiteral("m_cmbSecurityMode"));
+    const auto* page = form->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    if (!box || !page || !page->currentWidget())
+        return { QStringLiteral("m_cmbSecurityMode: not found") };
+    // The key page's key, typed or read from a file, takes the frame's width.
+    const QStringList wide { QStringLiteral("m_lineEditFilePath") };
+    const int column = box->mapTo(form, QPoint()).x();
+    QStringList faults;
+    for (const QWidget* field : page->currentWidget()->findChildren<QWidget*>()) {
+        if (!(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)) || !field->isVisible() || look::insideComposite(field)
+            || wide.contains(field->objectName()))
+            continue;
+        const int left = field->mapTo(form, QPoint()).x();
+        if (left != column)
+            faults << look::describe(field) + QStringLiteral(": begins at x = %1, the mode box at %2").arg(left).arg(column);
+    }
+    return faults;
+}
+
+// The rows under the question page's separators follow them alike: under the last one a row stood
+// empty, 55 px above the new password.
+QStringList rowsFollowTheirSeparators(const QWidget* form)
+{
+    QMap<int, QString> gaps;
+    for (const QFrame* line : form->findChildren<QFrame*>()) {
+        if (line->frameShape() != QFrame::HLine || !line->isVisible() || line->window() != form)
+            continue;
+        const QRect placed(line->mapTo(form, QPoint()), line->size());
+        int next = INT_MAX;
+        QString below;
+        for (const QWidget* widget : line->parentWidget()->findChildren<QWidget*>()) {
+            const QRect other(widget->mapTo(form, QPoint()), widget->size());
+            if (widget == line || !widget->isVisible() || other.top() <= placed.bottom() || other.right() < placed.left() || other.left() > placed.right())
+                continue;
+            if (other.top() < next) {
+                next = other.top();
+                below = look::describe(widget);
+            }
+        }
+        if (!below.isEmpty())
+            gaps.insert(next - placed.bottom() - 1, look::describe(line) + QStringLiteral(" over ") + below);
+    }
+    if (gaps.size() < 2)
+        return {};
+    QStringList faults;
+    for (auto gap = std::next(gaps.cbegin()); gap != gaps.cend(); ++gap)
+        faults << gap.value() + QStringLiteral(": %1 px apart, %2: %3").arg(gap.key()).arg(gaps.cbegin().value()).arg(gaps.cbegin().key());
+    return faults;
+}
+
 std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString())
 {
     static const bool stored = storeSimulatedDevices(ResetDevice) == 1;
@@ -349,6 +404,24 @@ std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const 
     auto* ways = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
     ways->setCurrentIndex(ways->findData(way));
     return dialog;
+}
+
+// Choosing each way in turn on the shown dialog leaves every way's fields under the mode box.
+QStringList everyWayUnderTheModeBox(const QWidget* form)
+{
+    auto* ways = form->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
+    if (!ways)
+        return { QStringLiteral("m_cmbSecurityMode: not found") };
+    const int chosen = ways->currentIndex();
+    QStringList faults;
+    for (int way = 0; way < ways->count(); ++way) {
+        ways->setCurrentIndex(way);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString& fault : fieldsUnderTheModeBox(form))
+            faults << ways->itemText(way) + QStringLiteral(", chosen on the shown dialog: ") + fault;
+    }
+    ways->setCurrentIndex(chosen);
+    return faults;
 }
 
 // An activated camera with a serial number of the full length devices send.
@@ -426,7 +499,40 @@ QStringList wifiBoxNamesWhatItSwitches(const QWidget* form)
     return {};
 }
 
-QStringList activationFrameLooksRight(const QWidget* form) { return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form); }
+// The pane's frames begin their fields at one x, the network form's: the activation frame began
+// them 6 px left of it and the Wi-Fi network page 49 px, so that they jumped sideways as the
+// selection or the page changed.
+QStringList paneFieldsInOneColumn(const QWidget* form)
+{
+    const auto fieldsOf = [](const QWidget* pane) {
+        QMap<QString, int> lefts;
+        for (const QWidget* widget : pane->findChildren<QWidget*>()) {
+            if ((qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)) && widget->isVisible() && !look::insideComposite(widget))
+                lefts.insert(look::describe(widget), widget->mapTo(pane, QPoint()).x());
+        }
+        return lefts;
+    };
+    std::unique_ptr<QWidget> network = pane({ QStringLiteral("PANE-CAM-A") });
+    network->setAttribute(Qt::WA_DontShowOnScreen);
+    network->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, int> reference = fieldsOf(network.get());
+    const auto ipField = reference.constFind(QStringLiteral("m_lineEditIpAddress"));
+    if (ipField == reference.cend())
+        return { QStringLiteral("m_lineEditIpAddress: not shown in the network form") };
+    QStringList faults;
+    const QMap<QString, int> shown = fieldsOf(form);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.value() != ipField.value())
+            faults << it.key() + QStringLiteral(": begins at x = %1, the network form's fields at %2").arg(it.value()).arg(ipField.value());
+    }
+    return faults;
+}
+
+QStringList activationFrameLooksRight(const QWidget* form)
+{
+    return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form) + paneFieldsInOneColumn(form);
+}
 
 std::unique_ptr<QWidget> wifiNetworkPage()
 {
@@ -732,16 +838,19 @@ const QVector<Form>& reachedPages()
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
-        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
+        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage, paneFieldsInOneColumn },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
-        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
-        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form); } },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
-        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form); } },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, key, QR code"), [] { return resetDialog(KeyWay); }, qrCodeMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
@@ -768,11 +877,12 @@ const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationFrameLooksRight },
-        { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
+        { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); }, paneFieldsInOneColumn },
         { QStringLiteral("pane, several devices activated"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
-            } },
+            },
+            paneFieldsInOneColumn },
         { QStringLiteral("Confirmation List"), resultPage, resultColumnsReadWhole },
         { QStringLiteral("export list"),
             [] {
@@ -795,7 +905,7 @@ const QVector<Form>& toolForms()
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
-                    + strengthWordMovesNothing(form);
+                    + strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
