@@ -172,8 +172,12 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         m_ui->m_labelQcCode->clear();
         m_ui->m_btnQRcode->hide();
     }
-    if (!m_ipcResetSupported)
-        m_ui->m_checkBoxIPC->hide();
+    // Every way's "Reset IPC" follows the device, not only the key page's: the question and
+    // e-mail pages offered it to devices that cannot do it.
+    if (!m_ipcResetSupported) {
+        for (QWidget* box : { m_ui->m_checkBoxIPC, m_ui->m_pSynchronizeCheckBox_2, m_ui->emailIsSetIPCCheckBox })
+            box->hide();
+    }
 
     for (QWidget* input :
         std::initializer_list<QWidget*> { m_ui->m_lineEditFilePath, m_ui->m_lineEditNewPassword, m_ui->m_lineEditConfirmPassword, m_ui->m_lineEditNewPassword2,
@@ -708,7 +712,7 @@ void ResetPasswordDialog::resetByQuestions()
     if (!checkPasswords(page, NoEdgeWhiteSpace))
         return;
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, QuestionReset, m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text()))
+    if (!fillCommonFields(request, QuestionReset, m_ipcResetSupported && m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text()))
         return;
     QComboBox* const combos[] = { m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3 };
     QList<int> numbers;
@@ -817,7 +821,7 @@ void ResetPasswordDialog::resetByEmail()
         return;
     const PasswordPage page = passwordPage(EmailMode);
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, EmailCodeReset, m_ui->emailIsSetIPCCheckBox->isChecked(), page, page.confirmation->text()))
+    if (!fillCommonFields(request, EmailCodeReset, m_ipcResetSupported && m_ui->emailIsSetIPCCheckBox->isChecked(), page, page.confirmation->text()))
         return;
     setFixedFieldBytes(request.secretKey, kelui::ConvertFromUnicode(m_ui->emailCodeEdit->text().trimmed()));
     sendResetRequest(request);

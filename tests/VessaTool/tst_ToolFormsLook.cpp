@@ -406,6 +406,51 @@ std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const 
     return dialog;
 }
 
+// A camera that offers the security questions but has none set yet, and cannot reset its channels'
+// passwords: its questions page is disabled.
+const char* const NoQuestionsDevice = R"(
+[device]
+serial = LOOK-RESET-Q
+mac = 00-00-5e-00-53-c3
+type = VC-2T
+typeCode = 31
+ipv4 = 192.0.2.62
+mask = 255.255.255.0
+gateway = 192.0.2.1
+devicePort = 8000
+httpPort = 80
+capabilities = new-reset, key-qr, questions
+keyData = VKEY-LOOK-RESET-Q-5e83c1d3
+activated = yes
+password = Passw0rd1
+)";
+
+std::unique_ptr<QWidget> questionsNotSetDialog()
+{
+    static const bool stored = storeSimulatedDevices(NoQuestionsDevice) == 1;
+    if (!stored)
+        qWarning("the device without questions is not in the store");
+    // Its refusal, that the questions must be set first, is no part of the page.
+    VessaTool::WarningDialog::setRecorder([](const VessaTool::WarningDialog::Message&) {});
+    auto dialog = std::make_unique<VessaTool::ResetPasswordDialog>(nullptr, QStringLiteral("LOOK-RESET-Q"), true, false, false, true, false, 0, 0, QString());
+    auto* ways = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
+    ways->setCurrentIndex(ways->findData(QuestionWay));
+    VessaTool::WarningDialog::setRecorder(nullptr);
+    return dialog;
+}
+
+// A device that cannot reset its channels' passwords is offered that on no page: the questions
+// page showed its "Reset IPC" where the key page hid it.
+QStringList noResetIpcOffered(const QWidget* form)
+{
+    QStringList faults;
+    for (const QAbstractButton* box : form->findChildren<QAbstractButton*>()) {
+        if (box->isVisible() && box->text() == catalogued("ResetPasswordDialog", "Reset IPC"))
+            faults << look::describe(box) + QStringLiteral(": offers \"%1\" for a device that cannot").arg(box->text());
+    }
+    return faults;
+}
+
 // Choosing each way in turn on the shown dialog leaves every way's fields under the mode box.
 QStringList everyWayUnderTheModeBox(const QWidget* form)
 {
@@ -843,6 +888,8 @@ const QVector<Form>& reachedPages()
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); },
             [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form); } },
+        { QStringLiteral("reset password, questions not set, no channel reset"), questionsNotSetDialog,
+            [](const QWidget* form) { return noResetIpcOffered(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); },
             [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form); } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
