@@ -987,6 +987,25 @@ std::unique_ptr<QWidget> twoPageNotification()
     return std::unique_ptr<QWidget>(window);
 }
 
+// The notification window's page counter keeps the black ground the toolkit gives it, and stands
+// on a window of much the same darkness: on the light window it was a black patch.
+QStringList counterBlendsWithItsWindow(const QWidget* form)
+{
+    const auto* counter = form->findChild<QLabel*>(QStringLiteral("m_pLabelPage"));
+    if (!counter || !counter->isVisible())
+        return { QStringLiteral("m_pLabelPage: not shown") };
+    const QImage shown = look::pixelsOf(const_cast<QWidget*>(form));
+    const QColor window = look::groundIn(shown, form->rect());
+    const QColor ground = look::groundIn(shown, QRect(counter->mapTo(form, QPoint()), counter->size()));
+    // A box darker or lighter than this stands out of the window as a patch.
+    constexpr double MostContrast = 2.0;
+    if (look::contrast(window, ground) > MostContrast)
+        return { QStringLiteral("m_pLabelPage: its ground %1 on the window's %2, a contrast of %3")
+                     .arg(look::colourName(ground), look::colourName(window))
+                     .arg(look::contrast(window, ground), 0, 'f', 2) };
+    return {};
+}
+
 // The message box as ShowMessageInfo builds it for a warning with the skin's mark.
 std::unique_ptr<QWidget> warningBox()
 {
@@ -1576,7 +1595,7 @@ const QVector<Form>& toolkitForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("Print Capture"), printCapture },
-        { QStringLiteral("notification window"), twoPageNotification },
+        { QStringLiteral("notification window"), twoPageNotification, counterBlendsWithItsWindow },
         { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
         { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
