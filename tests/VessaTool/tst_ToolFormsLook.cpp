@@ -1764,6 +1764,8 @@ private Q_SLOTS:
     void picturesBesideTheProgramExist();
     void fieldLabelsTakeTheirLanguagesColon_data();
     void fieldLabelsTakeTheirLanguagesColon();
+    void fontsNamedInCodeHaveStandIns_data();
+    void fontsNamedInCodeHaveStandIns();
 
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
@@ -2094,6 +2096,37 @@ void tst_ToolFormsLook::fieldLabelsTakeTheirLanguagesColon()
             faults << entry.name + QStringLiteral(", ") + fault;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_ToolFormsLook::fontsNamedInCodeHaveStandIns_data()
+{
+    QTest::addColumn<QString>("family");
+    // The tool's start leaves the sheet for another platform out.
+    const auto families = look::fontFamiliesNamedInCode(qEnvironmentVariable("VESSA_SOURCE_DIR"),
+        { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit"), QStringLiteral("platform/skins") },
+        { QStringLiteral("MacSpecial.qss") });
+    QVERIFY(!families.isEmpty());
+    QSet<QString> seen;
+    for (const auto& family : families) {
+        if (!seen.contains(family.first.toLower())) {
+            seen.insert(family.first.toLower());
+            QTest::newRow(qPrintable(family.second + QStringLiteral(": ") + family.first)) << family.first;
+        }
+    }
+}
+
+// A family the code or a sheet names is drawn in its own font or in a stand-in the tool chose for
+// it, never in whatever font fontconfig falls back to: the e-mail page's "Microsoft yahei UI"
+// came out in DejaVu Sans Bold beside the stand-in of "Microsoft YaHei".
+void tst_ToolFormsLook::fontsNamedInCodeHaveStandIns()
+{
+    QFETCH(QString, family);
+    const QString drawnIn = QFontInfo(QFont(family, 9)).family();
+    QStringList accepted { family.toLower() };
+    for (const QString& substitute : QFont::substitutes(family))
+        accepted << substitute.toLower();
+    QVERIFY2(accepted.contains(drawnIn.toLower()),
+        qPrintable(QStringLiteral("\"%1\" is drawn in %2, not in one of %3").arg(family, drawnIn, accepted.join(QStringLiteral(", ")))));
 }
 
 int main(int argc, char* argv[])

@@ -789,6 +789,45 @@ inline QVector<QPair<QString, QString>> bareFileNamesInCode(const QString& root,
     return literalsInCode(root, folders, literal);
 }
 
+/**
+ * The font families the sources and style sheets under @p folders name (fonts built in code, a
+ * form's font, a sheet's "font-family" list or "font" shorthand), each with the file naming it;
+ * generic families ("sans-serif") are left out, and so are the sheets named in @p skipped.
+ */
+inline QVector<QPair<QString, QString>> fontFamiliesNamedInCode(const QString& root, const QStringList& folders, const QStringList& skipped)
+{
+    static const QRegularExpression named(QStringLiteral("(?:QFont(?:\\s+\\w+)?|setFamily|applicationFont)\\((?:QStringLiteral|QLatin1String)\\(\"([^\"]+)\"\\)"
+                                                         "|<family>([^<]+)</family>"
+                                                         "|font-family\\s*:\\s*([^;}\\n]+)"
+                                                         "|font\\s*:[^;}\\n]*?(?:\"|&quot;)([^\"&]+)(?:\"|&quot;)"));
+    static const QRegularExpression listSeparator(QStringLiteral("\\s*,\\s*"));
+    const QStringList generic { QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace") };
+    QVector<QPair<QString, QString>> found;
+    for (const QString& folder : folders) {
+        QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"), QStringLiteral("*.qss") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (skipped.contains(QFileInfo(path).fileName()) || !file.open(QIODevice::ReadOnly))
+                continue;
+            auto matches = named.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch match = matches.next();
+                QString families;
+                for (int group = 1; group <= 4 && families.isEmpty(); ++group)
+                    families = match.captured(group);
+                for (QString family : families.trimmed().split(listSeparator, Qt::SkipEmptyParts)) {
+                    family.remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QStringLiteral("&quot;"));
+                    if (!family.isEmpty() && !generic.contains(family, Qt::CaseInsensitive))
+                        found.append({ family, QDir(root).relativeFilePath(path) });
+                }
+            }
+        }
+    }
+    return found;
+}
+
 /** Whether the skin's resources (":/CommonSkin/", ":/kelui/", ":/MovraDesk/") hold a picture of that file name. */
 inline bool skinHasPictureNamed(const QString& fileName)
 {
