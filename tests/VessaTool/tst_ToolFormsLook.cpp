@@ -87,6 +87,7 @@
 
 #include <QBuffer>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -1066,6 +1067,39 @@ QStringList buttonsShowTheirIcons(const QWidget* form)
     return faults;
 }
 
+// Every second hour of a day's track is numbered in text of the form's fonts, centred on its hour
+// and standing over the track: the numbers were seven-segment strokes drawn into the skin's picture.
+QStringList hourNumbersAreText(const QWidget* form)
+{
+    QStringList faults;
+    for (QWidget* outer : form->findChildren<QWidget*>(QStringLiteral("pScheduleOuter"))) {
+        const auto* track = outer->findChild<QGraphicsView*>();
+        if (!outer->isVisible() || !track)
+            continue;
+        PaintRecorder recorder(outer->size());
+        outer->render(&recorder);
+        QMap<int, PaintRecorder::Text> numbers;
+        for (const PaintRecorder::Text& text : qAsConst(recorder.texts))
+            numbers.insert(text.text.toInt(), text);
+        for (int hour = 0; hour <= 24; hour += 2) {
+            const auto found = numbers.constFind(hour);
+            if (found == numbers.cend() || found->text != QString::number(hour)) {
+                faults << look::describe(outer) + QStringLiteral(": hour %1 is not written as text").arg(hour);
+                continue;
+            }
+            const qreal middle = found->baseline.x() + found->width / 2;
+            const int tick = track->x() + hour * track->width() / 24;
+            if (qAbs(middle - tick) > 1.5)
+                faults << look::describe(outer) + QStringLiteral(": hour %1 is centred at x = %2, its tick at %3").arg(hour).arg(middle).arg(tick);
+            if (found->baseline.y() >= track->y())
+                faults << look::describe(outer) + QStringLiteral(": hour %1 stands on the track").arg(hour);
+        }
+        if (!faults.isEmpty())
+            break;
+    }
+    return faults;
+}
+
 std::unique_ptr<QWidget> scheduleTemplate()
 {
     auto schedule = std::make_unique<kelui::ScheduleWidget>(kelui::ScheduleWidget::RecordSchedule);
@@ -1596,8 +1630,8 @@ const QVector<Form>& toolkitForms()
     static const QVector<Form> forms {
         { QStringLiteral("Print Capture"), printCapture },
         { QStringLiteral("notification window"), twoPageNotification, counterBlendsWithItsWindow },
-        { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
-        { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
+        { QStringLiteral("schedule template"), scheduleTemplate, [](const QWidget* form) { return buttonsShowTheirIcons(form) + hourNumbersAreText(form); } },
+        { QStringLiteral("Customized Schedule"), customSchedule, [](const QWidget* form) { return buttonsShowTheirIcons(form) + hourNumbersAreText(form); } },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), warningBox },
         { QStringLiteral("tab widget"), tabWidget },

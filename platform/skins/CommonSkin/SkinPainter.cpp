@@ -594,28 +594,10 @@ Painter arrowButton(const QColor& fill, const QColor& edge)
     };
 }
 
-// The schedule editor's pictures. The time scale carries its hour numbers as seven-segment
-// strokes: the painter has no font.
-void sevenSegmentDigit(QPainter& p, const QPointF& origin, int digit)
-{
-    // Segments a to g of a digit 4 pixels wide and 6 high.
-    static const char* const segments[] = { "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg" };
-    const QPointF o = origin + QPointF(0.5, 0.5);
-    const QHash<char, QLineF> lines {
-        { 'a', QLineF(o, o + QPointF(4, 0)) },
-        { 'b', QLineF(o + QPointF(4, 0), o + QPointF(4, 3)) },
-        { 'c', QLineF(o + QPointF(4, 3), o + QPointF(4, 6)) },
-        { 'd', QLineF(o + QPointF(0, 6), o + QPointF(4, 6)) },
-        { 'e', QLineF(o + QPointF(0, 3), o + QPointF(0, 6)) },
-        { 'f', QLineF(o, o + QPointF(0, 3)) },
-        { 'g', QLineF(o + QPointF(0, 3), o + QPointF(4, 3)) },
-    };
-    for (const char* segment = segments[digit]; *segment; ++segment)
-        p.drawLine(lines.value(*segment));
-}
-
-// Behind a day's row: hour ticks over the track, every second hour numbered. The track starts
-// 9 pixels in and runs 576 pixels, 24 to the hour; it lies 26 pixels down.
+// The schedule editor's pictures.
+// Behind a day's row: hour ticks over the track, taller every second hour, whose number the frame
+// writes above it in its own font. The track starts 9 pixels in and runs 576 pixels, 24 to the
+// hour; it lies 26 pixels down.
 void scheduleTimeScale(QPainter& p, const QSizeF&)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -623,12 +605,6 @@ void scheduleTimeScale(QPainter& p, const QSizeF&)
     for (int hour = 0; hour <= 24; ++hour) {
         const int x = 9 + 24 * hour;
         p.drawLine(x, hour % 2 ? 22 : 19, x, 25);
-        if (hour % 2)
-            continue;
-        const QString digits = QString::number(hour);
-        const int width = digits.size() * 6 - 2;
-        for (int i = 0; i < digits.size(); ++i)
-            sevenSegmentDigit(p, QPointF(x - width / 2 + 6 * i, 9), digits.at(i).digitValue());
     }
 }
 
