@@ -124,7 +124,6 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     , m_keyQrEncoder(new kelui::QtQrEncode)
     , m_emailQrEncoder(new kelui::QtQrEncode)
     , m_emailTipDialog(nullptr)
-    , m_firstStepLeastHeight(0)
 {
     const int ruleType = static_cast<unsigned char>(passwordRuleType);
     if (ruleType >= 1 && ruleType <= 3)
@@ -134,8 +133,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     m_ui->setupUi(m_centerWidget);
     setCenterWidget(m_centerWidget);
     // A stacked page passes no height-for-width down, so the wrapped first step gets its room for
-    // the width it is given, each time it is given one (see eventFilter).
-    m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
+    // the width it is given, each time it is given one (see eventFilter): the height its text
+    // takes there, no more. The 60 px the form gives it left a 40-px band under its two Chinese lines.
+    m_ui->m_labelStep1->setMinimumHeight(0);
     m_ui->m_labelStep1->installEventFilter(this);
     // The pages share the dialog's fixed width. Left to share it with the spacer beside them, the
     // pages got what the largest hint of all pages left over, and a hidden page's hint changes
@@ -304,7 +304,10 @@ bool ResetPasswordDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->m_labelStep1 && event->type() == QEvent::Resize) {
         QLabel* step = m_ui->m_labelStep1;
-        step->setMinimumHeight(qMax(m_firstStepLeastHeight, step->heightForWidth(step->width())));
+        // A label's height for a width is at least its minimum: without the reset it kept the
+        // height of the narrowest width it was ever given.
+        step->setMinimumHeight(0);
+        step->setMinimumHeight(step->heightForWidth(step->width()));
     } else if (event->type() == QEvent::MouseButtonPress) {
         const std::pair<kelui::MultiStateLineEdit*, QLabel*> marks[] = {
             { m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath },

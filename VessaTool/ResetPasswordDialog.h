@@ -146,8 +146,6 @@ private:
     kelui::QtQrEncode* m_emailQrEncoder;
     QString m_emailQrText;
     EmailSecurityTipDialog* m_emailTipDialog;
-    // The first key step's height as the form gives it; its wrapped text may need more.
-    int m_firstStepLeastHeight;
 };
 
 }

@@ -235,6 +235,22 @@ QStringList firstStepTakesTheFrame(const QWidget* form)
     return {};
 }
 
+// The key page's first step is as tall as its wrapped text: kept at the form's 60 px, it left a
+// 40-px band under its two Chinese lines.
+QStringList firstStepLeavesNoBand(const QWidget* form)
+{
+    const auto* step = form->findChild<QLabel*>(QStringLiteral("m_labelStep1"));
+    if (!step || !step->isVisible())
+        return { QStringLiteral("m_labelStep1: not shown") };
+    // Measured apart from the label's minimum height, which its height for a width would include.
+    const QRect room = step->contentsRect();
+    const int needed
+        = step->fontMetrics().boundingRect(QRect(0, 0, room.width(), 2000), Qt::TextWordWrap, step->text()).height() + step->height() - room.height();
+    if (step->height() > needed)
+        return { QStringLiteral("m_labelStep1: %1 px high for a text of %2 px").arg(step->height()).arg(needed) };
+    return {};
+}
+
 // Typing a new password that brings up the strength word moves no field of the page: the fields
 // below it jumped when the word's line came in.
 QStringList strengthWordMovesNothing(const QWidget* form)
@@ -953,7 +969,7 @@ const QVector<Form>& toolForms()
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
-                    + strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form);
+                    + strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + firstStepLeavesNoBand(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
