@@ -510,13 +510,14 @@ std::unique_ptr<QWidget> longSerialPane()
     return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
 }
 
-// The serial field shows the serial whole, or elided with the whole serial as its tip: a serial
-// cut at the field's edge was cut in the middle of a character.
-QStringList serialFieldShowsTheSerial(const QWidget* form)
+// A field shows its text whole, or elided with the whole text as its tip: a serial number cut at
+// the field's edge was cut in the middle of a character, and so was the first character of an
+// export folder's end.
+QStringList fieldShowsItsText(const QWidget* form, const QString& name)
 {
-    auto* field = form->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    auto* field = form->findChild<QLineEdit*>(name);
     if (!field || !field->isVisible())
-        return { QStringLiteral("m_lineEditSerialNumber: not shown") };
+        return { name + QStringLiteral(": not shown") };
     QStyleOptionFrame option;
     option.initFrom(field);
     option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
@@ -901,7 +902,8 @@ const QVector<Form>& reachedPages()
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
         { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage, paneFieldsInOneColumn },
-        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane,
+            [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditSerialNumber")); } },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); },
             [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form); } },
@@ -955,7 +957,9 @@ const QVector<Form>& toolForms()
                 auto page = std::make_unique<VessaTool::DevicesInfoSavePage>(table);
                 table->setParent(page.get());
                 return std::unique_ptr<QWidget>(std::move(page));
-            } },
+            },
+            // It offers the home folder, whose test copy's name is longer than the field.
+            [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditFilepath")); } },
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
         { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
         { QStringLiteral("security setup, questions"), [] { return securityDialog(1); } },

@@ -270,7 +270,8 @@ inline ShownText shownTextIn(const PaintRecorder& recorder, const QRect& area)
 
 /**
  * Whether @p shown, painted for @p whole in the room from @p left to @p right (exclusive), is the
- * whole text within the room, or the text elided within it with the whole text as its tip.
+ * whole text within the room, or the text elided within it, at its end or at its start, with the
+ * whole text as its tip.
  */
 inline QString wholeTextFault(const QString& where, const QString& whole, const ShownText& shown, int left, int right, const std::function<QString()>& tip)
 {
@@ -280,7 +281,9 @@ inline QString wholeTextFault(const QString& where, const QString& whole, const 
         return where + QStringLiteral(": \"%1\" is cut: it needs %2 px of width, has %3").arg(shown.text).arg(shown.right - shown.left).arg(right - shown.left);
     if (shown.text == whole)
         return QString();
-    if (!shown.text.endsWith(QChar(0x2026)) || !whole.startsWith(shown.text.chopped(1)))
+    const bool elidedAtEnd = shown.text.endsWith(QChar(0x2026)) && whole.startsWith(shown.text.chopped(1));
+    const bool elidedAtStart = shown.text.startsWith(QChar(0x2026)) && whole.endsWith(shown.text.mid(1));
+    if (!elidedAtEnd && !elidedAtStart)
         return where + QStringLiteral(": shows \"%1\" for \"%2\"").arg(shown.text, whole);
     const QString tipText = tip();
     if (tipText != whole)
