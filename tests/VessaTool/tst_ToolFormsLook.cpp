@@ -1965,11 +1965,11 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const std::unique_ptr<QWidget> widget = shownForm(entry);
     QVERIFY(widget);
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::midLineCrossesRows(widget.get())
-        + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
-        + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
-        + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
-        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get())
-        + chineseColonsAreFullWidth(widget.get());
+        + look::viewCheckBoxesLineUp(widget.get()) + look::headersAlignWithTheirCells(widget.get()) + look::cellTextsClearOfGridLines(widget.get())
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
+        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
+        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get())
+        + look::popUpListsLookFinished(widget.get()) + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

@@ -45,10 +45,12 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -1203,6 +1205,102 @@ inline QPoint findPicture(const QImage& image, const QImage& picture, const QRec
         }
     }
     return { -1, -1 };
+}
+
+/**
+ * A column's title begins where its cells' texts do, within the few pixels their paddings differ
+ * by: a title centred over left-aligned cells reads as belonging to no column. Looked at on the
+ * columns shown unscrolled that hold a text without an icon or box in their first rows.
+ */
+inline QStringList headersAlignWithTheirCells(const QWidget* form)
+{
+    constexpr int MostOffset = 3;
+    QStringList faults;
+    QList<QTreeView*> trees = form->findChildren<QTreeView*>();
+    if (auto* itself = qobject_cast<QTreeView*>(const_cast<QWidget*>(form)))
+        trees << itself;
+    for (QTreeView* tree : qAsConst(trees)) {
+        QHeaderView* header = tree->header();
+        if (!tree->isVisible() || !header->isVisible() || !tree->model() || tree->window() != form)
+            continue;
+        PaintRecorder titles(header->size());
+        header->render(&titles);
+        PaintRecorder cells(tree->viewport()->size());
+        tree->viewport()->render(&cells);
+        const QAbstractItemModel* model = tree->model();
+        for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column) {
+            const int left = header->sectionViewportPosition(column);
+            if (header->isSectionHidden(column) || left < 0 || left >= tree->viewport()->width())
+                continue;
+            const ShownText title = shownTextIn(titles, QRect(left, 0, header->sectionSize(column), header->height()));
+            if (title.text.isEmpty())
+                continue;
+            for (int row = 0; row < qMin(3, model->rowCount(tree->rootIndex())); ++row) {
+                const QModelIndex index = model->index(row, column, tree->rootIndex());
+                // A cell's icon or box stands before its text.
+                if (!index.data(Qt::DecorationRole).isNull() || index.data(Qt::CheckStateRole).isValid())
+                    continue;
+                const ShownText cell = shownTextIn(cells, tree->visualRect(index));
+                if (cell.text.isEmpty())
+                    continue;
+                if (qAbs(cell.left - title.left) > MostOffset)
+                    faults << describe(tree)
+                            + QStringLiteral(" column %1: its title \"%2\" begins at x %3, its cell \"%4\" at %5")
+                                  .arg(column)
+                                  .arg(title.text)
+                                  .arg(title.left)
+                                  .arg(cell.text)
+                                  .arg(cell.left);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+/**
+ * The texts of a view's first rows stand clear of the lines around their cells: their glyphs a
+ * pixel above the line under their row, which descenders touched, and in a table with a grid two pixels right of
+ * the line on their left, against which they began.
+ */
+inline QStringList cellTextsClearOfGridLines(const QWidget* form)
+{
+    QStringList faults;
+    QList<QAbstractItemView*> views = form->findChildren<QAbstractItemView*>();
+    if (auto* itself = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(form)))
+        views << itself;
+    for (QAbstractItemView* view : qAsConst(views)) {
+        const auto* table = qobject_cast<const QTableView*>(view);
+        if (!(table || qobject_cast<const QTreeView*>(view)) || !view->isVisible() || !view->model() || view->window() != form)
+            continue;
+        PaintRecorder cells(view->viewport()->size());
+        view->viewport()->render(&cells);
+        const QFontMetrics metrics(view->font());
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < qMin(3, model->rowCount(view->rootIndex())); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QRect cell = view->visualRect(index);
+                if (!view->viewport()->rect().contains(cell))
+                    continue;
+                for (const PaintRecorder::Text& text : qAsConst(cells.texts)) {
+                    if (text.text.trimmed().isEmpty() || !cell.contains(text.baseline))
+                        continue;
+                    QString fault;
+                    if (text.baseline.y() + metrics.tightBoundingRect(text.text).bottom() > cell.bottom() - 1)
+                        fault = QStringLiteral("its descenders reach the line under the row");
+                    else if (table && table->showGrid() && text.baseline.x() < cell.left() + 2)
+                        fault = QStringLiteral("it begins %1 px right of the grid line").arg(text.baseline.x() - cell.left());
+                    if (!fault.isEmpty()) {
+                        faults << describe(view) + QStringLiteral(" row %1 column %2: \"%3\": %4").arg(row).arg(column).arg(text.text, fault);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 
 /**
