@@ -1641,6 +1641,42 @@ QStringList toolBarShowsItsButtons(const QWidget* form)
     return faults;
 }
 
+// The custom layout grid ends where the rule and the tool row above it end: it stopped 14 px short
+// of them. The separator before "Merge" is one straight line of one colour: the style's shaded
+// bar, dark with a light hook, read as a stray mark.
+QStringList layoutGridMeetsItsToolRow(const QWidget* form)
+{
+    const auto* grid = form->findChild<QWidget*>(QStringLiteral("m_pConfiguarbleLayoutWidget"));
+    if (!grid)
+        return { QStringLiteral("m_pConfiguarbleLayoutWidget: not found") };
+    const auto rightEdge = [form](const QWidget* widget) { return widget->mapTo(form, QPoint(widget->width() - 1, 0)).x(); };
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("line"), QStringLiteral("m_pBtnUndoMerge") }) {
+        const auto* above = form->findChild<QWidget*>(name);
+        if (above && rightEdge(above) != rightEdge(grid))
+            faults << name + QStringLiteral(": ends at x = %1, the grid under it at %2").arg(rightEdge(above)).arg(rightEdge(grid));
+    }
+    if (auto* separator = form->findChild<QWidget*>(QStringLiteral("line_2"))) {
+        // As the form paints it, on the form's ground.
+        const QRect placed(separator->mapTo(form, QPoint()), separator->size());
+        const QImage shown = look::pixelsOf(const_cast<QWidget*>(form)).copy(placed.adjusted(-1, 0, 1, 0));
+        const QRgb ground = look::groundIn(shown, shown.rect()).rgb();
+        QSet<int> columns;
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != ground) {
+                    columns.insert(x);
+                    colours.insert(shown.pixel(x, y));
+                }
+            }
+        }
+        if (columns.size() != 1 || colours.size() != 1)
+            faults << QStringLiteral("line_2: draws %1 colours over %2 columns, not one line").arg(colours.size()).arg(columns.size());
+    }
+    return faults;
+}
+
 // The volume control's pop-up, opened as a click opens it: a window of its own.
 void openVolumePopUp(QWidget* form) { static_cast<kelui::VolumeButton*>(form)->PopupVolumeWidget(); }
 
@@ -1751,7 +1787,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
-        { QStringLiteral("custom layout editor"), [] { return withTitleIcon(new kelui::CustomLayoutEdit); } },
+        { QStringLiteral("custom layout editor"), [] { return withTitleIcon(new kelui::CustomLayoutEdit); }, layoutGridMeetsItsToolRow },
         { QStringLiteral("picture groups"), pictureGroups },
         { QStringLiteral("older toolkit filter tree view"), [] { return std::unique_ptr<QWidget>(new FilterTreeViewForm); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
