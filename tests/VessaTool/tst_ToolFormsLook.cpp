@@ -251,9 +251,8 @@ QStringList firstStepLeavesNoBand(const QWidget* form)
     return {};
 }
 
-// Typing a new password that brings up the strength word moves no field of the page: the fields
-// below it jumped when the word's line came in.
-QStringList strengthWordMovesNothing(const QWidget* form)
+// The shown page's field for a new password, which brings up the strength word; null without one.
+QLineEdit* newPasswordField(const QWidget* form)
 {
     QLineEdit* field = nullptr;
     for (const QString& name : { QStringLiteral("m_lineEditNewPassword"), QStringLiteral("m_lineEditNewPassword2"), QStringLiteral("questionPwdEdit"),
@@ -262,6 +261,14 @@ QStringList strengthWordMovesNothing(const QWidget* form)
         if (edit && edit->isVisible() && edit->isEnabled())
             field = edit;
     }
+    return field;
+}
+
+// Typing a new password that brings up the strength word moves no field of the page: the fields
+// below it jumped when the word's line came in.
+QStringList strengthWordMovesNothing(const QWidget* form)
+{
+    QLineEdit* field = newPasswordField(form);
     if (!field)
         return {};
     const auto places = [form] {
@@ -284,6 +291,49 @@ QStringList strengthWordMovesNothing(const QWidget* form)
             faults << it.key() + QStringLiteral(": moves %1 px when the strength word appears").arg(after.value(it.key()) - it.value());
     }
     return faults;
+}
+
+// The colour of the strength word the form shows once a password is typed into its new-password
+// field, with that word; invalid when it shows none.
+QPair<QString, QColor> strengthWordOf(const QWidget* form)
+{
+    QLineEdit* field = newPasswordField(form);
+    if (!field)
+        return {};
+    QMap<QLabel*, QString> before;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        before.insert(label, label->text());
+    QTest::keyClicks(field, QStringLiteral("Abcdef12"));
+    QPair<QString, QColor> word;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !before.value(label).isEmpty() || label->text().isEmpty())
+            continue;
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        word = { look::describe(label), look::paintedColourOf(recorder, label->text()) };
+    }
+    field->clear();
+    return word;
+}
+
+// The strength word reads in one colour on every page that shows it: grey on the pane and the key
+// page, it was dark on the other reset pages.
+QStringList strengthWordLooksAlike(const QWidget* form)
+{
+    const QPair<QString, QColor> shown = strengthWordOf(form);
+    if (!shown.second.isValid())
+        return {};
+    std::unique_ptr<QWidget> reference = pane({ QStringLiteral("PANE-NEW-G") });
+    reference->setAttribute(Qt::WA_DontShowOnScreen);
+    reference->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPair<QString, QColor> pane = strengthWordOf(reference.get());
+    if (!pane.second.isValid())
+        return { QStringLiteral("the pane shows no strength word") };
+    if (shown.second != pane.second)
+        return { shown.first
+            + QStringLiteral(": the strength word in %1, the pane's %2 in %3").arg(look::colourName(shown.second), pane.first, look::colourName(pane.second)) };
+    return {};
 }
 
 // The e-mail page's rows read as one column of labels and one of fields: the user-name row kept
@@ -906,17 +956,25 @@ const QVector<Form>& reachedPages()
             [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditSerialNumber")); } },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
         { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form); } },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form);
+            } },
         { QStringLiteral("reset password, questions not set, no channel reset"), questionsNotSetDialog,
             [](const QWidget* form) { return noResetIpcOffered(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form); } },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form);
+            } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form); } },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+            } },
         { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form); } },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+            } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form); } },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, key, QR code"), [] { return resetDialog(KeyWay); }, qrCodeMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
@@ -973,7 +1031,7 @@ const QVector<Form>& toolForms()
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
-                    + strengthWordMovesNothing(form) + fieldsUnderTheModeBox(form) + firstStepLeavesNoBand(form);
+                    + strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + firstStepLeavesNoBand(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
