@@ -37,6 +37,8 @@ set(VESSATOOL_SOURCES
     EmailSecurityTipDialog.h
     EmailSecurityTipDialog.cpp
     EmailSecurityTipDialog.ui
+    ElidedLineEdit.h
+    ElidedLineEdit.cpp
     ExcelManager.h
     ExcelManager.cpp
     ExcelWorkbook.h

@@ -136,6 +136,8 @@ CustomLayoutEdit::~CustomLayoutEdit() = default;
 
 bool CustomLayoutEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->m_pConfiguarbleLayoutWidget && event->type() == QEvent::Move)
+        AlignToolRowWithGrid();
     QListWidget* list = m_ui->m_pLayoutListWidget;
     if (watched == list->viewport()) {
         switch (event->type()) {
@@ -297,6 +299,8 @@ void CustomLayoutEdit::InitConfiguarbleLayoutWidget()
     ConfigurableLayoutWidget* grid = m_ui->m_pConfiguarbleLayoutWidget;
     connect(grid, &ConfigurableLayoutWidget::SignalRowColChanged, this, &CustomLayoutEdit::OnConfiguarbleLayoutWidgetRowColChanged);
     grid->setFixedSize(gridSize);
+    // Placed by the layout, the grid tells where the rows above it end (AlignToolRowWithGrid).
+    grid->installEventFilter(this);
     grid->Init(m_strFilePath);
     QVector<LayoutConfigStruct> configs;
     grid->GetCustomLayoutConfigs(configs);
@@ -304,6 +308,21 @@ void CustomLayoutEdit::InitConfiguarbleLayoutWidget()
         grid->SetRowColParam(newGridSide, newGridSide);
     else
         grid->LoadLayoutElementConfig(configs.first().enumSplitType);
+}
+
+// The grid keeps its fixed size, narrower than the column the dialog's fixed width leaves it: the
+// rule and the tool row above it end where it does, not 14 px beyond it.
+void CustomLayoutEdit::AlignToolRowWithGrid()
+{
+    const QRect grid = m_ui->m_pConfiguarbleLayoutWidget->geometry();
+    QHBoxLayout* tools = m_ui->horizontalLayout_2;
+    QMargins margins = tools->contentsMargins();
+    const int right = qMax(0, tools->geometry().right() - grid.right());
+    if (margins.right() != right) {
+        margins.setRight(right);
+        tools->setContentsMargins(margins);
+    }
+    m_ui->line->setMaximumWidth(grid.width());
 }
 
 void CustomLayoutEdit::InitLayoutListWidget()

@@ -57,6 +57,7 @@ private Q_SLOTS:
 private:
     void EnableConfigLayout(bool enable);
     void InitConfiguarbleLayoutWidget();
+    void AlignToolRowWithGrid();
     void InitLayoutListWidget();
     bool CheckInputValid();
     bool IsChanged();
