@@ -111,7 +111,7 @@ namespace {
                 [](Case&, CalendarView* view) {
                     const QPointer<QWidget> viewport(view->viewport());
                     press(viewport, cellCentre(view, shownDay));
-                    moveMouse(viewport, cellCentre(view, shownDay.addDays(2)));
+                    dragTo(viewport, cellCentre(view, shownDay.addDays(2)));
                     release(viewport, cellCentre(view, shownDay.addDays(2)));
                 })
             .drive("SignalEnterCalendar()", [](Case&, CalendarView* view) { enter(view); });

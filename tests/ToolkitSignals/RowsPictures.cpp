@@ -33,9 +33,9 @@ namespace {
 
     // The check box's own signal, as setChecked() emits it: Qt's QCheckBox goes on with a box that
     // a receiver of its stateChanged() deleted, whoever handles it.
-    void toggleBox(QWidget* owner)
+    void toggleBox(QWidget* owner, const QString& objectName = QString())
     {
-        if (auto* box = part<QCheckBox>(owner))
+        if (auto* box = part<QCheckBox>(owner, objectName))
             Q_EMIT box->stateChanged(box->isChecked() ? Qt::Unchecked : Qt::Checked);
     }
 
@@ -86,8 +86,9 @@ namespace {
             c.show();
             return frame;
         });
-        frame.drive("SignalFrameSelected(bool)", [](Case&, PictureFrame* frame) { press(part<PicLabel>(frame, QStringLiteral("m_pPicLabel"))); })
-            .via("SignalFrameSelected(bool)", "its check box", [](Case&, PictureFrame* frame) { toggleBox(frame); })
+        // Nothing in the toolkit connects the picture's click to the frame's slot; a user of the frame may.
+        frame.drive("SignalFrameSelected(bool)", [](Case&, PictureFrame* frame) { frame->OnPicLabelClicked(); })
+            .via("SignalFrameSelected(bool)", "its check box", [](Case&, PictureFrame* frame) { toggleBox(frame, QStringLiteral("m_pCheckBox")); })
             .probe([](PictureFrame* frame) {
                 frame->GetRowTexts();
                 frame->GetPicTitle();
@@ -102,29 +103,18 @@ namespace {
         return list->GetPicLabels(&labels) && !labels.isEmpty() ? labels.first() : nullptr;
     }
 
-    template <typename T> RowOf<T>& picListDrives(RowOf<T>& row)
+    // What the grid and the frame list share: paging, and the getters.
+    template <typename T> RowOf<T>& pagedListDrives(RowOf<T>& row)
     {
-        return row.drive("SignalLabelDbClicked(uint)", [](Case&, T* list) { doubleClick(qobject_cast<PicLabel*>(firstLabel(list))); })
-            .drive("SignalLabelClicked()", [](Case&, T* list) { press(qobject_cast<PicLabel*>(firstLabel(list))); })
-            .drive("SignalSetPageInfo(uint,uint)", [](Case& c, T* list) { list->AddPic(pictures(c).last()); })
-            .via("SignalSetPageInfo(uint,uint)", "ShowPage", [](Case&, T* list) { list->ShowPage(1); })
+        return row
+            .drive("SignalSetPageInfo(uint,uint)",
+                [](Case& c, T* list) {
+                    const QString path = c.file(QStringLiteral("added.png"));
+                    QImage(24, 18, QImage::Format_RGB32).save(path);
+                    list->AddPic(path);
+                })
             .via("SignalSetPageInfo(uint,uint)", "a resize", [](Case&, T* list) { list->resize(list->width() + 30, list->height()); })
             .noDeletionDuring("emitted from the list's resize event, after which QWidget::resize() goes on with it")
-            .drive({ "SignalPicSelectChanged()", "SignalPicLabelClickedWithLsh(uint)" },
-                [](Case&, T* list) {
-                    // A band dragged over the labels from the list's corner.
-                    const QPointer<T> alive(list);
-                    press(list, QPoint(1, 1));
-                    if (alive)
-                        moveMouse(list, QPoint(list->width() - 2, list->height() - 2));
-                    if (alive)
-                        release(list, QPoint(list->width() - 2, list->height() - 2));
-                })
-            .drive("SignalPicCheckStateChanged()",
-                [](Case&, T* list) {
-                    list->SetCheckBoxVisible(true);
-                    toggleBox(firstLabel(list));
-                })
             .probe([](T* list) {
                 list->GetPictureCount();
                 list->GetPageCount();
@@ -133,6 +123,27 @@ namespace {
                 list->GetSelectedPics(nullptr);
                 list->IsAllChecked();
                 list->GetFirstPicLsh();
+            });
+    }
+
+    template <typename T> RowOf<T>& picListDrives(RowOf<T>& row)
+    {
+        return pagedListDrives(row)
+            .drive("SignalLabelDbClicked(uint)", [](Case&, T* list) { doubleClick(qobject_cast<PicLabel*>(firstLabel(list))); })
+            .drive("SignalLabelClicked()", [](Case&, T* list) { press(qobject_cast<PicLabel*>(firstLabel(list))); })
+            .drive({ "SignalPicSelectChanged()", "SignalPicLabelClickedWithLsh(uint)" },
+                [](Case&, T* list) {
+                    // A band dragged over the labels from the list's corner.
+                    const QPointer<T> alive(list);
+                    press(list, QPoint(1, 1));
+                    if (alive)
+                        dragTo(list, QPoint(list->width() - 2, list->height() - 2));
+                    if (alive)
+                        release(list, QPoint(list->width() - 2, list->height() - 2));
+                })
+            .drive("SignalPicCheckStateChanged()", [](Case&, T* list) {
+                list->SetCheckBoxVisible(true);
+                toggleBox(firstLabel(list));
             });
     }
 
@@ -155,10 +166,19 @@ namespace {
             c.show();
             return list;
         });
-        picListDrives(frames).drive("SignalPicFrameSelected(uint,bool)", [](Case&, PicFrameList* list) {
-            if (auto* frame = qobject_cast<PictureFrame*>(firstLabel(list)))
-                toggleBox(frame);
-        });
+        const char* framesOnly = "a frame list's cells are frames, which it does not connect to the grid's label signals";
+        const char* noBand = "a frame list's press is the plain widget's: it draws no band";
+        pagedListDrives(frames)
+            .drive("SignalPicFrameSelected(uint,bool)",
+                [](Case&, PicFrameList* list) {
+                    if (auto* frame = qobject_cast<PictureFrame*>(firstLabel(list)))
+                        toggleBox(frame, QStringLiteral("m_pCheckBox"));
+                })
+            .unreachable("SignalLabelDbClicked(uint)", framesOnly)
+            .unreachable("SignalLabelClicked()", framesOnly)
+            .unreachable("SignalPicCheckStateChanged()", framesOnly)
+            .unreachable("SignalPicSelectChanged()", noBand)
+            .unreachable("SignalPicLabelClickedWithLsh(uint)", noBand);
         return { list, frames };
     }
 
@@ -214,7 +234,7 @@ namespace {
                         }
                     }
                 })
-            .drive("SignalTitleBarDbClicked(uint)", [](Case&, PictureGroup* group) { doubleClick(part<TitleBar>(group)); })
+            .unreachable("SignalTitleBarDbClicked(uint)", "declared only: a title bar's double click selects the group's pictures instead")
             .drive("SignalEnterTitleBar()", [](Case&, PictureGroup* group) { enter(part<TitleBar>(group)); })
             .drive("SignalLeaveTitleBar()", [](Case&, PictureGroup* group) { leave(part<TitleBar>(group)); })
             .drive("SignalShowTitleExInfo(uint,QPoint,bool)", [](Case&, PictureGroup* group) {

@@ -20,6 +20,8 @@ namespace {
 
     using namespace kelui;
 
+    const char* barSelected = "emitted from the scene's selectionChanged() inside QGraphicsItem::setSelected(), which goes on with the bar the scene owns";
+
     ScheduleTemplateData week(int hour)
     {
         ScheduleTemplateData data;
@@ -79,10 +81,12 @@ namespace {
                 })
             .unreachable("SceneSelectChaned()", "the scene declares it and never emits it")
             .drive("SetSaveBtnEnable(bool)", [](Case&, ScheduleDayScene* scene) { scene->SetModify(true); })
-            .drive("SignalScenceSelect(bool)", [](Case&, ScheduleDayScene* scene) {
-                if (ScheduleTimeItem* bar = firstBar(scene))
-                    bar->setSelected(true);
-            });
+            .drive("SignalScenceSelect(bool)",
+                [](Case&, ScheduleDayScene* scene) {
+                    if (ScheduleTimeItem* bar = firstBar(scene))
+                        bar->setSelected(true);
+                })
+            .noDeletionDuring(barSelected);
         scene.probe([](ScheduleDayScene* scene) {
             scene->TimeItems();
             scene->GetItemType();
@@ -171,7 +175,8 @@ namespace {
                 frame->SetSelectScene(frame->DayScene(0));
                 if (ScheduleTimeItem* bar = firstBar(frame->DayScene(0)))
                     bar->setSelected(true);
-            });
+            })
+            .noDeletionDuring(barSelected);
         frame.probe([](ScheduleFrame* frame) {
             frame->GetCurTemplateData();
             frame->CheckForSave();
@@ -187,23 +192,48 @@ namespace {
             dialog->show();
             return dialog;
         });
+        // Template 3 is the first the dialog lets the user draw on; its Monday holds one period.
+        const auto editable = [](ScheduleWidget* dialog) {
+            dialog->SetCurrentTemplate(3);
+            return part<ScheduleFrame>(dialog);
+        };
+        const auto rename = [](ScheduleWidget* dialog) {
+            for (RadioEditComb* entry : dialog->findChildren<RadioEditComb*>()) {
+                if (entry->GetId() == 1)
+                    entry->SetText(QStringLiteral("Renamed"));
+            }
+        };
         baseDialogDrives(dialog)
-            .drive("SignalTypeChange(ScheduleData::ScheduleItemType)", [](Case&, ScheduleWidget* dialog) { clickPart(dialog, QStringLiteral("m_pBtnEvent")); })
-            .drive("SignalDeleteSelectItem()", [](Case&, ScheduleWidget* dialog) { clickPart(dialog, QStringLiteral("m_pBtnRemove")); })
+            .drive("SignalTypeChange(ScheduleData::ScheduleItemType)",
+                [editable](Case&, ScheduleWidget* dialog) {
+                    editable(dialog);
+                    // The type buttons' object names are style selectors, which the dialog rewrites.
+                    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                        if (button->property("scheduleType").toInt() == ScheduleData::Event) {
+                            click(button);
+                            return;
+                        }
+                    }
+                })
+            .drive("SignalDeleteSelectItem()",
+                [editable](Case& c, ScheduleWidget* dialog) {
+                    if (ScheduleFrame* week = editable(dialog))
+                        click(week->DayButton(0));
+                    if (c.alive())
+                        clickPart(dialog, QStringLiteral("m_pBtnRemove"));
+                })
             .drive("SignalSaveTemplateModified()", [](Case&, ScheduleWidget* dialog) { clickPart(dialog, QStringLiteral("m_pBtnSaveAs")); })
-            .via("SignalSaveTemplateModified()", "its confirmation after a save as",
-                [](Case& c, ScheduleWidget* dialog) {
-                    clickPart(dialog, QStringLiteral("m_pBtnSaveAs"));
+            .via("SignalSaveTemplateModified()", "its confirmation after an edit and a rename",
+                [editable, rename](Case& c, ScheduleWidget* dialog) {
+                    if (ScheduleFrame* week = editable(dialog))
+                        week->DayScene(0)->SetModify(true);
+                    rename(dialog);
                     if (c.alive())
                         clickPart(dialog, QStringLiteral("btnConfirm"));
-                },
-                2)
-            .drive("SignalSaveTempNameModified()", [](Case& c, ScheduleWidget* dialog) {
+                })
+            .drive("SignalSaveTempNameModified()", [rename](Case& c, ScheduleWidget* dialog) {
                 dialog->SetCurrentTemplate(0);
-                for (RadioEditComb* entry : dialog->findChildren<RadioEditComb*>()) {
-                    if (entry->GetId() == 1)
-                        entry->SetText(QStringLiteral("Renamed"));
-                }
+                rename(dialog);
                 if (c.alive())
                     clickPart(dialog, QStringLiteral("btnConfirm"));
             });

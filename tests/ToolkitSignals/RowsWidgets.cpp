@@ -37,6 +37,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QUrl>
 
@@ -94,10 +96,14 @@ namespace {
 
         RowOf<FullScreenWidget> fullScreen(shown<FullScreenWidget>());
         fullScreen.drive("SignalScreenChanged()", [](Case&, FullScreenWidget* widget) { widget->SetFullScreen(!widget->IsFullScreen()); })
-            .via("SignalScreenChanged()", "Escape while full screen", [](Case&, FullScreenWidget* widget) {
-                widget->EnterFullScreen();
-                keyToFocus(widget, Qt::Key_Escape);
-            })
+            .via(
+                "SignalScreenChanged()", "Escape while full screen",
+                [](Case& c, FullScreenWidget* widget) {
+                    widget->EnterFullScreen();
+                    if (c.alive())
+                        keyToFocus(widget, Qt::Key_Escape);
+                },
+                2)
             .probe([](FullScreenWidget* widget) { widget->IsFullScreen(); });
 
         RowOf<MenuStyleWidget> menuStyle([](Case& c) {
@@ -185,14 +191,15 @@ namespace {
                 file.write("picture");
             return filter;
         });
-        dragFilter.refers({ "watched widget" }).drive("SignalDragFileList(QStringList)", [](Case& c, FileDragFilter*) {
+        dragFilter.refers({ "watched widget" }).drive("SignalDragFileList(QStringList)", [](Case& c, FileDragFilter* filter) {
             auto* target = qobject_cast<QWidget*>(c.referent("watched widget"));
             if (!target)
                 return;
+            // Straight to the filter: Qt delivers a drop only to the target of a drag under way.
             QMimeData data;
             data.setUrls({ QUrl::fromLocalFile(c.file(QStringLiteral("dropped.png"))) });
             QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &drop);
+            filter->eventFilter(target, &drop);
         });
 
         RowOf<DockableWindow> dockable([](Case& c) {
@@ -268,10 +275,21 @@ namespace {
             // A press on the groove jumps there; the release reports the new value.
             slider->resize(200, 24);
             c.show();
+            // On the groove itself: beside it (under a rank slider's ticks) Qt's slider pages instead.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.tickPosition = slider->tickPosition();
+            option.subControls = QStyle::SC_All;
+            const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+            const QPoint point(150, groove.center().y());
             const QPointer<Slider> alive(slider);
-            press(slider, QPoint(150, slider->height() / 2));
+            press(slider, point);
             if (alive)
-                release(slider, QPoint(150, slider->height() / 2));
+                release(slider, point);
         };
         RowOf<Slider> slider([](Case& c) {
             auto* slider = new Slider(Qt::Horizontal, c.window());

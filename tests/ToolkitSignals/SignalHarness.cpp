@@ -249,7 +249,8 @@ namespace {
     {
         if (position.isNull())
             position = widget->rect().center();
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+        // A move is a drag: it holds the button, and reports none as its cause.
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         return QMouseEvent(type, position, widget->mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
     }
 
@@ -519,7 +520,7 @@ void doubleClick(QWidget* widget, QPoint position)
     release(target, position);
 }
 
-void moveMouse(QWidget* widget, QPoint position) { sendMouse(QEvent::MouseMove, widget, position, Qt::NoButton); }
+void dragTo(QWidget* widget, QPoint position) { sendMouse(QEvent::MouseMove, widget, position, Qt::LeftButton); }
 
 void enter(QWidget* widget)
 {

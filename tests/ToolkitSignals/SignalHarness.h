@@ -219,7 +219,8 @@ void press(QWidget* widget, QPoint position = QPoint(), Qt::MouseButton button =
 void release(QWidget* widget, QPoint position = QPoint(), Qt::MouseButton button = Qt::LeftButton);
 void click(QWidget* widget, QPoint position = QPoint(), Qt::MouseButton button = Qt::LeftButton);
 void doubleClick(QWidget* widget, QPoint position = QPoint());
-void moveMouse(QWidget* widget, QPoint position = QPoint());
+/** A move with the left button held, as after press(). */
+void dragTo(QWidget* widget, QPoint position = QPoint());
 void enter(QWidget* widget);
 void leave(QWidget* widget);
 /** A key press and release to the widget that has the focus after widget took it. */

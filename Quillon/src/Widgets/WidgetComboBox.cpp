@@ -41,8 +41,11 @@ void WidgetComboBox::WidgetView::setWidget(QWidget* widget, int height)
     setItemDelegateForRow(0, delegate);
     delete m_delegate;
     m_delegate = delegate;
-    if (!sameWidget)
+    if (!sameWidget) {
         setIndexWidget(model()->index(0, 0), widget);
+        // The widget is not ours: deleted elsewhere, Qt's view would go on laying it out.
+        connect(widget, &QObject::destroyed, this, &WidgetView::editorDestroyed, Qt::UniqueConnection);
+    }
     doItemsLayout();
 }
 
