@@ -4,6 +4,7 @@
 #include "ChartWidget/MainChartStatistic.h"
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
+#include "Dialogs/WarnDlg.h"
 #include "PublicControlFunc.h"
 #include "TabBar/TabBar.h"
 #include "TabBar/TabScene.h"
@@ -19,10 +20,13 @@
 #include "WidgetLayout/SelectCutNum.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
@@ -257,6 +261,23 @@ namespace {
         });
 
         RowOf<CustomLayoutEdit> editor([](Case& c) {
+            // The layouts go to the case's folder; a new one is named "Beta", and a removal is confirmed.
+            QDir().mkpath(c.file(QStringLiteral("WidgetLayout")));
+            QFile::copy(qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/CustomWidgetLayout.xml"),
+                c.file(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
+            setModalAnswer([](QWidget* modal) {
+                if (auto* name = qobject_cast<LayoutNameEdit*>(modal)) {
+                    if (auto* edit = part<QLineEdit>(name, QStringLiteral("m_pNameEdit")))
+                        edit->setText(QStringLiteral("Beta"));
+                    name->OnSaveName();
+                    return true;
+                }
+                if (auto* question = qobject_cast<WarningDlg*>(modal)) {
+                    question->accept();
+                    return true;
+                }
+                return false;
+            });
             auto* editor = new CustomLayoutEdit(c.window());
             c.show();
             editor->show();
@@ -290,6 +311,8 @@ namespace {
             auto* host = new QWidget(c.window());
             manager->Init(QStringList { run + QStringLiteral("StandardWidgetLayout.xml") }, host, {}, SplitTypeData::Cut_2_4);
             auto* chooser = new SelectCutNum(manager, c.window());
+            // As a host does before it shows the chooser: the buttons are found by their texts.
+            chooser->UpdateBtnText();
             // The manager is no QObject: it goes when the chooser does.
             QObject::connect(chooser, &QObject::destroyed, [manager] { delete manager; });
             c.show();
@@ -309,8 +332,10 @@ namespace {
             .drive("SignalClickedEditCustomBtn()",
                 [](Case&, SelectCutNum* chooser) {
                     for (QToolButton* button : chooser->findChildren<QToolButton*>()) {
-                        if (button->text() == QLatin1String("Edit"))
+                        if (button->text() == QLatin1String("Edit")) {
                             trigger(button);
+                            return;
+                        }
                     }
                 })
             .unreachable("SignalHide()", "the chooser declares it and never emits it");

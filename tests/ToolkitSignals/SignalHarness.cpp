@@ -4,6 +4,7 @@
 #include "FreedMemoryPoison.h"
 
 #include "Dialogs/ChaseDialog.h"
+#include "PublicControlFunc.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
@@ -267,8 +268,11 @@ namespace {
 Case::Case()
     : m_window(new QWidget)
     , m_keeper(new QObject)
+    , m_folder(new QTemporaryDir)
 {
     m_window->resize(480, 360);
+    // What the toolkit keeps beside the program (custom layouts) goes to the case's own folder.
+    kelui::SetTargetPath(m_folder->path());
 }
 
 Case::~Case()
@@ -283,6 +287,7 @@ Case::~Case()
         delete referent.second.data();
     delete m_keeper.data();
     settle();
+    kelui::SetTargetPath(QString());
 }
 
 void Case::show()
@@ -328,8 +333,6 @@ void Case::keep(QObject* object) { m_kept.append(object); }
 
 QString Case::file(const QString& name)
 {
-    if (!m_folder)
-        m_folder.reset(new QTemporaryDir);
     return m_folder->filePath(name);
 }
 
