@@ -4,20 +4,23 @@
 #include "SignalHarness.h"
 
 #include "Button/IconButton.h"
-#include "LineEdit/FancyLineEdit.h"
 #include "Dialogs/BaseDialog.h"
+#include "LineEdit/FancyLineEdit.h"
+#include "Table/AbstractItemView.h"
+#include "Table/HeaderView.h"
 #include "Title/FancyTitle.h"
 
-#include "Table/AbstractItemView.h"
-
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSignalSpy>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QTreeView>
 
 // The drives of the signals that a toolkit base class gives all its subclasses: each subclass's
 // row drives them again, since each may emit them on ways of its own.
@@ -148,6 +151,14 @@ template <typename T> RowOf<T>& baseDialogDrives(RowOf<T>& row)
 /** The row's model, when the row made it a QStandardItemModel referent of that name. */
 inline QStandardItemModel* modelOf(Case& c) { return qobject_cast<QStandardItemModel*>(c.referent("model")); }
 
+/** Ticks every row's first cell: a select-all box over them turns Checked. */
+inline void tickEveryRow(QStandardItemModel* model)
+{
+    const QPointer<QStandardItemModel> alive(model);
+    for (int row = 0; alive && row < model->rowCount(); ++row)
+        model->item(row)->setCheckState(Qt::Checked);
+}
+
 // Opens the cell's editor and commits it, as the view does when the editing ends: the
 // delegate's setModelData() reports the end.
 inline void editAndCommit(kelui::AbstractItemView* view, int column)
@@ -178,14 +189,39 @@ inline void clickPicture(Case& c, kelui::AbstractItemView* view)
         click(view->viewport(), QPoint(x, cell.center().y()));
 }
 
-// The drives of the seven signals every toolkit view has.
+/** Where the header draws section 0's box. */
+inline QPoint boxCentre(QHeaderView* header)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(header);
+    option.widget = header;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+    option.rect = QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->viewport()->height());
+    // Over a tree's rows the box stands one indentation in, as the rows' own boxes do.
+    const auto* tree = qobject_cast<const QTreeView*>(header->parentWidget());
+    if (tree && tree->rootIsDecorated() && tree->header() == header)
+        option.rect.adjust(tree->indentation(), 0, 0, 0);
+    return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header).center();
+}
+
+/** A click on the header's select-all box, which ticks or unticks every row. */
+inline void clickBox(QHeaderView* header)
+{
+    if (!header)
+        return;
+    if (auto* own = qobject_cast<kelui::HeaderView*>(header))
+        own->SetAutoChangeCheckbox(true);
+    click(header->viewport(), boxCentre(header));
+}
+
+// The drives of the seven signals every toolkit view has. The select-all report comes from a
+// click on the box: the report that a ticked row brings comes inside the model's dataChanged(),
+// and a model reset there is survived by no one, QStandardItem::setData() going on with the item
+// the reset freed.
 template <typename T> RowOf<T>& itemViewDrives(RowOf<T>& row)
 {
-    row.drive("SignalHeaderCheckStateChanged(Qt::CheckState)",
-           [](Case& c, T*) {
-               if (QStandardItemModel* model = modelOf(c))
-                   model->item(1)->setCheckState(Qt::Checked);
-           })
+    row.drive("SignalHeaderCheckStateChanged(Qt::CheckState)", [](Case&, T* view) { clickBox(view->header()); })
         .drive("SignalEditingFinished(QModelIndex)", [](Case&, T* view) { editAndCommit(view, 0); })
         .noDeletionDuring("emitted from the delegate's setModelData(), inside QAbstractItemView::commitData(), which goes on with the view")
         .drive("SignalComboBoxTextChanged(QModelIndex)", [](Case&, T* view) { editAndCommit(view, 1); })

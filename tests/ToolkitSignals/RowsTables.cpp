@@ -59,19 +59,6 @@ namespace {
         return model;
     }
 
-    // Where the header draws section 0's box.
-    QPoint boxCentre(HeaderView* header)
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(header);
-        option.widget = header;
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-        option.rect = QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->viewport()->height());
-        return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header).center();
-    }
-
-
     // A view over the checkable model, with a delegate that edits and reports.
     template <typename View> View* viewOverModel(Case& c)
     {
@@ -99,12 +86,39 @@ namespace {
         RowOf<AbstractItemView> abstractView(&viewOverModel<AbstractItemView>);
         RowOf<TreeView> treeView(&viewOverModel<TreeView>);
         RowOf<TableView> tableView(&viewOverModel<TableView>);
-        RowOf<TableWidget> tableWidget(&viewOverModel<TableWidget>);
+        // The table widget keeps its own model: the same rows, through its own calls.
+        RowOf<TableWidget> tableWidget([](Case& c) {
+            auto* table = new TableWidget(c.window());
+            table->SetHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Level"), QStringLiteral("Picture") });
+            table->SetHeaderCheckable(0, true);
+            table->SetHeaderCheckState(0, false);
+            QPixmap picture(12, 12);
+            picture.fill(Qt::darkGreen);
+            for (int row = 0; row < 3; ++row) {
+                table->AddBottomLevelItem();
+                table->SetText(row, 0, QStringLiteral("Row %1").arg(row));
+                table->SetCheckState(row, 0, row == 0);
+                table->SetText(row, 1, QStringLiteral("Low"));
+                table->model()->setData(table->model()->index(row, 1), QStringList { QStringLiteral("Low"), QStringLiteral("High") }, ComboBoxItemsRole);
+                table->SetButtonState(row, 2, picture);
+                for (int column = 0; column < 2; ++column)
+                    table->SetFlags(row, column, table->GetFlags(row, column) | Qt::ItemIsEditable);
+                table->model()->setData(table->model()->index(row, 2), int(Qt::AlignLeft | Qt::AlignVCenter), ItemPixmapAlignmentRole);
+            }
+            table->setItemDelegate(new TableDelegate(table));
+            table->resize(420, 200);
+            c.setReset([table = QPointer<TableWidget>(table)] {
+                if (table)
+                    table->Clear();
+            });
+            c.show();
+            return table;
+        });
         for (auto* row : { &abstractView })
             itemViewDrives(*row).refers({ "model" }).resets();
         itemViewDrives(treeView).refers({ "model" }).resets();
         itemViewDrives(tableView).refers({ "model" }).resets();
-        itemViewDrives(tableWidget).refers({ "model" }).resets();
+        itemViewDrives(tableWidget).resets();
 
         RowOf<HeaderView> header([](Case& c) {
             auto* header = new HeaderView(Qt::Horizontal, c.window());
@@ -118,13 +132,9 @@ namespace {
         });
         header.refers({ "model" })
             .resets()
-            .drive("SignalCheckStateChanged(Qt::CheckState)",
-                [](Case& c, HeaderView*) {
-                    if (QStandardItemModel* model = modelOf(c))
-                        model->item(1)->setCheckState(Qt::Checked);
-                })
-            .via("SignalCheckStateChanged(Qt::CheckState)", "a click on the box", [](Case&, HeaderView* header) { click(header->viewport(), boxCentre(header)); })
-            .drive("SignalHeadClicked(Qt::CheckState)", [](Case&, HeaderView* header) { click(header->viewport(), boxCentre(header)); });
+            .drive("SignalCheckStateChanged(Qt::CheckState)", [](Case& c, HeaderView*) { tickEveryRow(modelOf(c)); })
+            .via("SignalCheckStateChanged(Qt::CheckState)", "a click on the box", [](Case&, HeaderView* header) { clickBox(header); })
+            .drive("SignalHeadClicked(Qt::CheckState)", [](Case&, HeaderView* header) { clickBox(header); });
 
         RowOf<ListView> listView([](Case& c) {
             auto* view = new ListView(c.window());
@@ -361,7 +371,11 @@ namespace {
                     editAndCommit(view, column);
             };
         };
-        return row.drive("SignalEditingFinished(QModelIndex)", commit(0)).drive("SignalComboBoxTextChanged(QModelIndex)", commit(1));
+        const char* inCommit = "emitted from setModelData(), inside QAbstractItemView::commitData(), which goes on with the delegate and its view";
+        return row.drive("SignalEditingFinished(QModelIndex)", commit(0))
+            .noDeletionDuring(inCommit, { "view" })
+            .drive("SignalComboBoxTextChanged(QModelIndex)", commit(1))
+            .noDeletionDuring(inCommit, { "view" });
     }
 
     template <typename Delegate> Delegate* delegateOfView(Case& c)

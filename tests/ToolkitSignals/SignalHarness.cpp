@@ -452,8 +452,10 @@ void addCases(const QVector<Row>& rows)
                 add(drive, Action::DeleteSender, QByteArray());
             if (row.parented && deletable)
                 add(drive, Action::DeleteParent, QByteArray());
-            for (const QByteArray& referent : row.referents)
-                add(drive, Action::DeleteReferent, referent);
+            for (const QByteArray& referent : row.referents) {
+                if (!row.drives.at(drive).undeletableReferents.contains(referent))
+                    add(drive, Action::DeleteReferent, referent);
+            }
             // A nested loop may run the deferred delete at once: as good as a delete, where none can be survived.
             add(drive, deletable ? Action::DeleteLaterInNestedLoop : Action::NestedLoop, QByteArray());
             if (row.resettable)

@@ -81,6 +81,8 @@ struct Drive {
     std::function<void(Case&)> run;
     /** Why a receiver may not delete the sender (or its parent) at once on this way: Qt's own code goes on with it. */
     QByteArray noDeletionReason;
+    /** The referents Qt's own code goes on with too. */
+    QList<QByteArray> undeletableReferents;
 
     QByteArray name() const;
 };
@@ -141,11 +143,13 @@ public:
     /**
      * The last drive's signal comes from inside Qt's own handling of an event that goes on with
      * the sender afterwards (a resize): deleting it at once cannot be survived by anyone, so the
-     * receivers delete it only later, and delete what it points at.
+     * receivers delete it only later, and delete what it points at, but for the referents named.
      */
-    RowOf& noDeletionDuring(const char* reason)
+    RowOf& noDeletionDuring(const char* reason, std::initializer_list<const char*> referents = {})
     {
         m_row.drives.last().noDeletionReason = reason;
+        for (const char* referent : referents)
+            m_row.drives.last().undeletableReferents.append(QByteArray(referent));
         return *this;
     }
     RowOf& unreachable(const char* signal, const char* reason)
