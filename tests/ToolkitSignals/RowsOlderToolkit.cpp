@@ -9,10 +9,13 @@
 #include "MovraGUIToolkit/Table/FilterTreeView.h"
 #include "MovraGUIToolkit/Table/SortFilterProxyModel.h"
 
+#include "Table/ItemDataRole.h"
+#include "Table/TableDelegate.h"
 #include "Table/TreeViewItem.h"
 #include "Table/TreeViewModel.h"
 #include "Title/FancyTitle.h"
 
+#include <QPixmap>
 #include <QTreeView>
 
 namespace signalharness {
@@ -21,16 +24,37 @@ namespace {
 
     using namespace MovraGUIToolkit;
 
+    // Rows of a name to tick and edit, a state picked from a list, and a picture.
     QList<kelui::TreeViewItem*> numberedRows(int count)
     {
+        QPixmap picture(12, 12);
+        picture.fill(Qt::darkGreen);
         QList<kelui::TreeViewItem*> items;
         for (int row = 0; row < count; ++row) {
             auto* item = new kelui::TreeViewItem;
             item->SetText(0, QStringLiteral("Row %1").arg(row, 2, 10, QLatin1Char('0')));
+            item->SetCheckBoxState(0, row == 0);
             item->SetText(1, row % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+            item->SetData(1, kelui::ComboBoxItemsRole, QStringList { QStringLiteral("odd"), QStringLiteral("even") });
+            item->SetText(2, QString());
+            item->SetData(2, kelui::ItemPixmap1Role, picture);
+            item->SetData(2, kelui::ItemPixmapAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
+            for (int column = 0; column < 2; ++column)
+                item->SetFlags(column, item->GetFlags(column) | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
             items.append(item);
         }
         return items;
+    }
+
+    kelui::TreeViewModel* numberedSource(Case& c)
+    {
+        auto* source = new kelui::TreeViewModel(c.keeper());
+        source->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
+        source->setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+        source->setHeaderData(2, Qt::Horizontal, QStringLiteral("Picture"));
+        source->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+        source->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+        return source;
     }
 
     QVector<Row> filterViewRows()
@@ -38,11 +62,10 @@ namespace {
         const char* const modelChanged = "SignalModelChanged(int,int,bool)";
         const char* const columnWidth = "SignalReSetColumnWidth()";
         RowOf<CFilterTreeView> view([](Case& c) {
-            auto* source = new kelui::TreeViewModel(c.keeper());
-            source->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
-            source->setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+            kelui::TreeViewModel* source = numberedSource(c);
             auto* view = new CFilterTreeView(c.window());
             view->SetSourceModel(source);
+            view->setItemDelegate(new kelui::TableDelegate(view));
             view->resize(400, 300);
             view->StartSearch();
             view->AddTopLevelItems(numberedRows(40));
@@ -117,9 +140,7 @@ namespace {
     // A proxy over a tree model shown in a view, with a current row.
     template <typename Proxy> Proxy* proxyInView(Case& c)
     {
-        auto* source = new kelui::TreeViewModel(c.keeper());
-        source->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
-        source->setHeaderData(1, Qt::Horizontal, QStringLiteral("State"));
+        kelui::TreeViewModel* source = numberedSource(c);
         source->insertRows(0, numberedRows(6));
         auto* proxy = new Proxy(c.keeper());
         proxy->setSourceModel(source);
@@ -144,20 +165,27 @@ namespace {
             dialog->show();
             return dialog;
         });
-        const auto sizeChanged = [](Case&, auto* dialog) {
+        // The title's report, as its double click ends it; maximising the dialog reports first
+        // from the title's resize, which QWidget::resize() goes on with.
+        const auto reported = [](Case&, auto* dialog) {
+            if (auto* title = part<kelui::FancyTitle>(dialog))
+                Q_EMIT title->SignalWndSizeStatusChanged();
+        };
+        const auto maximised = [](Case&, auto* dialog) {
             if (auto* title = part<kelui::FancyTitle>(dialog)) {
                 title->SetOpenDoubleClickEnable(true);
                 title->OnImitateDoubleClick();
             }
         };
-        dialog.drive("SignalWndSizeStatusChanged()", sizeChanged);
+        const char* inResize = "emitted from the title's resize event while the dialog is maximised, which QWidget::resize() goes on with";
+        dialog.drive("SignalWndSizeStatusChanged()", reported).via("SignalWndSizeStatusChanged()", "a maximise", maximised).noDeletionDuring(inResize);
         RowOf<CBaseDialogWithBottom> withBottom([](Case& c) {
             auto* dialog = new CBaseDialogWithBottom(c.window());
             c.show();
             dialog->show();
             return dialog;
         });
-        withBottom.drive("SignalWndSizeStatusChanged()", sizeChanged);
+        withBottom.drive("SignalWndSizeStatusChanged()", reported).via("SignalWndSizeStatusChanged()", "a maximise", maximised).noDeletionDuring(inResize);
 
         RowOf<CPushButton> button([](Case& c) { return new CPushButton(QStringLiteral("Apply"), c.window()); });
         RowOf<CLabel> label([](Case& c) { return new CLabel(QStringLiteral("Name"), c.window()); });

@@ -152,7 +152,7 @@ namespace {
         baseDialogDrives(tag)
             .drive("SignalSaveInput(QString,QString)",
                 [](Case&, TagEditDialog* dialog) {
-                    if (auto* name = part<LineEdit>(dialog))
+                    if (auto* name = part<LineEdit>(dialog, QStringLiteral("TagNameEdit")))
                         name->setText(QStringLiteral("Front gate"));
                     dialog->accept();
                 })
