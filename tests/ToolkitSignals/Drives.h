@@ -26,6 +26,16 @@
 // row drives them again, since each may emit them on ways of its own.
 namespace signalharness {
 
+/** make() of a row whose widget needs nothing but its window, shown. */
+template <typename T> std::function<T*(Case&)> shownInWindow()
+{
+    return [](Case& c) {
+        auto* widget = new T(c.window());
+        c.show();
+        return widget;
+    };
+}
+
 /** A focus-in event, as the window system sends when the widget gets the focus. */
 inline void focusIn(QWidget* widget)
 {

@@ -38,15 +38,6 @@ namespace {
 
     using namespace kelui;
 
-    template <typename T> std::function<T*(Case&)> shownInWindow()
-    {
-        return [](Case& c) {
-            auto* widget = new T(c.window());
-            c.show();
-            return widget;
-        };
-    }
-
     // A two-level model: three devices under one site.
     QStandardItemModel* treeModel(QObject* parent)
     {

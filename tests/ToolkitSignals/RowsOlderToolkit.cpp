@@ -57,6 +57,17 @@ namespace {
         return source;
     }
 
+    // The source a row's object points at, which the case resets by clearing it.
+    void referSource(Case& c, kelui::TreeViewModel* source)
+    {
+        c.refer("source model", source);
+        const QPointer<kelui::TreeViewModel> reset(source);
+        c.setReset([reset] {
+            if (reset)
+                reset->Clear();
+        });
+    }
+
     QVector<Row> filterViewRows()
     {
         const char* const modelChanged = "SignalModelChanged(int,int,bool)";
@@ -70,12 +81,7 @@ namespace {
             view->StartSearch();
             view->AddTopLevelItems(numberedRows(40));
             view->EndSearch();
-            c.refer("source model", source);
-            const QPointer<kelui::TreeViewModel> reset(source);
-            c.setReset([reset] {
-                if (reset)
-                    reset->Clear();
-            });
+            referSource(c, source);
             c.show();
             return view;
         });
@@ -147,12 +153,7 @@ namespace {
         auto* view = new QTreeView(c.window());
         view->setModel(proxy);
         view->setCurrentIndex(proxy->index(2, 0));
-        c.refer("source model", source);
-        const QPointer<kelui::TreeViewModel> reset(source);
-        c.setReset([reset] {
-            if (reset)
-                reset->Clear();
-        });
+        referSource(c, source);
         c.show();
         return proxy;
     }

@@ -48,18 +48,9 @@ namespace {
 
     using namespace kelui;
 
-    template <typename T> std::function<T*(Case&)> shown()
-    {
-        return [](Case& c) {
-            auto* widget = new T(c.window());
-            c.show();
-            return widget;
-        };
-    }
-
     QVector<Row> widgetRows()
     {
-        RowOf<Widget> widget(shown<Widget>());
+        RowOf<Widget> widget(shownInWindow<Widget>());
         RowOf<CoverWidget> cover([](Case& c) {
             auto* cover = new CoverWidget(c.window());
             cover->setCovering(true);
@@ -75,7 +66,7 @@ namespace {
         });
         display.probe([](DisplayWidget* widget) { widget->scale(); });
 
-        RowOf<PasswordStrengtrhWidget> strength(shown<PasswordStrengtrhWidget>());
+        RowOf<PasswordStrengtrhWidget> strength(shownInWindow<PasswordStrengtrhWidget>());
         widgetDrives(strength)
             .drive("lowLevelColorChanged(QColor)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setLowLevelColor(Qt::red); })
             .drive("weakColorChanged(QColor)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setWeakColor(Qt::red); })
@@ -89,12 +80,12 @@ namespace {
                 bar->weakColor();
             });
 
-        RowOf<QRWidget> qr(shown<QRWidget>());
+        RowOf<QRWidget> qr(shownInWindow<QRWidget>());
         widgetDrives(qr).drive("textChanged(QString)", [](Case&, QRWidget* widget) { widget->setText(QStringLiteral("https://192.0.2.1/")); }).probe([](QRWidget* widget) {
             widget->text();
         });
 
-        RowOf<FullScreenWidget> fullScreen(shown<FullScreenWidget>());
+        RowOf<FullScreenWidget> fullScreen(shownInWindow<FullScreenWidget>());
         fullScreen.drive("SignalScreenChanged()", [](Case&, FullScreenWidget* widget) { widget->SetFullScreen(!widget->IsFullScreen()); })
             .via(
                 "SignalScreenChanged()", "Escape while full screen",
@@ -159,9 +150,9 @@ namespace {
             strength,
             qr,
             fullScreen,
-            RowOf<Frame>(shown<Frame>()),
+            RowOf<Frame>(shownInWindow<Frame>()),
             menuStyle,
-            RowOf<ScrollArea>(shown<ScrollArea>()),
+            RowOf<ScrollArea>(shownInWindow<ScrollArea>()),
             widgetCombo,
             widgetView,
             toolLabel,
@@ -210,9 +201,10 @@ namespace {
             auto* dockable = new DockableWindow(c.window());
             dockable->SetDockWidget(container, panel, Qt::RightDockWidgetArea, title, QStringLiteral("Panel"));
             c.refer("container", container);
+            c.refer("title widget", title);
             return dockable;
         });
-        dockable.refers({ "container" }).probe([](DockableWindow* dockable) {
+        dockable.refers({ "container", "title widget" }).probe([](DockableWindow* dockable) {
             dockable->dockWidget();
             dockable->SetAllowedAreas(Qt::AllDockWidgetAreas);
         });
@@ -329,11 +321,11 @@ namespace {
             rank,
             sliderEdit,
             RowOf<ScrollBar>([](Case& c) { return new ScrollBar(Qt::Vertical, c.window()); }),
-            RowOf<HorScrollBar>(shown<HorScrollBar>()).probe([](HorScrollBar* bar) {
+            RowOf<HorScrollBar>(shownInWindow<HorScrollBar>()).probe([](HorScrollBar* bar) {
                 for (QToolButton* button : bar->findChildren<QToolButton*>())
                     trigger(button);
             }),
-            RowOf<VerScrollBar>(shown<VerScrollBar>()).probe([](VerScrollBar* bar) {
+            RowOf<VerScrollBar>(shownInWindow<VerScrollBar>()).probe([](VerScrollBar* bar) {
                 for (QToolButton* button : bar->findChildren<QToolButton*>())
                     trigger(button);
             }),
@@ -381,7 +373,7 @@ namespace {
             style,
             language,
             RowOf<Menu>([](Case& c) { return new Menu(QStringLiteral("Menu"), c.window()); }),
-            RowOf<MenuBar>(shown<MenuBar>()),
+            RowOf<MenuBar>(shownInWindow<MenuBar>()),
             plane,
             titleMenu,
             baseWidgetAction,

@@ -45,7 +45,10 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
     void nameCaseOnDeath()
     {
-        std::fprintf(stderr, "FAIL!  : the report above came from the case \"%s\"\n", currentCase);
+        if (currentCase[0])
+            std::fprintf(stderr, "FAIL!  : the report above came from the case \"%s\"\n", currentCase);
+        else
+            std::fprintf(stderr, "FAIL!  : the report above came between the cases or after them (leaks are looked for at the exit)\n");
         std::fflush(stderr);
     }
 #else
@@ -488,6 +491,7 @@ void runCurrentCase(const QVector<Row>& rows)
 
     std::snprintf(currentCase, sizeof currentCase, "%s::%s(%s)", qPrintable(QCoreApplication::applicationName()), QTest::currentTestFunction(), QTest::currentDataTag());
     runCase(rows.at(row), drive, static_cast<Action>(action), referent);
+    currentCase[0] = '\0';
 }
 
 QList<QByteArray> toolkitSignals(const QMetaObject* meta)

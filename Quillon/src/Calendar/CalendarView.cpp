@@ -220,8 +220,10 @@ void CalendarView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CalendarView::enterEvent(QEvent* event)
 {
+    QPointer<CalendarView> self(this);
     Q_EMIT SignalEnterCalendar();
-    QWidget::enterEvent(event);
+    if (self)
+        QWidget::enterEvent(event);
 }
 
 }
