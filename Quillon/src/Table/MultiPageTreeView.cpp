@@ -108,8 +108,11 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
     });
     m_pProxyModel->setSourceModel(model);
     // Qt's proxy forgets a destroyed source without a reset: the tree view would go on with
-    // indexes into its freed mapping. Connected after Qt's own handler, which has let the source go.
-    connect(model, &QObject::destroyed, this, [this] { m_pProxyModel->setSourceModel(nullptr); });
+    // indexes into its freed mapping. Connected after Qt's own handler, which has let the source
+    // go, and to the proxy: a model that is this view's child goes after the proxy, when the view
+    // itself is being destroyed.
+    QSortFilterProxyModel* const proxy = m_pProxyModel;
+    connect(model, &QObject::destroyed, proxy, [proxy] { proxy->setSourceModel(nullptr); });
     m_pProxyModel->setFilterKeyColumn(0);
     m_pProxyModel->setFilterRole(pageTagRole);
     m_pTreeView->setModel(m_pProxyModel);
