@@ -261,14 +261,14 @@ namespace {
         });
 
         RowOf<CustomLayoutEdit> editor([](Case& c) {
-            // The layouts go to the case's folder; a new one is named "Beta", and a removal is confirmed.
+            // The layouts go to the case's folder; each new one gets a name of its own, and a removal is confirmed.
             QDir().mkpath(c.file(QStringLiteral("WidgetLayout")));
             QFile::copy(qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/CustomWidgetLayout.xml"),
                 c.file(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
-            setModalAnswer([](QWidget* modal) {
+            setModalAnswer([added = 0](QWidget* modal) mutable {
                 if (auto* name = qobject_cast<LayoutNameEdit*>(modal)) {
                     if (auto* edit = part<QLineEdit>(name, QStringLiteral("m_pNameEdit")))
-                        edit->setText(QStringLiteral("Beta"));
+                        edit->setText(QStringLiteral("Layout %1").arg(++added));
                     name->OnSaveName();
                     return true;
                 }

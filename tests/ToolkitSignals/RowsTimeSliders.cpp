@@ -75,7 +75,13 @@ namespace {
 
     QVector<Row> sliderRows()
     {
-        RowOf<TimeSlider> base([](Case& c) { return new TimeSlider(new SingleChartView(c.window()), c.window()); });
+        // The slider owns its view through the Qt parent, as each subclass makes it.
+        RowOf<TimeSlider> base([](Case& c) {
+            auto* view = new SingleChartView;
+            auto* slider = new TimeSlider(view, c.window());
+            view->setParent(slider);
+            return slider;
+        });
         const char* const bySubclasses = "emitted only by the multi-row and single sliders' hover handling; their rows drive it";
         base.unreachable("SignalMouseEnter()", bySubclasses).unreachable("SignalMouseLeave()", bySubclasses).probe([](TimeSlider* slider) {
             slider->CurrentTime();

@@ -141,8 +141,14 @@ namespace {
                     return;
                 if (shown != QApplication::activeModalWidget() && shown != QApplication::activePopupWidget())
                     return;
-                if (rowAnswer && rowAnswer(shown))
+                if (rowAnswer && rowAnswer(shown)) {
+                    // A row's answer the dialog refused (a name taken) must not leave it waiting for ever.
+                    QTimer::singleShot(0, shown, [shown] {
+                        if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
+                            answer(shown);
+                    });
                     return;
+                }
                 answer(shown);
             });
             return false;
@@ -192,6 +198,8 @@ namespace {
         }
         case Action::ResetModel:
             c.resetModel();
+            break;
+        case Action::DriveAndDeleteWindow:
             break;
         }
     }
@@ -377,6 +385,8 @@ QByteArray actionText(Action action, const QByteArray& referent)
         return "resets the model";
     case Action::DeleteReferentFirst:
         return "the " + referent + " deleted first";
+    case Action::DriveAndDeleteWindow:
+        return "every drive, then deleted with its window";
     }
     return QByteArray();
 }
@@ -400,7 +410,7 @@ void runCase(const Row& row, int driveIndex, Action action, const QByteArray& re
     const QPointer<QObject> parent = c.parentOfSubject() ? c.parentOfSubject() : subject->parent();
     const Drive* drive = driveIndex >= 0 ? &row.drives.at(driveIndex) : nullptr;
 
-    if (action == Action::DeleteReferentFirst) {
+    if (action == Action::DeleteReferentFirst || action == Action::DriveAndDeleteWindow) {
         act(c, action, referent, parent);
         settle();
         // Every way into the class, with what it points at gone.
@@ -447,6 +457,7 @@ void addCases(const QVector<Row>& rows)
             const QByteArray what = drive < 0 ? actionText(action, referent) : row.drives.at(drive).name() + ": " + actionText(action, referent);
             QTest::newRow((row.name() + ' ' + what).constData()) << index << drive << int(action) << referent;
         };
+        add(-1, Action::DriveAndDeleteWindow, QByteArray());
         for (const QByteArray& referent : row.referents)
             add(-1, Action::DeleteReferentFirst, referent);
         for (int drive = 0; drive < row.drives.size(); ++drive) {

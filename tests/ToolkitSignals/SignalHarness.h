@@ -193,7 +193,7 @@ private:
 };
 
 // What a receiver does, at the first emission of its signal.
-enum class Action { DeleteSender, DeleteParent, DeleteReferent, DeleteLaterInNestedLoop, NestedLoop, ResetModel, DeleteReferentFirst };
+enum class Action { DeleteSender, DeleteParent, DeleteReferent, DeleteLaterInNestedLoop, NestedLoop, ResetModel, DeleteReferentFirst, DriveAndDeleteWindow };
 
 QByteArray actionText(Action action, const QByteArray& referent);
 
@@ -201,7 +201,8 @@ QByteArray actionText(Action action, const QByteArray& referent);
  * Makes the row's object, connects a receiver to the drive's signal by its index, runs the drive,
  * and fails when the drive did not emit the signal; drives a subject still alive once more, calls
  * its getters, and deletes what is left. DeleteReferentFirst deletes the referent first, without a
- * receiver, and then runs every drive of the row (drive is -1).
+ * receiver, and then runs every drive of the row (drive is -1); DriveAndDeleteWindow runs every
+ * drive without a receiver, and the window goes with the object before what it points at.
  */
 void runCase(const Row& row, int drive, Action action, const QByteArray& referent);
 

@@ -21,7 +21,13 @@ WidgetComboBox::WidgetView::WidgetView(QWidget* parent)
 {
 }
 
-WidgetComboBox::WidgetView::~WidgetView() { delete m_delegate; }
+WidgetComboBox::WidgetView::~WidgetView()
+{
+    // The shown widget goes with the viewport, after this part of the view: it may no longer report to it.
+    for (QObject* child : viewport()->children())
+        disconnect(child, &QObject::destroyed, this, &WidgetView::editorDestroyed);
+    delete m_delegate;
+}
 
 void WidgetComboBox::WidgetView::setWidget(QWidget* widget, int height)
 {
