@@ -142,7 +142,8 @@ namespace {
             return calendar;
         });
         calendar.drive({ "SignalSelectionChanged()", "SignalDateChanged(QDate,QDate)" }, [](Case&, CalendarWidget* calendar) { calendar->SetSelectedDate(shownDay.addDays(2)); })
-            .via("SignalSelectionChanged()", "a click on a day", [](Case&, CalendarWidget* calendar) { clickDay(viewOf(calendar), shownDay.addDays(1)); })
+            .via({ "SignalSelectionChanged()", "SignalDateChanged(QDate,QDate)" }, "a click on a day",
+                [](Case&, CalendarWidget* calendar) { clickDay(viewOf(calendar), shownDay.addDays(1)); })
             .via("SignalSelectionChanged()", "a key to the focused view", [](Case&, CalendarWidget* calendar) { keyToFocus(viewOf(calendar), Qt::Key_Down); })
             .noDeletionDuring(keyMovesCursor)
             .via("SignalDateChanged(QDate,QDate)", "a range", [](Case&, CalendarWidget* calendar) {

@@ -180,6 +180,14 @@ namespace {
                     if (QGraphicsObject* tab = tabWithData(scene, QStringLiteral("b")))
                         QMetaObject::invokeMethod(tab, "SignalItemSelected", Qt::DirectConnection);
                 })
+            .via(
+                "SignalCurrentChanged(int)", "a tab inserted after one is current",
+                [](Case& c, TabScene* scene) {
+                    scene->SetCurrentIndex(1);
+                    if (c.alive())
+                        scene->InsertTab(0, QIcon(), QString(), QStringLiteral("e"), false);
+                },
+                2)
             .drive("SignalTabDuplicateSelected(int)",
                 [](Case&, TabScene* scene) {
                     scene->SetCurrentIndex(1);

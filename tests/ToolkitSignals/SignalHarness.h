@@ -126,6 +126,13 @@ public:
             via(signal, nullptr, run);
         return *this;
     }
+    /** The same other way to each of the signals. */
+    RowOf& via(std::initializer_list<const char*> signalList, const char* how, std::function<void(Case&, T*)> run)
+    {
+        for (const char* signal : signalList)
+            via(signal, how, run);
+        return *this;
+    }
     /** Another way to the signal, named how; the receiver acts at that emission. */
     RowOf& via(const char* signal, const char* how, std::function<void(Case&, T*)> run, int emission = 1)
     {
