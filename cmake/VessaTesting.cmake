@@ -1,6 +1,7 @@
-# vessa_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB])
+# vessa_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [ARGS <arguments...>])
 #
-# Builds one QtTest executable and registers it with CTest. Every test runs through
+# Builds one QtTest executable and registers it with CTest, started with the arguments (QtTest's
+# test functions to run, for instance). Every test runs through
 # run-test.sh, which gives it a private HOME, XDG_CONFIG_HOME and runtime folder and fixes
 # the platform, time zone and locale, so tests never touch the user's files or each other's;
 # the fixture RealHome (tests/CMakeLists.txt) checks that none wrote into the real home all the
@@ -17,7 +18,7 @@ if(test_definitions)
 endif()
 
 function(vessa_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;ARGS" ${ARGN})
     if(VESSA_PRECOMPILED_HEADERS AND NOT TARGET VessaTestPrecompiled)
         file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/TestPrecompiled.cpp CONTENT "// The tests' precompiled header is made here.\n")
         add_library(VessaTestPrecompiled OBJECT ${CMAKE_BINARY_DIR}/tests/TestPrecompiled.cpp)
@@ -41,7 +42,15 @@ function(vessa_add_test name)
     if(ARG_XVFB)
         set(platform xvfb)
     endif()
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${name}>)
+    vessa_add_test_run(${name} ${name} ${platform} ${ARG_ARGS})
+endfunction()
+
+# vessa_add_test_run(<name> <test executable target> offscreen|xvfb [arguments...])
+#
+# Registers one more run of a test built by vessa_add_test, under its own name and with its own
+# arguments: a test whose functions take long runs as several CTest tests side by side.
+function(vessa_add_test_run name target platform)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${target}> ${ARGN})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED RealHome
         ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SHIPPED_DIR=${VESSA_SHIPPED_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

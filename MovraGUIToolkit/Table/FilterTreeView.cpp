@@ -197,7 +197,8 @@ void CFilterTreeView::StartFilterByTextgroup(const std::vector<QStringList>& lis
     if (!HasSourceModel("StartFilterByTextgroup")
         || DeferDuringStep([this, listQstringFilter, vsSelectAll] { StartFilterByTextgroup(listQstringFilter, vsSelectAll); }))
         return;
-    if (!ResetFilter())
+    // A receiver of the reset's signals may have deleted the source: nothing is left to filter.
+    if (!ResetFilter() || !HasSourceModel("StartFilterByTextgroup"))
         return;
     Detach();
     for (CSortFilterProxyModel* proxy : { m_pPageModel, m_pNoPageModel }) {
@@ -211,7 +212,7 @@ void CFilterTreeView::StartFilterByCustomStr(const QString& text)
 {
     if (!HasSourceModel("StartFilterByCustomStr") || DeferDuringStep([this, text] { StartFilterByCustomStr(text); }))
         return;
-    if (!ResetFilter())
+    if (!ResetFilter() || !HasSourceModel("StartFilterByCustomStr"))
         return;
     Detach();
     m_strCustom = text;
@@ -329,8 +330,9 @@ void CFilterTreeView::resizeEvent(QResizeEvent* event)
     if (m_rectLast.isEmpty()) {
         m_rectLast = geometry();
     } else if (geometry() != m_rectLast) {
-        Q_EMIT SignalResizeChanged();
+        // Stored first: a receiver may delete the view.
         m_rectLast = geometry();
+        Q_EMIT SignalResizeChanged();
     }
 }
 

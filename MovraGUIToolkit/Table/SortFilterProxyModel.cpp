@@ -195,6 +195,10 @@ void CSortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
         };
     }
     QSortFilterProxyModel::setSourceModel(sourceModel);
+    // Qt's proxy forgets a destroyed source without a reset: the views over it would go on with
+    // indexes into its freed mapping. Connected after Qt's own handler, which has let the source go.
+    if (sourceModel)
+        m_sourceConnections.append(connect(sourceModel, &QObject::destroyed, this, [this] { setSourceModel(nullptr); }));
 }
 
 void CSortFilterProxyModel::sort(int column, Qt::SortOrder order)

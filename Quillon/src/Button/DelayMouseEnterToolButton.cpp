@@ -1,6 +1,7 @@
 #include "Button/DelayMouseEnterToolButton.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QRect>
 #include <QTimerEvent>
 
@@ -19,8 +20,12 @@ void DelayMouseEnterToolButton::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_enterDelayTimer.timerId()) {
         m_enterDelayTimer.stop();
+        // A receiver may delete the button.
+        const QPointer<DelayMouseEnterToolButton> alive(this);
         if (IsMouseIn())
             Q_EMIT SignalMouseEnter();
+        if (!alive)
+            return;
     }
     ToolButton::timerEvent(event);
 }
@@ -37,8 +42,11 @@ void DelayMouseEnterToolButton::enterEvent(QEvent* event)
 void DelayMouseEnterToolButton::leaveEvent(QEvent* event)
 {
     m_enterDelayTimer.stop();
+    // A receiver may delete the button.
+    const QPointer<DelayMouseEnterToolButton> alive(this);
     Q_EMIT SignalMouseLeave();
-    ToolButton::leaveEvent(event);
+    if (alive)
+        ToolButton::leaveEvent(event);
 }
 
 } // namespace kelui

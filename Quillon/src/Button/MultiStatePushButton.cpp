@@ -2,6 +2,8 @@
 
 #include "Widgets/MultiStateText.h"
 
+#include <QPointer>
+
 namespace kelui {
 
 MultiStatePushButton::MultiStatePushButton(QWidget* parent)
@@ -13,8 +15,11 @@ MultiStatePushButton::MultiStatePushButton(QWidget* parent)
 
 void MultiStatePushButton::setButtonState(State state)
 {
+    // A receiver of the state's signal may delete the widget.
+    const QPointer<MultiStatePushButton> alive(this);
     setState(multiStateText(state));
-    repolishForState(this);
+    if (alive)
+        repolishForState(this);
 }
 
 QString MultiStatePushButton::state() const { return multiStateText(m_state); }

@@ -3,6 +3,7 @@
 #include "Button/CustomToolTip.h"
 #include "Core/PixmapSize.h"
 
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -50,14 +51,19 @@ bool PushButton::event(QEvent* event) { return showCustomToolTip(this, event, m_
 
 void PushButton::enterEvent(QEvent* event)
 {
+    // A receiver may delete the button.
+    const QPointer<PushButton> alive(this);
     Q_EMIT SignalMouseEnter();
-    QPushButton::enterEvent(event);
+    if (alive)
+        QPushButton::enterEvent(event);
 }
 
 void PushButton::leaveEvent(QEvent* event)
 {
+    const QPointer<PushButton> alive(this);
     Q_EMIT SignalMouseLeave();
-    QPushButton::leaveEvent(event);
+    if (alive)
+        QPushButton::leaveEvent(event);
 }
 
 void PushButton::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStylePainter>
 
 namespace kelui {
@@ -126,13 +127,16 @@ void SelfDrawnButton::mouseReleaseEvent(QMouseEvent* event)
     }
     if (!hasMeasuredSegments())
         return;
+    // A receiver of the change may delete the button.
+    const QPointer<SelfDrawnButton> alive(this);
     for (int segment = 0; segment < m_iCurShowCount; ++segment) {
         if (segmentRect(segment, rect()).contains(event->pos())) {
             SetCurIndex(segment);
             break;
         }
     }
-    update();
+    if (alive)
+        update();
 }
 
 } // namespace kelui

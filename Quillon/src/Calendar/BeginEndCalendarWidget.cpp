@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -253,19 +254,27 @@ void BeginEndCalendarWidget::SetDate(const QDate& begin, const QDate& end)
     // Copies: the calendars' reports may reach callers that change the arguments' sources.
     const QDate beginDate = begin;
     const QDate endDate = end;
+    // The calendars' changes are announced as this widget's: a receiver may delete it.
+    const QPointer<BeginEndCalendarWidget> alive(this);
     m_dtBegin = beginDate;
     m_ui->begin.calendar->SetSelectedDate(beginDate);
+    if (!alive)
+        return;
     m_ui->begin.monthLabel->setText(beginDate.toString(MonthLabelFormat));
     m_dtEnd = endDate;
     m_ui->end.calendar->SetSelectedDate(endDate);
-    m_ui->end.monthLabel->setText(endDate.toString(MonthLabelFormat));
+    if (alive)
+        m_ui->end.monthLabel->setText(endDate.toString(MonthLabelFormat));
 }
 
 void BeginEndCalendarWidget::SetDateTime(const QDateTime& begin, const QDateTime& end)
 {
     const QDateTime beginValue = begin;
     const QDateTime endValue = end;
+    const QPointer<BeginEndCalendarWidget> alive(this);
     SetDate(beginValue.date(), endValue.date());
+    if (!alive)
+        return;
     m_tmBegin = beginValue.time();
     m_ui->begin.timeEdit->setTime(m_tmBegin);
     m_tmEnd = endValue.time();
@@ -353,15 +362,21 @@ void BeginEndCalendarWidget::StepMonth(QObject* sender, int months)
     if (beginSide) {
         // The end calendar jumps along with the begin calendar.
         const QDate date = m_ui->begin.calendar->GetSelectedDate().addMonths(months);
+        // Each calendar's change is announced as this widget's: a receiver may delete it.
+        const QPointer<BeginEndCalendarWidget> alive(this);
         for (Column* column : { &m_ui->begin, &m_ui->end }) {
             column->calendar->SetSelectedDate(date);
+            if (!alive)
+                return;
             column->monthLabel->setText(date.toString(MonthLabelFormat));
         }
         return;
     }
     const QDate date = m_ui->end.calendar->GetSelectedDate().addMonths(months);
+    const QPointer<BeginEndCalendarWidget> alive(this);
     m_ui->end.calendar->SetSelectedDate(date);
-    m_ui->end.monthLabel->setText(date.toString(MonthLabelFormat));
+    if (alive)
+        m_ui->end.monthLabel->setText(date.toString(MonthLabelFormat));
 }
 
 void BeginEndCalendarWidget::OnPrevMonthClicked() { StepMonth(sender(), -1); }

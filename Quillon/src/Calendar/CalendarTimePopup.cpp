@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
@@ -97,16 +98,22 @@ void CalendarTimePopup::mouseReleaseEvent(QMouseEvent*) { Q_EMIT resetButton(); 
 
 void CalendarTimePopup::hideEvent(QHideEvent*)
 {
+    // Read before the first signal: its receivers may delete the pop-up.
+    const bool dateChanged = m_bDateChanged;
+    const QDate oldDate = m_dtOld;
+    const QPointer<CalendarTimePopup> alive(this);
     Q_EMIT resetButton();
-    if (!m_bDateChanged)
-        Q_EMIT hidingCalendar(m_dtOld);
+    if (alive && !dateChanged)
+        Q_EMIT hidingCalendar(oldDate);
 }
 
 void CalendarTimePopup::dateSelected(QDate date)
 {
     m_bDateChanged = true;
+    const QPointer<CalendarTimePopup> alive(this);
     Q_EMIT activated(date);
-    close();
+    if (alive)
+        close();
 }
 
 void CalendarTimePopup::dateSelectionChanged()

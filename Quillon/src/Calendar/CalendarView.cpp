@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -26,9 +27,18 @@ CalendarView::CalendarView(QWidget* parent)
 
 CalendarModel* CalendarView::calendarModel() const { return qobject_cast<CalendarModel*>(model()); }
 
-QModelIndex CalendarView::cellOf(const QDate& date) const { return calendarModel()->IndexForDate(date); }
+// Without a calendar model (its model deleted, the view shows Qt's empty one) no cell is a day.
+QModelIndex CalendarView::cellOf(const QDate& date) const
+{
+    const CalendarModel* calendar = calendarModel();
+    return calendar ? calendar->IndexForDate(date) : QModelIndex();
+}
 
-QDate CalendarView::dateOf(const QModelIndex& index) const { return calendarModel()->GetDateForCell(index.row(), index.column()); }
+QDate CalendarView::dateOf(const QModelIndex& index) const
+{
+    const CalendarModel* calendar = calendarModel();
+    return calendar ? calendar->GetDateForCell(index.row(), index.column()) : QDate();
+}
 
 QDate CalendarView::GetDateAtEvent(QMouseEvent* event) const
 {
@@ -178,11 +188,17 @@ void CalendarView::mouseReleaseEvent(QMouseEvent* event)
             const QDate pressed = dateOf(m_idxPress);
             if (date.month() != pressed.month())
                 date = dateOf(m_idxLast);
-            if (pressed != date && m_idxPress.isValid())
+            // The press is over before anyone hears of it: a receiver may delete the view.
+            m_bValidPress = false;
+            m_idxPress = QModelIndex();
+            const QPointer<CalendarView> alive(this);
+            if (pressed != date && pressed.isValid())
                 Q_EMIT SignalSelectDate(std::min(pressed, date), std::max(pressed, date));
             else
                 Q_EMIT SignalChangeDate(date, selectionModel()->selectedIndexes().size() > 1);
-            Q_EMIT SignalClicked(date);
+            if (alive)
+                Q_EMIT SignalClicked(date);
+            return;
         }
         m_bValidPress = false;
     } else {
@@ -204,8 +220,10 @@ void CalendarView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CalendarView::enterEvent(QEvent* event)
 {
+    QPointer<CalendarView> self(this);
     Q_EMIT SignalEnterCalendar();
-    QWidget::enterEvent(event);
+    if (self)
+        QWidget::enterEvent(event);
 }
 
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QSpacerItem>
 #include <QStyle>
@@ -186,19 +187,28 @@ void CalendarWidget::SetSelectedDate(const QDate& date)
 {
     if (!date.isValid() || (date == m_pModel->GetSelectedDate() && date == GetCurrentDate()))
         return;
+    // The model's change is announced as the calendar's own: a receiver may delete the calendar.
+    const QPointer<CalendarWidget> alive(this);
     m_pModel->SetDate(date);
+    if (!alive)
+        return;
     Update();
     const QDate selected = m_pModel->GetSelectedDate();
-    ShowYearMonth(selected.year(), selected.month());
-    Q_EMIT SignalSelectionChanged();
+    if (ShowYearMonth(selected.year(), selected.month()))
+        Q_EMIT SignalSelectionChanged();
 }
 
 void CalendarWidget::SetSelectedDate(const QDate& begin, const QDate& end)
 {
     if (!begin.isValid() || !end.isValid() || (begin == m_pModel->GetRangeBegin() && end == m_pModel->GetRangeEnd()))
         return;
+    const QPointer<CalendarWidget> alive(this);
     m_pModel->SetDate(begin);
+    if (!alive)
+        return;
     m_pModel->SetSelectedRange(begin, end);
+    if (!alive)
+        return;
     Update();
     const QDate selected = m_pModel->GetSelectedDate();
     ShowYearMonth(selected.year(), selected.month());
@@ -214,7 +224,8 @@ void CalendarWidget::SetCurrentYearMonth(int year, int month)
     int day = current.isValid() ? current.day() : 1;
     const int days = QDate(year, month, 1).daysInMonth();
     day = std::min(day, std::max(days, 1));
-    ShowYearMonth(year, month);
+    if (!ShowYearMonth(year, month))
+        return;
     const QModelIndex cell = m_pModel->IndexForDate(QDate(year, month, day));
     if (cell.isValid())
         m_ui->m_pView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
@@ -255,8 +266,8 @@ void CalendarWidget::AfterLimitChange(const QDate& selectedBefore)
     if (selected == selectedBefore)
         return;
     Update();
-    ShowYearMonth(selected.year(), selected.month());
-    Q_EMIT SignalSelectionChanged();
+    if (ShowYearMonth(selected.year(), selected.month()))
+        Q_EMIT SignalSelectionChanged();
 }
 
 void CalendarWidget::SetMinimumDate(const QDate& date)
@@ -528,22 +539,27 @@ void CalendarWidget::UpdateCurrentPage(const QDate& date)
         shown = GetMinimumDate();
     else if (shown > GetMaximumDate())
         shown = GetMaximumDate();
-    ShowYearMonth(shown.year(), shown.month());
+    if (!ShowYearMonth(shown.year(), shown.month()))
+        return;
     const QModelIndex cell = m_pModel->IndexForDate(shown);
     if (cell.isValid())
         m_ui->m_pView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
-void CalendarWidget::ShowYearMonth(int year, int month)
+bool CalendarWidget::ShowYearMonth(int year, int month)
 {
     if (year == GetYearShown() && month == GetMonthShown())
-        return;
+        return true;
     m_pModel->ShowMonth(year, month);
     UpdateYearMonthLabel();
+    const QPointer<CalendarWidget> alive(this);
     Q_EMIT SignalYearMonthChanged(year, month);
+    if (!alive)
+        return false;
     m_ui->m_pView->UpdateViewGeometries();
     Update();
     UpdateBtnState();
+    return true;
 }
 
 void CalendarWidget::UpdateYearMonthLabel()
@@ -557,9 +573,13 @@ void CalendarWidget::OnShowDate(QDate date) { UpdateCurrentPage(date); }
 void CalendarWidget::OnChangeDate(QDate date, bool bMultiSelectedDate)
 {
     const QDate before = m_pModel->GetSelectedDate();
+    const QPointer<CalendarWidget> alive(this);
     m_pModel->SetDate(date);
+    if (!alive)
+        return;
     const QDate selected = m_pModel->GetSelectedDate();
-    ShowYearMonth(selected.year(), selected.month());
+    if (!ShowYearMonth(selected.year(), selected.month()))
+        return;
     if (selected != before || bMultiSelectedDate) {
         Update();
         Q_EMIT SignalSelectionChanged();
@@ -568,8 +588,10 @@ void CalendarWidget::OnChangeDate(QDate date, bool bMultiSelectedDate)
 
 void CalendarWidget::OnSelectDate(QDate dtBegin, QDate dtEnd)
 {
+    const QPointer<CalendarWidget> alive(this);
     m_pModel->SetSelectedRange(dtBegin, dtEnd);
-    Update();
+    if (alive)
+        Update();
 }
 
 void CalendarWidget::OnPrevMonthClicked() { UpdateCurrentPage(pagingDate().addMonths(-1)); }

@@ -153,7 +153,8 @@ private:
     QDate GetCurrentDate() const;
     /** The day the navigation buttons page from: the current cell's, else the shown month's first. */
     QDate pagingDate() const;
-    void ShowYearMonth(int year, int month);
+    // False once a receiver of the month's signal has deleted the calendar.
+    bool ShowYearMonth(int year, int month);
     void UpdateYearMonthLabel();
     void RefreshFormats();
     void AfterLimitChange(const QDate& selectedBefore);

@@ -6,6 +6,7 @@
 #include "InitGuiModule.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 namespace kelui {
 
@@ -83,10 +84,14 @@ void RangeDateTimeEdit::onShowCalendar()
         m_pPopup->hide();
         return;
     }
+    // The pop-up's changes are announced as the field's, and the owner may mark days now: a
+    // receiver of either may delete the field.
+    const QPointer<RangeDateTimeEdit> alive(this);
     m_pPopup->SetDateTime(m_dtBegin, m_dtEnd);
-    // The owner may mark days now, for the months the calendars show.
-    Q_EMIT signalCalendarShow();
-    ShowPopupAtField(this, m_pPopup);
+    if (alive)
+        Q_EMIT signalCalendarShow();
+    if (alive)
+        ShowPopupAtField(this, m_pPopup);
 }
 
 void RangeDateTimeEdit::onDateTimeChanged(QDateTime begin, QDateTime end)

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 
 namespace kelui {
@@ -29,9 +30,12 @@ void TimeEdit::init()
 bool TimeEdit::eventFilter(QObject* watched, QEvent* event)
 {
     // The spin arrows are not part of the line edit, so only clicks on the text count.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
-        Q_EMIT signalClicked();
-    return false;
+    if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    // A receiver may delete the field, and its line edit with it: the event then goes no further.
+    const QPointer<QObject> alive(watched);
+    Q_EMIT signalClicked();
+    return !alive;
 }
 
 void TimeEdit::onChangeTime(int value)

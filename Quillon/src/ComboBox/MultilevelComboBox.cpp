@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPointer>
 
 namespace kelui {
 
@@ -87,8 +88,11 @@ void MultilevelComboBox::OnCurrentSelChanged(const QModelIndex& current, const Q
         ShowItemText(current);
     else
         clear();
+    // A receiver of the first may delete the box.
+    const QPointer<MultilevelComboBox> alive(this);
     Q_EMIT SignalCurrentChanged(current, previous);
-    Q_EMIT SignalCurrentIndexChanged(current);
+    if (alive)
+        Q_EMIT SignalCurrentIndexChanged(current);
 }
 
 void MultilevelComboBox::ShowItemText(const QModelIndex& index)

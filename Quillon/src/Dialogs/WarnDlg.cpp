@@ -375,7 +375,11 @@ void InformationDlg::AddPage(const QString& text, bool openExternalLinks, bool c
         ++m_nPageCount;
         if (showNewPage) {
             m_nCurrentPage = m_nPageCount;
+            // A receiver may delete the window.
+            const QPointer<InformationDlg> alive(this);
             Q_EMIT SignalPageChanged();
+            if (!alive)
+                return;
         } else {
             UpdatePageButtons();
             ShowTipCheckFor(m_listText.value(m_nCurrentPage - 1));

@@ -1,6 +1,7 @@
 #include "Label/Label.h"
 
 #include <QEvent>
+#include <QPointer>
 
 namespace kelui {
 
@@ -37,6 +38,8 @@ void Label::showJoinedText() { QLabel::setText(strText + strPunctuation); }
 
 bool Label::event(QEvent* event)
 {
+    // A receiver may delete the label: QLabel's own handling must not run on it then.
+    const QPointer<Label> alive(this);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         Q_EMIT SignalMouseClicked();
@@ -53,7 +56,7 @@ bool Label::event(QEvent* event)
     default:
         break;
     }
-    return QLabel::event(event);
+    return !alive || QLabel::event(event);
 }
 
 } // namespace kelui

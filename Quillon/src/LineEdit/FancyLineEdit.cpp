@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QStyle>
 
 namespace kelui {
@@ -158,7 +159,11 @@ void FancyLineEdit::OnIconClicked()
             menu->exec(QCursor::pos());
             return;
         }
+        // A receiver of the first may delete the edit.
+        const QPointer<FancyLineEdit> alive(this);
         Q_EMIT SignalButtonClicked(side);
+        if (!alive)
+            return;
         if (side == Left)
             Q_EMIT SignalLeftButtonClicked();
         else

@@ -2,6 +2,8 @@
 
 #include "Widgets/MultiStateText.h"
 
+#include <QPointer>
+
 namespace kelui {
 
 MultiStateLineEdit::MultiStateLineEdit(QWidget* parent)
@@ -13,8 +15,11 @@ MultiStateLineEdit::MultiStateLineEdit(QWidget* parent)
 
 void MultiStateLineEdit::setLineEditState(State state)
 {
+    // A receiver of the state's signal may delete the widget.
+    const QPointer<MultiStateLineEdit> alive(this);
     setState(getStringFromEnum(state));
-    repolishForState(this);
+    if (alive)
+        repolishForState(this);
 }
 
 QString MultiStateLineEdit::state() const { return getStringFromEnum(m_state); }

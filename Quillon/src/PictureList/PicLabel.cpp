@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace kelui {
@@ -193,21 +194,30 @@ QRect PicLabel::PictureRect() const
 
 void PicLabel::mousePressEvent(QMouseEvent* event)
 {
+    QPointer<PicLabel> self(this);
     Q_EMIT SignalPicLabelClicked();
-    // Unhandled, so that the grid under the label sees the same press.
-    event->ignore();
+    // Unhandled, so that the grid under the label sees the same press. Qt hands it on through
+    // this widget, so not once a receiver has deleted it.
+    event->setAccepted(!self);
 }
 
 void PicLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    QPointer<PicLabel> self(this);
     Q_EMIT SignalDoubleClicked(m_uLsh);
+    if (!self) {
+        event->accept();
+        return;
+    }
     QFrame::mouseDoubleClickEvent(event);
 }
 
 void PicLabel::leaveEvent(QEvent* event)
 {
+    QPointer<PicLabel> self(this);
     Q_EMIT SignalLeaveEvent();
-    QFrame::leaveEvent(event);
+    if (self)
+        QFrame::leaveEvent(event);
 }
 
 void PicLabel::paintEvent(QPaintEvent* event)

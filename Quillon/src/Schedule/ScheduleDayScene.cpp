@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -134,8 +135,10 @@ void ScheduleDayScene::SetModify(bool modified)
 {
     if (m_bModified == modified)
         return;
+    QPointer<ScheduleDayScene> self(this);
     Q_EMIT SetSaveBtnEnable(modified);
-    m_bModified = modified;
+    if (self)
+        m_bModified = modified;
 }
 
 bool ScheduleDayScene::HasModify() const { return m_bModified; }

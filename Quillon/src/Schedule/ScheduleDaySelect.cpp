@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace kelui {
 
@@ -109,11 +110,19 @@ int ScheduleDaySelect::GetCurCheckedDay() const { return m_nCurDay; }
 
 void ScheduleDaySelect::OnClickOkBtn()
 {
+    // The days are read first: a receiver may delete the chooser, and its boxes with it.
+    QList<int> days;
     const QList<QAbstractButton*> boxes = m_pButtonGroup->buttons();
     for (QAbstractButton* box : boxes) {
         const int id = m_pButtonGroup->id(box);
         if (box->isChecked() && id != m_nCurDay)
-            Q_EMIT SignalCheckedDay(id);
+            days << id;
+    }
+    QPointer<ScheduleDaySelect> self(this);
+    for (int day : qAsConst(days)) {
+        Q_EMIT SignalCheckedDay(day);
+        if (!self)
+            return;
     }
     hide();
 }

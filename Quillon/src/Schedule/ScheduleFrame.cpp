@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -234,6 +235,7 @@ void ScheduleFrame::SetDayLook(int day, bool current)
 
 void ScheduleFrame::SetSelectScene(ScheduleDayScene* scene)
 {
+    QPointer<ScheduleFrame> self(this);
     for (int day = 0; day < m_vsScheduleDayScenes.size(); ++day) {
         ScheduleDayScene* dayScene = m_vsScheduleDayScenes.at(day);
         if (scene && dayScene == scene) {
@@ -241,6 +243,8 @@ void ScheduleFrame::SetSelectScene(ScheduleDayScene* scene)
             m_nCurDay = day;
             SetDayLook(day, true);
             Q_EMIT SignalScenceSelected(true);
+            if (!self)
+                return;
         } else if (dayScene->IsSelected()) {
             dayScene->SetSelected(false);
             SetDayLook(day, false);
@@ -276,7 +280,10 @@ void ScheduleFrame::OnTimeItemChange(QTime begin, QTime end, QPoint globalPos)
     const int day = m_vsScheduleDayScenes.indexOf(scene);
     if (day < 0)
         return;
+    QPointer<ScheduleFrame> self(this);
     SetSelectScene(scene);
+    if (!self)
+        return;
     const QWidget* outer = qobject_cast<QWidget*>(scene->parent());
     m_pTimeFrame->move(mapFromGlobal(globalPos).x() - 68, outer->mapTo(this, QPoint(0, 0)).y() + 42);
     m_pTimeFrame->SetTimes(begin, end);
@@ -288,6 +295,7 @@ void ScheduleFrame::OnTimeItemChange(QTime begin, QTime end, QPoint globalPos)
 void ScheduleFrame::OnBtnClickedDay()
 {
     auto* clicked = qobject_cast<QPushButton*>(sender());
+    QPointer<ScheduleFrame> self(this);
     for (int day = 0; day < m_vecDayBtns.size(); ++day) {
         ScheduleDayScene* scene = m_vsScheduleDayScenes.at(day);
         if (m_vecDayBtns.at(day) == clicked) {
@@ -298,6 +306,8 @@ void ScheduleFrame::OnBtnClickedDay()
             scene->SetSelected(true);
             SetDayLook(day, true);
             Q_EMIT SignalScenceSelected(!items.isEmpty());
+            if (!self)
+                return;
         } else {
             scene->SetSelected(false);
             SetDayLook(day, false);

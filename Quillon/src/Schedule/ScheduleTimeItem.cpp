@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -51,8 +52,10 @@ void ScheduleTimeItem::SetGeometry(int x, int width, QTime begin, QTime end, boo
         const QPointF topCentre = mapToScene(QPointF(m_nWidth / 2, 0));
         globalPos = view->viewport()->mapToGlobal(view->mapFromScene(topCentre));
     }
+    QPointer<ScheduleTimeItem> self(this);
     Q_EMIT SignalTimeItemChange(m_begin, m_end, globalPos);
-    Q_EMIT SignalTimeItemModify();
+    if (self)
+        Q_EMIT SignalTimeItemModify();
 }
 
 void ScheduleTimeItem::GetGeometry(QTime& begin, QTime& end) const

@@ -293,7 +293,10 @@ void ScheduleWidget::keyPressEvent(QKeyEvent*) { }
 
 void ScheduleWidget::ChangeType(ScheduleData::ScheduleItemType type)
 {
+    QPointer<ScheduleWidget> self(this);
     Q_EMIT SignalTypeChange(type);
+    if (!self)
+        return;
     m_curType = type;
     ResetStyleSheet();
 }
@@ -372,8 +375,10 @@ void ScheduleWidget::InitTempByType(int id)
 
 void ScheduleWidget::OnBtnDelete()
 {
+    QPointer<ScheduleWidget> self(this);
     Q_EMIT SignalDeleteSelectItem();
-    update();
+    if (self)
+        update();
 }
 
 void ScheduleWidget::OnBtnEmpty()
@@ -613,12 +618,18 @@ void ScheduleWidget::OnConfirm()
         for (int i = 0; i < customTemplateIndex; ++i)
             m_bDataSaved = m_bDataSaved || m_listDataFlags.at(i);
     }
+    // A receiver of either report may delete the dialog.
+    QPointer<ScheduleWidget> self(this);
     if (m_bDataSaved) {
         Q_EMIT SignalSaveTemplateModified();
+        if (!self)
+            return;
         m_bDataSaved = false;
     }
     if (m_bNameSaved) {
         Q_EMIT SignalSaveTempNameModified();
+        if (!self)
+            return;
         m_bNameSaved = false;
     }
     accept();

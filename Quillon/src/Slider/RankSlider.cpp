@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -87,8 +88,12 @@ int RankSlider::rankOfValue(int value) const
 void RankSlider::setCurrentRank(int rank)
 {
     m_curRank = rank;
+    // The name is read first: a receiver of the number may delete the slider.
+    const QString name = m_tickStrings.at(rank);
+    QPointer<RankSlider> self(this);
     Q_EMIT SignalRankChanged(rank);
-    Q_EMIT SignalRankChanged(m_tickStrings.at(rank));
+    if (self)
+        Q_EMIT SignalRankChanged(name);
 }
 
 void RankSlider::OnSetRankValue(int rank)

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -66,8 +67,13 @@ void Slider::mouseReleaseEvent(QMouseEvent* event)
     if (!m_pressAccepted)
         return;
     m_pressAccepted = false;
-    if (value() != m_pressValue)
-        Q_EMIT SignalValueChangedReleased(value());
+    if (value() == m_pressValue)
+        return;
+    QPointer<Slider> self(this);
+    Q_EMIT SignalValueChangedReleased(value());
+    // Qt hands an ignored release on to the parent through this widget, which a receiver may have deleted.
+    if (!self)
+        event->accept();
 }
 
 void Slider::enterEvent(QEvent* event)

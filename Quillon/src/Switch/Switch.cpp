@@ -3,6 +3,7 @@
 #include "ShareTools/ShareTools.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -91,7 +92,10 @@ void Switch::setSwitch(bool on)
         m_btnON->setChecked(on);
         m_btnOFF->setChecked(!on);
     }
+    const QPointer<Switch> alive(this);
     setProperty("checked", on ? onText : offText);
+    if (!alive)
+        return;
     ShareTools::reloadStyle() << this << m_btnON << m_btnOFF;
     update();
 }
@@ -118,8 +122,13 @@ void Switch::setChecked(const QString& text)
     if (on == m_checked)
         return;
     m_checked = on;
+    // A receiver of any of them may delete the switch: the rest then stay unsent.
+    const QPointer<Switch> alive(this);
     Q_EMIT checkedChanged(checked());
-    Q_EMIT signalSwitch(on);
+    if (alive)
+        Q_EMIT signalSwitch(on);
+    if (!alive)
+        return;
     if (on)
         Q_EMIT signalON();
     else

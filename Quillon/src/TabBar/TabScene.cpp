@@ -101,8 +101,14 @@ int TabScene::InsertTab(int index, const QIcon& icon, const QString& text, const
         index = Count();
         m_listTabItems.append(tab);
     }
+    // Fixing and laying out report to receivers, which may delete the strip: then nothing was inserted that lives.
+    QPointer<TabScene> self(this);
     SetTabFixed(index, fixed);
+    if (!self)
+        return -1;
     LayoutItems();
+    if (!self)
+        return -1;
     return m_listTabItems.indexOf(tab);
 }
 
@@ -122,8 +128,10 @@ void TabScene::RemoveTab(int index)
         return;
     }
     const int current = qMax(m_iCurrentIndex < index ? m_iCurrentIndex : m_iCurrentIndex - 1, 0);
+    QPointer<TabScene> self(this);
     LayoutItems();
-    ClickItem(current);
+    if (self)
+        ClickItem(current);
 }
 
 void TabScene::discardTab(TabItem* tab)
@@ -156,8 +164,10 @@ void TabScene::bringForward(int index)
 {
     m_iCurrentIndex = m_iFixedTabNum;
     m_listTabItems.move(index, m_iFixedTabNum);
+    QPointer<TabScene> self(this);
     emit SignalTabMoved(index, m_iFixedTabNum);
-    LayoutItems();
+    if (self)
+        LayoutItems();
 }
 
 void TabScene::SetTabData(int index, const QVariant& data)
@@ -188,8 +198,10 @@ void TabScene::SetTabFixed(int index, bool fixed)
     m_listTabItems.at(index)->SetFixed(fixed);
     if (fixed && index > m_iFixedTabNum - 1) {
         m_listTabItems.move(index, m_iFixedTabNum - 1);
+        QPointer<TabScene> self(this);
         emit SignalTabMoved(index, m_iFixedTabNum - 1);
-        LayoutItems();
+        if (self)
+            LayoutItems();
     }
 }
 
@@ -413,8 +425,10 @@ void TabScene::wheelEvent(QGraphicsSceneWheelEvent* event)
     int target = event->delta() <= 0 ? m_iCurrentIndex + 1 : m_iCurrentIndex - 1;
     if (target >= m_iShowTabNum)
         target = m_iShowTabNum - 1;
+    QPointer<TabScene> self(this);
     ClickItem(target);
-    QGraphicsScene::wheelEvent(event);
+    if (self)
+        QGraphicsScene::wheelEvent(event);
 }
 
 // Dragging along the strip, out of it and into it.
@@ -491,6 +505,7 @@ int TabScene::GetNextMoveItemIndex(bool backward)
 
 void TabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    QPointer<TabScene> self(this);
     if (m_bMoving) {
         const int current = m_iCurrentIndex;
         for (int position = 0; position < m_listShowIndex.size(); ++position) {
@@ -498,11 +513,15 @@ void TabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             if (position < from) {
                 m_listTabItems.move(from, position);
                 emit SignalTabMoved(from, position);
+                if (!self)
+                    return;
             }
         }
         m_iCurrentIndex = m_listShowIndex.indexOf(current);
         m_bMoving = false;
         LayoutItems();
+        if (!self)
+            return;
     }
     m_bLeftPressed = false;
     QGraphicsScene::mouseReleaseEvent(event);
@@ -542,8 +561,30 @@ bool TabScene::dragOut(QGraphicsSceneMouseEvent* event)
     record.icon = tab->GetIcon();
     QMimeData* payload = TabStrip::CreatePayload(record);
 
+    // Receivers of the removal, of the leave and of anything during the drag's own event loop may
+    // delete the strip; a deleted strip reports the event handled and touches nothing more.
+    QPointer<TabScene> self(this);
+    const QPointer<QWidget> source = event->widget();
+    const auto gone = [&self, payload] {
+        if (self)
+            return false;
+        delete payload;
+        return true;
+    };
     RemoveTab(m_iCurrentIndex);
+    if (gone())
+        return true;
     emit SignalDragLeaveTabBar();
+    if (gone())
+        return true;
+    if (event->widget() && !source) {
+        // The view the drag started in went with those receivers: the drag ends where it began,
+        // taken by nobody.
+        delete payload;
+        m_bLeftPressed = false;
+        emit SignalDragOutTabBar();
+        return true;
+    }
 
     // The platform may free the drag and its payload before exec() returns (a cancelled drag).
     QPointer<QDrag> drag = new QDrag(event->widget());
@@ -553,16 +594,21 @@ bool TabScene::dragOut(QGraphicsSceneMouseEvent* event)
         drag->setPixmap(m_pmDragOut);
     const Qt::DropAction result = drag->exec(Qt::MoveAction);
     const bool taken = drag && drag->target();
+    if (!self)
+        return true;
 
     if (sent && TabStrip::IsRefused(sent)) {
         // The strip it was dropped on already holds an equal tab: the tab comes back where it was.
         m_bLeftPressed = false;
         const int index = InsertTab(record.index, record.icon, record.text, record.data, false);
+        if (!self)
+            return true;
         if (index >= 0) {
             SetTabToolTip(index, record.toolTip);
             m_iCurrentIndex = index;
             LayoutItems();
-            emit SignalTabDragAdded(index);
+            if (self)
+                emit SignalTabDragAdded(index);
         }
         return true;
     }
@@ -642,11 +688,18 @@ void TabScene::DragDropItem()
     m_bLeftPressed = false;
     if (!m_pDragTabItem)
         return;
+    QPointer<TabScene> self(this);
     const int index = InsertTab(m_iCurrentIndex, m_pDragTabItem->GetIcon(), m_pDragTabItem->GetText(), m_pDragTabItem->data(TabStrip::DataKey), false);
+    if (!self)
+        return;
     if (index >= 0) {
         m_listTabItems.at(index)->SetToolTip(m_pDragTabItem->GetToolTip());
         emit SignalTabDragAdded(index);
+        if (!self)
+            return;
         LayoutItems();
+        if (!self)
+            return;
     }
     delete m_pDragTabItem;
     m_pDragTabItem = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimerEvent>
 
@@ -99,8 +100,13 @@ void AbstractItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start
 
 void AbstractItemView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    QPointer<AbstractItemView> self(this);
+    // A receiver may reset or delete the model: Qt's handling then gets what is left of the two.
+    const QPersistentModelIndex stillCurrent(current);
+    const QPersistentModelIndex stillPrevious(previous);
     Q_EMIT SignalCurrentChanged(current, previous);
-    QTreeView::currentChanged(current, previous);
+    if (self)
+        QTreeView::currentChanged(stillCurrent, stillPrevious);
 }
 
 void AbstractItemView::timerEvent(QTimerEvent* event)

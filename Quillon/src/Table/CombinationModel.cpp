@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QPointer>
+
 namespace kelui {
 
 // The rows of a source or of the model itself that are between being reported and being copied
@@ -92,7 +94,14 @@ bool CombinationModel::InsertModel(unsigned int position, QStandardItemModel* mo
     if (m_vsModels.isEmpty() && rowCount(m_miRootIndex) > 0)
         return false;
 
+    const QPointer<CombinationModel> self(this);
+    const QPointer<QStandardItemModel> inserted(model);
     Q_EMIT SignalModelAboutToBeInserted(model);
+    // Its receivers may delete this model or the one to insert, insert that one themselves, or
+    // delete another source, which takes its place out of the list.
+    if (!self || !inserted || IsExitSourceModel(model))
+        return false;
+    position = qMin(position, static_cast<unsigned int>(m_vsModels.size()));
     m_vsModels.insert(int(position), model);
     CopyModelData(model, QModelIndex(), this, m_miRootIndex, static_cast<unsigned int>(GetModelBeginRow(model)));
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -162,8 +163,9 @@ void HeaderView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     const Qt::CheckState state = model()->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    QPointer<HeaderView> self(this);
     Q_EMIT SignalHeadClicked(state);
-    if (m_bAutoChangeCheckbox)
+    if (self && m_bAutoChangeCheckbox)
         CheckAllRows(state);
 }
 
@@ -301,7 +303,10 @@ bool HeaderView::IsTitleElided(int section) const
 
 void HeaderView::CheckAllRows(Qt::CheckState state)
 {
+    // A receiver of the click may have deleted the model, which leaves the header none.
     QAbstractItemModel* const itemModel = model();
+    if (!itemModel)
+        return;
     // The rows' own change notices would recompute the box once per row; it is done once below.
     m_bWritingRows = true;
     const int rows = itemModel->rowCount();

@@ -107,6 +107,12 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
             OnModelChanged();
     });
     m_pProxyModel->setSourceModel(model);
+    // Qt's proxy forgets a destroyed source without a reset: the tree view would go on with
+    // indexes into its freed mapping. Connected after Qt's own handler, which has let the source
+    // go, and to the proxy: a model that is this view's child goes after the proxy, when the view
+    // itself is being destroyed.
+    QSortFilterProxyModel* const proxy = m_pProxyModel;
+    connect(model, &QObject::destroyed, proxy, [proxy] { proxy->setSourceModel(nullptr); });
     m_pProxyModel->setFilterKeyColumn(0);
     m_pProxyModel->setFilterRole(pageTagRole);
     m_pTreeView->setModel(m_pProxyModel);
@@ -137,7 +143,11 @@ void MultiPageTreeView::OnSortTable(int column)
 {
     if (!qobject_cast<QHeaderView*>(sender()) || !m_pModel)
         return;
+    const QPointer<MultiPageTreeView> self(this);
     Q_EMIT SignalTableHeaderClicked(column);
+    // Its receivers may delete the view, or the model it pages.
+    if (!self || !m_pModel)
+        return;
     m_pModel->sort(column, m_pTreeView->header()->sortIndicatorOrder());
     Paging();
 }

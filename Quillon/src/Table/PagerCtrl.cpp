@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 #include <limits>
 
@@ -150,8 +151,11 @@ void PagerCtrl::ShowSelectedPage(uint page)
         return;
     m_uCurPage = page;
     ShowStepButtons();
+    // Moving the strip's selection reports the page through OnPageClicked(), whose receivers may delete the pager.
+    QPointer<PagerCtrl> self(this);
     ChangePager();
-    Q_EMIT SignalShowPage(page);
+    if (self)
+        Q_EMIT SignalShowPage(page);
 }
 
 void PagerCtrl::ChangePager()
@@ -171,8 +175,10 @@ void PagerCtrl::OnPageClicked()
     if (isNumber) {
         m_uCurPage = page;
         ShowStepButtons();
+        QPointer<PagerCtrl> self(this);
         ChangePager();
-        Q_EMIT SignalShowPage(page);
+        if (self)
+            Q_EMIT SignalShowPage(page);
         return;
     }
     if (text != ellipsis())
@@ -283,8 +289,13 @@ void PageInfo::ShowSelectedPage(uint page)
     const QStringList texts = m_uPageCount == 0 ? QStringList() : numbers(first, qMin(group * groupSize + groupSize, m_uPageCount));
     m_pPageBtn->SetCurShowCount(texts.size());
     m_pPageBtn->SetTextList(texts);
-    if (!texts.isEmpty())
+    if (!texts.isEmpty()) {
+        // The strip reports its new selection through OnClickPage(), whose receivers may delete this.
+        QPointer<PageInfo> self(this);
         m_pPageBtn->SetCurIndex(int(page - first));
+        if (!self)
+            return;
+    }
     m_pPageBtn->show();
     m_uCurPage = m_pPageBtn->GetCurSelText().toUInt();
     Q_EMIT SignalShowPage(page);

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -447,8 +448,11 @@ void MultiTimeSlider::SetPlayTime(uint row, uint time, bool follow)
 
 void MultiTimeSlider::SetCurrentTime(const QDateTime& time)
 {
+    // The chart reports a new day itself, and its receivers may delete the slider.
+    QPointer<MultiTimeSlider> self(this);
     OnPlayTime(time);
-    Q_EMIT SignalCalendarDateChanged(time.date());
+    if (self)
+        Q_EMIT SignalCalendarDateChanged(time.date());
 }
 
 void MultiTimeSlider::SetCalendarHide(bool hide) { m_pChartView->SetCalendarButtonHidden(hide); }
@@ -578,8 +582,12 @@ void MultiTimeSlider::mousePressEvent(QMouseEvent* event)
     m_ptPress = position;
     const int row = rowAt(position.y());
     const QVector<TimeRectSeries*> rows = records();
-    if (row >= 0 && row < rows.size() && rows.at(row)->ContainsY(position))
+    if (row >= 0 && row < rows.size() && rows.at(row)->ContainsY(position)) {
+        QPointer<MultiTimeSlider> self(this);
         Q_EMIT SignalClicked(row);
+        if (!self)
+            return;
+    }
     // A press elsewhere arms nothing: a margin press used to emit the centre time on release.
     m_bPressArmed = m_pChartView->GetChartRect().contains(position);
     if (!m_bPressArmed)
@@ -648,8 +656,10 @@ void MultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
         return;
     const qint64 time = emittedTime(axisValueAt(position.x()));
     if (position.x() == pressX) {
+        QPointer<MultiTimeSlider> self(this);
         Q_EMIT SignalMouseClick(time);
-        Q_EMIT SignalMouseClick(row, time);
+        if (self)
+            Q_EMIT SignalMouseClick(row, time);
         return;
     }
     const qint64 start = emittedTime(m_dPressMin + secondsAt(pressX, m_dPressMin, m_dPressMax));
@@ -659,8 +669,10 @@ void MultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
 void MultiTimeSlider::enterEvent(QEvent* event)
 {
     TimeSlider::enterEvent(event);
+    QPointer<MultiTimeSlider> self(this);
     Q_EMIT SignalMouseEnter();
-    m_pUpdateTimer->start(5000);
+    if (self)
+        m_pUpdateTimer->start(5000);
 }
 
 void MultiTimeSlider::leaveEvent(QEvent* event)
@@ -668,7 +680,10 @@ void MultiTimeSlider::leaveEvent(QEvent* event)
     TimeSlider::leaveEvent(event);
     clearMouseText();
     m_pUpdateTimer->stop();
+    QPointer<MultiTimeSlider> self(this);
     Q_EMIT SignalMouseLeave();
+    if (!self)
+        return;
     if (m_pChartView->cursor().shape() == Qt::OpenHandCursor)
         m_pChartView->unsetCursor();
     RepaintTimeSlider();

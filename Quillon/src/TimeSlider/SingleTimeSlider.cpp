@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -116,10 +117,15 @@ bool SingleTimeSlider::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pChartView) {
         if (event->type() == QEvent::Enter) {
-            if (m_timerLeave.isActive())
+            if (m_timerLeave.isActive()) {
                 m_timerLeave.stop();
-            else
+            } else {
+                QPointer<SingleTimeSlider> self(this);
                 Q_EMIT SignalMouseEnter();
+                // Gone, the slider took its chart view along: the event must not reach it.
+                if (!self)
+                    return true;
+            }
             m_pUpdateTimer->start(5000);
         } else if (event->type() == QEvent::Leave) {
             clearMouseText();
@@ -180,15 +186,18 @@ void SingleTimeSlider::mouseReleaseEvent(QMouseEvent* event)
     double min = 0;
     double max = 0;
     m_pChartView->XAxis().GetRange(min, max);
+    QPointer<SingleTimeSlider> self(this);
     if (m_dPressMin != min) {
         Q_EMIT SignalMouseClick(emittedTime(std::floor((min + max) / 2)));
-        RepaintTimeSlider();
+        if (self)
+            RepaintTimeSlider();
         return;
     }
     const int y = event->pos().y();
     if (y >= clickTop && y <= clickBottom)
         Q_EMIT SignalMouseClick(emittedTime(std::floor(secondsAt(event->pos().x(), m_dPressMin, m_dPressMax) + m_dPressMin)));
-    RepaintTimeSlider();
+    if (self)
+        RepaintTimeSlider();
 }
 
 } // namespace kelui

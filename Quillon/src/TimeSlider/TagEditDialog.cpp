@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTextCodec>
 
 namespace kelui {
@@ -96,11 +97,17 @@ void TagEditDialog::done(int result)
             ToolTip::ShowText(m_pNameEdit->mapTo(this, QPoint()) + pos(), refusal, this);
             return;
         }
-        if (name != m_strInput)
+        if (name != m_strInput) {
+            QPointer<TagEditDialog> self(this);
             Q_EMIT SignalSaveInput(m_pTimeEdit->text(), name);
+            if (!self)
+                return;
+        }
     }
+    QPointer<TagEditDialog> self(this);
     Q_EMIT SignalClosed();
-    QDialog::done(result);
+    if (self)
+        QDialog::done(result);
 }
 
 } // namespace kelui

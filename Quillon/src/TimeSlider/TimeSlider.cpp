@@ -5,6 +5,7 @@
 #include "TimeSlider/MouseTextSeries.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -230,8 +231,11 @@ void TimeSlider::OnPlayTime(uint time)
     const double half = (max - min) / 2;
     const double centre = clamped + axisShift();
     m_pChartView->XAxis().SetRange(centre - half, centre + half);
+    // The new time may change the day, which receivers hear of and may delete the slider for.
+    QPointer<TimeSlider> self(this);
     m_pChartView->SetTime(QDateTime::fromSecsSinceEpoch(clamped));
-    RepaintTimeSlider();
+    if (self)
+        RepaintTimeSlider();
 }
 
 void TimeSlider::OnPlayTime(const QDateTime& time)

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 
@@ -93,8 +94,12 @@ void TimeSliderFilterPopup::OnClickOkBtn()
         if (box.key()->isChecked())
             m_listChecked.append(box.value());
     }
-    Q_EMIT SignalFilter(m_listChecked);
-    hide();
+    // A copy goes out: a receiver that deletes the pop-up would leave the later ones a freed list.
+    const QList<int> checked = m_listChecked;
+    QPointer<TimeSliderFilterPopup> self(this);
+    Q_EMIT SignalFilter(checked);
+    if (self)
+        hide();
 }
 
 void TimeSliderFilterPopup::OnClickCancelBtn()

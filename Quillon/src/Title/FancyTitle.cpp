@@ -3,6 +3,7 @@
 #include "PublicControlFunc.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace kelui {
 
@@ -48,8 +49,10 @@ void FancyTitle::OnImitateDoubleClick()
 
 void FancyTitle::mousePressEvent(QMouseEvent* event)
 {
+    // A receiver may delete the title.
+    const QPointer<FancyTitle> alive(this);
     Q_EMIT SignalClicked();
-    if (event->button() != Qt::LeftButton || !m_moveEnabled)
+    if (!alive || event->button() != Qt::LeftButton || !m_moveEnabled)
         return;
     QWidget* window = GetIndependentWindow(this);
     if (!window || IsFullScreen(window) || window->isFullScreen())

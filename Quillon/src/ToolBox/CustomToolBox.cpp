@@ -94,8 +94,13 @@ public:
             if (pages.at(index).header != header)
                 continue;
             const int position = indexOfWidget(pages.at(index).widget);
-            emit q->SignalClickedItem(position);
-            emit q->SignalClickedItem(position, header->IsSelected());
+            // A receiver of the first signal may delete the box (and this part with it), or take
+            // the page away, whose header then goes at the next turn of an event loop.
+            const QPointer<CustomToolBox> box(q);
+            const QPointer<const CToolBoxButton> clicked(header);
+            emit box->SignalClickedItem(position);
+            if (box && clicked)
+                emit box->SignalClickedItem(position, clicked->IsSelected());
             return;
         }
     }

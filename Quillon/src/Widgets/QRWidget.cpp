@@ -1,6 +1,7 @@
 #include "Widgets/QRWidget.h"
 
 #include <QPainter>
+#include <QPointer>
 
 namespace kelui {
 
@@ -16,8 +17,10 @@ QString QRWidget::text() const { return stringValue(); }
 void QRWidget::setText(const QString& text)
 {
     setString(text);
+    QPointer<QRWidget> self(this);
     Q_EMIT textChanged(text);
-    repaint();
+    if (self)
+        repaint();
 }
 
 void QRWidget::paintEvent(QPaintEvent* event)

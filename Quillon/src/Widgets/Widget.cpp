@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 namespace kelui {
@@ -15,6 +16,8 @@ Widget::~Widget() = default;
 
 bool Widget::event(QEvent* event)
 {
+    // A receiver may delete the widget: QWidget's own handling must not run on it then.
+    const QPointer<Widget> alive(this);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         Q_EMIT signalMouseClicked();
@@ -31,7 +34,7 @@ bool Widget::event(QEvent* event)
     default:
         break;
     }
-    return QWidget::event(event);
+    return !alive || QWidget::event(event);
 }
 
 void Widget::paintEvent(QPaintEvent* event)

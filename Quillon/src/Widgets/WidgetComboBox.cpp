@@ -21,7 +21,13 @@ WidgetComboBox::WidgetView::WidgetView(QWidget* parent)
 {
 }
 
-WidgetComboBox::WidgetView::~WidgetView() { delete m_delegate; }
+WidgetComboBox::WidgetView::~WidgetView()
+{
+    // The shown widget goes with the viewport, after this part of the view: it may no longer report to it.
+    for (QObject* child : viewport()->children())
+        disconnect(child, &QObject::destroyed, this, &WidgetView::editorDestroyed);
+    delete m_delegate;
+}
 
 void WidgetComboBox::WidgetView::setWidget(QWidget* widget, int height)
 {
@@ -41,8 +47,11 @@ void WidgetComboBox::WidgetView::setWidget(QWidget* widget, int height)
     setItemDelegateForRow(0, delegate);
     delete m_delegate;
     m_delegate = delegate;
-    if (!sameWidget)
+    if (!sameWidget) {
         setIndexWidget(model()->index(0, 0), widget);
+        // The widget is not ours: deleted elsewhere, Qt's view would go on laying it out.
+        connect(widget, &QObject::destroyed, this, &WidgetView::editorDestroyed, Qt::UniqueConnection);
+    }
     doItemsLayout();
 }
 

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void followsRows();
     void followsInsertedRows_data();
     void followsInsertedRows();
+    void followsRemovedRows_data();
+    void followsRemovedRows();
     void emptyTableShowsUnchecked();
     void followsRowsRefilledByReset_data();
     void followsRowsRefilledByReset();
@@ -250,6 +252,42 @@ void tst_HeaderView::followsInsertedRows()
 
     QCOMPARE(m_model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(expected));
     QCOMPARE(changed.count(), expected == Qt::Unchecked ? 0 : 1);
+}
+
+void tst_HeaderView::followsRemovedRows_data()
+{
+    QTest::addColumn<QString>("initialRows");
+    QTest::addColumn<int>("removedRow");
+    QTest::addColumn<Qt::CheckState>("expected");
+
+    // Devices going offline leave the list one at a time.
+    QTest::newRow("the one ticked row leaves") << QStringLiteral("CUU") << 0 << Qt::Unchecked;
+    QTest::newRow("the last unticked row leaves") << QStringLiteral("CCU") << 2 << Qt::Checked;
+    QTest::newRow("an unticked row leaves a partly ticked list") << QStringLiteral("CUU") << 2 << Qt::PartiallyChecked;
+    QTest::newRow("a ticked row leaves a partly ticked list") << QStringLiteral("CCU") << 0 << Qt::PartiallyChecked;
+    QTest::newRow("a ticked row leaves a ticked list") << QStringLiteral("CCC") << 1 << Qt::Checked;
+    QTest::newRow("a row leaves an unticked list") << QStringLiteral("UUU") << 1 << Qt::Unchecked;
+}
+
+void tst_HeaderView::followsRemovedRows()
+{
+    QFETCH(QString, initialRows);
+    QFETCH(int, removedRow);
+    QFETCH(Qt::CheckState, expected);
+
+    m_model->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    m_model->setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(initialRows);
+    m_view->setModel(m_model);
+    const Qt::CheckState before = boxState(*m_model);
+    QSignalSpy changed(static_cast<HeaderView*>(m_view->header()), &HeaderView::SignalCheckStateChanged);
+
+    QVERIFY(m_model->removeRow(removedRow));
+
+    QCOMPARE(boxState(*m_model), expected);
+    QCOMPARE(changed.count(), expected == before ? 0 : 1);
+    if (!changed.isEmpty())
+        QCOMPARE(changed.at(0).at(0).value<Qt::CheckState>(), expected);
 }
 
 void tst_HeaderView::emptyTableShowsUnchecked()

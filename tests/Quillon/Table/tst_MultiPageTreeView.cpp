@@ -120,6 +120,7 @@ private Q_SLOTS:
     void pagesNewRows();
     void pagesFromAnEmptyCurrentPage();
     void modelDestroyedFirstIsForgotten();
+    void modelOfTheViewGoesWithIt();
     void pagesAfterAReset();
     void pagesAfterALayoutChange();
     void pagesAfterTopLevelMoves();
@@ -265,6 +266,23 @@ void tst_MultiPageTreeView::modelDestroyedFirstIsForgotten()
     QCoreApplication::sendPostedEvents(m_view, QEvent::MetaCall);
     m_view->resize(m_view->width() + 10, m_view->height());
     QCOMPARE(m_view->GetTreeView()->model()->rowCount(), 0);
+    // Painted, the rows once shown must be gone from the proxy's mapping too.
+    m_view->grab();
+}
+
+void tst_MultiPageTreeView::modelOfTheViewGoesWithIt()
+{
+    auto* view = new MultiPageTreeView;
+    auto* model = new QStandardItemModel(view);
+    fillNumbered(*model, 12);
+    view->SetModel(model);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QPointer<QStandardItemModel> gone(model);
+
+    delete view;
+
+    QVERIFY(gone.isNull());
 }
 
 void tst_MultiPageTreeView::pagesNewRows()

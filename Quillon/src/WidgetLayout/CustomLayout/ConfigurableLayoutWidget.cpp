@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRubberBand>
 
 #include <algorithm>
@@ -83,7 +84,8 @@ void ConfigurableLayoutWidget::LoadLayoutElementConfig(SplitTypeData::SplitType 
         return;
     m_vecRects.clear();
     m_rectSelected = QRect();
-    SetGridSize(m_pCurrentConfig->GetRowCount(), m_pCurrentConfig->GetColumnCount());
+    if (!SetGridSize(m_pCurrentConfig->GetRowCount(), m_pCurrentConfig->GetColumnCount()))
+        return;
     // The file is outside input: an item that lies outside the grid or on a cell already taken
     // is left out, so that a crafted file can neither make the cells overlap nor, through the
     // splitting of merged cells, allocate cells by the million.
@@ -142,7 +144,8 @@ void ConfigurableLayoutWidget::SetRowColParam(int rows, int columns)
         return;
     m_vecRects.clear();
     m_rectSelected = QRect();
-    SetGridSize(rows, columns);
+    if (!SetGridSize(rows, columns))
+        return;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c)
             m_vecRects.append(RectData(CellRect(r, c, 1, 1), false, r, c, 1, 1));
@@ -158,7 +161,10 @@ SplitTypeData::SplitType ConfigurableLayoutWidget::AddLayoutElementConfig(int ro
         return type;
     m_beforeAdd = { type, m_pCurrentConfig ? m_pCurrentConfig->GetLayoutSplitType() : SplitTypeData::S_NULL, m_iRow, m_iColumn, m_vecRects,
         m_vecSavedRects };
+    QPointer<ConfigurableLayoutWidget> self(this);
     SetRowColParam(rows, columns);
+    if (!self)
+        return SplitTypeData::S_NULL;
     auto* config = new LayoutElementConfig;
     config->SetLayoutSplitType(type);
     m_pLayoutElementMgr->AddLayoutElementConfig(config);
@@ -175,7 +181,8 @@ void ConfigurableLayoutWidget::UndoAddLayoutElementConfig()
     m_pLayoutElementMgr->DelLayoutElementConfig(before.added);
     m_pCurrentConfig = m_pLayoutElementMgr->GetLayoutElementConfig(before.current);
     m_rectSelected = QRect();
-    SetGridSize(before.rows, before.columns);
+    if (!SetGridSize(before.rows, before.columns))
+        return;
     m_vecRects = before.cells;
     m_vecSavedRects = before.savedCells;
     update();
@@ -366,14 +373,19 @@ SplitTypeData::SplitType ConfigurableLayoutWidget::GetNewCustomLayoutType() cons
     return SplitTypeData::S_NULL;
 }
 
-void ConfigurableLayoutWidget::SetGridSize(int rows, int columns)
+bool ConfigurableLayoutWidget::SetGridSize(int rows, int columns)
 {
-    if (rows != m_iRow || columns != m_iColumn)
+    if (rows != m_iRow || columns != m_iColumn) {
+        QPointer<ConfigurableLayoutWidget> self(this);
         Q_EMIT SignalRowColChanged(rows, columns);
+        if (!self)
+            return false;
+    }
     m_iRow = rows;
     m_iColumn = columns;
     m_iCellWidth = rows > 0 && columns > 0 ? (width() - 2) / columns : 0;
     m_iCellHeight = rows > 0 && columns > 0 ? (height() - 2) / rows : 0;
+    return true;
 }
 
 QRect ConfigurableLayoutWidget::CellRect(int row, int column, int rowSpan, int columnSpan) const

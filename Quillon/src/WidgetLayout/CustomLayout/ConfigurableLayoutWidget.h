@@ -116,7 +116,8 @@ private:
     void ProcessDrawLogic();
     RectData OrgRectContainPoint(const QPoint& point) const;
     SplitTypeData::SplitType GetNewCustomLayoutType() const;
-    void SetGridSize(int rows, int columns);
+    /** False when a receiver of the size change deleted the widget. */
+    bool SetGridSize(int rows, int columns);
     QRect CellRect(int row, int column, int rowSpan, int columnSpan) const;
     void AppendUnitCells(const RectData& cell, QVector<RectData>& cells) const;
 

@@ -450,7 +450,11 @@ bool CustomLayoutEdit::SaveCurrentLayout(bool notifySaved)
         item->setToolTip(PlainTextForDisplay(name));
     }
     m_strCurrentName = name;
+    const QPointer<CustomLayoutEdit> alive(this);
     Q_EMIT SignalConfigChanged(ConfigModified, m_enumCurrentType);
+    // A receiver that deleted the editor leaves no parent for the notice, and the caller must not go on.
+    if (!alive)
+        return false;
     if (!saved)
         notify(tr("The layout was saved, but the disk did not confirm it."), this);
     else if (notifySaved)

@@ -1,0 +1,418 @@
+#include "Drives.h"
+#include "Rows.h"
+
+#include "Button/SelfDrawnButton.h"
+#include "Table/AbstractItemView.h"
+#include "Table/AbstractItemViewDelegate.h"
+#include "Table/CombinationModel.h"
+#include "Table/Combination_Model.h"
+#include "Table/ComboBoxModel.h"
+#include "Table/HeaderView.h"
+#include "Table/ItemDataRole.h"
+#include "Table/ListView.h"
+#include "Table/ListWidget.h"
+#include "Table/MoreRightPixmapDelegate.h"
+#include "Table/MultiPageTreeView.h"
+#include "Table/PagerCtrl.h"
+#include "Table/PieChartView.h"
+#include "Table/SortFilterModel.h"
+#include "Table/StandardItemModel.h"
+#include "Table/TableDelegate.h"
+#include "Table/TableView.h"
+#include "Table/TableWidget.h"
+#include "Table/TreeView.h"
+#include "Table/TreeViewModel.h"
+#include "Table/TreeViewWithLeftPixmapDelegate.h"
+#include "Table/TreeViewWithRightPixmapDelegate.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+namespace signalharness {
+
+namespace {
+
+    using namespace kelui;
+
+    // A model whose first section is a select-all box over three rows, one of them ticked; the
+    // second column's cells pick from a list, the third's carry a picture.
+    QStandardItemModel* checkableModel(QObject* parent)
+    {
+        QStandardItemModel* model = standardModel(parent, 3, 3);
+        model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+        model->setHeaderData(0, Qt::Horizontal, true, HeaderCheckableRole);
+        model->item(0)->setCheckState(Qt::Checked);
+        QPixmap picture(12, 12);
+        picture.fill(Qt::darkGreen);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            model->item(row, 1)->setData(QStringList { QStringLiteral("Low"), QStringLiteral("High") }, ComboBoxItemsRole);
+            model->item(row, 2)->setData(picture, ItemPixmap1Role);
+            model->item(row, 2)->setData(int(Qt::AlignLeft | Qt::AlignVCenter), ItemPixmapAlignmentRole);
+        }
+        return model;
+    }
+
+    // A view over the checkable model, with a delegate that edits and reports.
+    template <typename View> View* viewOverModel(Case& c)
+    {
+        auto* view = new View(c.window());
+        QStandardItemModel* model = checkableModel(c.keeper());
+        view->setModel(model);
+        view->setItemDelegate(new TableDelegate(view));
+        view->resize(420, 200);
+        c.refer("model", model);
+        resetsBy(c, model);
+        c.show();
+        return view;
+    }
+
+    template <typename View> RowOf<View>& viewProbe(RowOf<View>& row)
+    {
+        return row.probe([](View* view) {
+            view->GetGridLineColor();
+            view->header()->sizeHint();
+        });
+    }
+
+    QVector<Row> viewRows()
+    {
+        RowOf<AbstractItemView> abstractView(&viewOverModel<AbstractItemView>);
+        RowOf<TreeView> treeView(&viewOverModel<TreeView>);
+        RowOf<TableView> tableView(&viewOverModel<TableView>);
+        // The table widget keeps its own model: the same rows, through its own calls.
+        RowOf<TableWidget> tableWidget([](Case& c) {
+            auto* table = new TableWidget(c.window());
+            table->SetHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Level"), QStringLiteral("Picture") });
+            table->SetHeaderCheckable(0, true);
+            table->SetHeaderCheckState(0, false);
+            QPixmap picture(12, 12);
+            picture.fill(Qt::darkGreen);
+            for (int row = 0; row < 3; ++row) {
+                table->AddBottomLevelItem();
+                table->SetText(row, 0, QStringLiteral("Row %1").arg(row));
+                table->SetCheckState(row, 0, row == 0);
+                table->SetText(row, 1, QStringLiteral("Low"));
+                table->model()->setData(table->model()->index(row, 1), QStringList { QStringLiteral("Low"), QStringLiteral("High") }, ComboBoxItemsRole);
+                table->SetButtonState(row, 2, picture);
+                for (int column = 0; column < 2; ++column)
+                    table->SetFlags(row, column, table->GetFlags(row, column) | Qt::ItemIsEditable);
+                table->model()->setData(table->model()->index(row, 2), int(Qt::AlignLeft | Qt::AlignVCenter), ItemPixmapAlignmentRole);
+            }
+            table->setItemDelegate(new TableDelegate(table));
+            table->resize(420, 200);
+            c.setReset([table = QPointer<TableWidget>(table)] {
+                if (table)
+                    table->Clear();
+            });
+            c.show();
+            return table;
+        });
+        for (auto* row : { &abstractView })
+            itemViewDrives(*row).refers({ "model" }).resets();
+        itemViewDrives(treeView).refers({ "model" }).resets();
+        itemViewDrives(tableView).refers({ "model" }).resets();
+        itemViewDrives(tableWidget).resets();
+
+        RowOf<HeaderView> header([](Case& c) {
+            auto* header = new HeaderView(Qt::Horizontal, c.window());
+            QStandardItemModel* model = checkableModel(c.keeper());
+            header->setModel(model);
+            header->resize(400, 30);
+            c.refer("model", model);
+            resetsBy(c, model);
+            c.show();
+            return header;
+        });
+        header.refers({ "model" })
+            .resets()
+            .drive("SignalCheckStateChanged(Qt::CheckState)", [](Case& c, HeaderView*) { tickEveryRow(modelOf(c)); })
+            .via("SignalCheckStateChanged(Qt::CheckState)", "a click on the box", [](Case&, HeaderView* header) { clickBox(header); })
+            .drive("SignalHeadClicked(Qt::CheckState)", [](Case&, HeaderView* header) { clickBox(header); });
+
+        RowOf<ListView> listView([](Case& c) {
+            auto* view = new ListView(c.window());
+            QStandardItemModel* model = standardModel(c.keeper());
+            view->setModel(model);
+            c.refer("model", model);
+            resetsBy(c, model);
+            c.show();
+            return view;
+        });
+        listView.refers({ "model" }).resets().drive("SignalModelChanged()", [](Case& c, ListView* view) {
+            // Another model, which the case deletes in the end.
+            auto* other = standardModel(c.keeper(), 2, 1);
+            view->setModel(other);
+        });
+
+        RowOf<PieChartView> pie([](Case& c) {
+            auto* view = new PieChartView(c.window());
+            QStandardItemModel* model = standardModel(c.keeper(), 4, 2);
+            for (int row = 0; row < 4; ++row)
+                model->item(row, 1)->setData(row + 1, Qt::DisplayRole);
+            view->setModel(model);
+            view->resize(200, 200);
+            c.refer("model", model);
+            resetsBy(c, model);
+            c.show();
+            return view;
+        });
+        pie.refers({ "model" }).resets().probe([](PieChartView* view) {
+            view->IsShowingValues();
+            view->indexAt(QPoint(100, 100));
+        });
+
+        return {
+            viewProbe(abstractView),
+            viewProbe(treeView),
+            viewProbe(tableView),
+            viewProbe(tableWidget),
+            header,
+            listView,
+            pie,
+            RowOf<ListWidget>([](Case& c) { return new ListWidget(c.window()); }),
+        };
+    }
+
+    QVector<Row> cellListRows()
+    {
+        RowOf<CellListWidget> cells([](Case& c) {
+            auto* list = new CellListWidget(c.window());
+            auto* first = new QLabel(QStringLiteral("first"));
+            list->addCell(first, QSize(80, 20));
+            list->addCell(new QLabel(QStringLiteral("second")), QSize(80, 20));
+            c.refer("cell", first);
+            c.show();
+            return list;
+        });
+        // QListWidget's own signals, as its mouse and key handling emit them: Qt's code goes on with
+        // a list deleted by a receiver there, whoever handles it.
+        const auto item = [](CellListWidget* list, int row) { return list->item(row); };
+        cells.refers({ "cell" })
+            .drive("cellPressed(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemPressed(item(list, 0)); })
+            .drive("cellClicked(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemClicked(item(list, 0)); })
+            .drive("cellDoubleClicked(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemDoubleClicked(item(list, 0)); })
+            .drive("cellActivated(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemActivated(item(list, 0)); })
+            .drive("cellEntered(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemEntered(item(list, 0)); })
+            .drive("cellChanged(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemChanged(item(list, 0)); })
+            .drive("currentCellChanged(QWidget*,QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->currentItemChanged(item(list, 1), item(list, 0)); })
+            .drive("countChanged(int)", [](Case&, CellListWidget* list) { list->addCell(new QLabel(QStringLiteral("third")), QSize(80, 20)); })
+            .via("countChanged(int)", "removeCell", [](Case&, CellListWidget* list) { list->removeCell(1); })
+            .via("countChanged(int)", "clearCell", [](Case&, CellListWidget* list) { list->clearCell(); });
+        cells.probe([](CellListWidget* list) {
+            list->currentCell();
+            list->cellList();
+            list->cellAt(4, 4);
+            list->indexOfCell(nullptr);
+        });
+        return { cells };
+    }
+
+    QVector<Row> pagingRows()
+    {
+        RowOf<PagerCtrl> pager([](Case& c) {
+            auto* pager = new PagerCtrl(c.window());
+            pager->SetPageCount(12);
+            c.show();
+            return pager;
+        });
+        pager.drive("SignalShowPage(uint)", [](Case&, PagerCtrl* pager) { clickPart(pager, QStringLiteral("m_pBtnNext")); })
+            .via("SignalShowPage(uint)", "ShowSelectedPage", [](Case&, PagerCtrl* pager) { pager->ShowSelectedPage(5); })
+            .via("SignalShowPage(uint)", "its page segments", [](Case&, PagerCtrl* pager) {
+                if (auto* segments = part<SelfDrawnButton>(pager, QStringLiteral("m_pPageBtn")))
+                    segments->SetCurIndex(2);
+            });
+        pager.probe([](PagerCtrl* pager) {
+            pager->GetCurrentPage();
+            pager->GetPageCount();
+        });
+
+        RowOf<PageInfo> pageInfo([](Case& c) {
+            auto* info = new PageInfo(c.window());
+            info->SetPageInfo(12);
+            c.show();
+            return info;
+        });
+        pageInfo.drive("SignalShowPage(uint)", [](Case&, PageInfo* info) { clickPart(info, QStringLiteral("m_pBtnNext")); })
+            .via("SignalShowPage(uint)", "its page segments", [](Case&, PageInfo* info) {
+                if (auto* segments = part<SelfDrawnButton>(info, QStringLiteral("m_pPageBtn")))
+                    segments->SetCurIndex(2);
+            });
+        pageInfo.probe([](PageInfo* info) {
+            info->GetCurrentPage();
+            info->GetPageCount();
+        });
+
+        RowOf<MultiPageTreeView> paged([](Case& c) {
+            auto* view = new MultiPageTreeView(c.window());
+            QStandardItemModel* model = standardModel(c.keeper(), 30, 2);
+            view->SetModel(model);
+            view->SetSortingEnabled(true, Qt::DisplayRole);
+            view->resize(300, 200);
+            c.refer("model", model);
+            resetsBy(c, model);
+            c.show();
+            return view;
+        });
+        // The header's own signal, as its mouse handling emits it.
+        paged.refers({ "model" }).resets().drive("SignalTableHeaderClicked(int)", [](Case&, MultiPageTreeView* view) {
+            Q_EMIT view->GetTreeView()->header()->sectionClicked(1);
+        });
+        paged.probe([](MultiPageTreeView* view) {
+            view->GetCurrentPage();
+            view->GetPageCount();
+            view->OnGotoPage(2);
+        });
+        return { pager, pageInfo, paged };
+    }
+
+    // CombinationModel is made by subclasses only.
+    class Combination : public CombinationModel {
+    public:
+        explicit Combination(QObject* parent)
+            : CombinationModel(parent)
+        {
+        }
+    };
+
+    QVector<Row> modelRows()
+    {
+        RowOf<StandardItemModel> standard([](Case& c) {
+            auto* model = new StandardItemModel(c.keeper());
+            model->appendRow(new QStandardItem(QStringLiteral("Camera")));
+            return model;
+        });
+        standard.unparented().drive("SignalRemoveKeyRole(QModelIndex,int)", [](Case&, StandardItemModel* model) {
+            model->setData(model->index(0, 0), QVariant(), Qt::ToolTipRole);
+        });
+
+        RowOf<CombinationModel> combination([](Case& c) {
+            auto* model = new Combination(c.keeper());
+            QStandardItemModel* first = standardModel(c.keeper(), 2, 1);
+            model->AddModel(first);
+            c.refer("source model", first);
+            return model;
+        });
+        combination.unparented().refers({ "source model" });
+        combination.drive({ "SignalModelAboutToBeInserted(QStandardItemModel*)", "SignalModelInserted(QStandardItemModel*)" }, [](Case& c, CombinationModel* model) {
+            model->AddModel(standardModel(c.keeper(), 2, 1));
+        });
+        combination.drive("SignalRemoveKeyRole(QModelIndex,int)", [](Case&, CombinationModel* model) {
+            if (model->rowCount() > 0)
+                model->setData(model->index(0, 0), QVariant(), Qt::ToolTipRole);
+        });
+        combination.probe([](CombinationModel* model) {
+            model->RootIndex();
+            model->rowCount();
+        });
+
+        RowOf<Combination_Model> combined([](Case& c) {
+            auto* model = new Combination_Model(c.keeper());
+            QStandardItemModel* first = standardModel(c.keeper(), 2, 2);
+            model->SetColumnCount(2);
+            model->AddModel(first);
+            c.refer("source model", first);
+            resetsBy(c, first);
+            return model;
+        });
+        combined.unparented().refers({ "source model" }).resets().probe([](Combination_Model* model) {
+            model->GetModelCount();
+            model->GetRootModel();
+            model->GetModel(0);
+        });
+
+        RowOf<ComboBoxModel> comboModel([](Case& c) {
+            auto* model = new ComboBoxModel(c.keeper());
+            QStandardItemModel* first = standardModel(c.keeper(), 2, 1);
+            model->AddComboBoxModel(first);
+            c.refer("source model", first);
+            resetsBy(c, first);
+            return model;
+        });
+        comboModel.unparented().refers({ "source model" }).resets();
+
+        const auto proxyOver = [](auto* proxy, Case& c) {
+            QStandardItemModel* source = standardModel(c.keeper(), 4, 2);
+            proxy->setSourceModel(source);
+            auto* view = new QTreeView(c.window());
+            view->setModel(proxy);
+            view->setCurrentIndex(proxy->index(1, 0));
+            c.refer("source model", source);
+            resetsBy(c, source);
+            c.show();
+            return proxy;
+        };
+        RowOf<SortFilterModel> sortFilter([proxyOver](Case& c) { return proxyOver(new SortFilterModel(c.keeper()), c); });
+        RowOf<SecondarySortFilterModel> secondary([proxyOver](Case& c) { return proxyOver(new SecondarySortFilterModel(c.keeper()), c); });
+        sortFilter.unparented().refers({ "source model" }).resets();
+        secondary.unparented().refers({ "source model" }).resets();
+
+        RowOf<TreeViewModel> treeModel([](Case& c) {
+            auto* model = new TreeViewModel(c.keeper());
+            model->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
+            model->insertRows(0, 3);
+            return model;
+        });
+        return { standard, combination, combined, comboModel, sortFilter, secondary, treeModel.unparented() };
+    }
+
+    template <typename Delegate> RowOf<Delegate>& delegateDrives(RowOf<Delegate>& row)
+    {
+        // The delegate's end of the editing, as its view's commitData() reaches it.
+        const auto commit = [](int column) {
+            return [column](Case& c, Delegate*) {
+                if (auto* view = qobject_cast<AbstractItemView*>(c.referent("view")))
+                    editAndCommit(view, column);
+            };
+        };
+        const char* inCommit = "emitted from setModelData(), inside QAbstractItemView::commitData(), which goes on with the delegate and its view";
+        return row.drive("SignalEditingFinished(QModelIndex)", commit(0))
+            .noDeletionDuring(inCommit, { "view" })
+            .drive("SignalComboBoxTextChanged(QModelIndex)", commit(1))
+            .noDeletionDuring(inCommit, { "view" });
+    }
+
+    template <typename Delegate> Delegate* delegateOfView(Case& c)
+    {
+        auto* view = new TableView(c.window());
+        QStandardItemModel* model = checkableModel(c.keeper());
+        view->setModel(model);
+        auto* delegate = new Delegate(view);
+        view->setItemDelegate(delegate);
+        view->resize(420, 200);
+        c.refer("view", view);
+        c.refer("model", model);
+        c.show();
+        return delegate;
+    }
+
+    QVector<Row> delegateRows()
+    {
+        RowOf<TableDelegate> table(&delegateOfView<TableDelegate>);
+        RowOf<MoreRightPixmapDelegate> moreRight(&delegateOfView<MoreRightPixmapDelegate>);
+        RowOf<TreeViewWithLeftPixmapDelegate> left(&delegateOfView<TreeViewWithLeftPixmapDelegate>);
+        RowOf<TreeViewWithRightPixmapDelegate> right(&delegateOfView<TreeViewWithRightPixmapDelegate>);
+        delegateDrives(table).refers({ "view", "model" });
+        delegateDrives(moreRight).refers({ "view", "model" });
+        delegateDrives(left).refers({ "view", "model" });
+        delegateDrives(right).refers({ "view", "model" });
+        RowOf<AbstractItemViewDelegate> plain([](Case& c) {
+            auto* view = new TreeView(c.window());
+            auto* delegate = new AbstractItemViewDelegate(view);
+            view->setItemDelegate(delegate);
+            return delegate;
+        });
+        return { table, moreRight, left, right, plain };
+    }
+
+}
+
+QVector<Row> tableRows() { return viewRows() + cellListRows() + pagingRows() + modelRows() + delegateRows(); }
+
+}

@@ -1,0 +1,643 @@
+#include "SignalHarness.h"
+
+#include "ExportedClasses.h"
+#include "FreedMemoryPoison.h"
+
+#include "Dialogs/ChaseDialog.h"
+#include "PublicControlFunc.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLayout>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace signalharness {
+
+namespace {
+
+    // The case that runs, for the sanitizers' report: an address or undefined-behaviour report
+    // ends the process at once, and QtTest would not name the row it came from.
+    char currentCase[512];
+
+#if defined(__SANITIZE_ADDRESS__)
+    void nameCaseOnDeath()
+    {
+        if (currentCase[0])
+            std::fprintf(stderr, "FAIL!  : the report above came from the case \"%s\"\n", currentCase);
+        else
+            std::fprintf(stderr, "FAIL!  : the report above came between the cases or after them (leaks are looked for at the exit)\n");
+        std::fflush(stderr);
+    }
+#else
+    // QtTest's own handler reports a crash without the row: this one names it first, then hands
+    // the signal on.
+    struct sigaction previousHandlers[NSIG];
+
+    void nameCrashingCase(int signalNumber, siginfo_t* info, void* context)
+    {
+        static volatile sig_atomic_t named = 0;
+        static const char prefix[] = "FAIL!  : crashed in the case \"";
+        static const char suffix[] = "\"\n";
+        if (!named) {
+            named = 1;
+            const bool written = write(STDERR_FILENO, prefix, sizeof prefix - 1) >= 0
+                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0 && write(STDERR_FILENO, suffix, sizeof suffix - 1) >= 0;
+            Q_UNUSED(written);
+        }
+        const struct sigaction& previous = previousHandlers[signalNumber];
+        if (previous.sa_flags & SA_SIGINFO) {
+            previous.sa_sigaction(signalNumber, info, context);
+        } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+            previous.sa_handler(signalNumber);
+        } else {
+            signal(signalNumber, SIG_DFL);
+            raise(signalNumber);
+        }
+    }
+#endif
+
+    // Calls the slot through qt_metacall with the index it was connected at, whatever the
+    // signal's arguments: one receiver serves every signal of every class.
+    class Receiver : public QObject {
+    public:
+        Receiver(int emission, std::function<void()> act)
+            : m_emission(emission)
+            , m_act(std::move(act))
+        {
+        }
+
+        bool listenTo(QObject* sender, int signalIndex)
+        {
+            m_connection = QMetaObject::connect(sender, signalIndex, this, QObject::staticMetaObject.methodCount(), Qt::DirectConnection);
+            return bool(m_connection);
+        }
+
+        void stop() { QObject::disconnect(m_connection); }
+        int calls() const { return m_calls; }
+
+        int qt_metacall(QMetaObject::Call call, int id, void** arguments) override
+        {
+            id = QObject::qt_metacall(call, id, arguments);
+            if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+                return id;
+            if (id == 0 && ++m_calls == m_emission && m_act)
+                m_act();
+            return -1;
+        }
+
+    private:
+        int m_emission;
+        std::function<void()> m_act;
+        QMetaObject::Connection m_connection;
+        int m_calls = 0;
+    };
+
+    // Closes what a drive opens modally, once its own event loop runs.
+    class ModalAnswerer : public QObject {
+    public:
+        static ModalAnswerer& instance()
+        {
+            static ModalAnswerer answerer;
+            return answerer;
+        }
+
+        std::function<bool(QWidget*)> rowAnswer;
+        QPointer<QObject> subject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Show || !watched->isWidgetType())
+                return false;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->isWindow() || widget == subject)
+                return false;
+            const QPointer<QWidget> shown(widget);
+            QTimer::singleShot(0, widget, [this, shown] {
+                if (!shown || !shown->isVisible())
+                    return;
+                if (shown != QApplication::activeModalWidget() && shown != QApplication::activePopupWidget())
+                    return;
+                if (rowAnswer && rowAnswer(shown)) {
+                    // A row's answer the dialog refused (a name taken) must not leave it waiting for ever.
+                    QTimer::singleShot(0, shown, [shown] {
+                        if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
+                            answer(shown);
+                    });
+                    return;
+                }
+                answer(shown);
+            });
+            return false;
+        }
+
+    private:
+        ModalAnswerer() { qApp->installEventFilter(this); }
+
+        static void answer(QWidget* modal)
+        {
+            // A busy dialog ends at its next tick after its job; ending it at once saves the wait.
+            if (auto* chase = qobject_cast<kelui::ChaseDialog*>(modal)) {
+                QThreadPool::globalInstance()->waitForDone(20000);
+                chase->OnImmediatelyStopChase();
+            } else if (auto* chaseImage = qobject_cast<kelui::ChaseImageDialog*>(modal)) {
+                QThreadPool::globalInstance()->waitForDone(20000);
+                chaseImage->OnImmediatelyStopChase();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        }
+    };
+
+    void act(Case& c, Action action, const QByteArray& referent, const QPointer<QObject>& parent)
+    {
+        switch (action) {
+        case Action::DeleteSender:
+            delete c.subject();
+            break;
+        case Action::DeleteParent:
+            delete parent.data();
+            break;
+        case Action::DeleteReferent:
+        case Action::DeleteReferentFirst:
+            delete c.referent(referent);
+            break;
+        case Action::DeleteLaterInNestedLoop:
+        case Action::NestedLoop: {
+            if (action == Action::DeleteLaterInNestedLoop)
+                c.subject()->deleteLater();
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            break;
+        }
+        case Action::ResetModel:
+            c.resetModel();
+            break;
+        case Action::DriveAndDeleteWindow:
+            break;
+        }
+    }
+
+    void walkModel(const QAbstractItemModel* model)
+    {
+        if (!model)
+            return;
+        const int rows = qMin(model->rowCount(), 12);
+        const int columns = qMin(model->columnCount(), 12);
+        for (int column = 0; column < columns; ++column) {
+            model->headerData(column, Qt::Horizontal, Qt::DisplayRole);
+            model->headerData(column, Qt::Horizontal, Qt::CheckStateRole);
+        }
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex index = model->index(row, column);
+                model->itemData(index);
+                model->flags(index);
+                model->parent(index);
+                if (column == 0 && model->hasChildren(index))
+                    model->index(0, 0, index).data();
+            }
+        }
+    }
+
+    // Qt's inherited getters, through the meta-object, and the painting that reads everything the
+    // object points at.
+    void probeObject(QObject* object)
+    {
+        const QMetaObject* meta = object->metaObject();
+        for (int index = 0; index < meta->propertyCount(); ++index) {
+            const QMetaProperty property = meta->property(index);
+            if (property.isReadable())
+                property.read(object);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(object))
+            walkModel(view->model());
+        if (auto* model = qobject_cast<QAbstractItemModel*>(object))
+            walkModel(model);
+        if (auto* layout = qobject_cast<QLayout*>(object)) {
+            layout->sizeHint();
+            layout->minimumSize();
+            layout->count();
+        }
+        if (auto* scene = qobject_cast<QGraphicsScene*>(object)) {
+            QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            scene->render(&painter);
+        }
+        if (auto* widget = qobject_cast<QWidget*>(object)) {
+            widget->sizeHint();
+            widget->minimumSizeHint();
+            widget->grab();
+        }
+    }
+
+    QMouseEvent mouseEvent(QEvent::Type type, QWidget* widget, QPoint position, Qt::MouseButton button)
+    {
+        if (position.isNull())
+            position = widget->rect().center();
+        // A move is a drag: it holds the button, and reports none as its cause.
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        return QMouseEvent(type, position, widget->mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
+    }
+
+    void sendMouse(QEvent::Type type, QWidget* widget, QPoint position, Qt::MouseButton button)
+    {
+        if (!widget)
+            return;
+        QMouseEvent event = mouseEvent(type, widget, position, button);
+        QApplication::sendEvent(widget, &event);
+    }
+
+}
+
+Case::Case()
+    : m_window(new QWidget)
+    , m_keeper(new QObject)
+    , m_folder(new QTemporaryDir)
+{
+    m_window->resize(480, 360);
+    // What the toolkit keeps beside the program (custom layouts) goes to the case's own folder.
+    kelui::SetTargetPath(m_folder->path());
+}
+
+Case::~Case()
+{
+    auto& answerer = ModalAnswerer::instance();
+    answerer.rowAnswer = nullptr;
+    answerer.subject = nullptr;
+    for (const QPointer<QObject>& kept : qAsConst(m_kept))
+        delete kept.data();
+    delete m_window.data();
+    for (const auto& referent : qAsConst(m_referents))
+        delete referent.second.data();
+    delete m_keeper.data();
+    settle();
+    kelui::SetTargetPath(QString());
+}
+
+void Case::show()
+{
+    if (!m_window || m_window->isVisible())
+        return;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void Case::setSubject(QObject* subject)
+{
+    m_subject = subject;
+    ModalAnswerer::instance().subject = subject;
+}
+
+void Case::refer(const QByteArray& name, QObject* object) { m_referents.append({ name, object }); }
+
+QObject* Case::referent(const QByteArray& name) const
+{
+    for (const auto& referent : m_referents) {
+        if (referent.first == name)
+            return referent.second;
+    }
+    return nullptr;
+}
+
+QList<QByteArray> Case::referentNames() const
+{
+    QList<QByteArray> names;
+    for (const auto& referent : m_referents)
+        names.append(referent.first);
+    return names;
+}
+
+void Case::resetModel() const
+{
+    if (m_reset)
+        m_reset();
+}
+
+void Case::keep(QObject* object) { m_kept.append(object); }
+
+QString Case::file(const QString& name)
+{
+    return m_folder->filePath(name);
+}
+
+QByteArray Row::name() const { return QByteArray(meta->className()); }
+
+bool Row::covers(const QByteArray& signal) const
+{
+    for (const Drive& drive : drives) {
+        if (drive.signal == signal)
+            return true;
+    }
+    return false;
+}
+
+QByteArray Drive::name() const
+{
+    QByteArray text = signal;
+    if (!how.isEmpty())
+        text += " via " + how;
+    if (emission > 1)
+        text += ", emission " + QByteArray::number(emission);
+    return text;
+}
+
+QByteArray actionText(Action action, const QByteArray& referent)
+{
+    switch (action) {
+    case Action::DeleteSender:
+        return "deletes the sender";
+    case Action::DeleteParent:
+        return "deletes the sender's parent";
+    case Action::DeleteReferent:
+        return "deletes the " + referent;
+    case Action::DeleteLaterInNestedLoop:
+        return "deleteLater() and a nested event loop";
+    case Action::NestedLoop:
+        return "a nested event loop";
+    case Action::ResetModel:
+        return "resets the model";
+    case Action::DeleteReferentFirst:
+        return "the " + referent + " deleted first";
+    case Action::DriveAndDeleteWindow:
+        return "every drive, then deleted with its window";
+    }
+    return QByteArray();
+}
+
+void runCase(const Row& row, int driveIndex, Action action, const QByteArray& referent)
+{
+    Case c;
+    {
+        // What the row makes gets pages of its own, which its deletion takes away.
+        struct Guard {
+            Guard() { signalharnessGuardAllocations(true); }
+            ~Guard() { signalharnessGuardAllocations(false); }
+        } guard;
+        row.make(c);
+    }
+    QObject* subject = c.subject();
+    QVERIFY2(subject, "the row made no object");
+    QCOMPARE(subject->metaObject()->className(), row.meta->className());
+    for (const QByteArray& name : row.referents)
+        QVERIFY2(c.referent(name), "the row made no " + name);
+    const QPointer<QObject> parent = c.parentOfSubject() ? c.parentOfSubject() : subject->parent();
+    const Drive* drive = driveIndex >= 0 ? &row.drives.at(driveIndex) : nullptr;
+
+    if (action == Action::DeleteReferentFirst || action == Action::DriveAndDeleteWindow) {
+        act(c, action, referent, parent);
+        settle();
+        // Every way into the class, with what it points at gone.
+        for (const Drive& each : row.drives) {
+            if (!c.alive())
+                break;
+            each.run(c);
+            settle();
+        }
+    } else {
+        QVERIFY(drive);
+        const int signalIndex = subject->metaObject()->indexOfSignal(drive->signal.constData());
+        QVERIFY2(signalIndex >= 0, "no such signal: " + drive->signal);
+        Receiver receiver(drive->emission, [&] { act(c, action, referent, parent); });
+        QVERIFY(receiver.listenTo(subject, signalIndex));
+        drive->run(c);
+        settle();
+        receiver.stop();
+        QVERIFY2(receiver.calls() >= drive->emission,
+            "the drive emitted " + drive->signal + ' ' + QByteArray::number(receiver.calls()) + " times, not " + QByteArray::number(drive->emission));
+        if (c.alive()) {
+            // Once more, with whatever the receiver changed.
+            drive->run(c);
+            settle();
+        }
+    }
+    if (c.alive()) {
+        probeObject(c.subject());
+        if (row.probe)
+            row.probe(c);
+    }
+}
+
+void addCases(const QVector<Row>& rows)
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("drive");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QByteArray>("referent");
+
+    for (int index = 0; index < rows.size(); ++index) {
+        const Row& row = rows.at(index);
+        const auto add = [&](int drive, Action action, const QByteArray& referent) {
+            const QByteArray what = drive < 0 ? actionText(action, referent) : row.drives.at(drive).name() + ": " + actionText(action, referent);
+            QTest::newRow((row.name() + ' ' + what).constData()) << index << drive << int(action) << referent;
+        };
+        add(-1, Action::DriveAndDeleteWindow, QByteArray());
+        for (const QByteArray& referent : row.referents)
+            add(-1, Action::DeleteReferentFirst, referent);
+        for (int drive = 0; drive < row.drives.size(); ++drive) {
+            const bool deletable = row.drives.at(drive).noDeletionReason.isEmpty();
+            if (deletable)
+                add(drive, Action::DeleteSender, QByteArray());
+            if (row.parented && deletable)
+                add(drive, Action::DeleteParent, QByteArray());
+            for (const QByteArray& referent : row.referents) {
+                if (!row.drives.at(drive).undeletableReferents.contains(referent))
+                    add(drive, Action::DeleteReferent, referent);
+            }
+            // A nested loop may run the deferred delete at once: as good as a delete, where none can be survived.
+            add(drive, deletable ? Action::DeleteLaterInNestedLoop : Action::NestedLoop, QByteArray());
+            if (row.resettable)
+                add(drive, Action::ResetModel, QByteArray());
+        }
+    }
+}
+
+void nameCrashingCases()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nameCaseOnDeath);
+#else
+    for (int signalNumber : { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT }) {
+        struct sigaction handler = {};
+        handler.sa_sigaction = nameCrashingCase;
+        handler.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        sigemptyset(&handler.sa_mask);
+        sigaction(signalNumber, &handler, &previousHandlers[signalNumber]);
+    }
+#endif
+}
+
+void runCurrentCase(const QVector<Row>& rows)
+{
+    QFETCH(int, row);
+    QFETCH(int, drive);
+    QFETCH(int, action);
+    QFETCH(QByteArray, referent);
+
+    std::snprintf(currentCase, sizeof currentCase, "%s::%s(%s)", qPrintable(QCoreApplication::applicationName()), QTest::currentTestFunction(), QTest::currentDataTag());
+    runCase(rows.at(row), drive, static_cast<Action>(action), referent);
+    currentCase[0] = '\0';
+}
+
+QList<QByteArray> toolkitSignals(const QMetaObject* meta)
+{
+    QList<QByteArray> found;
+    for (int index = 0; index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned))
+            continue;
+        if (isToolkitMetaObject(method.enclosingMetaObject()))
+            found.append(method.methodSignature());
+    }
+    return found;
+}
+
+bool isToolkitMetaObject(const QMetaObject* meta) { return isInToolkitLibrary(meta); }
+
+void press(QWidget* widget, QPoint position, Qt::MouseButton button) { sendMouse(QEvent::MouseButtonPress, widget, position, button); }
+
+void release(QWidget* widget, QPoint position, Qt::MouseButton button) { sendMouse(QEvent::MouseButtonRelease, widget, position, button); }
+
+void click(QWidget* widget, QPoint position, Qt::MouseButton button)
+{
+    const QPointer<QWidget> target(widget);
+    press(target, position, button);
+    release(target, position, button);
+}
+
+void doubleClick(QWidget* widget, QPoint position)
+{
+    const QPointer<QWidget> target(widget);
+    click(target, position);
+    press(target, position);
+    sendMouse(QEvent::MouseButtonDblClick, target, position, Qt::LeftButton);
+    release(target, position);
+}
+
+void dragTo(QWidget* widget, QPoint position) { sendMouse(QEvent::MouseMove, widget, position, Qt::LeftButton); }
+
+void enter(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const QPoint position = widget->rect().center();
+    QEnterEvent event(position, position, widget->mapToGlobal(position));
+    QApplication::sendEvent(widget, &event);
+}
+
+void leave(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+void keyToFocus(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!widget)
+        return;
+    // As the user would: its window active, the widget given the focus, the key to whatever has it.
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> focused = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focused, &press);
+    if (!focused)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(focused, &release);
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    const QPointer<QWidget> target(widget);
+    for (const QChar character : text) {
+        if (!target)
+            return;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+void tick(QObject* timerOwner, int interval)
+{
+    if (!timerOwner)
+        return;
+    // A running timer, whether a QTimer among its children or a QBasicTimer of the object itself.
+    QList<QObject*> candidates { timerOwner };
+    candidates += timerOwner->findChildren<QObject*>();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (QObject* candidate : qAsConst(candidates)) {
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(candidate)) {
+            if (interval < 0 || timer.interval == interval) {
+                QTimerEvent event(timer.timerId);
+                QCoreApplication::sendEvent(candidate, &event);
+                return;
+            }
+        }
+    }
+}
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void setModalAnswer(std::function<bool(QWidget*)> answer) { ModalAnswerer::instance().rowAnswer = std::move(answer); }
+
+QStandardItemModel* standardModel(QObject* parent, int count, int columns)
+{
+    auto* model = new QStandardItemModel(0, columns, parent);
+    for (int row = 0; row < count; ++row) {
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < columns; ++column) {
+            auto* cell = new QStandardItem(QStringLiteral("Row %1 %2").arg(row).arg(column));
+            cell->setCheckable(column == 0);
+            cells.append(cell);
+        }
+        model->appendRow(cells);
+    }
+    return model;
+}
+
+void resetsBy(Case& c, QStandardItemModel* model)
+{
+    const QPointer<QStandardItemModel> reset(model);
+    c.setReset([reset] {
+        if (reset)
+            reset->clear();
+    });
+}
+
+}
