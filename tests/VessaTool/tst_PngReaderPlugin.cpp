@@ -145,8 +145,6 @@ void tst_PngReaderPlugin::iconsFromFilesHoldTheirPicture()
     QCOMPARE(QImage(unnamed).convertToFormat(QImage::Format_ARGB32), written);
 }
 
-Q_DECLARE_METATYPE(PictureBomb)
-
 void tst_PngReaderPlugin::measuresEveryPictureFirst_data()
 {
     QTest::addColumn<PictureBomb>("bomb");

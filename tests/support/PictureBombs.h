@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,8 @@ enum class PictureBomb {
     DrawingUses, // groups of uses of groups of uses of a rectangle, 11,111 drawn
     DrawingText, // text to lay out and draw
 };
+
+Q_DECLARE_METATYPE(PictureBomb)
 
 struct PictureBombKind {
     PictureBomb bomb;

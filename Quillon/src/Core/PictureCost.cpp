@@ -44,7 +44,11 @@ namespace {
         constexpr qint64 ReadByte = 1; // walking the file, checksums
         constexpr qint64 Chunk = 200; // a PNG chunk or a JPEG marker handled
         constexpr qint64 TextByte = 16; // inflated or plain text, copied into the picture's text
-        constexpr qint64 InflatedByte = 3; // inflated and thrown away (a profile, image data past the rows)
+        constexpr qint64 InflatedByte = 3; // inflated and thrown away (a profile)
+        // Image data past a PNG's rows, which the reader inflates and throws away, and which no
+        // encoder writes: counted far above its cost, so that the walk refuses it after a mebibyte
+        // rather than inflating what the limit would let through.
+        constexpr qint64 PastRowsByte = 250;
         constexpr qint64 ScanBlock = 8; // an 8 × 8 block visited in one JPEG scan, even an empty one
         constexpr qint64 Scan = 2000; // a scan begun: tables derived, state reset
         constexpr qint64 LzwPixel = 8; // a pixel a GIF's codes spell, also past the frame
@@ -325,7 +329,7 @@ namespace {
                 rowsBytes = pngRowsBytes(width, height, depth * pngChannels(data.u8(9)), data.u8(12) != 0);
             } else if (isImageData) {
                 // Past the rows only the work left is inflated: more passes the limit anyway.
-                imageData.feed(data, plus(rowsBytes, tally.workLeft() / Steps::InflatedByte));
+                imageData.feed(data, plus(rowsBytes, tally.workLeft() / Steps::PastRowsByte));
             } else if (type == fourCc("tEXt") || type == fourCc("zTXt") || type == fourCc("iTXt") || type == fourCc("iCCP")) {
                 bool compressed = false;
                 const qint64 start = pngTextStart(type, data, &compressed);
@@ -346,7 +350,7 @@ namespace {
         if (rowsBytes < 0)
             tally.unknown();
         else if (imageData.inflated() > rowsBytes)
-            tally.addWork(times(imageData.inflated() - rowsBytes, Steps::InflatedByte));
+            tally.addWork(times(imageData.inflated() - rowsBytes, Steps::PastRowsByte));
     }
 
     // ---- JPEG ------------------------------------------------------------------------------------

@@ -144,7 +144,6 @@ void verifyWithinBounds(const ChildCost& cost)
 
 }
 
-Q_DECLARE_METATYPE(PictureBomb)
 Q_DECLARE_METATYPE(Caller)
 Q_DECLARE_METATYPE(PictureCost::Reading)
 
