@@ -425,6 +425,8 @@ QList<PictureBombKind> pictureBombKinds()
         { PictureBomb::DrawingElements, "drawing elements", "svg", false },
         { PictureBomb::DrawingUses, "drawing uses", "svg", false },
         { PictureBomb::DrawingText, "drawing text", "svg", false },
+        { PictureBomb::DrawingZigzag, "drawing zigzag", "svg", false },
+        { PictureBomb::DrawingFontGlyphs, "drawing font glyphs", "svg", false },
     };
 }
 
@@ -552,6 +554,13 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
     }
     case PictureBomb::DrawingText:
         return drawing(1000, 1000, "<text x=\"0\" y=\"20\" font-size=\"20\">" + repeatedTo("hello world ", size, 200) + "</text>");
+    case PictureBomb::DrawingZigzag:
+        return drawing(2000, 2000, "<path d=\"M0 0" + repeatedTo(" L2000 1990 L0 10", size, 200) + "\" fill=\"#3060a0\" stroke=\"red\" stroke-width=\"3\"/>");
+    case PictureBomb::DrawingFontGlyphs: {
+        const QByteArray glyph = "M0 0" + QByteArray(" L1000 990 L0 10").repeated(200);
+        return drawing(1000, 1000, "<defs><font id=\"zigzag\" horiz-adv-x=\"1000\"><font-face font-family=\"Zigzag\" units-per-em=\"1000\"/><glyph unicode=\"W\" d=\"" + glyph
+                + "\"/></font></defs><text x=\"0\" y=\"900\" font-family=\"Zigzag\" font-size=\"1000\">" + repeatedTo("W", size, 4000) + "</text>");
+    }
     }
     return QByteArray();
 }

@@ -41,6 +41,8 @@ enum class PictureBomb {
     DrawingElements, // rectangles each covering a canvas of 2000 × 2000
     DrawingUses, // groups of uses of groups of uses of a rectangle, 11,111 drawn
     DrawingText, // text to lay out and draw
+    DrawingZigzag, // a path whose segments cross a canvas of 2000 × 2000 to and fro
+    DrawingFontGlyphs, // text drawn in a font of the drawing's own, whose glyph zigzags so
 };
 
 Q_DECLARE_METATYPE(PictureBomb)

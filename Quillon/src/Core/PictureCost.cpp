@@ -55,9 +55,14 @@ namespace {
         constexpr qint64 Frame = 1000; // a frame's header, as a movie's frame list is made
         constexpr qint64 CopiedPixel = 2; // a pixel copied within the picture (an interlaced GIF's rows filled down)
         constexpr qint64 ScreenPixel = 30; // a movie's screen, copied, converted and drawn for each frame
-        constexpr qint64 DrawnPixel = 1; // a pixel of the canvas under one drawn element, at most
+        // Drawing, measured on paths that cross the canvas to and fro: each segment of a path may
+        // cross every pixel of the canvas, and stroked, costs some 8 ns a pixel.
+        constexpr qint64 SegmentPixel = 8;
+        constexpr qint64 CharacterPixel = 1; // a character drawn, its glyph as large as the canvas at most
         constexpr qint64 DrawnElement = 2000; // an element of a drawing parsed and drawn
-        constexpr qint64 DrawnCharacter = 300; // a character laid out and drawn
+        constexpr qint64 TextElement = 300000; // a text element laid out, before its characters
+        constexpr qint64 DrawnCharacter = 5000; // a character laid out
+        constexpr qint64 GradientStop = 30000; // a colour stop, each fill through its gradient
         constexpr qint64 TextFormatByte = 30; // a byte of a picture written as text (XPM, XBM, plain PNM)
     }
 
@@ -196,7 +201,11 @@ public:
     // Room left before a limit is passed: walks stop early once it is gone.
     qint64 metadataLeft() const { return qMax<qint64>(0, PictureCost::MetadataLimit - cost.m_metadataBytes); }
     qint64 workLeft() const { return qMax<qint64>(0, PictureCost::WorkLimit - cost.m_work); }
-    bool over() const { return !cost.refusal().isEmpty(); }
+    bool over() const
+    {
+        return cost.m_pictureBytes > File::DecodedPictureLimit || cost.m_metadataBytes > PictureCost::MetadataLimit
+            || plus(cost.m_pictureBytes, cost.m_keptBytes) > PictureCost::MemoryLimit || cost.m_work > PictureCost::WorkLimit;
+    }
     bool everyFrame() const { return reading == PictureCost::Reading::EveryFrame; }
 
     // A picture of @p size, at @p bytesPerPixel, as its own size and pixels; nothing told when empty.
@@ -933,25 +942,46 @@ namespace {
     //
     // The reader inflates a compressed drawing whole before it tells its size, and decodes every
     // picture an image element holds or names, from any file, at that picture's own size: neither
-    // is bounded by what the drawing says. It builds its tree to tell even the size. Each element
-    // may cover the whole canvas it is drawn on, and a use element draws what it names once more.
+    // is bounded by what the drawing says. It builds its tree to tell even the size. Its drawing is
+    // told from the document alone, without the geometry: each segment of a path, and each
+    // character, may cross the whole canvas, and a use element draws what it names once more.
 
     struct DrawingElement {
         int parent = -1;
         QString link; // what a use element names, without its "#"
         QVector<int> children;
+        qint64 segments = 0; // of the paths it draws
+        qint64 characters = 0; // of the text it lays out
+        qint64 steps = Steps::DrawnElement; // beside those
     };
 
-    // Elements drawn, a use element counting what it names; cycles are drawn never and cost nothing more.
-    qint64 drawnElements(const QVector<DrawingElement>& elements, const QHash<QString, int>& ids)
+    // Coordinate pairs in a path's data or a list of points, counted generously: every run of
+    // digits and every decimal point is taken for a number of its own.
+    qint64 coordinatePairs(const QStringRef& data)
+    {
+        qint64 numbers = 0;
+        bool inDigits = false;
+        for (const QChar character : data) {
+            const bool digit = character.isDigit();
+            if ((digit && !inDigits) || character == QLatin1Char('.'))
+                ++numbers;
+            inDigits = digit;
+        }
+        return (numbers + 1) / 2;
+    }
+
+    // What drawing every element takes, @p own for each, a use counting what it names once more;
+    // what is named in a cycle is drawn once.
+    template <typename Own> qint64 drawingWork(const QVector<DrawingElement>& elements, const QHash<QString, int>& ids, Own own)
     {
         const int count = elements.size();
         QVector<qint64> drawn(count, -1);
         QVector<char> open(count, 0);
         // Without recursion: documents nest as deep as they like.
         QVector<int> stack;
+        qint64 total = 0;
         for (int root = 0; root < count; ++root) {
-            if (drawn[root] >= 0 || elements[root].parent >= 0)
+            if (elements[root].parent >= 0)
                 continue;
             stack.append(root);
             while (!stack.isEmpty()) {
@@ -972,16 +1002,12 @@ namespace {
                 stack.removeLast();
                 if (drawn[element] >= 0)
                     continue;
-                qint64 total = 1;
+                qint64 work = own(node);
                 for (const int child : qAsConst(next))
-                    total = plus(total, qMax<qint64>(0, drawn[child]));
-                drawn[element] = total;
+                    work = plus(work, qMax<qint64>(0, drawn[child]));
+                drawn[element] = work;
             }
-        }
-        qint64 total = 0;
-        for (int element = 0; element < count; ++element) {
-            if (elements[element].parent < 0)
-                total = plus(total, qMax<qint64>(0, drawn[element]));
+            total = plus(total, drawn[root]);
         }
         return total;
     }
@@ -1002,7 +1028,8 @@ namespace {
         QVector<DrawingElement> elements;
         QHash<QString, int> ids;
         QVector<int> open;
-        qint64 characters = 0;
+        // A font of the drawing's own draws each character as one of its glyphs' paths.
+        qint64 glyphSegments = 0;
         while (!document.atEnd()) {
             const QXmlStreamReader::TokenType token = document.readNext();
             if (token == QXmlStreamReader::EndElement) {
@@ -1011,8 +1038,8 @@ namespace {
                 continue;
             }
             if (token == QXmlStreamReader::Characters) {
-                if (!document.isWhitespace())
-                    characters += document.text().size();
+                if (!open.isEmpty() && !document.isWhitespace())
+                    elements[open.last()].characters += document.text().size();
                 continue;
             }
             if (token != QXmlStreamReader::StartElement)
@@ -1026,13 +1053,26 @@ namespace {
             DrawingElement element;
             element.parent = open.isEmpty() ? -1 : open.last();
             const int index = elements.size();
-            for (const QXmlStreamAttribute& attribute : document.attributes()) {
+            const QXmlStreamAttributes attributes = document.attributes();
+            for (const QXmlStreamAttribute& attribute : attributes) {
                 const QStringRef attributeName = attribute.qualifiedName();
                 if (attributeName == QLatin1String("id"))
                     ids.insert(attribute.value().toString(), index);
                 else if (localName == QLatin1String("use") && attributeName.endsWith(QLatin1String("href")) && attribute.value().startsWith(QLatin1Char('#')))
                     element.link = attribute.value().mid(1).toString();
+                else if (attributeName == QLatin1String("d") || attributeName == QLatin1String("points"))
+                    element.segments = plus(element.segments, coordinatePairs(attribute.value()));
             }
+            if (localName == QLatin1String("line"))
+                element.segments = 1;
+            else if (localName == QLatin1String("rect") || localName == QLatin1String("circle") || localName == QLatin1String("ellipse"))
+                element.segments = 8;
+            else if (localName == QLatin1String("text") || localName == QLatin1String("tspan") || localName == QLatin1String("textPath"))
+                element.steps = Steps::TextElement;
+            else if (localName == QLatin1String("stop"))
+                element.steps = Steps::GradientStop;
+            if (localName == QLatin1String("glyph") || localName == QLatin1String("missing-glyph"))
+                glyphSegments = qMax(glyphSegments, element.segments);
             if (element.parent >= 0)
                 elements[element.parent].children.append(index);
             elements.append(element);
@@ -1048,10 +1088,13 @@ namespace {
             return;
         }
         tally.setPixels(size, 4);
-        const QSize canvas = tally.fitIn.isValid() ? size.boundedTo(tally.fitIn) : size;
-        const qint64 drawn = drawnElements(elements, ids);
-        tally.addWork(times(drawn, plus(Steps::DrawnElement, times(area(canvas.width(), canvas.height()), Steps::DrawnPixel))));
-        tally.addWork(times(characters, Steps::DrawnCharacter));
+        const QSize drawnSize = tally.fitIn.isValid() ? size.boundedTo(tally.fitIn) : size;
+        const qint64 canvas = area(drawnSize.width(), drawnSize.height());
+        const qint64 segmentSteps = times(canvas, Steps::SegmentPixel);
+        const qint64 characterSteps = plus(Steps::DrawnCharacter, plus(times(canvas, Steps::CharacterPixel), times(glyphSegments, segmentSteps)));
+        tally.addWork(drawingWork(elements, ids, [&](const DrawingElement& element) {
+            return plus(element.steps, plus(times(element.segments, segmentSteps), times(element.characters, characterSteps)));
+        }));
     }
 
     // ---- Icons -----------------------------------------------------------------------------------
@@ -1126,8 +1169,9 @@ namespace {
             }
             tally.setPixels(size, bytesPerPixel(pixels));
         } else if (format == "pbm" || format == "pgm" || format == "ppm" || format == "xbm" || format == "xpm") {
-            // Pictures written as text (or raw after a text header): each byte is read and parsed.
-            tally.addWork(times(bytes.size(), Steps::TextFormatByte));
+            // Pictures written as text, each byte read and parsed; a raw PNM has only its header so.
+            const bool raw = (format == "pbm" || format == "pgm" || format == "ppm") && picture.has(1, 1) && picture.u8(1) >= '4';
+            tally.addWork(times(bytes.size(), raw ? Steps::ReadByte : Steps::TextFormatByte));
             const QImage::Format pixels = pixelFormatOf(reader);
             tally.setPixels(reader.size(), bytesPerPixel(pixels));
         } else {

@@ -43,6 +43,8 @@ constexpr qint64 MemoryBound = PictureCost::MemoryLimit + 64 * MiB;
 constexpr double CpuBound = 1.0;
 
 enum class Caller { PictureLabel, Placeholder, SnapshotPreview, SnapshotNotice, SplitCountChooser, BusyPicture, BusyMovie };
+const Caller callers[] = { Caller::PictureLabel, Caller::Placeholder, Caller::SnapshotPreview, Caller::SnapshotNotice, Caller::SplitCountChooser,
+    Caller::BusyPicture, Caller::BusyMovie };
 
 const char* callerName(Caller caller)
 {
@@ -137,6 +139,7 @@ QString costText(const ChildCost& cost) { return QStringLiteral("%1 s of CPU, %2
 void verifyWithinBounds(const ChildCost& cost)
 {
     QVERIFY2(cost.completed, qPrintable(cost.failure));
+    qInfo("%s", qPrintable(costText(cost)));
     QVERIFY2(cost.cpuSeconds <= CpuBound, qPrintable(costText(cost)));
     if (memoryMeasurable())
         QVERIFY2(cost.peakBytes <= MemoryBound, qPrintable(costText(cost)));
@@ -175,8 +178,7 @@ void tst_PictureCost::initTestCase()
     // What every caller needs beside the picture (fonts, styles, plug-ins) is made here, once, so
     // that a child measures the picture alone.
     const QString picture = m_folder.filePath(QStringLiteral("warm.png"));
-    for (const Caller caller : { Caller::PictureLabel, Caller::Placeholder, Caller::SnapshotPreview, Caller::SnapshotNotice, Caller::SplitCountChooser,
-             Caller::BusyPicture, Caller::BusyMovie }) {
+    for (const Caller caller : callers) {
         QVERIFY(writeFile(picture, QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC")));
         showAs(caller, m_folder.path(), picture);
     }
@@ -243,7 +245,10 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::DrawingElements, "svg", 64 * KiB, still, work },
         { PictureBomb::DrawingElements, "svg", ReplySize, still, pixels },
         { PictureBomb::DrawingUses, "svg", 64 * KiB, still, work },
-        { PictureBomb::DrawingText, "svg", 64 * KiB, still, QString() },
+        { PictureBomb::DrawingText, "svg", 64 * KiB, still, work },
+        { PictureBomb::DrawingText, "svg", KiB, still, work },
+        { PictureBomb::DrawingZigzag, "svg", 64 * KiB, still, work },
+        { PictureBomb::DrawingFontGlyphs, "svg", 64 * KiB, still, work },
     };
     for (const auto& row : rows) {
         const auto kinds = pictureBombKinds();
@@ -351,8 +356,7 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<qint64>("size");
 
-    for (const Caller caller : { Caller::PictureLabel, Caller::Placeholder, Caller::SnapshotPreview, Caller::SnapshotNotice, Caller::SplitCountChooser,
-             Caller::BusyPicture, Caller::BusyMovie }) {
+    for (const Caller caller : callers) {
         for (const PictureBombKind& kind : pictureBombKinds()) {
             // The movie takes every kind; the others one of each format, and the bombs of frames.
             const bool shown = caller == Caller::BusyMovie || kind.frames || kind.bomb == PictureBomb::PngCompressedText
