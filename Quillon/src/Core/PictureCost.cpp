@@ -63,7 +63,12 @@ namespace {
         constexpr qint64 TextElement = 300000; // a text element laid out, before its characters
         constexpr qint64 DrawnCharacter = 5000; // a character laid out
         constexpr qint64 GradientStop = 30000; // a colour stop, each fill through its gradient
-        constexpr qint64 TextFormatByte = 30; // a byte of a picture written as text (XPM, XBM, plain PNM)
+        // Readers far slower than one pass over their pixels: a byte of a picture written as text,
+        // an XPM's (its colours looked up by name), an XBM's, and a TGA's pixel, read byte by byte.
+        constexpr qint64 TextFormatByte = 30;
+        constexpr qint64 XpmByte = 150;
+        constexpr qint64 XbmByte = 50;
+        constexpr qint64 TgaPixel = 200;
     }
 
     // Bytes held for each byte of metadata: the library's copy, and Qt's text (two bytes a
@@ -756,8 +761,10 @@ namespace {
         }
         const QSize size = canvas.isValid() ? canvas : first;
         tally.addWork(times(frames, Steps::Frame));
-        // Each frame is decoded at its own size, and drawn onto the canvas kept for the next one.
-        tally.addKept(times(tally.everyFrame() ? largestFrame : area(first.width(), first.height()), 4));
+        // Each frame is decoded at its own size, into planes of the decoder's own (a lossy one's
+        // colour planes, a lossless one's pixels and tables), then drawn onto the canvas kept for
+        // the next one.
+        tally.addKept(times(tally.everyFrame() ? largestFrame : area(first.width(), first.height()), 4 + 2));
         if (animated)
             tally.addKept(times(area(size.width(), size.height()), 4));
         if (tally.everyFrame())
@@ -1167,11 +1174,13 @@ namespace {
                 const qint64 height = qAbs(qint64(size.height()));
                 size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
             }
-            tally.setPixels(size, bytesPerPixel(pixels));
+            if (tally.setPixels(size, bytesPerPixel(pixels)) && format == "tga")
+                tally.addWork(times(area(size.width(), size.height()), Steps::TgaPixel));
         } else if (format == "pbm" || format == "pgm" || format == "ppm" || format == "xbm" || format == "xpm") {
             // Pictures written as text, each byte read and parsed; a raw PNM has only its header so.
             const bool raw = (format == "pbm" || format == "pgm" || format == "ppm") && picture.has(1, 1) && picture.u8(1) >= '4';
-            tally.addWork(times(bytes.size(), raw ? Steps::ReadByte : Steps::TextFormatByte));
+            const qint64 steps = raw ? Steps::ReadByte : format == "xpm" ? Steps::XpmByte : format == "xbm" ? Steps::XbmByte : Steps::TextFormatByte;
+            tally.addWork(times(bytes.size(), steps));
             const QImage::Format pixels = pixelFormatOf(reader);
             tally.setPixels(reader.size(), bytesPerPixel(pixels));
         } else {

@@ -22,7 +22,9 @@ namespace kelui {
  * plug-in) and refused when it passes a limit.
  *
  * The work is counted in steps of about a nanosecond each on a current desktop processor. One pass
- * over the pixels is not counted: the pixel bound bounds it.
+ * over the pixels is not counted where the pixel bound bounds it (the largest picture the bound lets
+ * through decodes in under a second); it is for readers that take far longer a pixel (TGA, and
+ * pictures written as text).
  */
 class QUILLON_EXPORT PictureCost {
 public:

@@ -123,12 +123,10 @@ QString showAs(Caller caller, const QString& folder, const QString& path)
     }
     case Caller::BusyMovie: {
         kelui::ChaseDialog dialog(nullptr, path);
-        // The first frames, each decoded as the movie comes to it.
+        // The first frame is decoded as the movie starts, the second as the movie comes to it.
         QMovie* movie = dialog.findChild<QMovie*>();
-        int frames = 0;
-        while (movie && movie->isValid() && frames < 3 && movie->jumpToNextFrame())
-            ++frames;
-        return QStringLiteral("%1 frames").arg(frames);
+        const bool next = movie && movie->isValid() && movie->jumpToNextFrame();
+        return QStringLiteral("%1 frames").arg(movie && movie->isValid() ? 1 + int(next) : 0);
     }
     }
     return QString();
@@ -236,7 +234,8 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::IconClaimingItsResource, "ico", 64 * KiB, still, memory },
         { PictureBomb::IconHoldingTextPng, "ico", ReplySize, still, metadata },
         { PictureBomb::BitmapClaimingPixels, "bmp", 64 * KiB, still, pixels },
-        { PictureBomb::TgaFillingItsFile, "tga", FileSize, still, QString() },
+        { PictureBomb::TgaFillingItsFile, "tga", ReplySize, still, QString() },
+        { PictureBomb::TgaFillingItsFile, "tga", FileSize, still, work },
         { PictureBomb::PnmClaimingPixels, "ppm", 64 * KiB, still, pixels },
         { PictureBomb::XpmClaimingPixels, "xpm", 64 * KiB, still, pixels },
         { PictureBomb::WbmpClaimingPixels, "wbmp", 64 * KiB, still, pixels },
@@ -371,6 +370,9 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
                                                                                 << QStringLiteral("png") << FileSize;
     QTest::addRow("busy dialog's movie: %s, 64 MiB", "GIF codes past a later frame")
         << Caller::BusyMovie << PictureBomb::GifLateCodesPastFrame << QStringLiteral("gif") << FileSize;
+    // Its reader takes a TGA's pixels byte by byte, far slower than one pass over them.
+    QTest::addRow("picture label: %s, 64 MiB", "TGA filling its file") << Caller::PictureLabel << PictureBomb::TgaFillingItsFile << QStringLiteral("tga")
+                                                                        << FileSize;
 }
 
 void tst_PictureCost::callersShowBombsWithinBounds()
