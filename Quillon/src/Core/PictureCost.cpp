@@ -52,6 +52,7 @@ namespace {
         constexpr qint64 ScanBlock = 8; // an 8 × 8 block visited in one JPEG scan, even an empty one
         constexpr qint64 Scan = 2000; // a scan begun: tables derived, state reset
         constexpr qint64 LzwPixel = 8; // a pixel a GIF's codes spell, also past the frame
+        constexpr qint64 GifByte = 6; // a byte of a GIF, which its reader takes one at a time
         constexpr qint64 Frame = 1000; // a frame's header, as a movie's frame list is made
         constexpr qint64 CopiedPixel = 2; // a pixel copied within the picture (an interlaced GIF's rows filled down)
         constexpr qint64 ScreenPixel = 30; // a movie's screen, copied, converted and drawn for each frame
@@ -641,13 +642,15 @@ namespace {
         qint64 costliestFrame = 0;
         qint64 largestFrame = 0;
         while (gif.has(at, 1) && !tally.over()) {
+            const qint64 blockStart = at;
             const uchar block = gif.u8(at++);
             if (block == 0x21) {
-                // An extension: its label, then sub-blocks the reader skips.
+                // An extension: its label, then sub-blocks the reader skips, byte by byte.
                 ++at;
                 while (gif.has(at, 1) && gif.u8(at) != 0)
                     at += 1 + gif.u8(at);
                 ++at;
+                tally.addWork(times(at - blockStart, Steps::GifByte));
             } else if (block == 0x2c) {
                 if (!gif.has(at, 9))
                     break;
@@ -680,6 +683,7 @@ namespace {
                 if (tally.everyFrame())
                     costliestFrame = qMax(costliestFrame, plus(work, times(area(screenWidth, screenHeight), Steps::ScreenPixel)));
                 ++frames;
+                tally.addWork(plus(Steps::Frame, times(at - blockStart, Steps::GifByte)));
                 // A frame whose work alone passes the limit ends the walk.
                 if (qMax(firstFrameWork, costliestFrame) > tally.workLeft())
                     break;
@@ -687,7 +691,6 @@ namespace {
                 break;
             }
         }
-        tally.addWork(plus(times(at, Steps::ReadByte), times(frames, Steps::Frame)));
         tally.addWork(tally.everyFrame() ? costliestFrame : firstFrameWork);
         // The size of each frame, in a list that grows by doubling.
         tally.addKept(times(frames, 16));
