@@ -40,13 +40,13 @@ void recordFree(const volatile void* pointer)
         held.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(pointer))), std::memory_order_relaxed);
 }
 
-const char* const formats[] = { "png", "jpeg", "gif", "webp", "tiff", "svg", "ico", "cur", "bmp", "tga", "ppm", "pgm", "pbm", "xpm", "xbm", "wbmp", "mng", "icns" };
+const char* const formats[]
+    = { "png", "jpeg", "gif", "webp", "tiff", "svg", "ico", "cur", "bmp", "tga", "ppm", "pgm", "pbm", "xpm", "xbm", "wbmp", "mng", "icns" };
 
 bool sameCost(const kelui::PictureCost& one, const kelui::PictureCost& other)
 {
-    return one.isKnown() == other.isKnown() && one.size() == other.size() && one.pictureBytes() == other.pictureBytes()
-        && one.keptBytes() == other.keptBytes() && one.metadataBytes() == other.metadataBytes() && one.work() == other.work()
-        && one.refusal() == other.refusal();
+    return one.isKnown() == other.isKnown() && one.size() == other.size() && one.pictureBytes() == other.pictureBytes() && one.keptBytes() == other.keptBytes()
+        && one.metadataBytes() == other.metadataBytes() && one.work() == other.work() && one.refusal() == other.refusal();
 }
 
 }
@@ -54,7 +54,7 @@ bool sameCost(const kelui::PictureCost& one, const kelui::PictureCost& other)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("quillon.*=false\nqt.*=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Never destroyed, as the font cache it keeps would otherwise be reported as a leak.
     new QApplication(*argc, *argv);
     __sanitizer_install_malloc_and_free_hooks(recordAllocation, recordFree);

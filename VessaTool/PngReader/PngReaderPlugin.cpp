@@ -100,7 +100,7 @@ private:
         m_measured = true;
         m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();
         const QString refusal = m_bytes.size() > kelui::File::PictureLimit ? QStringLiteral("it holds more than %1 bytes").arg(kelui::File::PictureLimit)
-                                                                            : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
+                                                                           : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
         if (!refusal.isEmpty()) {
             const auto* file = qobject_cast<const QFileDevice*>(device());
             qCWarning(lcPngReader, "Picture %s not decoded: %s", file ? qUtf8Printable(file->fileName()) : "from a device", qUtf8Printable(refusal));

@@ -7,9 +7,9 @@
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
 
-#include "tarvosdk/TarvoTestControl.h"
 #include "ImageBytes.h"
 #include "PictureBombs.h"
+#include "tarvosdk/TarvoTestControl.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -56,7 +56,10 @@ QImage filled(const QSize& size, QRgb colour)
 }
 
 // As many copies of @p unit as fill @p size beside @p rest, one at least.
-QByteArray repeatedTo(const QByteArray& unit, qint64 size, qint64 rest) { return unit.repeated(int(qBound<qint64>(1, (size - rest) / unit.size(), INT_MAX / unit.size()))); }
+QByteArray repeatedTo(const QByteArray& unit, qint64 size, qint64 rest)
+{
+    return unit.repeated(int(qBound<qint64>(1, (size - rest) / unit.size(), INT_MAX / unit.size())));
+}
 
 QByteArray zlibOf(const QByteArray& raw)
 {
@@ -351,7 +354,10 @@ QList<TiffEntry> tiffPicture(quint32 width, quint32 height, quint16 compression,
 
 // ---- WebP ----
 
-QByteArray riffChunk(const char* type, const QByteArray& data) { return QByteArray(type, 4) + littleEndian32(quint32(data.size())) + data + (data.size() & 1 ? QByteArray(1, '\0') : QByteArray()); }
+QByteArray riffChunk(const char* type, const QByteArray& data)
+{
+    return QByteArray(type, 4) + littleEndian32(quint32(data.size())) + data + (data.size() & 1 ? QByteArray(1, '\0') : QByteArray());
+}
 
 QByteArray riff(const QByteArray& chunks) { return "RIFF" + littleEndian32(quint32(4 + chunks.size())) + "WEBP" + chunks; }
 
@@ -502,8 +508,8 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
     case PictureBomb::WebpProfile:
         return riff(webpCanvas(0x20, 8, 8) + riffChunk("ICCP", QByteArray(int(qMax<qint64>(size - 200, 1)), 'i')) + webpBitstream(QSize(8, 8)));
     case PictureBomb::WebpFrames: {
-        const QByteArray frame = riffChunk("ANMF", littleEndian24(0) + littleEndian24(0) + littleEndian24(0) + littleEndian24(0) + littleEndian24(40) + '\0'
-                + webpBitstream(QSize(1, 1)));
+        const QByteArray frame = riffChunk(
+            "ANMF", littleEndian24(0) + littleEndian24(0) + littleEndian24(0) + littleEndian24(0) + littleEndian24(40) + '\0' + webpBitstream(QSize(1, 1)));
         return riff(webpCanvas(0x02, 8192, 4096) + riffChunk("ANIM", QByteArray(6, '\0')) + repeatedTo(frame, size, 100));
     }
     case PictureBomb::IconClaimingItsResource:
@@ -558,7 +564,8 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
         return drawing(2000, 2000, "<path d=\"M0 0" + repeatedTo(" L2000 1990 L0 10", size, 200) + "\" fill=\"#3060a0\" stroke=\"red\" stroke-width=\"3\"/>");
     case PictureBomb::DrawingFontGlyphs: {
         const QByteArray glyph = "M0 0" + QByteArray(" L1000 990 L0 10").repeated(200);
-        return drawing(1000, 1000, "<defs><font id=\"zigzag\" horiz-adv-x=\"1000\"><font-face font-family=\"Zigzag\" units-per-em=\"1000\"/><glyph unicode=\"W\" d=\"" + glyph
+        return drawing(1000, 1000,
+            "<defs><font id=\"zigzag\" horiz-adv-x=\"1000\"><font-face font-family=\"Zigzag\" units-per-em=\"1000\"/><glyph unicode=\"W\" d=\"" + glyph
                 + "\"/></font></defs><text x=\"0\" y=\"900\" font-family=\"Zigzag\" font-size=\"1000\">" + repeatedTo("W", size, 4000) + "</text>");
     }
     }

@@ -36,7 +36,10 @@ namespace {
     qint64 area(qint64 width, qint64 height) { return times(width, height); }
 
     // A chunk's type as its four bytes read big-endian.
-    constexpr quint32 fourCc(const char (&name)[5]) { return quint32(uchar(name[0])) << 24 | quint32(uchar(name[1])) << 16 | quint32(uchar(name[2])) << 8 | uchar(name[3]); }
+    constexpr quint32 fourCc(const char (&name)[5])
+    {
+        return quint32(uchar(name[0])) << 24 | quint32(uchar(name[1])) << 16 | quint32(uchar(name[2])) << 8 | uchar(name[3]);
+    }
 
     // Steps for what the readers of Debian 12's Qt 5.15 and its libraries do, measured there with
     // pictures made for the purpose (a step is about a nanosecond). Each errs on the costly side.

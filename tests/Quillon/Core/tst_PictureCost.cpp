@@ -23,8 +23,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,7 +132,10 @@ QString showAs(Caller caller, const QString& folder, const QString& path)
     return QString();
 }
 
-QString costText(const ChildCost& cost) { return QStringLiteral("%1 s of CPU, %2 MiB at the peak (%3)").arg(cost.cpuSeconds).arg(cost.peakBytes / MiB).arg(cost.report); }
+QString costText(const ChildCost& cost)
+{
+    return QStringLiteral("%1 s of CPU, %2 MiB at the peak (%3)").arg(cost.cpuSeconds).arg(cost.peakBytes / MiB).arg(cost.report);
+}
 
 void verifyWithinBounds(const ChildCost& cost)
 {
@@ -367,13 +370,13 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
                 QTest::addRow("%s: %s", callerName(caller), kind.name) << caller << kind.bomb << QString::fromLatin1(kind.suffix) << ReplySize;
         }
     }
-    QTest::addRow("picture label: %s, 64 MiB", "PNG image data past its rows") << Caller::PictureLabel << PictureBomb::PngImageDataPastRows
-                                                                                << QStringLiteral("png") << FileSize;
+    QTest::addRow("picture label: %s, 64 MiB", "PNG image data past its rows")
+        << Caller::PictureLabel << PictureBomb::PngImageDataPastRows << QStringLiteral("png") << FileSize;
     QTest::addRow("busy dialog's movie: %s, 64 MiB", "GIF codes past a later frame")
         << Caller::BusyMovie << PictureBomb::GifLateCodesPastFrame << QStringLiteral("gif") << FileSize;
     // Its reader takes a TGA's pixels byte by byte, far slower than one pass over them.
-    QTest::addRow("picture label: %s, 64 MiB", "TGA filling its file") << Caller::PictureLabel << PictureBomb::TgaFillingItsFile << QStringLiteral("tga")
-                                                                        << FileSize;
+    QTest::addRow("picture label: %s, 64 MiB", "TGA filling its file")
+        << Caller::PictureLabel << PictureBomb::TgaFillingItsFile << QStringLiteral("tga") << FileSize;
 }
 
 void tst_PictureCost::callersShowBombsWithinBounds()
@@ -441,7 +444,11 @@ void tst_PictureCost::validPicturesStillLoad()
             shown.jumpToFrame(0);
             while (shownFrames < shown.frameCount() && shown.jumpToNextFrame())
                 ++shownFrames;
-            return QStringLiteral("%1 x %2, %3 frames of %4").arg(shown.currentImage().width()).arg(shown.currentImage().height()).arg(shownFrames).arg(shown.frameCount());
+            return QStringLiteral("%1 x %2, %3 frames of %4")
+                .arg(shown.currentImage().width())
+                .arg(shown.currentImage().height())
+                .arg(shownFrames)
+                .arg(shown.frameCount());
         },
         MemoryBound, 60);
     QVERIFY2(cost.completed, qPrintable(cost.failure));
