@@ -164,6 +164,9 @@ namespace {
                     m_stream.avail_out = uInt(m_scratch.size());
                     const int result = inflate(&m_stream, Z_NO_FLUSH);
                     m_inflated += qint64(m_scratch.size() - m_stream.avail_out);
+                    // Out of input with nothing left to give, the stream waits for the next chunk.
+                    if (result == Z_BUF_ERROR && m_stream.avail_in == 0)
+                        break;
                     // A stream that is damaged ends where the library stops too, with what came out.
                     if (result != Z_OK || m_inflated > cap)
                         m_ended = true;
@@ -175,6 +178,12 @@ namespace {
         }
         qint64 inflated() const { return m_inflated; }
         bool ended() const { return m_ended; }
+        // A stream of its own again: for chunk after chunk, without a stream made for each.
+        void restart()
+        {
+            m_ended = inflateReset(&m_stream) != Z_OK;
+            m_inflated = 0;
+        }
 
     private:
         std::vector<uchar>& m_scratch;
@@ -282,14 +291,6 @@ namespace {
         }
     }
 
-    // Text and profiles as the reader holds them: inflated where the chunk is compressed.
-    qint64 inflatedSize(Bytes compressed, qint64 cap, std::vector<uchar>& scratch)
-    {
-        Inflation inflation(scratch);
-        inflation.feed(compressed, cap);
-        return inflation.inflated();
-    }
-
     // Where the text or profile of a tEXt, zTXt, iTXt or iCCP chunk begins, and whether it is
     // compressed; -1 when the chunk holds none.
     qint64 pngTextStart(quint32 type, Bytes data, bool* compressed)
@@ -321,6 +322,7 @@ namespace {
         }
         std::vector<uchar> scratch(64 * 1024);
         Inflation imageData(scratch);
+        Inflation text(scratch);
         qint64 rowsBytes = -1;
         qint64 at = 8;
         while (png.has(at, 8) && !tally.over()) {
@@ -356,7 +358,12 @@ namespace {
                 const Bytes content = data.part(start, data.size() - start);
                 const bool profile = type == fourCc("iCCP");
                 const qint64 held = profile ? Held::Profile : Held::Text;
-                const qint64 size = compressed ? inflatedSize(content, tally.metadataLeft() / held + 1, scratch) : content.size();
+                qint64 size = content.size();
+                if (compressed) {
+                    text.restart();
+                    text.feed(content, tally.metadataLeft() / held + 1);
+                    size = text.inflated();
+                }
                 tally.addMetadata(times(size, held));
                 tally.addWork(times(size, profile ? Steps::InflatedByte : Steps::TextByte));
             } else if (type == fourCc("sPLT") || type == fourCc("eXIf")) {
@@ -926,9 +933,13 @@ namespace {
         if (compression == 7) {
             const TiffEntry offsets = tags.value(tiled ? 324 : 273);
             const TiffEntry counts = tags.value(tiled ? 325 : 279);
-            const quint64 strips = qMin(offsets.count, counts.count);
+            quint64 strips = qMin(offsets.count, counts.count);
+            // Offsets and sizes are numbers of 16, 32 or 64 bits; the library takes no others.
+            const auto isNumber = [](int type) { return type == 3 || type == 4 || type == 16; };
             const int offsetSize = tiffTypeSize(offsets.type);
             const int countSize = tiffTypeSize(counts.type);
+            if (!isNumber(offsets.type) || !isNumber(counts.type))
+                strips = 0;
             // One strip is decoded at a time: its coefficients are kept while it is.
             qint64 largestKept = 0;
             for (quint64 i = 0; i < strips && offsets.present && counts.present && !tally.over(); ++i) {
