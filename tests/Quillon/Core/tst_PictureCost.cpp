@@ -42,9 +42,9 @@ constexpr qint64 FileSize = kelui::File::PictureLimit;
 constexpr qint64 MemoryBound = PictureCost::MemoryLimit + 64 * MiB;
 constexpr double CpuBound = 1.0;
 
-enum class Caller { PictureLabel, Placeholder, SnapshotPreview, SnapshotNotice, SplitCountChooser, BusyPicture, BusyMovie };
+enum class Caller { PictureLabel, Placeholder, SnapshotPreview, SnapshotNotice, SplitCountChooser, BusyPicture, BusyMovie, PixmapHelper };
 const Caller callers[] = { Caller::PictureLabel, Caller::Placeholder, Caller::SnapshotPreview, Caller::SnapshotNotice, Caller::SplitCountChooser,
-    Caller::BusyPicture, Caller::BusyMovie };
+    Caller::BusyPicture, Caller::BusyMovie, Caller::PixmapHelper };
 
 const char* callerName(Caller caller)
 {
@@ -63,6 +63,8 @@ const char* callerName(Caller caller)
         return "busy dialog's picture";
     case Caller::BusyMovie:
         return "busy dialog's movie";
+    case Caller::PixmapHelper:
+        return "pixmap helper";
     }
     return "";
 }
@@ -128,6 +130,8 @@ QString showAs(Caller caller, const QString& folder, const QString& path)
         const bool next = movie && movie->isValid() && movie->jumpToNextFrame();
         return QStringLiteral("%1 frames").arg(movie && movie->isValid() ? 1 + int(next) : 0);
     }
+    case Caller::PixmapHelper:
+        return QStringLiteral("%1 x %2").arg(kelui::QStringCovertPixmap(path).width()).arg(kelui::QStringCovertPixmap(path).height());
     }
     return QString();
 }
