@@ -799,14 +799,13 @@ void DeviceInfoModel::initHeader()
 
     const bool calvex = kel::ConfigureManager::Instance().getVersionType() != 0;
     for (int logical = IdColumn; logical < ColumnCount; ++logical) {
-        QString header;
+        const char* source = headerTexts[logical];
         if (logical == CloudSupportColumn)
-            header = calvex ? tr("Support Calvex") : tr("Support Orvant-Connect");
+            source = calvex ? QT_TR_NOOP("Support Calvex") : QT_TR_NOOP("Support Orvant-Connect");
         else if (logical == CloudStatusColumn)
-            header = calvex ? tr("Calvex Status") : tr("Orvant-Connect Status");
-        else
-            header = tr(headerTexts[logical]);
-        setHeaderData(getColumn(logical), Qt::Horizontal, header, Qt::DisplayRole);
+            source = calvex ? QT_TR_NOOP("Calvex Status") : QT_TR_NOOP("Orvant-Connect Status");
+        setHeaderData(getColumn(logical), Qt::Horizontal, tr(source), Qt::DisplayRole);
+        setHeaderData(getColumn(logical), Qt::Horizontal, QString::fromLatin1(source), HeaderSourceTextRole);
         setHeaderData(getColumn(logical), Qt::Horizontal, alignment, Qt::TextAlignmentRole);
     }
 }

@@ -66,6 +66,12 @@ public:
         ColumnCount
     };
 
+    /**
+     * Horizontal header data, QString: the header's text before translation, by which the exports
+     * find their columns in any language.
+     */
+    static constexpr int HeaderSourceTextRole = Qt::UserRole + 1;
+
     /** Reads the column order and sets up the 25 columns and their headers. */
     explicit DeviceInfoModel(QObject* parent = nullptr);
     ~DeviceInfoModel() override;

@@ -2,6 +2,7 @@
 
 #include "ConfigureManager.h"
 #include "Core/File.h"
+#include "DeviceInfoModel.h"
 
 #include <QAbstractItemModel>
 #include <QBuffer>
@@ -15,11 +16,17 @@ QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStri
     QVector<ExportColumn> columns;
     for (int column = 1; column < model.columnCount(); ++column) {
         const QString header = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (!leftOutHeaders.contains(header))
-            columns.append({ column, renames.value(header, header) });
+        // A header is known by its text before translation: one text's translations in the model's
+        // context and in an export's need not agree.
+        const QVariant source = model.headerData(column, Qt::Horizontal, DeviceInfoModel::HeaderSourceTextRole);
+        const QString key = source.isValid() ? source.toString() : header;
+        if (!leftOutHeaders.contains(key))
+            columns.append({ column, renames.value(key, header) });
     }
     return columns;
 }
+
+QStringList hiddenCloudHeaders() { return { QStringLiteral("Support Calvex"), QStringLiteral("Calvex Status") }; }
 
 bool exportHidesCloudColumns()
 {
@@ -32,15 +39,11 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
     // The export page's texts: its translations name the columns in the file. (A helper named
     // "translate" would hide these texts from lupdate.)
     auto inPageContext = [](const char* text) { return QCoreApplication::translate("VessaTool::DevicesInfoSavePage", text); };
-    QStringList leftOut;
-    if (exportHidesCloudColumns())
-        leftOut << inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Support Calvex"))
-                << inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Calvex Status"));
-    const QHash<QString, QString> renames { { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Serial Number")),
-                                                inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
-        { inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "ID")),
-            inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
-    return exportColumns(model, leftOut, renames);
+    const QHash<QString, QString> renames {
+        { QStringLiteral("Serial Number"), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
+        { QStringLiteral("ID"), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) }
+    };
+    return exportColumns(model, exportHidesCloudColumns() ? hiddenCloudHeaders() : QStringList(), renames);
 }
 
 bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)

@@ -21,13 +21,17 @@ struct ExportColumn {
 
 /**
  * The columns an export writes: model columns 1 to the last (column 0 holds the check boxes), in
- * model order, without those whose header text is one of @p leftOutHeaders, each named by its
- * header text or by that text's entry in @p renames.
+ * model order, without those whose header is one of @p leftOutHeaders, each named by its header
+ * text or by its header's entry in @p renames. A header is known by its text before translation
+ * (DeviceInfoModel::HeaderSourceTextRole), or by its text in a model without it.
  */
 QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStringList& leftOutHeaders, const QHash<QString, QString>& renames);
 
 /** Whether exports leave the cloud-service columns out: when "VersionType" and "Translator" are both 1. */
 bool exportHidesCloudColumns();
+
+/** The headers, before translation, of the cloud-service columns that exports leave out. */
+QStringList hiddenCloudHeaders();
 
 /**
  * The columns of the CSV export: "ID" exported as "Index", "Serial Number" as "Device Serial

@@ -225,13 +225,21 @@ void DeviceModifyPageForm::setupActiveFrame(QWidget* pane)
     passwordConfigureWidget = named(new QWidget(m_frameActive), "passwordConfigureWidget");
     auto* configureGrid = named(new QGridLayout(passwordConfigureWidget), "gridLayout_12");
     configureGrid->setSpacing(0);
+    // No right margin of its own: its fields end, and so begin, where the network form's and the
+    // administrator password's do, which a right margin of 6 moved 6 px to the left.
     const QMargins configureMargins = configureGrid->contentsMargins();
-    configureGrid->setContentsMargins(configureMargins.left(), configureMargins.top(), 6, configureMargins.bottom());
+    configureGrid->setContentsMargins(configureMargins.left(), configureMargins.top(), 0, configureMargins.bottom());
 
     auto* passwordGrid = named(new QGridLayout, "gridLayout_6");
     passwordGrid->setHorizontalSpacing(9);
     passwordGrid->setVerticalSpacing(6);
-    passwordGrid->setContentsMargins(9, 0, 7, 0);
+    // The right margin of 7 stands in the hint column instead: the fields keep their place, and a
+    // choice wider than a field and its hint (the English cloud box) takes the room without
+    // moving the fields 1 px left of the other frames' fields.
+    constexpr int HintColumnWidth = 14;
+    constexpr int RightMargin = 7;
+    passwordGrid->setContentsMargins(9, 0, 0, 0);
+    passwordGrid->setColumnMinimumWidth(2, HintColumnWidth + RightMargin);
     QWidget* parent = passwordConfigureWidget;
     std::tie(m_labelNewPassword, m_lineEditNewPassword, m_labelHintNewPassword)
         = addPasswordRow(passwordGrid, 0, parent, "m_labelNewPassword", "m_lineEditNewPassword", "m_labelHintNewPassword", RightAligned);
@@ -309,6 +317,11 @@ void DeviceModifyPageForm::setupWifiNetworkPage()
 {
     page_2 = named(new QWidget, "page_2");
     auto* pageGrid = named(new QGridLayout(page_2), "gridLayout_11");
+    // The fields stand in the pane's one column of fields, 200 px wide and ending where the other
+    // frames' fields end, which is the page's right edge: the page keeps its right margin for
+    // the buttons alone. Stretching from the labels, they began 49 px left of the others.
+    const QMargins pageMargins = pageGrid->contentsMargins();
+    pageGrid->setContentsMargins(pageMargins.left(), pageMargins.top(), 0, pageMargins.bottom());
     auto* column = named(new QVBoxLayout, "verticalLayout_2");
     column->setSpacing(6);
     auto* fields = named(new QGridLayout, "gridLayout_10");
@@ -318,17 +331,20 @@ void DeviceModifyPageForm::setupWifiNetworkPage()
     fields->addWidget(label_3, 0, 0);
     ssidLineEdit = named(new kelui::MultiStateLineEdit(page_2), "ssidLineEdit");
     ssidLineEdit->setMinimumHeight(30);
+    ssidLineEdit->setFixedWidth(200);
     fields->addWidget(ssidLineEdit, 0, 1);
     label_4 = makeLabel("label_4", page_2, RightAligned);
     fields->addWidget(label_4, 1, 0);
     wifiPasswordLineEdit = named(new kelui::MultiStateLineEdit(page_2), "wifiPasswordLineEdit");
     wifiPasswordLineEdit->setMinimumHeight(30);
+    wifiPasswordLineEdit->setFixedWidth(200);
     wifiPasswordLineEdit->setEchoMode(QLineEdit::Password);
     fields->addWidget(wifiPasswordLineEdit, 1, 1);
     column->addLayout(fields);
     column->addItem(expandingSpacer());
     column->addItem(expandingSpacer());
     auto* buttons = named(new QHBoxLayout, "horizontalLayout");
+    buttons->setContentsMargins(0, 0, pageMargins.right(), 0);
     backToActiveBtn = button("backToActiveBtn", page_2, 30);
     backToActiveBtn->setMinimumWidth(80);
     buttons->addWidget(backToActiveBtn);

@@ -32,12 +32,11 @@ namespace {
     const QString IconFolder = QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/BaseControl/Inputs/");
     constexpr int ColumnWidths[] = { 50, 120, 120, 175, 175, 175, 175, 175, 175, 175 };
 
-    // The least width of a section in which the header shows at least the first @p characters of
-    // @p title, all of it when @p characters is its length: the room found by eliding as the header
-    // does (a Chinese title's glyphs and the ellipsis come from different fonts, and their widths
-    // added up misjudge it), the section's padding and border from the style sheet, and the margin
-    // the header keeps before it elides.
-    int titleWidth(const QHeaderView* header, int column, const QString& title, int characters)
+    // The least width of a section in which the header shows @p title whole: the room found by
+    // eliding as the header does (a Chinese title's glyphs and the ellipsis come from different
+    // fonts, and their widths added up misjudge it), the section's padding and border from the
+    // style sheet, and the margin the header keeps before it elides.
+    int titleWidth(const QHeaderView* header, int column, const QString& title)
     {
         QStyleOptionHeader option;
         option.initFrom(header);
@@ -47,15 +46,11 @@ namespace {
         const int chrome = option.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width()
             + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const QFontMetrics& metrics = option.fontMetrics;
-        const auto shows = [&](int room) {
-            const QString shown = metrics.elidedText(title, Qt::ElideRight, room);
-            return shown == title || (shown.size() > characters && shown.startsWith(title.left(characters)));
-        };
         int least = 0;
         int most = metrics.horizontalAdvance(title) + metrics.horizontalAdvance(QChar(0x2026)) + 2 * metrics.maxWidth();
         while (least < most) {
             const int middle = (least + most) / 2;
-            if (shows(middle))
+            if (metrics.elidedText(title, Qt::ElideRight, middle) == title)
                 most = middle;
             else
                 least = middle + 1;
@@ -109,6 +104,9 @@ DeviceModifyResultPage::DeviceModifyResultPage(QWidget* parent)
     view->setModel(m_model);
     view->setAlternatingRowColors(true);
     view->ShowGridLine(false);
+    // Only a serial number gives up width to its cells (fitColumnsToView); its start names the
+    // model and its end the unit, so it loses its middle.
+    view->setTextElideMode(Qt::ElideMiddle);
     m_delegate = new kelui::TreeViewWithLeftPixmapDelegate(view);
     view->setItemDelegate(m_delegate);
     view->viewport()->installEventFilter(this);
@@ -194,9 +192,10 @@ bool DeviceModifyResultPage::eventFilter(QObject* watched, QEvent* event)
 // A result read across the dialog: a title or a failure reason cut short hides what failed and
 // why. The columns keep their widths while they fit. Else they give up width in this order, each
 // step only as far as the room needs: the empty columns down to their whole titles, the columns
-// that hold something down to what shows their cells and titles whole, the empty columns down to
-// their titles' first characters (the header elides them and shows them in a tip). What still does
-// not fit scrolls.
+// that hold something down to what shows their cells and titles whole, and the serial numbers down
+// to the column's own width, elided in the middle (their tips show them whole): a full-length
+// serial took 300 px and pushed the reasons right of it out of sight. Titles are never cut: what
+// still does not fit scrolls.
 void DeviceModifyResultPage::fitColumnsToView()
 {
     kelui::TableView* view = m_ui->m_tableViewResult;
@@ -215,20 +214,20 @@ void DeviceModifyResultPage::fitColumnsToView()
         shown << column;
         const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
         const int preferred = qMax(least, m_columnWidths.isEmpty() ? header->defaultSectionSize() : m_columnWidths.at(column));
-        const int wholeTitle = qMax(least, titleWidth(header, column, title, title.size()));
+        const int wholeTitle = qMax(least, titleWidth(header, column, title));
         if (holdsSomething(column)) {
             const int whole = qMax(wholeTitle, static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column) + gap);
             const int wanted = qMax(preferred, whole);
             steps[0] << wanted;
             steps[1] << wanted;
             steps[2] << whole;
-            steps[3] << whole;
+            steps[3] << (column == SerialNumberColumn ? qMax(wholeTitle, qMin(whole, ColumnWidths[column])) : whole);
         } else {
             const int titled = qMin(preferred, wholeTitle);
             steps[0] << preferred;
             steps[1] << titled;
             steps[2] << titled;
-            steps[3] << qMin(titled, qMax(least, titleWidth(header, column, title, 1)));
+            steps[3] << titled;
         }
     }
     const auto sum = [](const QVector<int>& values) { return std::accumulate(values.cbegin(), values.cend(), 0); };

@@ -26,8 +26,10 @@ namespace VessaTool {
  * The confirmation list after an operation on several devices: one row per device with its
  * results, the number of devices and the number of failures. It changes no device and no record.
  * Fill it once (the counts are appended to the label texts), then run it with exec(). When the
- * columns shown are wider together than the table, the empty ones give up their width first; the
- * columns that hold something keep their titles and cells whole, and scroll where they do not fit.
+ * columns shown are wider together than the table, the empty ones give up their width down to
+ * their titles; the columns that hold something keep their titles and cells whole but for a long
+ * serial number, elided in the middle with its tip whole, and every title reads whole: what does
+ * not fit scrolls.
  */
 class DeviceModifyResultPage : public kelui::BaseDialog {
     Q_OBJECT

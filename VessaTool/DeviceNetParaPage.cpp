@@ -2,6 +2,7 @@
 
 #include "AddressCheck.h"
 #include "ConfigureManager.h"
+#include "ElidedLineEdit.h"
 #include "Ipv4Validator.h"
 #include "OrvantConnectWidget.h"
 #include "VessaDeviceInfoManager.h"
@@ -17,11 +18,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -92,34 +91,6 @@ namespace {
         edit->setMinimumHeight(FieldHeight);
         return edit;
     }
-
-    // A serial longer than its field was cut in the middle of a character. While the user is not in
-    // the field (to select or copy it), it shows elided; its tip holds it whole.
-    class SerialNumberEdit : public kelui::MultiStateLineEdit {
-    public:
-        using kelui::MultiStateLineEdit::MultiStateLineEdit;
-
-    protected:
-        void paintEvent(QPaintEvent* event) override
-        {
-            QStyleOptionFrame option;
-            initStyleOption(&option);
-            // Where QLineEdit lays out its text: the contents, less the text margins and its own two pixels a side.
-            constexpr int LineEditMargin = 2;
-            const QRect room = style()
-                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                                   .marginsRemoved(textMargins())
-                                   .adjusted(LineEditMargin, 0, -LineEditMargin, 0);
-            if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= room.width()) {
-                kelui::MultiStateLineEdit::paintEvent(event);
-                return;
-            }
-            QPainter painter(this);
-            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-            painter.drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
-        }
-    };
 
     kelui::CheckBox* checkBox(const QString& name, QWidget* parent)
     {
@@ -254,8 +225,10 @@ void DeviceNetParaPage::setupUi()
     grid->setHorizontalSpacing(FormColumnSpacing);
     const QMargins gridMargins = grid->contentsMargins();
     grid->setContentsMargins(FormLeftMargin, gridMargins.top(), FormRightMargin, gridMargins.bottom());
+    // A serial longer than its field shows elided at its end while the user is not in the field (to
+    // select or copy it); its tip holds it whole.
     std::tie(m_labelSerialNumber, m_lineEditSerialNumber, m_labelHintDeviceSerial) = addGridRow(grid, 0, QStringLiteral("m_labelSerialNumber"),
-        QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"), new SerialNumberEdit(m_WidgetItems));
+        QStringLiteral("m_lineEditSerialNumber"), QStringLiteral("m_labelHintDeviceSerial"), new ElidedLineEdit(Qt::ElideRight, m_WidgetItems));
     // Read-only, so out of the Tab chain: when the focused control is disabled, Qt hands the focus on
     // as a Tab would, and a line edit taking focus by Tab selects all, scrolling a long serial to its end.
     m_lineEditSerialNumber->setFocusPolicy(Qt::ClickFocus);

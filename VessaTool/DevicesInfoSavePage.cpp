@@ -1,6 +1,7 @@
 #include "DevicesInfoSavePage.h"
 
 #include "DeviceListExport.h"
+#include "ElidedLineEdit.h"
 #include "ExcelManager.h"
 #include "WarningDialog.h"
 
@@ -64,8 +65,9 @@ DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel* model, QWidget* par
     setCenterWidget(form);
 
     m_lineEditFilename->setMaxLength(32);
-    // The folder field is narrow: it shows the end of a long folder, where the text cursor
-    // stays, and its tip the whole folder.
+    // The folder field is narrow: while the user is not in it, a long folder shows its end
+    // behind an ellipsis (scrolled to the cursor it showed a cut character first), and its tip
+    // the whole folder.
     connect(m_lineEditFilepath, &QLineEdit::textChanged, this, [this](const QString& folder) {
         m_lineEditFilepath->setToolTip(folder.isEmpty() ? QString() : Qt::convertFromPlainText(folder, Qt::WhiteSpaceNoWrap));
     });
@@ -109,7 +111,9 @@ void DevicesInfoSavePage::setupUi(QWidget* form)
 
     m_labelFilepath = new QLabel(QCoreApplication::translate("DevicesInfoSavePage", "File path:"), form);
     m_labelFilepath->setObjectName(QStringLiteral("m_labelFilepath"));
-    m_lineEditFilepath = lineEdit(QStringLiteral("m_lineEditFilepath"), form);
+    m_lineEditFilepath = new ElidedLineEdit(Qt::ElideLeft, form);
+    m_lineEditFilepath->setObjectName(QStringLiteral("m_lineEditFilepath"));
+    m_lineEditFilepath->setMinimumHeight(30);
     m_btnFilepath = new kelui::FilePathButton(form);
     m_btnFilepath->setObjectName(QStringLiteral("m_btnFilepath"));
     m_btnFilepath->setMinimumSize(30, 30);

@@ -52,10 +52,8 @@ bool ExcelManager::writeWorkbook(
     if (fileName.contains(QLatin1Char(']')) || fileName.contains(QLatin1Char(';')) || fileName.contains(QLatin1Char('"')) || folder.contains(QLatin1Char(';')))
         return false;
 
-    QStringList leftOut;
-    if (hideCloudColumns)
-        leftOut << tr("Support Calvex") << tr("Calvex Status");
-    const QVector<ExportColumn> columns = exportColumns(model, leftOut, { { tr("Serial Number"), tr("Device Serial Number") } });
+    const QVector<ExportColumn> columns
+        = exportColumns(model, hideCloudColumns ? hiddenCloudHeaders() : QStringList(), { { QStringLiteral("Serial Number"), tr("Device Serial Number") } });
 
     // The driver adds a sheet to a workbook that is there already: an export never writes into a
     // file the user has, and takes away the workbook it began when it cannot finish it.

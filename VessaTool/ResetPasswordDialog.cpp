@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTemporaryFile>
+#include <QVector>
 #include <QtEndian>
 
 #include <cstring>
@@ -123,7 +124,6 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     , m_keyQrEncoder(new kelui::QtQrEncode)
     , m_emailQrEncoder(new kelui::QtQrEncode)
     , m_emailTipDialog(nullptr)
-    , m_firstStepLeastHeight(0)
 {
     const int ruleType = static_cast<unsigned char>(passwordRuleType);
     if (ruleType >= 1 && ruleType <= 3)
@@ -133,8 +133,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     m_ui->setupUi(m_centerWidget);
     setCenterWidget(m_centerWidget);
     // A stacked page passes no height-for-width down, so the wrapped first step gets its room for
-    // the width it is given, each time it is given one (see eventFilter).
-    m_firstStepLeastHeight = m_ui->m_labelStep1->minimumHeight();
+    // the width it is given, each time it is given one (see eventFilter): the height its text
+    // takes there, no more. The 60 px the form gives it left a 40-px band under its two Chinese lines.
+    m_ui->m_labelStep1->setMinimumHeight(0);
     m_ui->m_labelStep1->installEventFilter(this);
     // The pages share the dialog's fixed width. Left to share it with the spacer beside them, the
     // pages got what the largest hint of all pages left over, and a hidden page's hint changes
@@ -171,8 +172,12 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         m_ui->m_labelQcCode->clear();
         m_ui->m_btnQRcode->hide();
     }
-    if (!m_ipcResetSupported)
-        m_ui->m_checkBoxIPC->hide();
+    // Every way's "Reset IPC" follows the device, not only the key page's: the question and
+    // e-mail pages offered it to devices that cannot do it.
+    if (!m_ipcResetSupported) {
+        for (QWidget* box : { m_ui->m_checkBoxIPC, m_ui->m_pSynchronizeCheckBox_2, m_ui->emailIsSetIPCCheckBox })
+            box->hide();
+    }
 
     for (QWidget* input :
         std::initializer_list<QWidget*> { m_ui->m_lineEditFilePath, m_ui->m_lineEditNewPassword, m_ui->m_lineEditConfirmPassword, m_ui->m_lineEditNewPassword2,
@@ -224,9 +229,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
              m_ui->m_lineEditConfirmPassword, m_ui->keyUsernameLabel })
         widget->setFixedWidth(220);
 
-    // The e-mail page's field labels were measured for a narrower font, and its steps leave the
-    // fields too little height: the labels take their text's width, the inputs give up as much so
-    // that the row still fits beside the QR code, and the gap above the code gives way first.
+    // The e-mail page's field labels were measured for a narrower font: they take at least their
+    // text's width, the inputs give up as much so that the row still fits beside the QR code, and
+    // lineUpFieldsWithModeBox moves the column between them under the mode box.
     const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
     const int designedLabelWidth = m_ui->label_2->minimumWidth();
     int emailLabelWidth = designedLabelWidth;
@@ -238,7 +243,55 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
         label->setFixedWidth(emailLabelWidth);
     for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
         input->setFixedWidth(input->width() - (emailLabelWidth - designedLabelWidth));
+    // Its "Reset IPC" stands in the field column, which leaves it less than the 200 px it was drawn with.
+    m_ui->emailIsSetIPCCheckBox->setMinimumWidth(0);
+    // The key page's spare width goes right of its fields, not around its columns, so that its
+    // label column alone places them.
+    m_ui->keyPasswordLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+    // The gap above the e-mail code gives way first when its steps need the height.
     m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
+// Every way's fields begin where the mode box does, so that choosing another way moves no field
+// sideways: the GUID and question pages' 130-pixel labels put theirs there, and the mode row's
+// margin the box; the key and e-mail pages' label columns follow their texts, so they take up
+// the difference once the page is laid out, the e-mail inputs giving up as much width to keep
+// beside the QR code.
+void ResetPasswordDialog::lineUpFieldsWithModeBox()
+{
+    if (!isVisible())
+        return;
+    const int mode = m_ui->stackedWidget->currentIndex();
+    QWidget* field = mode == KeyMode ? static_cast<QWidget*>(m_ui->m_lineEditNewPassword) : mode == EmailMode ? m_ui->emailCodeEdit : nullptr;
+    if (!field || !field->isVisible())
+        return;
+    // Every layout between the page and the field, outermost first, as it stands now: a width set
+    // by the last call waits in a nested layout until it is laid out.
+    QVector<QWidget*> holders;
+    for (QWidget* holder = field->parentWidget(); holder && holder != m_ui->stackedWidget; holder = holder->parentWidget())
+        holders.prepend(holder);
+    for (QWidget* holder : qAsConst(holders)) {
+        if (holder->layout())
+            holder->layout()->activate();
+    }
+    const int shift = m_ui->m_cmbSecurityMode->mapTo(this, QPoint()).x() - field->mapTo(this, QPoint()).x();
+    if (shift == 0)
+        return;
+    if (mode == KeyMode) {
+        QGridLayout* grid = m_ui->keyPasswordLayout;
+        grid->setColumnMinimumWidth(0, grid->cellRect(1, 0).width() + shift);
+        return;
+    }
+    for (QLabel* label : { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail })
+        label->setFixedWidth(label->width() + shift);
+    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+        input->setFixedWidth(input->width() - shift);
+}
+
+void ResetPasswordDialog::showEvent(QShowEvent* event)
+{
+    BaseDialog::showEvent(event);
+    lineUpFieldsWithModeBox();
 }
 
 ResetPasswordDialog::~ResetPasswordDialog()
@@ -251,7 +304,10 @@ bool ResetPasswordDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->m_labelStep1 && event->type() == QEvent::Resize) {
         QLabel* step = m_ui->m_labelStep1;
-        step->setMinimumHeight(qMax(m_firstStepLeastHeight, step->heightForWidth(step->width())));
+        // A label's height for a width is at least its minimum: without the reset it kept the
+        // height of the narrowest width it was ever given.
+        step->setMinimumHeight(0);
+        step->setMinimumHeight(step->heightForWidth(step->width()));
     } else if (event->type() == QEvent::MouseButtonPress) {
         const std::pair<kelui::MultiStateLineEdit*, QLabel*> marks[] = {
             { m_ui->m_lineEditFilePath, m_ui->m_labelHintFilePath },
@@ -281,6 +337,9 @@ void ResetPasswordDialog::OnSecurityModeChanged(int index)
 {
     const int mode = m_ui->m_cmbSecurityMode->itemData(index).toInt();
     m_ui->stackedWidget->setCurrentIndex(mode);
+    // Before the e-mail way's notice, under which the page already shows; again at the end, when
+    // the page shows other parts.
+    lineUpFieldsWithModeBox();
     switch (mode) {
     case KeyMode:
         resetKeyPage();
@@ -312,6 +371,7 @@ void ResetPasswordDialog::OnSecurityModeChanged(int index)
     default:
         break;
     }
+    lineUpFieldsWithModeBox();
 }
 
 void ResetPasswordDialog::onMaualAutoChanged() { m_ui->m_btnFilePath->setVisible(!m_ui->m_radioBtnManualInput->isChecked()); }
@@ -655,7 +715,7 @@ void ResetPasswordDialog::resetByQuestions()
     if (!checkPasswords(page, NoEdgeWhiteSpace))
         return;
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, QuestionReset, m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text()))
+    if (!fillCommonFields(request, QuestionReset, m_ipcResetSupported && m_ui->m_pSynchronizeCheckBox_2->isChecked(), page, page.newPassword->text()))
         return;
     QComboBox* const combos[] = { m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3 };
     QList<int> numbers;
@@ -764,7 +824,7 @@ void ResetPasswordDialog::resetByEmail()
         return;
     const PasswordPage page = passwordPage(EmailMode);
     VessaResetPasswordInput request {};
-    if (!fillCommonFields(request, EmailCodeReset, m_ui->emailIsSetIPCCheckBox->isChecked(), page, page.confirmation->text()))
+    if (!fillCommonFields(request, EmailCodeReset, m_ipcResetSupported && m_ui->emailIsSetIPCCheckBox->isChecked(), page, page.confirmation->text()))
         return;
     setFixedFieldBytes(request.secretKey, kelui::ConvertFromUnicode(m_ui->emailCodeEdit->text().trimmed()));
     sendResetRequest(request);

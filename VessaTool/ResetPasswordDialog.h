@@ -73,11 +73,16 @@ public Q_SLOTS:
     void onEmailResetPasswordTextChanged(const QString& text);
     void onQuestionResetPasswordTextChanged(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct PasswordPage;
     /** What a page checks beyond the rule every page shares. */
     enum PasswordCheck { PlainChecks = 0, AllowedCharactersOnly = 1, NoEdgeWhiteSpace = 2 };
     using AnswerInputs = std::array<std::pair<kelui::MultiStateLineEdit*, QLabel*>, 3>;
+
+    void lineUpFieldsWithModeBox();
 
     // Key and GUID ways.
     void resetKeyPage();
@@ -141,8 +146,6 @@ private:
     kelui::QtQrEncode* m_emailQrEncoder;
     QString m_emailQrText;
     EmailSecurityTipDialog* m_emailTipDialog;
-    // The first key step's height as the form gives it; its wrapped text may need more.
-    int m_firstStepLeastHeight;
 };
 
 }

@@ -24,6 +24,7 @@
 #include <QToolTip>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,11 @@ bool ToolsApplication::notify(QObject* receiver, QEvent* event)
 
 bool ToolsApplication::init()
 {
+    // A folder whose name is no text reads back as the name of another folder: nothing beside the
+    // program is found there, and the toolkit refuses to write under the altered name.
+    if (!kelui::File::CanBeEncoded(kelui::GetTargetPath()))
+        qCWarning(lcApplication, "[ToolsApplication::init]The program's folder %s has a name that is no text: the files beside the program can be neither read nor written.",
+            qUtf8Printable(kelui::GetTargetPath()));
     // The configuration names the skin and the language, so it comes first; the codec is set
     // before the locale.
     loadConfigure();
@@ -140,19 +146,33 @@ void ToolsApplication::setDefaultFont()
 
 void ToolsApplication::substituteMissingFonts(const QStringList& installedFamilies)
 {
-    if (installedFamilies.contains(defaultFamily(), Qt::CaseInsensitive))
-        return;
-    // Left to fontconfig, the family falls back to a Latin font far wider than the one the
-    // column widths and forms were laid out for, and Chinese to whatever font has the glyphs.
-    static const QStringList standIns { QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+    // Left to fontconfig, a family it does not know falls back to a Latin font far wider than the
+    // one the column widths and forms were laid out for, and Chinese to whatever font has the
+    // glyphs: the e-mail page's addresses, in "Microsoft YaHei UI", came out in DejaVu Sans Bold.
+    // Qt looks substitutes up in any case, as fontconfig matches families.
+    const QStringList chineseSans { QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
         QStringLiteral("Droid Sans Fallback") };
-    QStringList installedStandIns;
-    for (const QString& standIn : standIns) {
-        if (installedFamilies.contains(standIn, Qt::CaseInsensitive))
-            installedStandIns << standIn;
+    const QStringList latinSans { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans") };
+    const std::pair<QString, QStringList> namedFamilies[] = {
+        { defaultFamily(), chineseSans },
+        { QStringLiteral("Microsoft YaHei UI"), chineseSans },
+        { QStringLiteral("Arial"), latinSans },
+        { QStringLiteral("Tahoma"), { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") } },
+        { QStringLiteral("Batang"),
+            QStringList { QStringLiteral("Noto Serif CJK KR"), QStringLiteral("UnBatang"), QStringLiteral("Baekmuk Batang"), QStringLiteral("NanumMyeongjo") }
+                + chineseSans },
+    };
+    for (const auto& named : namedFamilies) {
+        if (installedFamilies.contains(named.first, Qt::CaseInsensitive))
+            continue;
+        QStringList installedStandIns;
+        for (const QString& standIn : named.second) {
+            if (installedFamilies.contains(standIn, Qt::CaseInsensitive))
+                installedStandIns << standIn;
+        }
+        if (!installedStandIns.isEmpty())
+            QFont::insertSubstitutions(named.first, installedStandIns);
     }
-    if (!installedStandIns.isEmpty())
-        QFont::insertSubstitutions(defaultFamily(), installedStandIns);
 }
 
 void ToolsApplication::loadSkin()

@@ -69,10 +69,12 @@ public:
     static bool screensReachMinimumSize(const QVector<QRect>& screenGeometries);
 
     /**
-     * Where "Microsoft YaHei" is not among the installed families, puts the first installed of
-     * the CJK sans fonts closest to it in metrics ("WenQuanYi Micro Hei" first) in its place with
-     * QFont::insertSubstitutions, so that Chinese shows real glyphs and Latin texts fit widths
-     * designed for it. Nothing changes when it is installed or no stand-in is.
+     * For each family the tool and its toolkit name that is not among the installed families,
+     * puts the installed fonts closest to it in metrics in its place with
+     * QFont::insertSubstitutions: for "Microsoft YaHei" and "Microsoft YaHei UI" the CJK sans
+     * fonts ("WenQuanYi Micro Hei" first), so that Chinese shows real glyphs and Latin texts fit
+     * widths designed for them; for "Arial", "Tahoma" and "Batang" fonts of their kind. Nothing
+     * changes for a family that is installed or has no stand-in installed.
      */
     static void substituteMissingFonts(const QStringList& installedFamilies);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -195,4 +196,22 @@ void WarningDialog::timerEvent(QTimerEvent* event)
     QDialog::timerEvent(event);
 }
 
+// The toast takes the input while it shows: a click on it, meant to go on, did nothing for its two
+// seconds (two toasts after an activation held the user four). A click anywhere on it closes it,
+// as its cross does.
+void WarningDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QDialog::mousePressEvent(event);
+}
+
+void WarningDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        onBtnClose();
+    else
+        QDialog::mouseReleaseEvent(event);
+}
 }

@@ -20,7 +20,8 @@ namespace VessaTool {
 
 /**
  * The tool's message toast: a frameless modal box with a kind icon, a text and a close button
- * that closes itself 2000 ms after it was made. Kinds: 0 success, 1 information, 2 error; any
+ * that closes itself 2000 ms after it was made, or at once when it is clicked anywhere or Escape
+ * is pressed. Kinds: 0 success, 1 information, 2 error; any
  * other kind shows the text without an icon. Its frame's corners are see-through where the desktop
  * shows translucent windows; elsewhere (X11 without a compositing manager) the toast is opaque.
  */
@@ -73,6 +74,8 @@ Q_SIGNALS:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void setupUi();

@@ -1222,10 +1222,11 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     if (!folder.isValid())
         fail("no temporary folder");
-    const QDir runFolder(QStringLiteral(BENCH_RUN_DIR));
+    // The settings the build ships, not those the run folder's user saved.
+    const QDir shipped(QStringLiteral(BENCH_SHIPPED_DIR));
     for (const QString& name : { QStringLiteral("Setup.xml"), QStringLiteral("ColumnConfig.xml") }) {
-        if (!QFile::copy(runFolder.filePath(name), QDir(folder.path()).filePath(name)))
-            fail("the run folder's Setup.xml and ColumnConfig.xml cannot be copied");
+        if (!QFile::copy(shipped.filePath(name), QDir(folder.path()).filePath(name)))
+            fail("the shipped Setup.xml and ColumnConfig.xml cannot be copied");
     }
     kelui::SetTargetPath(folder.path());
     QDir::setCurrent(folder.path());

@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
 
     kelui::WidgetLayoutMgr manager;
-    const QString layouts = QStringLiteral(BENCH_RUN_DIR "/WidgetLayout/StandardWidgetLayout.xml");
+    const QString layouts = QStringLiteral(BENCH_SHIPPED_DIR "/WidgetLayout/StandardWidgetLayout.xml");
     if (!manager.Init(layouts, &managed, managedWidgets, kelui::SplitTypeData::Cut_8_64)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(layouts));
         return 1;

@@ -2,7 +2,9 @@
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs through
 # run-test.sh, which gives it a private HOME, XDG_CONFIG_HOME and runtime folder and fixes
-# the platform, time zone and locale, so tests never touch the user's files or each other's.
+# the platform, time zone and locale, so tests never touch the user's files or each other's;
+# the fixture RealHome (tests/CMakeLists.txt) checks that none wrote into the real home all the
+# same. Every test links VessaTestSupport (tests/support).
 #
 # All tests share one precompiled header, made once by a small host target built with the tests'
 # flags (tests carry no definitions of their own that the header's Qt files look at).
@@ -28,14 +30,7 @@ function(vessa_add_test name)
             <QSignalSpy>)
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
-    if(VESSA_SANITIZE)
-        if(NOT TARGET VessaKeepLibrariesLoaded)
-            add_library(VessaKeepLibrariesLoaded OBJECT ${CMAKE_SOURCE_DIR}/tests/support/KeepLibrariesLoaded.cpp)
-            set_target_properties(VessaKeepLibrariesLoaded PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
-        endif()
-        target_link_libraries(${name} PRIVATE VessaKeepLibrariesLoaded)
-    endif()
+    target_link_libraries(${name} PRIVATE Qt5::Test VessaTestSupport ${ARG_LIBS})
     vessa_reuse_precompiled_headers(${name} VessaTestPrecompiled)
     # A test includes its own .moc file, so its moc unit is all but empty: loading the compiled
     # header would cost it a second of CPU for nothing.
@@ -47,5 +42,17 @@ function(vessa_add_test name)
         set(platform xvfb)
     endif()
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh ${platform} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED RealHome
+        ENVIRONMENT "VESSA_RUN_DIR=${VESSA_RUN_DIR};VESSA_SHIPPED_DIR=${VESSA_SHIPPED_DIR};VESSA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# vessa_test_system_call_faults(<name>)
+#
+# Links tests/support/SystemCallFaults.cpp into the test: it stands in for the C library's file
+# calls, so that the test can make them fail on demand. Compiled without the precompiled header,
+# which would bring the C library's declarations in before it.
+function(vessa_test_system_call_faults name)
+    set(source ${CMAKE_SOURCE_DIR}/tests/support/SystemCallFaults.cpp)
+    target_sources(${name} PRIVATE ${source})
+    set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

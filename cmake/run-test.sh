@@ -44,12 +44,15 @@ environment=(
     USER=vessa-test LOGNAME=vessa-test
     TZ="${TEST_TZ:-Europe/Berlin}" LANG=C.UTF-8 LC_ALL=C.UTF-8
     FONTCONFIG_FILE="$scratch/fonts.conf"
+    # unixODBC finds the user's data sources through the password database, not $HOME, and
+    # creates ~/.odbc.ini there when it looks: it looks in the private home instead.
+    ODBCINI="$scratch/home/.odbc.ini"
     # The tool starts without Qt's GL integration, and so do its tests: on X11 it would load the
     # machine's GL driver at the first window, whose allocations differ from one processor to the
     # next. A test about GL sets it for the process it starts.
     QT_XCB_GL_INTEGRATION=none QT_QPA_OFFSCREEN_NO_GLX=1
 )
-for name in VESSA_RUN_DIR VESSA_SOURCE_DIR ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS ASAN_SYMBOLIZER_PATH; do
+for name in VESSA_RUN_DIR VESSA_SHIPPED_DIR VESSA_SOURCE_DIR ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS ASAN_SYMBOLIZER_PATH; do
     if [ -n "${!name+set}" ]; then
         environment+=("$name=${!name}")
     fi

@@ -3,7 +3,8 @@
 # 60 by default), starting from its seed corpus. New inputs go to a scratch corpus, never into
 # the repository. Prints executions per second and coverage of each target; fails on a finding,
 # whose input is left in the build folder's findings/ as crash-*, leak-* or timeout-*, and when a
-# target no longer reaches a function that the README's fuzzing section names for it.
+# target no longer reaches a function that its row of the table in fuzz/README.md names, or has
+# no row there.
 #   scripts/fuzz.sh [target...]        every target when none is named
 # Needs an ordinary build first (BUILD_DIR, build/ by default): the targets use its libraries.
 set -euo pipefail
@@ -34,10 +35,10 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR
     trap 'rm -rf "$TMPDIR"' EXIT
 fi
-# The functions the README names for a target: the last column of its row in the fuzzing table,
+# The functions fuzz/README.md names for a target: the last column of its row in the table,
 # "| `target` | input | `function`, ... |".
 named_functions() {
-    grep "^| \`$1\` |" "$root/README.md" | awk -F'|' '{ print $(NF - 1) }' | grep -o '\`[^\`]*\`' | tr -d '\`'
+    grep "^| \`$1\` |" "$root/fuzz/README.md" | awk -F'|' '{ print $(NF - 1) }' | grep -o '`[^`]*`' | tr -d '`'
 }
 failed=0
 for target in "${targets[@]}"; do
@@ -56,10 +57,15 @@ for target in "${targets[@]}"; do
     fi
     unreached=()
     if [ $status = ok ]; then
-        for function in $(named_functions "$target"); do
+        functions=$(named_functions "$target" || true)
+        for function in $functions; do
             grep -Eq "^COVERED_FUNC: .*[ :]$function\(" "$log" || unreached+=("$function")
         done
-        if [ ${#unreached[@]} -gt 0 ]; then
+        if [ -z "$functions" ]; then
+            # Its reach would go unchecked.
+            status="FAILED (no row in fuzz/README.md)"
+            failed=1
+        elif [ ${#unreached[@]} -gt 0 ]; then
             status="FAILED (not reached: ${unreached[*]})"
             failed=1
         fi

@@ -15,5 +15,6 @@ opts=(-silent -locations none -no-obsolete -no-ui-lines)
 "$lupdate" "${opts[@]}" VessaTool -ts "$out/vessatool_zh.ts" "$out/vessatool_en.ts"
 toolkit_sources=(Quillon/src)
 [ -d MovraGUIToolkit ] && toolkit_sources+=(MovraGUIToolkit)
-# The older toolkit includes its headers as "MovraGUIToolkit/...", from the root.
-"$lupdate" "${opts[@]}" -I . "${toolkit_sources[@]}" -ts "$out/MovraGUIToolkit_zh.ts"
+# The older toolkit includes its headers as "MovraGUIToolkit/...", from the root. The toolkit's
+# English is the second English catalogue the tool installs.
+"$lupdate" "${opts[@]}" -I . "${toolkit_sources[@]}" -ts "$out/MovraGUIToolkit_zh.ts" "$out/Vantrell_en.ts"

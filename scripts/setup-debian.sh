@@ -11,8 +11,9 @@ packages=(
     unixodbc unixodbc-dev odbcinst libsqliteodbc
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache lld
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format
     poppler-utils
+    hunspell hunspell-en-us
 )
 
 missing=()
@@ -20,12 +21,21 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-# Only the installation needs root: sudo where the user has it, else su asks for root's password.
-# Everything else (the build, the tests, the program) runs as the user who called the script.
+# Whether sudo lets this user act as root: at once, or after the user's own password, which
+# Debian's sudo grants to the group "sudo". A user without that right would only be refused.
+may_sudo() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    id -nG | tr ' ' '\n' | grep -qx sudo
+}
+
+# Only the installation needs root: sudo where the user may use it, else su asks for root's
+# password. Everything else (the build, the tests, the program) runs as the user who called the
+# script.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
-    elif command -v sudo >/dev/null; then
+    elif may_sudo; then
         sudo "$@"
     else
         echo "Installing ${#missing[@]} Debian packages needs root: su asks for root's password." >&2

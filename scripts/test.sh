@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, build and every test; then every test again built with the sanitizers, and each fuzz
-# target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
+# Set-up, the format check, build and every test; then every test again built with the
+# sanitizers, and each fuzz target for a short while. This is what CI runs. SANITIZE=0 leaves the sanitizer and fuzz stages
 # out, FUZZ=0 only the fuzzing. Each stage prints its wall time and the CPU time it cost.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,11 @@ stage_done() {
 
 "$root/scripts/setup-debian.sh"
 stage_done "set-up"
-"$root/scripts/build.sh"
+# First: a file out of format fails in seconds, not after the build.
+"$root/scripts/format.sh" --check
+stage_done "format check"
+# Everything, the benchmarks too, so that none stops building unseen.
+"$root/scripts/build.sh" -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "build"
 build=${BUILD_DIR:-$root/build}
 (cd "$build" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300)
@@ -33,7 +37,7 @@ stage_done "tests"
 # This build leaves the precompiled headers out, so that a source missing an include of its own,
 # which the compiled header would hide, fails here.
 sanitize_build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
-BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF
+BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -318,6 +318,18 @@
         <source>Saved.</source>
         <translation>保存成功。</translation>
     </message>
+    <message>
+        <source>The layout was saved, but the disk did not confirm it.</source>
+        <translation>布局已保存，但磁盘未确认写入。</translation>
+    </message>
+    <message>
+        <source>The layout was deleted, but the disk did not confirm it.</source>
+        <translation>布局已删除，但磁盘未确认写入。</translation>
+    </message>
+    <message>
+        <source>The layout file could not be written and may be damaged.</source>
+        <translation>布局文件无法写入，可能已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>kelui::DialogAbout</name>

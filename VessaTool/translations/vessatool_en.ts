@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>v3.0.0.50build</source>
-        <translation>v3.0.0.50build</translation>
+        <translation>V3.0.0.50 build </translation>
     </message>
     <message>
         <source>User Help</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation>Hint</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>No user manual found.</source>
-        <translation>No user manual found.</translation>
+        <translation>No user manual was found.</translation>
     </message>
 </context>
 <context>
@@ -60,22 +60,22 @@
     </message>
     <message>
         <source>Set Reserved Email：</source>
-        <translation>Set Reserved Email：</translation>
+        <translation>Reserved Email:</translation>
     </message>
     <message>
         <source>Used for resetting password. When resetting password, send the QR code to the server and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</source>
-        <translation>Used for resetting password. When resetting password, send the QR code to the server and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</translation>
+        <translation>Used for resetting the password: send the QR code to the server, and a verification code will be sent to your reserved email address. Use that code to reset the admin password.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActivePage</name>
     <message>
         <source>Device active</source>
-        <translation>Device active</translation>
+        <translation>Activate Device</translation>
     </message>
     <message>
         <source>Batch devices active</source>
-        <translation>Batch devices active</translation>
+        <translation>Activate Devices</translation>
     </message>
     <message>
         <source>Device not activated</source>
@@ -83,19 +83,19 @@
     </message>
     <message>
         <source>The network parameters can be modified after the device is activated</source>
-        <translation>The network parameters can be modified after the device is activated</translation>
+        <translation>Network parameters can be changed after activation.</translation>
     </message>
     <message>
         <source>Active now</source>
-        <translation>Active now</translation>
+        <translation>Activate Now</translation>
     </message>
     <message>
         <source>Batch devices network parameters</source>
-        <translation>Batch devices network parameters</translation>
+        <translation>Network Parameters of Several Devices</translation>
     </message>
     <message>
         <source>Sorry,the devices you have chosen has not activated devices</source>
-        <translation>Sorry, the devices you have chosen has not activated devices</translation>
+        <translation>Sorry, some of the selected devices are not activated.</translation>
     </message>
     <message>
         <source>Note: please activate</source>
@@ -103,38 +103,38 @@
     </message>
     <message>
         <source>the device</source>
-        <translation>the device</translation>
+        <translation>these devices</translation>
     </message>
     <message>
         <source>to perform other operations</source>
-        <translation> to perform other operations</translation>
+        <translation> first to perform other operations.</translation>
     </message>
     <message>
         <source>please choose devices have the same port and password to operate</source>
-        <translation>please choose devices have the same port and password to operate</translation>
+        <translation>Please choose devices that have the same port and password.</translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyPage</name>
     <message>
         <source>Error%1:device deny</source>
-        <translation>Error %1: device deny</translation>
+        <translation>Error %1: the device refused</translation>
     </message>
     <message>
         <source>Device deny.</source>
-        <translation>Device deny.</translation>
+        <translation>The device refused.</translation>
     </message>
     <message>
         <source>Error%1:time out</source>
-        <translation>Error %1: time out</translation>
+        <translation>Error %1: timed out</translation>
     </message>
     <message>
         <source>Time out.</source>
-        <translation>Time out.</translation>
+        <translation>Timed out.</translation>
     </message>
     <message>
         <source>Locked,lock time:%1minutes</source>
-        <translation>Locked, lock time: %1 minutes</translation>
+        <translation>Locked for %1 min.</translation>
     </message>
     <message>
         <source>Locked.</source>
@@ -142,19 +142,19 @@
     </message>
     <message>
         <source>Error password, retry times:%1</source>
-        <translation>Error password, retry times:%1</translation>
+        <translation>Wrong password. Attempts left: %1</translation>
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation>Error %1: others</translation>
+        <translation>Error %1: other error</translation>
     </message>
     <message>
         <source>Enable Calvex service</source>
-        <translation>Enable Calvex service</translation>
+        <translation>Enable the Calvex service</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation>Enable Orvant-Connect service</translation>
+        <translation>Enable the Orvant-Connect service</translation>
     </message>
     <message>
         <source>Default</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>NorthAmerica</source>
-        <translation>NorthAmerica</translation>
+        <translation>North America</translation>
     </message>
     <message>
         <source>Japan</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>Sorry, please select the equipment.</source>
-        <translation>Sorry, please select the equipment.</translation>
+        <translation>Please select a device.</translation>
     </message>
     <message>
         <source>Sorry, please enter the administrator password.</source>
-        <translation>Sorry, please enter the administrator password.</translation>
+        <translation>Please enter the admin password.</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
@@ -206,15 +206,15 @@
     </message>
     <message>
         <source>The password can not be empty.</source>
-        <translation>The password can not be empty.</translation>
+        <translation>The password cannot be empty.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
+        <translation>The password has 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
         <source>The password can not contain userName.</source>
-        <translation>The password can not contain userName.</translation>
+        <translation>The password cannot contain the user name.</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -222,19 +222,19 @@
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation>The password you typed do not match.</translation>
+        <translation>The passwords do not match.</translation>
     </message>
     <message>
         <source>Modify network parameters succeed.</source>
-        <translation>Modify network parameters succeed.</translation>
+        <translation>Network parameters modified.</translation>
     </message>
     <message>
         <source>Setting network parameters succeeded.</source>
-        <translation>Setting network parameters succeeded.</translation>
+        <translation>Network parameters set. </translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation>Succeed</translation>
+        <translation>Succeeded</translation>
     </message>
     <message>
         <source>Orvant-Connect service enabled.</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Enabling Orvant-Connect service Failed.</source>
-        <translation>Enabling Orvant-Connect service Failed.</translation>
+        <translation>Enabling the Orvant-Connect service failed.</translation>
     </message>
     <message>
         <source>Orvant-Connect service disabled.</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Disabling Orvant-Connect service Failed.</source>
-        <translation>Disabling Orvant-Connect service Failed.</translation>
+        <translation>Disabling the Orvant-Connect service failed.</translation>
     </message>
     <message>
         <source>Calvex service enabled.</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Enabling Calvex service Failed.</source>
-        <translation>Enabling Calvex service Failed.</translation>
+        <translation>Enabling the Calvex service failed.</translation>
     </message>
     <message>
         <source>Calvex service disabled.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Disabling Calvex service Failed.</source>
-        <translation>Disabling Calvex service Failed.</translation>
+        <translation>Disabling the Calvex service failed.</translation>
     </message>
     <message>
         <source>The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its network or broadcast address.</source>
@@ -290,43 +290,43 @@
     </message>
     <message>
         <source>Set IPC Channel Password</source>
-        <translation>Set IPC Channel Password</translation>
+        <translation>Set IPC channel password</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation>Wifi</translation>
+        <translation>Wi-Fi enhancement</translation>
     </message>
     <message>
         <source>Area/Country:</source>
-        <translation>Area/Country:</translation>
+        <translation>Country/Region:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Active</translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>set wifi sid</source>
-        <translation>set wifi sid</translation>
+        <translation>Set Wi-Fi Network</translation>
     </message>
     <message>
         <source>ssid:</source>
-        <translation>ssid:</translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>password:</source>
-        <translation>password:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>back</source>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>cofigure</source>
-        <translation>cofigure</translation>
+        <translation>Configure</translation>
     </message>
     <message>
         <source>check</source>
-        <translation>check</translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Admin Password:</source>
@@ -338,15 +338,15 @@
     </message>
     <message>
         <source>Forget Password</source>
-        <translation>Forget Password</translation>
+        <translation>Forgot Password</translation>
     </message>
     <message>
         <source>Error%1:Device deny.</source>
-        <translation>Error%1:Device deny.</translation>
+        <translation>Error %1: the device refused.</translation>
     </message>
     <message>
         <source>Error%1:reactive</source>
-        <translation>Error%1:reactive</translation>
+        <translation>Error %1: the device is activated already</translation>
     </message>
     <message>
         <source>The password contains characters the device cannot accept.</source>
@@ -354,39 +354,39 @@
     </message>
     <message>
         <source>Activate Succeed.</source>
-        <translation>Activate Succeed.</translation>
+        <translation>Activated.</translation>
     </message>
     <message>
         <source>Activate Succeed. Enable Orvant-connect Succeed.</source>
-        <translation>Activate Succeed. Enable Orvant-connect Succeed.</translation>
+        <translation>Activated. Orvant-Connect enabled.</translation>
     </message>
     <message>
         <source>Activate Succeed. Enable Calvex Succeed.</source>
-        <translation>Activate Succeed. Enable Calvex Succeed.</translation>
+        <translation>Activated. Calvex enabled.</translation>
     </message>
     <message>
         <source>Activate Succeed. Enable Orvant-connect failed.</source>
-        <translation>Activate Succeed. Enable Orvant-connect failed.</translation>
+        <translation>Activated. Enabling Orvant-Connect failed.</translation>
     </message>
     <message>
         <source>Activate Succeed. Enable Calvex failed.</source>
-        <translation>Activate Succeed. Enable Calvex failed.</translation>
+        <translation>Activated. Enabling Calvex failed.</translation>
     </message>
     <message>
         <source>Part Succeed</source>
-        <translation>Part Succeed</translation>
+        <translation>Partly succeeded</translation>
     </message>
     <message>
         <source>Set error:device does not support channel default password.</source>
-        <translation>Set error:device does not support channel default password.</translation>
+        <translation>Not set: the device does not support a channel default password.</translation>
     </message>
     <message>
         <source>Batch activate devices</source>
-        <translation>Batch activate devices</translation>
+        <translation>Devices:</translation>
     </message>
     <message>
         <source>Activate fail numbers</source>
-        <translation>Activate fail numbers</translation>
+        <translation>Activations Failed:</translation>
     </message>
     <message>
         <source>Activation</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Not Suport</source>
-        <translation>Not Suport</translation>
+        <translation>Not Supported</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -406,94 +406,94 @@
     </message>
     <message>
         <source>Set wifi enhancement failed.</source>
-        <translation>Set wifi enhancement failed.</translation>
+        <translation>Turning on Wi-Fi enhancement failed.</translation>
     </message>
     <message>
         <source>Set wifi enhancement succeed.</source>
-        <translation>Set wifi enhancement succeed.</translation>
+        <translation>Wi-Fi enhancement turned on.</translation>
     </message>
     <message>
         <source>Close wifi enhancement failed.</source>
-        <translation>Close wifi enhancement failed.</translation>
+        <translation>Turning off Wi-Fi enhancement failed.</translation>
     </message>
     <message>
         <source>Close wifi enhancement succeed.</source>
-        <translation>Close wifi enhancement succeed.</translation>
+        <translation>Wi-Fi enhancement turned off.</translation>
     </message>
     <message>
         <source>Set wifi region failed.</source>
-        <translation>Set wifi region failed.</translation>
+        <translation>Setting the Wi-Fi region failed.</translation>
     </message>
     <message>
         <source>Set wifi region succeed.</source>
-        <translation>Set wifi region succeed.</translation>
+        <translation>Wi-Fi region set.</translation>
     </message>
     <message>
         <source>Error%1:parameter error.</source>
-        <translation>Error%1:parameter error.</translation>
+        <translation>Error %1: wrong parameters.</translation>
     </message>
     <message>
         <source>Error%1:send data failed.</source>
-        <translation>Error%1:send data failed.</translation>
+        <translation>Error %1: sending the data failed.</translation>
     </message>
     <message>
         <source>Error%1:device deny.</source>
-        <translation>Error%1:device deny.</translation>
+        <translation>Error %1: the device refused.</translation>
     </message>
     <message>
         <source>Error%1:time out.</source>
-        <translation>Error%1:time out.</translation>
+        <translation>Error %1: timed out.</translation>
     </message>
     <message>
         <source>Error%1:Incorrect password.</source>
-        <translation>Error%1:Incorrect password.</translation>
+        <translation>Error %1: wrong password.</translation>
     </message>
     <message>
         <source>Error%1:Incorrect verification code.</source>
-        <translation>Error%1:Incorrect verification code.</translation>
+        <translation>Error %1: wrong verification code.</translation>
     </message>
     <message>
         <source>Error%1:other.</source>
-        <translation>Error%1:other.</translation>
+        <translation>Error %1: other error.</translation>
     </message>
     <message>
         <source>The ssid can not be empty.</source>
-        <translation>The ssid can not be empty.</translation>
+        <translation>The SSID cannot be empty.</translation>
     </message>
     <message>
         <source>The WiFi password can not be empty.</source>
-        <translation>The WiFi password can not be empty.</translation>
+        <translation>The Wi-Fi password cannot be empty.</translation>
     </message>
     <message>
         <source>Valid password range [8-64].</source>
-        <translation>Valid password range [8-64].</translation>
+        <translation>The password has 8 to 64 characters.</translation>
     </message>
     <message>
         <source>The WiFi password contains characters the device cannot accept.</source>
-        <translation>The WiFi password contains characters the device cannot accept.</translation>
+        <translation>The Wi-Fi password contains characters the device cannot accept.</translation>
     </message>
     <message>
         <source>The ssid contains characters the device cannot accept.</source>
-        <translation>The ssid contains characters the device cannot accept.</translation>
+        <translation>The SSID contains characters the device cannot accept.</translation>
     </message>
     <message>
         <source>Not Support.</source>
-        <translation>Not Support.</translation>
+        <translation>Not supported.</translation>
     </message>
     <message>
         <source>Check Failed.</source>
-        <translation>Check Failed.</translation>
+        <translation>Check failed. </translation>
     </message>
 </context>
 <context>
     <name>DeviceModifyResultPage</name>
     <message>
         <source>Devices Number:</source>
-        <translation>Devices Number:</translation>
+        <translation>Devices:</translation>
     </message>
     <message>
         <source>Failed Number:</source>
-        <translation>Failed Number:</translation>
+        <translation>Failed:</translation>
     </message>
     <message>
         <source>ID</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation>Enable Orvant-Connect service</translation>
+        <translation>Enable Orvant-Connect</translation>
     </message>
     <message>
         <source>Wifi Set</source>
-        <translation>Wifi Set</translation>
+        <translation>Set Wi-Fi</translation>
     </message>
     <message>
         <source>Channel Password</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Confirmation List</source>
-        <translation>Confirmation List</translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Result</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -564,11 +564,11 @@
     <name>DeviceNetParaPage</name>
     <message>
         <source>Enable Calvex service</source>
-        <translation>Enable Calvex service</translation>
+        <translation>Enable the Calvex service</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation>Enable Orvant-Connect service</translation>
+        <translation>Enable the Orvant-Connect service</translation>
     </message>
     <message>
         <source>Enable DHCP</source>
@@ -576,19 +576,19 @@
     </message>
     <message>
         <source>StartIp:</source>
-        <translation>StartIp:</translation>
+        <translation>Start IP:</translation>
     </message>
     <message>
         <source>Please set the start Ip address,then add one</source>
-        <translation>Please set the start Ip address, then add one</translation>
+        <translation>Devices get consecutive addresses from the start IP.</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>Device Serial:</translation>
+        <translation>Serial Number:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>IP Address:</translation>
+        <translation>IPv4 Address:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -596,15 +596,15 @@
     </message>
     <message>
         <source>Service Port:</source>
-        <translation>Service Port:</translation>
+        <translation>Enhanced SDK Service Port:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
+        <translation>IPv4 Subnet Mask:</translation>
     </message>
     <message>
         <source>Gateway:</source>
-        <translation>Gateway:</translation>
+        <translation>IPv4 Gateway:</translation>
     </message>
     <message>
         <source>IPv6 Address:</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Http Port:</source>
-        <translation>Http Port:</translation>
+        <translation>HTTP Port:</translation>
     </message>
     <message>
         <source>Security Verification</source>
@@ -628,59 +628,59 @@
     </message>
     <message>
         <source>Modify Network parameters</source>
-        <translation>Modify Network parameters</translation>
+        <translation>Modify Network Parameters</translation>
     </message>
     <message>
         <source>Batch Modify Network parameters</source>
-        <translation>Batch Modify Network parameters</translation>
+        <translation>Batch Modify Network Parameters</translation>
     </message>
     <message>
         <source>Please input IP Address.</source>
-        <translation>Please input IP Address.</translation>
+        <translation>Please enter the IPv4 address.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation>IP Address not correct.</translation>
+        <translation>The IPv4 address is not valid.</translation>
     </message>
     <message>
         <source>Subnet mask can not be empty.</source>
-        <translation>Subnet mask can not be empty.</translation>
+        <translation>The IPv4 subnet mask cannot be empty.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation>Subnet Mask not correct.</translation>
+        <translation>The IPv4 subnet mask is not valid.</translation>
     </message>
     <message>
         <source>Gateway can not be empty</source>
-        <translation>Gateway can not be empty</translation>
+        <translation>The IPv4 gateway cannot be empty.</translation>
     </message>
     <message>
         <source>Gateway not correct.</source>
-        <translation>Gateway not correct.</translation>
+        <translation>The IPv4 gateway is not valid.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation>Device port ranges from 2000 to 65535.</translation>
+        <translation>The device port ranges from 2000 to 65535.</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation>Http port ranges from 1 to 65535.</translation>
+        <translation>The HTTP port ranges from 1 to 65535.</translation>
     </message>
     <message>
         <source>SDK Service Port ranges from 2000 to 65535.</source>
-        <translation>SDK Service Port ranges from 2000 to 65535.</translation>
+        <translation>The enhanced SDK service port ranges from 2000 to 65535.</translation>
     </message>
     <message>
         <source>IPv6 Address not correct.</source>
-        <translation>IPv6 Address not correct.</translation>
+        <translation>The IPv6 address is not valid.</translation>
     </message>
     <message>
         <source>IPv6 gateway not correct.</source>
-        <translation>IPv6 gateway not correct.</translation>
+        <translation>The IPv6 gateway is not valid.</translation>
     </message>
     <message>
         <source>IPv6 prefix length ranges from 0 to 127.</source>
-        <translation>IPv6 prefix length ranges from 0 to 127.</translation>
+        <translation>The IPv6 prefix length ranges from 0 to 127.</translation>
     </message>
 </context>
 <context>
@@ -691,61 +691,61 @@
     </message>
     <message>
         <source>File name:</source>
-        <translation>File name:</translation>
+        <translation>File Name:</translation>
     </message>
     <message>
         <source>File path:</source>
-        <translation>File path:</translation>
+        <translation>File Path:</translation>
     </message>
 </context>
 <context>
     <name>EmailSecurityTipDialog</name>
     <message>
         <source>Privacy policy</source>
-        <translation>Privacy policy</translation>
+        <translation>Privacy Policy</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>NEXT</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
-        <translation>Verification Code</translation>
+        <translation>Verification Code:</translation>
     </message>
     <message>
         <source>6 to 12 letters or numbers,case sensitive.You are recommended to use a combination of no less than 8 letters or numbers.</source>
-        <translation>6 to 12 letters or numbers, case sensitive. You are recommended to use a combination of no less than 8 letters or numbers.</translation>
+        <translation>6 to 12 letters or digits, case-sensitive. A combination of at least 8 letters and digits is recommended.</translation>
     </message>
     <message>
         <source>Confirm Verification Code</source>
-        <translation>Confirm Verification Code</translation>
+        <translation>Confirm Verification Code:</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the </source>
-        <translation>The Calvex service will require internet access. Please read the </translation>
+        <translation>The Calvex service requires internet access. Please read the </translation>
     </message>
     <message>
         <source>The Orvant-connect service will require internet access.Please read the </source>
-        <translation>The Orvant-connect service will require internet access. Please read the </translation>
+        <translation>The Orvant-Connect service requires internet access. Please read the </translation>
     </message>
     <message>
-        <source>"Terms of Service"</source>
-        <translation>"Terms of Service"</translation>
+        <source>&quot;Terms of Service&quot;</source>
+        <translation>&quot;Terms of Service&quot;</translation>
     </message>
     <message>
         <source>and</source>
         <translation> and </translation>
     </message>
     <message>
-        <source>"Privacy Policy"</source>
-        <translation>"Privacy Policy"</translation>
+        <source>&quot;Privacy Policy&quot;</source>
+        <translation>&quot;Privacy Policy&quot;</translation>
     </message>
     <message>
         <source> before enabling the service.</source>
@@ -757,31 +757,31 @@
     </message>
     <message>
         <source>To enable Calvex service,you need to create a verification code or edit the default verification code.</source>
-        <translation>To enable Calvex service, you need to create a verification code or edit the default verification code.</translation>
+        <translation>To enable the Calvex service, create a verification code or edit the default one.</translation>
     </message>
     <message>
         <source>To enable Orvant-connect service,you need to create a verification code or edit the default verification code.</source>
-        <translation>To enable Orvant-connect service, you need to create a verification code or edit the default verification code.</translation>
+        <translation>To enable the Orvant-Connect service, create a verification code or edit the default one.</translation>
     </message>
     <message>
-        <source>The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
-        <translation>The Calvex service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
+        <source>The Calvex service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <translation>The Calvex service requires internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
-        <source>The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</source>
-        <translation>The Orvant-connect service will require internet access. Please read the "Terms of Service" and "Privacy Policy" before enabling the service.</translation>
+        <source>The Orvant-connect service will require internet access.Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</source>
+        <translation>The Orvant-Connect service requires internet access. Please read the &quot;Terms of Service&quot; and &quot;Privacy Policy&quot; before enabling the service.</translation>
     </message>
     <message>
         <source>Please input the verification code.</source>
-        <translation>Please input the verification code.</translation>
+        <translation>Please enter the verification code.</translation>
     </message>
     <message>
         <source>Please input the confirm verification code.</source>
-        <translation>Please input the confirm verification code.</translation>
+        <translation>Please confirm the verification code.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation>The password you typed do not match.</translation>
+        <translation>The verification codes do not match.</translation>
     </message>
     <message>
         <source>Invalid verification code.</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</source>
-        <translation>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</translation>
+        <translation>Step 1: export the device&apos;s key as a file or show it as a QR code, and send it to the manufacturer to obtain the key information.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -808,19 +808,19 @@
     </message>
     <message>
         <source>QR code</source>
-        <translation>QR code</translation>
+        <translation>QR Code</translation>
     </message>
     <message>
         <source>Second step, import the key information from the manufacturer;</source>
-        <translation>Second step, import the key information from the manufacturer;</translation>
+        <translation>Step 2: enter the manufacturer&apos;s key information.</translation>
     </message>
     <message>
         <source>ManualInput</source>
-        <translation>ManualInput</translation>
+        <translation>Enter key</translation>
     </message>
     <message>
         <source>AutoInput</source>
-        <translation>AutoInput</translation>
+        <translation>Import file</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Reset IPC</source>
-        <translation>Reset IPC</translation>
+        <translation>Reset IPC passwords too</translation>
     </message>
     <message>
         <source>Import GUID File:</source>
@@ -872,31 +872,31 @@
     </message>
     <message>
         <source>1.  Export the QR code, and send it to</source>
-        <translation>1.  Export the QR code, and send it to</translation>
+        <translation>1. Export the QR code and send it to</translation>
     </message>
     <message>
         <source>as attachment.</source>
-        <translation>as attachment.</translation>
+        <translation>as an attachment.</translation>
     </message>
     <message>
         <source>2.  You will receive a verification code within 5 Min in</source>
-        <translation>2.  You will receive a verification code within 5 Min in</translation>
+        <translation>2. You will receive a verification code at your</translation>
     </message>
     <message>
         <source>your reserved e-mail : </source>
-        <translation>your reserved e-mail : </translation>
+        <translation>reserved email: </translation>
     </message>
     <message>
         <source>after the request is sent. </source>
-        <translation>after the request is sent. </translation>
+        <translation>within 5 minutes after the request is sent.</translation>
     </message>
     <message>
         <source>3.  Enter verification code into the following text field.</source>
-        <translation>3.  Enter verification code into the following text field.</translation>
+        <translation>3. Enter the verification code in the field below.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation>code</translation>
+        <translation>Verification Code:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>No reserved e-mail address exists. You cannot use this way for verification.</source>
-        <translation>No reserved e-mail address exists. You cannot use this way for verification.</translation>
+        <translation>No reserved email address is set: this way cannot be used.</translation>
     </message>
 </context>
 <context>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Reset Default Password</source>
-        <translation>Reset Default Password</translation>
+        <translation>Restore Default Password</translation>
     </message>
     <message>
         <source>Security Code:</source>
@@ -934,14 +934,14 @@
     </message>
     <message>
         <source>sure</source>
-        <translation>sure</translation>
+        <translation>Are you sure?</translation>
     </message>
 </context>
 <context>
     <name>UnbundQubboDialog</name>
     <message>
         <source>User name:</source>
-        <translation>User name:</translation>
+        <translation>User Name:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Change One</source>
-        <translation>Change One</translation>
+        <translation>Another One</translation>
     </message>
     <message>
         <source>Unbind Orvant-Connect Account</source>
@@ -965,27 +965,27 @@
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation>User name cannot be empty.</translation>
+        <translation>The user name cannot be empty.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation>Password cannot be empty.</translation>
+        <translation>The password cannot be empty.</translation>
     </message>
     <message>
         <source>Verify code cannot be empty.</source>
-        <translation>Verify code cannot be empty.</translation>
+        <translation>The verification code cannot be empty.</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
+        <translation>Wrong user name or password.</translation>
     </message>
     <message>
         <source>Connect the device failed.</source>
-        <translation>Connect the device failed.</translation>
+        <translation>Connecting to the device failed.</translation>
     </message>
     <message>
         <source>The user is not administrator.</source>
-        <translation>The user is not administrator.</translation>
+        <translation>The user is not an administrator.</translation>
     </message>
     <message>
         <source>Success.</source>
@@ -993,35 +993,35 @@
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation>Parameter error.</translation>
+        <translation>Wrong parameters.</translation>
     </message>
     <message>
         <source>Verification code is invalid.</source>
-        <translation>Verification code is invalid.</translation>
+        <translation>The verification code has expired.</translation>
     </message>
     <message>
         <source>Verification code error.</source>
-        <translation>Verification code error.</translation>
+        <translation>Wrong verification code.</translation>
     </message>
     <message>
         <source>Server internal error.</source>
-        <translation>Server internal error.</translation>
+        <translation>Internal server error.</translation>
     </message>
     <message>
         <source>Device unbind with IP exceeds limit.</source>
-        <translation>Device unbind with IP exceeds limit.</translation>
+        <translation>This IP address has unbound too many devices.</translation>
     </message>
     <message>
         <source>The device unbinds the external network IP does not match.</source>
-        <translation>The device unbinds the external network IP does not match.</translation>
+        <translation>The device&apos;s external IP address does not match.</translation>
     </message>
     <message>
         <source>The device unbinding parameters do not match.</source>
-        <translation>The device unbinding parameters do not match.</translation>
+        <translation>The unbinding parameters do not match.</translation>
     </message>
     <message>
         <source>Unbundling of equipment cannot cross areas.</source>
-        <translation>Unbundling of equipment cannot cross areas.</translation>
+        <translation>A device cannot be unbound across regions.</translation>
     </message>
     <message>
         <source>The device is not online.</source>
@@ -1043,7 +1043,7 @@
         <source>Error code: %1
 Connect network error.</source>
         <translation>Error code: %1
-Connect network error.</translation>
+Network connection error.</translation>
     </message>
     <message>
         <source>The user name contains characters the device cannot accept.</source>
@@ -1062,7 +1062,7 @@ Connect network error.</translation>
     <name>Vessa::VessaHandler</name>
     <message>
         <source>Incorrect parameters.</source>
-        <translation>Incorrect parameters.</translation>
+        <translation>Wrong parameters.</translation>
     </message>
     <message>
         <source>Sending the data failed.</source>
@@ -1070,11 +1070,11 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Device rejected.</source>
-        <translation>Device rejected.</translation>
+        <translation>The device refused.</translation>
     </message>
     <message>
         <source>Time out.</source>
-        <translation>Time out.</translation>
+        <translation>Timed out.</translation>
     </message>
     <message>
         <source>Sending failed.</source>
@@ -1094,7 +1094,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The exported file is expired.</source>
-        <translation>The exported file is expired.</translation>
+        <translation>The exported file has expired.</translation>
     </message>
     <message>
         <source>Wrong password.</source>
@@ -1106,7 +1106,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Incorrect answer.</source>
-        <translation>Incorrect answer.</translation>
+        <translation>Wrong answer.</translation>
     </message>
     <message>
         <source>Setting the number of security questions failed.</source>
@@ -1118,7 +1118,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation>Error%1:others</translation>
+        <translation>Error %1: other error</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1133,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Unbund</source>
-        <translation>Unbund</translation>
+        <translation>Unbind</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1156,7 +1156,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation>Activate</translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>IPv4 Address</source>
@@ -1172,15 +1172,15 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Soft Vision</source>
-        <translation>Soft Vision</translation>
+        <translation>Software Version</translation>
     </message>
     <message>
         <source>IPv4 GateWay</source>
-        <translation>IPv4 GateWay</translation>
+        <translation>IPv4 Gateway</translation>
     </message>
     <message>
         <source>HttpPort</source>
-        <translation>HttpPort</translation>
+        <translation>HTTP Port</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -1188,7 +1188,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>IPv4 Mask</source>
-        <translation>IPv4 Mask</translation>
+        <translation>IPv4 Subnet Mask</translation>
     </message>
     <message>
         <source>MAC</source>
@@ -1196,11 +1196,11 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Channel NO</source>
-        <translation>Channel NO</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>DSP Vision</source>
-        <translation>DSP Vision</translation>
+        <translation>DSP Version</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -1212,7 +1212,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>IPv6 GateWay</source>
-        <translation>IPv6 GateWay</translation>
+        <translation>IPv6 Gateway</translation>
     </message>
     <message>
         <source>IPv6 Prefix Length</source>
@@ -1220,15 +1220,15 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Is Support IPv6</source>
-        <translation>Is Support IPv6</translation>
+        <translation>Supports IPv6</translation>
     </message>
     <message>
         <source>Is Support Mod IPv6</source>
-        <translation>Is Support Mod IPv6</translation>
+        <translation>IPv6 Modifiable</translation>
     </message>
     <message>
         <source>Is Support DHCP</source>
-        <translation>Is Support DHCP</translation>
+        <translation>Supports DHCP</translation>
     </message>
     <message>
         <source>IPv4 DHCP</source>
@@ -1244,11 +1244,11 @@ Connect network error.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1256,19 +1256,19 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation>Activated</translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Not activated</source>
-        <translation>Not activated</translation>
+        <translation>Inactive</translation>
     </message>
     <message>
         <source>Support Calvex</source>
-        <translation>Support Calvex</translation>
+        <translation>Supports Calvex</translation>
     </message>
     <message>
         <source>Support Orvant-Connect</source>
-        <translation>Support Orvant-Connect</translation>
+        <translation>Supports Orvant-Connect</translation>
     </message>
     <message>
         <source>Calvex Status</source>
@@ -1287,11 +1287,11 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Please input file name.</source>
-        <translation>Please input file name.</translation>
+        <translation>Please enter a file name.</translation>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation>Please input file path.</translation>
+        <translation>Please enter a folder.</translation>
     </message>
     <message>
         <source>Saving failed.</source>
@@ -1299,31 +1299,15 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The file name has been used, please change it</source>
-        <translation>The file name has been used, please change it</translation>
+        <translation>The file name is taken; please choose another.</translation>
     </message>
     <message>
         <source>Saving succeed.</source>
-        <translation>Saving succeed.</translation>
-    </message>
-    <message>
-        <source>Support Calvex</source>
-        <translation>Support Calvex</translation>
-    </message>
-    <message>
-        <source>Calvex Status</source>
-        <translation>Calvex Status</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serial Number</translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1334,7 +1318,7 @@ Connect network error.</translation>
     <name>VessaTool::EmailSecurityTipDialog</name>
     <message>
         <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
-        <translation>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</translation>
+        <translation>To reset the password by reserved email, you provide your email address and the request information to Orvantis. Please click the link and read our Privacy Policy carefully: by clicking Next you are deemed to have fully accepted it. If you have any questions, please close this page and choose another way.</translation>
     </message>
     <message>
         <source>%1/en/Auxiliary-column/Privacy-Policy</source>
@@ -1344,18 +1328,6 @@ Connect network error.</translation>
 <context>
     <name>VessaTool::ExcelManager</name>
     <message>
-        <source>Support Calvex</source>
-        <translation>Support Calvex</translation>
-    </message>
-    <message>
-        <source>Calvex Status</source>
-        <translation>Calvex Status</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serial Number</translation>
-    </message>
-    <message>
         <source>Device Serial Number</source>
         <translation>Device Serial Number</translation>
     </message>
@@ -1364,35 +1336,35 @@ Connect network error.</translation>
     <name>VessaTool::GuidAndQustionDialog</name>
     <message>
         <source>guid</source>
-        <translation>guid</translation>
+        <translation>GUID File</translation>
     </message>
     <message>
         <source>question</source>
-        <translation>question</translation>
+        <translation>Security Questions</translation>
     </message>
     <message>
         <source>email</source>
-        <translation>email</translation>
+        <translation>Reserved Email</translation>
     </message>
     <message>
         <source>Export Guid File/Set Question/Email</source>
-        <translation>Export Guid File/Set Question/Email</translation>
+        <translation>Export GUID File / Set Security Questions / Reserved Email</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation>File path cannot be empty.</translation>
+        <translation>The folder cannot be empty.</translation>
     </message>
     <message>
         <source>Not Suport</source>
-        <translation>Not Suport</translation>
+        <translation>Not Supported</translation>
     </message>
     <message>
         <source>Get GUID file failed.</source>
-        <translation>Get GUID file failed.</translation>
+        <translation>Getting the GUID file failed. </translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation>Export Failed</translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>Export completed.</source>
@@ -1408,7 +1380,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Answer cannot be empty.</source>
-        <translation>Answer cannot be empty.</translation>
+        <translation>The answer cannot be empty.</translation>
     </message>
     <message>
         <source>The answer contains characters the device cannot accept.</source>
@@ -1416,71 +1388,71 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The security questions cannot be same.</source>
-        <translation>The security questions cannot be same.</translation>
+        <translation>The security questions must differ.</translation>
     </message>
     <message>
         <source>Set security questions failed.</source>
-        <translation>Set security questions failed.</translation>
+        <translation>Setting the security questions failed.</translation>
     </message>
     <message>
         <source>Set security questions successed.</source>
-        <translation>Set security questions successed.</translation>
+        <translation>Security questions set.</translation>
     </message>
     <message>
         <source>Set security questions failed on %1 of %2 devices: %3</source>
-        <translation>Set security questions failed on %1 of %2 devices: %3</translation>
+        <translation>Setting the security questions failed on %1 of %2 devices: %3</translation>
     </message>
     <message>
         <source>The Email cannot be empty.</source>
-        <translation>The Email cannot be empty.</translation>
+        <translation>The email address cannot be empty.</translation>
     </message>
     <message>
         <source>The Email contains characters the device cannot accept.</source>
-        <translation>The Email contains characters the device cannot accept.</translation>
+        <translation>The email address contains characters the device cannot accept.</translation>
     </message>
     <message>
         <source>The Email is too long for the device.</source>
-        <translation>The Email is too long for the device.</translation>
+        <translation>The email address is too long for the device.</translation>
     </message>
     <message>
         <source>Set reserved email failed.</source>
-        <translation>Set reserved email failed.</translation>
+        <translation>Setting the reserved email failed.</translation>
     </message>
     <message>
         <source>successed.</source>
-        <translation>successed.</translation>
+        <translation>Succeeded</translation>
     </message>
     <message>
         <source>Set reserved email successed.</source>
-        <translation>Set reserved email successed.</translation>
+        <translation>Reserved email set.</translation>
     </message>
     <message>
         <source>failed.</source>
-        <translation>failed.</translation>
+        <translation>Failed, error </translation>
     </message>
     <message>
-        <source>You father's name.</source>
-        <translation>You father's name.</translation>
+        <source>You father&apos;s name.</source>
+        <translation>Your father&apos;s name.</translation>
     </message>
     <message>
-        <source>You mother's name.</source>
-        <translation>You mother's name.</translation>
+        <source>You mother&apos;s name.</source>
+        <translation>Your mother&apos;s name.</translation>
     </message>
     <message>
-        <source>Your senior class teacher's name.</source>
-        <translation>Your senior class teacher's name.</translation>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>Your high school class teacher&apos;s name.</translation>
     </message>
     <message>
-        <source>You junior class teacher's name.</source>
-        <translation>You junior class teacher's name.</translation>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>Your middle school class teacher&apos;s name.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
-        <translation>The name of the roommate you most familiar with.</translation>
+        <translation>The name of the roommate you know best.</translation>
     </message>
     <message>
         <source>Who influences your most.</source>
-        <translation>Who influences your most.</translation>
+        <translation>The person who influenced you most.</translation>
     </message>
     <message>
         <source>Your favorite celebrity.</source>
@@ -1488,7 +1460,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Your favorite automobile brand.</source>
-        <translation>Your favorite automobile brand.</translation>
+        <translation>Your favorite car brand.</translation>
     </message>
     <message>
         <source>Your favorite game.</source>
@@ -1527,31 +1499,31 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Key authentication</source>
-        <translation>Key authentication</translation>
+        <translation>Key Authentication</translation>
     </message>
     <message>
         <source>guid</source>
-        <translation>guid</translation>
+        <translation>GUID File</translation>
     </message>
     <message>
         <source>question</source>
-        <translation>question</translation>
+        <translation>Security Questions</translation>
     </message>
     <message>
         <source>Get questions failed.</source>
-        <translation>Get questions failed.</translation>
+        <translation>Getting the security questions failed.</translation>
     </message>
     <message>
         <source>Please set questions first.</source>
-        <translation>Please set questions first.</translation>
+        <translation>Please set the security questions first.</translation>
     </message>
     <message>
         <source>Get key error.</source>
-        <translation>Get key error.</translation>
+        <translation>Getting the key failed. </translation>
     </message>
     <message>
         <source>Create device key file error.</source>
-        <translation>Create device key file error.</translation>
+        <translation>Creating the device key file failed.</translation>
     </message>
     <message>
         <source>Exported.</source>
@@ -1559,15 +1531,15 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Generate QR code error.</source>
-        <translation>Generate QR code error.</translation>
+        <translation>Generating the QR code failed.</translation>
     </message>
     <message>
         <source>Please input the secret key.</source>
-        <translation>Please input the secret key.</translation>
+        <translation>Please enter the secret key.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation>Open file failed.</translation>
+        <translation>Opening the file failed.</translation>
     </message>
     <message>
         <source>The secret key is too long for the device.</source>
@@ -1575,31 +1547,31 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Please import file.</source>
-        <translation>Please import file.</translation>
+        <translation>Please import a file.</translation>
     </message>
     <message>
-        <source>You father's name.</source>
-        <translation>You father's name.</translation>
+        <source>You father&apos;s name.</source>
+        <translation>Your father&apos;s name.</translation>
     </message>
     <message>
-        <source>You mother's name.</source>
-        <translation>You mother's name.</translation>
+        <source>You mother&apos;s name.</source>
+        <translation>Your mother&apos;s name.</translation>
     </message>
     <message>
-        <source>Your senior class teacher's name.</source>
-        <translation>Your senior class teacher's name.</translation>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>Your high school class teacher&apos;s name.</translation>
     </message>
     <message>
-        <source>You junior class teacher's name.</source>
-        <translation>You junior class teacher's name.</translation>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>Your middle school class teacher&apos;s name.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
-        <translation>The name of the roommate you most familiar with.</translation>
+        <translation>The name of the roommate you know best.</translation>
     </message>
     <message>
         <source>Who influences your most.</source>
-        <translation>Who influences your most.</translation>
+        <translation>The person who influenced you most.</translation>
     </message>
     <message>
         <source>Your favorite celebrity.</source>
@@ -1607,7 +1579,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Your favorite automobile brand.</source>
-        <translation>Your favorite automobile brand.</translation>
+        <translation>Your favorite car brand.</translation>
     </message>
     <message>
         <source>Your favorite game.</source>
@@ -1639,7 +1611,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Answer cannot be empty.</source>
-        <translation>Answer cannot be empty.</translation>
+        <translation>The answer cannot be empty.</translation>
     </message>
     <message>
         <source>The answer is too long for the device.</source>
@@ -1659,27 +1631,27 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The password can not be empty.</source>
-        <translation>The password can not be empty.</translation>
+        <translation>The password cannot be empty.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation>The password you typed do not match.</translation>
+        <translation>The passwords do not match.</translation>
     </message>
     <message>
         <source>The password can not contain userName.</source>
-        <translation>The password can not contain userName.</translation>
+        <translation>The password cannot contain the user name.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
+        <translation>The password has 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</source>
-        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</translation>
+        <translation>The password has 8 to 16 characters, with at least three of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
-        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!"#$%&amp;'()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</translation>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
+        <translation>8 to 16 characters, with at least two of these kinds: digits, uppercase letters, lowercase letters and special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and the space).</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
@@ -1687,47 +1659,47 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Reset password Succeed.</source>
-        <translation>Reset password Succeed.</translation>
+        <translation>Password reset.</translation>
     </message>
     <message>
         <source>Reset password failed,device deny.</source>
-        <translation>Reset password failed,device deny.</translation>
+        <translation>Resetting the password failed: the device refused.</translation>
     </message>
     <message>
         <source>Reset password failed,time out.</source>
-        <translation>Reset password failed,time out.</translation>
+        <translation>Resetting the password failed: timed out.</translation>
     </message>
     <message>
         <source>Reset password failed,device locked.</source>
-        <translation>Reset password failed,device locked.</translation>
+        <translation>Resetting the password failed: the device is locked.</translation>
     </message>
     <message>
         <source>Reset password failed,device locked,lock time:%1minutes</source>
-        <translation>Reset password failed,device locked,lock time:%1minutes</translation>
+        <translation>Resetting the password failed: the device is locked for %1 min.</translation>
     </message>
     <message>
         <source>Reset password failed,invalid guid, retry times:%1</source>
-        <translation>Reset password failed,invalid guid, retry times:%1</translation>
+        <translation>Resetting the password failed: invalid GUID. Attempts left: %1</translation>
     </message>
     <message>
         <source>Reset password failed,answer error,retry times:%1</source>
-        <translation>Reset password failed,answer error,retry times:%1</translation>
+        <translation>Resetting the password failed: wrong answer. Attempts left: %1</translation>
     </message>
     <message>
         <source>Reset password failed,invalid verification code, retry times:%1</source>
-        <translation>Reset password failed,invalid verification code, retry times:%1</translation>
+        <translation>Resetting the password failed: invalid verification code. Attempts left: %1</translation>
     </message>
     <message>
         <source>Reset password failed,error id:%1</source>
-        <translation>Reset password failed,error id:%1</translation>
+        <translation>Resetting the password failed: error %1.</translation>
     </message>
     <message>
         <source>email</source>
-        <translation>email</translation>
+        <translation>Reserved Email</translation>
     </message>
     <message>
         <source>Save QR code error.</source>
-        <translation>Save QR code error.</translation>
+        <translation>Saving the QR code failed.</translation>
     </message>
     <message>
         <source>Saved.</source>
@@ -1735,11 +1707,11 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The email code can not be empty.</source>
-        <translation>The email code can not be empty.</translation>
+        <translation>The verification code cannot be empty.</translation>
     </message>
     <message>
         <source>The email code is too long for the device.</source>
-        <translation>The email code is too long for the device.</translation>
+        <translation>The verification code is too long for the device.</translation>
     </message>
     <message>
         <source>The secret key contains characters the device cannot accept.</source>
@@ -1747,34 +1719,34 @@ Connect network error.</translation>
     </message>
     <message>
         <source>The email code contains characters the device cannot accept.</source>
-        <translation>The email code contains characters the device cannot accept.</translation>
+        <translation>The verification code contains characters the device cannot accept.</translation>
     </message>
     <message>
         <source>The password can not begin or end with a space.</source>
-        <translation>The password can not begin or end with a space.</translation>
+        <translation>The password cannot begin or end with a space.</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::RestorePasswordDialog</name>
     <message>
         <source>Reset Default Password</source>
-        <translation>Reset Default Password</translation>
+        <translation>Restore Default Password</translation>
     </message>
     <message>
         <source>Please input security code.</source>
-        <translation>Please input security code.</translation>
+        <translation>Please enter the security code.</translation>
     </message>
     <message>
         <source>The security code holds characters the device cannot take.</source>
-        <translation>The security code holds characters the device cannot take.</translation>
+        <translation>The security code contains characters the device cannot accept.</translation>
     </message>
     <message>
         <source>Restore password failed.</source>
-        <translation>Restore password failed.</translation>
+        <translation>Restoring the password failed.</translation>
     </message>
     <message>
         <source>Restore password succeed.</source>
-        <translation>Restore password succeed.</translation>
+        <translation>Password restored.</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1757,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Hint</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
@@ -1797,7 +1769,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Exit the VESSA software?</source>
-        <translation>Exit the VESSA software?</translation>
+        <translation>Exit VESSA?</translation>
     </message>
 </context>
 <context>
@@ -1811,7 +1783,7 @@ Connect network error.</translation>
     <name>kel::ToolsApplication</name>
     <message>
         <source>Hint</source>
-        <translation>Hint</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>VESSA is already running.</source>
@@ -1819,7 +1791,7 @@ Connect network error.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation>Display resolution less than 1024*768, are you sure to start the program?</translation>
+        <translation>The display resolution is less than 1024 × 768. Start the program anyway?</translation>
     </message>
 </context>
 <context>

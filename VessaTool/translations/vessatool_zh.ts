@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>code</source>
-        <translation>验证码</translation>
+        <translation>验证码：</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1306,24 +1306,8 @@ Connect network error.</source>
         <translation>保存成功。</translation>
     </message>
     <message>
-        <source>Support Calvex</source>
-        <translation>支持 Calvex</translation>
-    </message>
-    <message>
-        <source>Calvex Status</source>
-        <translation>Calvex 状态</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>序列号</translation>
-    </message>
-    <message>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>序号</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1343,18 +1327,6 @@ Connect network error.</source>
 </context>
 <context>
     <name>VessaTool::ExcelManager</name>
-    <message>
-        <source>Support Calvex</source>
-        <translation>支持 Calvex</translation>
-    </message>
-    <message>
-        <source>Calvex Status</source>
-        <translation>Calvex 状态</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>序列号</translation>
-    </message>
     <message>
         <source>Device Serial Number</source>
         <translation>设备序列号</translation>

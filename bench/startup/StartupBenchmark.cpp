@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QVector>
@@ -42,7 +43,7 @@ void copyFolder(const QString& from, const QString& to)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target) : (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::copy(path, target);
         if (!copied)
             fail(QStringLiteral("%1 cannot be copied").arg(path));
     }
@@ -135,7 +136,9 @@ int main(int argc, char* argv[])
     if (!scratch.isValid())
         fail(QStringLiteral("no temporary folder"));
     const QString runFolder = scratch.filePath(QStringLiteral("run"));
+    // The settings the build ships, not those the run folder's user saved.
     copyFolder(QStringLiteral(BENCH_RUN_DIR), runFolder);
+    copyFolder(QStringLiteral(BENCH_SHIPPED_DIR), runFolder);
     const QString home = scratch.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
 

@@ -2,28 +2,16 @@
 
 #include "tarvosdk/TarvoSdk.h"
 
+#include "platformcommon/DeviceFileParser.h"
 #include "platformcommon/StandInText.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <sstream>
 
 namespace tarvo {
 
 namespace {
 
+    using platformcommon::toBool;
+    using platformcommon::toInteger;
     using platformcommon::trimmed;
-
-    bool toInteger(const std::string& value, long minimum, long maximum, int& out)
-    {
-        errno = 0;
-        char* end = nullptr;
-        const long number = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || errno == ERANGE || number < minimum || number > maximum)
-            return false;
-        out = static_cast<int>(number);
-        return true;
-    }
 
     // "<name> : <password> : <privilege>"; the password may itself hold colons.
     std::string toAccount(const std::string& value, Account& account)
@@ -36,8 +24,9 @@ namespace {
         account.password = trimmed(value.substr(first + 1, last - first - 1));
         if (account.name.empty() || account.name.size() > TARVO_USER_NAME_LENGTH || account.password.size() > 16)
             return "name of 1 to 16 bytes and password of at most 16 bytes expected";
-        if (!toInteger(trimmed(value.substr(last + 1)), 0, 255, account.privilege))
-            return "privilege 0..255 expected";
+        const std::string fault = toInteger(trimmed(value.substr(last + 1)), 0, 255, account.privilege);
+        if (!fault.empty())
+            return "privilege: " + fault;
         return std::string();
     }
 
@@ -49,11 +38,14 @@ namespace {
         else if (key == "ipv4")
             device.address = value;
         else if (key == "devicePort") {
-            if (!toInteger(value, 0, 65535, device.port))
-                return "devicePort 0..65535 expected";
-        } else if (key == "activated")
-            device.activated = value == "yes" || value == "on" || value == "true" || value == "1";
-        else if (key == "userName")
+            const std::string fault = toInteger(value, 0, 65535, device.port);
+            if (!fault.empty())
+                return "devicePort: " + fault;
+        } else if (key == "activated") {
+            const std::string fault = toBool(value, device.activated);
+            if (!fault.empty())
+                return "activated: " + fault;
+        } else if (key == "userName")
             administrator.name = value;
         else if (key == "password")
             administrator.password = value;
@@ -85,41 +77,27 @@ bool parseDeviceText(const std::string& text, std::vector<Device>& devices, std:
 {
     std::vector<Device> parsed;
     Account administrator;
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    auto fail = [&](const std::string& reason) {
-        error = "line " + std::to_string(lineNumber) + ": " + reason;
+    platformcommon::DeviceFileReader reader;
+    reader.beginDevice = [&] {
+        parsed.emplace_back();
+        administrator = Account();
+        return std::string();
+    };
+    reader.entry = [&](const std::string& key, const std::string& value) {
+        const std::string fault = apply(parsed.back(), administrator, key, value);
+        if (!fault.empty())
+            return fault;
+        return parsed.back().accounts.size() >= TARVO_MAX_USERS ? std::string("more than 31 extra accounts") : std::string();
+    };
+    reader.endDevice = [&] {
+        finish(parsed.back(), administrator);
+        return std::string();
+    };
+    if (!platformcommon::parseDeviceText(text, reader, error)) {
         devices.clear();
         return false;
-    };
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        line = trimmed(line);
-        if (line.empty() || line[0] == '#' || line[0] == ';')
-            continue;
-        if (line == "[device]") {
-            if (!parsed.empty())
-                finish(parsed.back(), administrator);
-            parsed.emplace_back();
-            administrator = Account();
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (equals == std::string::npos)
-            return fail("expected [device] or <key> = <value>");
-        if (parsed.empty())
-            return fail("key outside a [device] block");
-        const std::string fault = apply(parsed.back(), administrator, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
-        if (!fault.empty())
-            return fail(fault);
-        if (parsed.back().accounts.size() >= TARVO_MAX_USERS)
-            return fail("more than 31 extra accounts");
     }
-    if (!parsed.empty())
-        finish(parsed.back(), administrator);
     devices = std::move(parsed);
-    error.clear();
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "DeviceFile.h"
 
-#include <algorithm>
+#include "platformcommon/DeviceFileParser.h"
 #include "platformcommon/StandInText.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <unordered_map>
@@ -15,36 +14,12 @@ namespace vessa {
 
 namespace {
 
+    using platformcommon::toBool;
+    using platformcommon::toInteger;
     using platformcommon::trimmed;
 
     // A key's value turned into the device, or the reason it can't be.
     using Setter = std::function<std::string(SimulatedDevice&, const std::string&)>;
-
-    std::string toInteger(const std::string& value, long minimum, long maximum, int& out)
-    {
-        errno = 0;
-        char* end = nullptr;
-        const long number = std::strtol(value.c_str(), &end, 0);
-        if (value.empty() || *end != '\0' || errno == ERANGE)
-            return "not a number: " + value;
-        if (number < minimum || number > maximum)
-            return "out of range " + std::to_string(minimum) + ".." + std::to_string(maximum) + ": " + value;
-        out = static_cast<int>(number);
-        return std::string();
-    }
-
-    std::string toBool(const std::string& value, bool& out)
-    {
-        if (value == "yes" || value == "on" || value == "true" || value == "1") {
-            out = true;
-            return std::string();
-        }
-        if (value == "no" || value == "off" || value == "false" || value == "0") {
-            out = false;
-            return std::string();
-        }
-        return "not yes or no: " + value;
-    }
 
     Setter text(std::string SimulatedDevice::*member, std::size_t width)
     {
@@ -224,51 +199,25 @@ namespace {
 bool parseDeviceText(const std::string& text, std::vector<SimulatedDevice>& devices, std::string& error)
 {
     std::vector<SimulatedDevice> parsed;
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    int blockLine = 0;
-    auto fail = [&](int at, const std::string& reason) {
-        error = "line " + std::to_string(at) + ": " + reason;
-        devices.clear();
-        return false;
+    platformcommon::DeviceFileReader reader;
+    reader.beginDevice = [&parsed] {
+        parsed.emplace_back();
+        return std::string();
     };
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        line = trimmed(line);
-        if (line.empty() || line[0] == '#' || line[0] == ';')
-            continue;
-        if (line == "[device]") {
-            if (!parsed.empty()) {
-                const std::string fault = checkDevice(parsed.back());
-                if (!fault.empty())
-                    return fail(blockLine, fault);
-            }
-            parsed.emplace_back();
-            blockLine = lineNumber;
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (equals == std::string::npos)
-            return fail(lineNumber, "expected [device] or <key> = <value>");
-        const std::string key = trimmed(line.substr(0, equals));
-        const std::string value = trimmed(line.substr(equals + 1));
-        if (parsed.empty())
-            return fail(lineNumber, "key outside a [device] block");
+    reader.entry = [&parsed](const std::string& key, const std::string& value) {
         // Dotted keys belong to other readers of the same file.
         if (key.find('.') != std::string::npos)
-            continue;
+            return std::string();
         const auto setter = setters().find(key);
         if (setter == setters().end())
-            return fail(lineNumber, "unknown key " + key);
+            return "unknown key " + key;
         const std::string fault = setter->second(parsed.back(), value);
-        if (!fault.empty())
-            return fail(lineNumber, key + ": " + fault);
-    }
-    if (!parsed.empty()) {
-        const std::string fault = checkDevice(parsed.back());
-        if (!fault.empty())
-            return fail(blockLine, fault);
+        return fault.empty() ? fault : key + ": " + fault;
+    };
+    reader.endDevice = [&parsed] { return checkDevice(parsed.back()); };
+    if (!platformcommon::parseDeviceText(text, reader, error)) {
+        devices.clear();
+        return false;
     }
     const std::string clash = findNameClash({}, parsed);
     if (!clash.empty()) {

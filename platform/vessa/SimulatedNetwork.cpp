@@ -214,11 +214,13 @@ Outcome SimulatedNetwork::setLogToFile(int level, const char* directory, int aut
         return Outcome { 0, VESSA_ERR_PARAMETER };
     const std::string path = folder + "/" + LogFileName;
     // Without waiting, as a FIFO under the name would block the opening itself (O_NOFOLLOW stops
-    // only a link), and taken only when what was opened is a regular file; emptied only then.
+    // only a link), and taken only when what was opened is a regular file of no other name (a hard
+    // link planted as the log would lose its file's content and permissions); emptied only then.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     struct stat status { };
     // An existing log may have been created with wider permissions.
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (autoDelete && ::ftruncate(fd, 0) != 0) || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1 || (autoDelete && ::ftruncate(fd, 0) != 0)
+        || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
         if (fd >= 0)
             ::close(fd);
         return Outcome { 0, VESSA_ERR_PARAMETER };

@@ -3,6 +3,7 @@
 #include "DeviceTableTestData.h"
 #include "FullDisk.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using VessaTool::CsvSaveResult;
@@ -27,6 +28,16 @@ VessaDeviceInfo awkwardDevice()
     return record;
 }
 
+// Writes each text after its context, so that one text reads differently in every context.
+class ContextMarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) + QStringLiteral(": ") + QString::fromUtf8(source);
+    }
+};
+
 const QByteArray awkwardLine = "001,\"Cam, \"\"Pro\"\"\",Activated,192.0.2.10, 8000,N/A,\"V5.5 \"\"b\"\"\",192.0.2.1,80,SN1,255.255.255.0,00-11-22-33-44-55, 0,"
                                "\"D1\nD2\",,,, 0,No,No,No,OFF";
 }
@@ -40,6 +51,8 @@ private Q_SLOTS:
     void csvCell();
     void roundTrip_data();
     void roundTrip();
+    void columnsKnownInAnyTranslation_data();
+    void columnsKnownInAnyTranslation();
     void rowsInTheGivenOrder();
     void existingFileIsKept();
     void unwritablePlaceFails_data();
@@ -110,6 +123,38 @@ void tst_DeviceListExport::roundTrip()
     model.addDevice(awkwardDevice());
     QCOMPARE(VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), { 0 }), CsvSaveResult::Saved);
     QCOMPARE(readFile(csvPath()), expected);
+}
+
+void tst_DeviceListExport::columnsKnownInAnyTranslation_data()
+{
+    QTest::addColumn<int>("translator");
+    QTest::addColumn<bool>("cloudShown");
+    QTest::newRow("english: cloud shown") << 0 << true;
+    QTest::newRow("chinese: cloud hidden") << 1 << false;
+}
+
+// The export renames and leaves out columns by their headers before translation, whatever the
+// model's and the export's catalogues make of the same text.
+void tst_DeviceListExport::columnsKnownInAnyTranslation()
+{
+    QFETCH(int, translator);
+    QFETCH(bool, cloudShown);
+    QVERIFY(prepareProgramFolder(dir.path(), 1, translator));
+    ContextMarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    DeviceInfoModel model;
+    model.addDevice(awkwardDevice());
+    const CsvSaveResult saved = VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), { 0 });
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(saved, CsvSaveResult::Saved);
+
+    const QString header = QString::fromUtf8(readFile(csvPath())).section(QLatin1Char('\n'), 0, 0);
+    const QStringList names = header.split(QLatin1Char(','));
+    QCOMPARE(names.value(0), QStringLiteral("VessaTool::DevicesInfoSavePage: Index"));
+    QVERIFY2(names.contains(QStringLiteral("VessaTool::DevicesInfoSavePage: Device Serial Number")), qPrintable(header));
+    QVERIFY2(names.contains(QStringLiteral("VessaTool::DeviceInfoModel: IPv4 GateWay")), qPrintable(header));
+    QCOMPARE(names.contains(QStringLiteral("VessaTool::DeviceInfoModel: Support Calvex")), cloudShown);
+    QCOMPARE(names.contains(QStringLiteral("VessaTool::DeviceInfoModel: Calvex Status")), cloudShown);
 }
 
 void tst_DeviceListExport::rowsInTheGivenOrder()

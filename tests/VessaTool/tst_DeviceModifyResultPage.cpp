@@ -32,8 +32,8 @@ private Q_SLOTS:
     void listsEveryDeviceWithItsMark();
     void wifiSsidResult();
     void failureTextIsWholeInItsToolTip();
-    void columnsThatHoldSomethingReadWhole_data();
-    void columnsThatHoldSomethingReadWhole();
+    void columnsReadWhole_data();
+    void columnsReadWhole();
 
 private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
@@ -213,42 +213,59 @@ void tst_DeviceModifyResultPage::wifiSsidResult()
     QCOMPARE(label(page, "m_labelDeviceFail"), QStringLiteral("Failed: 1"));
 }
 
-void tst_DeviceModifyResultPage::columnsThatHoldSomethingReadWhole_data()
+void tst_DeviceModifyResultPage::columnsReadWhole_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("hidden");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("securityStatus");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("channelResult");
     using Page = DeviceModifyResultPage;
     const QString retries = QStringLiteral("Error password, retry times:4");
-    QTest::newRow("every column") << QSize() << QList<int>() << retries << QString();
-    QTest::newRow("batch modify") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn } << retries
-                                  << QString();
-    QTest::newRow("batch activation without Wi-Fi") << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QString();
+    const QList<int> batch { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn };
+    QTest::newRow("every column") << QSize() << QList<int>() << retries << QString() << QString() << QString();
+    QTest::newRow("batch modify") << QSize(700, 500) << batch << retries << QString() << QString() << QString();
+    QTest::newRow("batch activation without Wi-Fi") << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QString() << QString() << QString();
     // The security setup fills the GUID and e-mail columns: nine columns holding something do not fit 700 pixels.
-    QTest::newRow("batch activation with security setup") << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QStringLiteral("Not Suport");
-    QTest::newRow("long failure reason") << QSize(700, 500) << QList<int> { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn }
+    QTest::newRow("batch activation with security setup")
+        << QSize(700, 500) << QList<int> { Page::WifiColumn } << retries << QStringLiteral("Not Suport") << QString() << QString();
+    QTest::newRow("long failure reason") << QSize(700, 500) << batch
                                          << QStringLiteral("Error2024:the device refused the address 192.0.2.20 because it is already used elsewhere")
-                                         << QString();
+                                         << QString() << QString() << QString();
+    // Every device activated, one of them with the serial field's full 48 characters, as the
+    // sample network's recorder sends them.
+    QTest::newRow("channel password, full-length serial")
+        << QSize(700, 500) << batch << QString() << QString() << QStringLiteral("VR-N5416-X20240102CCWRE5000000007ABCDEFGHIJKLMNP")
+        << QStringLiteral("Set error: the device does not support the channel default password.");
 }
 
-// Headers cut to two letters and a failure reason cut short made the user hover every title and
-// every failed row: the titles and cells of the columns that hold something show whole, the empty
-// columns give up their width first, and what does not fit scrolls.
-void tst_DeviceModifyResultPage::columnsThatHoldSomethingReadWhole()
+// Headers cut to their first letters and a failure reason cut short made the user hover every title
+// and every failed row: every title shows whole, and so does every cell but a serial number, which
+// may lose its middle (its tip shows it whole) so that the results right of it stay in sight; the
+// empty columns give up their width first, and what does not fit scrolls.
+void tst_DeviceModifyResultPage::columnsReadWhole()
 {
     QFETCH(QSize, size);
     QFETCH(QList<int>, hidden);
     QFETCH(QString, failure);
     QFETCH(QString, securityStatus);
+    QFETCH(QString, serial);
+    QFETCH(QString, channelResult);
     QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
     devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
     devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
-    devices[2].setResult(DeviceInfo::Result::Failed, failure);
+    if (failure.isEmpty())
+        devices[2].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    else
+        devices[2].setResult(DeviceInfo::Result::Failed, failure);
     for (DeviceInfo& device : devices) {
         device[7] = securityStatus;
         device[9] = securityStatus;
     }
+    if (!serial.isEmpty())
+        devices[0][3] = serial;
+    devices[0][8] = channelResult;
     DeviceModifyResultPage page;
     if (size.isValid())
         page.SetFixedSize(size);
@@ -269,23 +286,32 @@ void tst_DeviceModifyResultPage::columnsThatHoldSomethingReadWhole()
         QCOMPARE(header->isSectionHidden(column), hidden.contains(column));
         if (hidden.contains(column))
             continue;
-        bool holdsSomething = false;
-        for (int row = 0; row < model(page)->rowCount(); ++row)
-            holdsSomething |= !model(page)->item(row, column)->text().isEmpty() || !model(page)->item(row, column)->icon().isNull();
         table->scrollTo(model(page)->index(0, column));
         const QString title = model(page)->headerData(column, Qt::Horizontal).toString();
-        const QString shownTitle = paintedIn(header, QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()));
-        if (!holdsSomething) {
-            // Cut to its first letters only while the others still do not fit.
-            if (scrolls)
-                QVERIFY2(shownTitle != title, qPrintable(QStringLiteral("empty column %1 keeps the width of \"%2\"").arg(column).arg(title)));
-            continue;
-        }
-        QCOMPARE(shownTitle, title);
+        QCOMPARE(paintedIn(header, QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height())), title);
         for (int row = 0; row < model(page)->rowCount(); ++row) {
             const QModelIndex index = model(page)->index(row, column);
-            QCOMPARE(paintedIn(viewport, table->visualRect(index)), index.data().toString());
+            const QString text = index.data().toString();
+            const QString shown = paintedIn(viewport, table->visualRect(index));
+            if (column != DeviceModifyResultPage::SerialNumberColumn || shown == text) {
+                QCOMPARE(shown, text);
+                continue;
+            }
+            const QStringList ends = shown.split(QChar(0x2026));
+            QVERIFY2(ends.size() == 2 && text.startsWith(ends.first()) && text.endsWith(ends.last()) && ends.first().size() >= 4 && ends.last().size() >= 4,
+                qPrintable(QStringLiteral("the serial \"%1\" shows as \"%2\"").arg(text, shown)));
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), text);
         }
+    }
+    // Unscrolled, the channel password's results begin in sight, under at least the first word of
+    // their title: a full-length serial held them beyond the table's edge.
+    if (!channelResult.isEmpty()) {
+        table->horizontalScrollBar()->setValue(0);
+        const int column = DeviceModifyResultPage::ChannelPasswordColumn;
+        const QString firstWord = model(page)->headerData(column, Qt::Horizontal).toString().section(QLatin1Char(' '), 0, 0);
+        const int wordEnd = header->sectionViewportPosition(column) + header->fontMetrics().horizontalAdvance(firstWord);
+        QVERIFY2(wordEnd < viewport->width(),
+            qPrintable(QStringLiteral("\"%1\" ends at %2 px of the table's %3").arg(firstWord).arg(wordEnd).arg(viewport->width())));
     }
 }
 

@@ -213,6 +213,29 @@ private Q_SLOTS:
         QVERIFY(!part<QWidget>(full, "m_btnFilePath")->isHidden());
     }
 
+    void resetIpcOfferedWhereTheDeviceCanDoIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("key") << 0 << "m_checkBoxIPC";
+        QTest::newRow("GUID file") << 1 << "m_pSynchronizeCheckBox";
+        QTest::newRow("security questions") << 2 << "m_pSynchronizeCheckBox_2";
+        QTest::newRow("e-mail verification code") << 3 << "emailIsSetIPCCheckBox";
+    }
+
+    // Every way offers "Reset IPC" as the key page does, only for a device that can reset its
+    // channels: the question and e-mail pages offered it to every device.
+    void resetIpcOfferedWhereTheDeviceCanDoIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, box);
+        for (const bool ipcResetSupported : { true, false }) {
+            ResetPasswordDialog dialog(nullptr, QString::fromLatin1(Serial), true, ipcResetSupported, true, true, true, 0, 0, QString());
+            open(dialog, mode);
+            QCOMPARE(dialog.findChild<QCheckBox*>(box)->isVisible(), ipcResetSupported);
+        }
+    }
+
     void resetsByEachWay_data()
     {
         QTest::addColumn<int>("mode");

@@ -87,6 +87,7 @@
 
 #include <QBuffer>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -104,6 +105,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cstring>
 
 using look::Form;
@@ -233,9 +235,24 @@ QStringList firstStepTakesTheFrame(const QWidget* form)
     return {};
 }
 
-// Typing a new password that brings up the strength word moves no field of the page: the fields
-// below it jumped when the word's line came in.
-QStringList strengthWordMovesNothing(const QWidget* form)
+// The key page's first step is as tall as its wrapped text: kept at the form's 60 px, it left a
+// 40-px band under its two Chinese lines.
+QStringList firstStepLeavesNoBand(const QWidget* form)
+{
+    const auto* step = form->findChild<QLabel*>(QStringLiteral("m_labelStep1"));
+    if (!step || !step->isVisible())
+        return { QStringLiteral("m_labelStep1: not shown") };
+    // Measured apart from the label's minimum height, which its height for a width would include.
+    const QRect room = step->contentsRect();
+    const int needed
+        = step->fontMetrics().boundingRect(QRect(0, 0, room.width(), 2000), Qt::TextWordWrap, step->text()).height() + step->height() - room.height();
+    if (step->height() > needed)
+        return { QStringLiteral("m_labelStep1: %1 px high for a text of %2 px").arg(step->height()).arg(needed) };
+    return {};
+}
+
+// The shown page's field for a new password, which brings up the strength word; null without one.
+QLineEdit* newPasswordField(const QWidget* form)
 {
     QLineEdit* field = nullptr;
     for (const QString& name : { QStringLiteral("m_lineEditNewPassword"), QStringLiteral("m_lineEditNewPassword2"), QStringLiteral("questionPwdEdit"),
@@ -244,6 +261,14 @@ QStringList strengthWordMovesNothing(const QWidget* form)
         if (edit && edit->isVisible() && edit->isEnabled())
             field = edit;
     }
+    return field;
+}
+
+// Typing a new password that brings up the strength word moves no field of the page: the fields
+// below it jumped when the word's line came in.
+QStringList strengthWordMovesNothing(const QWidget* form)
+{
+    QLineEdit* field = newPasswordField(form);
     if (!field)
         return {};
     const auto places = [form] {
@@ -266,6 +291,49 @@ QStringList strengthWordMovesNothing(const QWidget* form)
             faults << it.key() + QStringLiteral(": moves %1 px when the strength word appears").arg(after.value(it.key()) - it.value());
     }
     return faults;
+}
+
+// The colour of the strength word the form shows once a password is typed into its new-password
+// field, with that word; invalid when it shows none.
+QPair<QString, QColor> strengthWordOf(const QWidget* form)
+{
+    QLineEdit* field = newPasswordField(form);
+    if (!field)
+        return {};
+    QMap<QLabel*, QString> before;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        before.insert(label, label->text());
+    QTest::keyClicks(field, QStringLiteral("Abcdef12"));
+    QPair<QString, QColor> word;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !before.value(label).isEmpty() || label->text().isEmpty())
+            continue;
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        word = { look::describe(label), look::paintedColourOf(recorder, label->text()) };
+    }
+    field->clear();
+    return word;
+}
+
+// The strength word reads in one colour on every page that shows it: grey on the pane and the key
+// page, it was dark on the other reset pages.
+QStringList strengthWordLooksAlike(const QWidget* form)
+{
+    const QPair<QString, QColor> shown = strengthWordOf(form);
+    if (!shown.second.isValid())
+        return {};
+    std::unique_ptr<QWidget> reference = pane({ QStringLiteral("PANE-NEW-G") });
+    reference->setAttribute(Qt::WA_DontShowOnScreen);
+    reference->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPair<QString, QColor> pane = strengthWordOf(reference.get());
+    if (!pane.second.isValid())
+        return { QStringLiteral("the pane shows no strength word") };
+    if (shown.second != pane.second)
+        return { shown.first
+            + QStringLiteral(": the strength word in %1, the pane's %2 in %3").arg(look::colourName(shown.second), pane.first, look::colourName(pane.second)) };
+    return {};
 }
 
 // The e-mail page's rows read as one column of labels and one of fields: the user-name row kept
@@ -339,6 +407,60 @@ QStringList qrCodeMovesNothing(const QWidget* form)
     return faults;
 }
 
+// Every way's fields begin under the mode box, so that choosing another way moves none sideways:
+// the key, GUID and question, and e-mail pages began them at 219, 210 and 167 px.
+QStringList fieldsUnderTheModeBox(const QWidget* form)
+{
+    const auto* box = form->findChild<QWidget*>(QStringLiteral("m_cmbSecurityMode"));
+    const auto* page = form->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    if (!box || !page || !page->currentWidget())
+        return { QStringLiteral("m_cmbSecurityMode: not found") };
+    // The key page's key, typed or read from a file, takes the frame's width.
+    const QStringList wide { QStringLiteral("m_lineEditFilePath") };
+    const int column = box->mapTo(form, QPoint()).x();
+    QStringList faults;
+    for (const QWidget* field : page->currentWidget()->findChildren<QWidget*>()) {
+        if (!(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)) || !field->isVisible() || look::insideComposite(field)
+            || wide.contains(field->objectName()))
+            continue;
+        const int left = field->mapTo(form, QPoint()).x();
+        if (left != column)
+            faults << look::describe(field) + QStringLiteral(": begins at x = %1, the mode box at %2").arg(left).arg(column);
+    }
+    return faults;
+}
+
+// The rows under the question page's separators follow them alike: under the last one a row stood
+// empty, 55 px above the new password.
+QStringList rowsFollowTheirSeparators(const QWidget* form)
+{
+    QMap<int, QString> gaps;
+    for (const QFrame* line : form->findChildren<QFrame*>()) {
+        if (line->frameShape() != QFrame::HLine || !line->isVisible() || line->window() != form)
+            continue;
+        const QRect placed(line->mapTo(form, QPoint()), line->size());
+        int next = INT_MAX;
+        QString below;
+        for (const QWidget* widget : line->parentWidget()->findChildren<QWidget*>()) {
+            const QRect other(widget->mapTo(form, QPoint()), widget->size());
+            if (widget == line || !widget->isVisible() || other.top() <= placed.bottom() || other.right() < placed.left() || other.left() > placed.right())
+                continue;
+            if (other.top() < next) {
+                next = other.top();
+                below = look::describe(widget);
+            }
+        }
+        if (!below.isEmpty())
+            gaps.insert(next - placed.bottom() - 1, look::describe(line) + QStringLiteral(" over ") + below);
+    }
+    if (gaps.size() < 2)
+        return {};
+    QStringList faults;
+    for (auto gap = std::next(gaps.cbegin()); gap != gaps.cend(); ++gap)
+        faults << gap.value() + QStringLiteral(": %1 px apart, %2: %3").arg(gap.key()).arg(gaps.cbegin().value()).arg(gaps.cbegin().key());
+    return faults;
+}
+
 std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString())
 {
     static const bool stored = storeSimulatedDevices(ResetDevice) == 1;
@@ -349,6 +471,69 @@ std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const 
     auto* ways = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
     ways->setCurrentIndex(ways->findData(way));
     return dialog;
+}
+
+// A camera that offers the security questions but has none set yet, and cannot reset its channels'
+// passwords: its questions page is disabled.
+const char* const NoQuestionsDevice = R"(
+[device]
+serial = LOOK-RESET-Q
+mac = 00-00-5e-00-53-c3
+type = VC-2T
+typeCode = 31
+ipv4 = 192.0.2.62
+mask = 255.255.255.0
+gateway = 192.0.2.1
+devicePort = 8000
+httpPort = 80
+capabilities = new-reset, key-qr, questions
+keyData = VKEY-LOOK-RESET-Q-5e83c1d3
+activated = yes
+password = Passw0rd1
+)";
+
+std::unique_ptr<QWidget> questionsNotSetDialog()
+{
+    static const bool stored = storeSimulatedDevices(NoQuestionsDevice) == 1;
+    if (!stored)
+        qWarning("the device without questions is not in the store");
+    // Its refusal, that the questions must be set first, is no part of the page.
+    VessaTool::WarningDialog::setRecorder([](const VessaTool::WarningDialog::Message&) {});
+    auto dialog = std::make_unique<VessaTool::ResetPasswordDialog>(nullptr, QStringLiteral("LOOK-RESET-Q"), true, false, false, true, false, 0, 0, QString());
+    auto* ways = dialog->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
+    ways->setCurrentIndex(ways->findData(QuestionWay));
+    VessaTool::WarningDialog::setRecorder(nullptr);
+    return dialog;
+}
+
+// A device that cannot reset its channels' passwords is offered that on no page: the questions
+// page showed its "Reset IPC" where the key page hid it.
+QStringList noResetIpcOffered(const QWidget* form)
+{
+    QStringList faults;
+    for (const QAbstractButton* box : form->findChildren<QAbstractButton*>()) {
+        if (box->isVisible() && box->text() == catalogued("ResetPasswordDialog", "Reset IPC"))
+            faults << look::describe(box) + QStringLiteral(": offers \"%1\" for a device that cannot").arg(box->text());
+    }
+    return faults;
+}
+
+// Choosing each way in turn on the shown dialog leaves every way's fields under the mode box.
+QStringList everyWayUnderTheModeBox(const QWidget* form)
+{
+    auto* ways = form->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
+    if (!ways)
+        return { QStringLiteral("m_cmbSecurityMode: not found") };
+    const int chosen = ways->currentIndex();
+    QStringList faults;
+    for (int way = 0; way < ways->count(); ++way) {
+        ways->setCurrentIndex(way);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString& fault : fieldsUnderTheModeBox(form))
+            faults << ways->itemText(way) + QStringLiteral(", chosen on the shown dialog: ") + fault;
+    }
+    ways->setCurrentIndex(chosen);
+    return faults;
 }
 
 // An activated camera with a serial number of the full length devices send.
@@ -375,13 +560,14 @@ std::unique_ptr<QWidget> longSerialPane()
     return pane({ QStringLiteral("VC-C2140-I20230105CCWRA10000001WCVU") });
 }
 
-// The serial field shows the serial whole, or elided with the whole serial as its tip: a serial
-// cut at the field's edge was cut in the middle of a character.
-QStringList serialFieldShowsTheSerial(const QWidget* form)
+// A field shows its text whole, or elided with the whole text as its tip: a serial number cut at
+// the field's edge was cut in the middle of a character, and so was the first character of an
+// export folder's end.
+QStringList fieldShowsItsText(const QWidget* form, const QString& name)
 {
-    auto* field = form->findChild<QLineEdit*>(QStringLiteral("m_lineEditSerialNumber"));
+    auto* field = form->findChild<QLineEdit*>(name);
     if (!field || !field->isVisible())
-        return { QStringLiteral("m_lineEditSerialNumber: not shown") };
+        return { name + QStringLiteral(": not shown") };
     QStyleOptionFrame option;
     option.initFrom(field);
     option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
@@ -426,7 +612,40 @@ QStringList wifiBoxNamesWhatItSwitches(const QWidget* form)
     return {};
 }
 
-QStringList activationFrameLooksRight(const QWidget* form) { return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form); }
+// The pane's frames begin their fields at one x, the network form's: the activation frame began
+// them 6 px left of it and the Wi-Fi network page 49 px, so that they jumped sideways as the
+// selection or the page changed.
+QStringList paneFieldsInOneColumn(const QWidget* form)
+{
+    const auto fieldsOf = [](const QWidget* pane) {
+        QMap<QString, int> lefts;
+        for (const QWidget* widget : pane->findChildren<QWidget*>()) {
+            if ((qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)) && widget->isVisible() && !look::insideComposite(widget))
+                lefts.insert(look::describe(widget), widget->mapTo(pane, QPoint()).x());
+        }
+        return lefts;
+    };
+    std::unique_ptr<QWidget> network = pane({ QStringLiteral("PANE-CAM-A") });
+    network->setAttribute(Qt::WA_DontShowOnScreen);
+    network->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMap<QString, int> reference = fieldsOf(network.get());
+    const auto ipField = reference.constFind(QStringLiteral("m_lineEditIpAddress"));
+    if (ipField == reference.cend())
+        return { QStringLiteral("m_lineEditIpAddress: not shown in the network form") };
+    QStringList faults;
+    const QMap<QString, int> shown = fieldsOf(form);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.value() != ipField.value())
+            faults << it.key() + QStringLiteral(": begins at x = %1, the network form's fields at %2").arg(it.value()).arg(ipField.value());
+    }
+    return faults;
+}
+
+QStringList activationFrameLooksRight(const QWidget* form)
+{
+    return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form) + paneFieldsInOneColumn(form);
+}
 
 std::unique_ptr<QWidget> wifiNetworkPage()
 {
@@ -439,12 +658,13 @@ std::unique_ptr<QWidget> wifiNetworkPage()
 // opened in turn too.
 void openFirstQuestionList(QWidget* form) { look::openList(form->findChild<QComboBox*>(QStringLiteral("m_cmbQuestion1"))); }
 
-// A result table reads whole where it holds something: the title of each column that holds
-// something shows whole (elided, it would make the user hover every title, tip or not), and so
+// A result table reads whole: the title of each column shows whole (elided, it would make the user
+// hover every title, tip or not; an empty column cut to its first letter named nothing), and so
 // does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
-// Empty columns may elide their titles, with the title as tip.
+// Only a serial number may lose its middle, with the whole serial as its tip.
 QStringList resultColumnsReadWhole(const QWidget* form)
 {
+    const QString serialTitle = catalogued("DeviceModifyResultPage", "Serial Number");
     QStringList faults;
     for (auto* view : form->findChildren<QAbstractItemView*>()) {
         auto* tree = qobject_cast<QTreeView*>(view);
@@ -459,13 +679,6 @@ QStringList resultColumnsReadWhole(const QWidget* form)
         const int scrolled = tree->horizontalScrollBar()->value();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (header->isSectionHidden(column))
-                continue;
-            bool holdsSomething = false;
-            for (int row = 0; row < model->rowCount() && !holdsSomething; ++row) {
-                const QModelIndex index = model->index(row, column);
-                holdsSomething = !index.data().toString().isEmpty() || !index.data(Qt::DecorationRole).isNull();
-            }
-            if (!holdsSomething)
                 continue;
             if (header->sectionSize(column) > viewport->width()) {
                 faults << where
@@ -495,7 +708,10 @@ QStringList resultColumnsReadWhole(const QWidget* form)
                 if (text.isEmpty() || !viewport->rect().intersects(cell))
                     continue;
                 const look::ShownText shown = look::shownTextIn(cells, cell);
-                if (shown.text != text || shown.right > cell.right() + 1)
+                const QStringList ends = shown.text.split(QChar(0x2026));
+                const bool serialLosesItsMiddle = title == serialTitle && ends.size() == 2 && ends.first().size() >= 4 && ends.last().size() >= 4
+                    && text.startsWith(ends.first()) && text.endsWith(ends.last()) && index.data(Qt::ToolTipRole).toString() == text;
+                if ((shown.text != text && !serialLosesItsMiddle) || shown.right > cell.right() + 1)
                     faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
             }
         }
@@ -546,6 +762,47 @@ std::unique_ptr<QWidget> batchActivationResults(bool securitySetup)
     }
     page->setDeviceInfoList(devices);
     return page;
+}
+
+// As the pane shows an activation with the channel default password: every device activated, one
+// of them with the serial field's full 48 characters, as the sample network's recorder sends them.
+std::unique_ptr<QWidget> channelPasswordResults()
+{
+    using Page = VessaTool::DeviceModifyResultPage;
+    auto page = std::make_unique<Page>();
+    page->SetFixedSize(700, 500);
+    for (int column : { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn })
+        page->hideColumn(column);
+    page->setHeaderText(Page::ModificationColumn, catalogued("DeviceModifyPage", "Activation"));
+    QVector<DeviceInfo> devices = batchResults();
+    for (DeviceInfo& device : devices)
+        device.setResult(DeviceInfo::Result::Succeeded, catalogued("DeviceModifyPage", "Succeed"));
+    devices[0][3] = QStringLiteral("VR-N5416-X20240102CCWRE5000000007ABCDEFGHIJKLMNP");
+    devices[0][8] = catalogued("DeviceModifyPage", "Set error:device does not support channel default password.");
+    devices[1][8] = catalogued("DeviceModifyPage", "Succeed");
+    devices[2][8] = catalogued("DeviceModifyPage", "Error password, retry times:%1").arg(4);
+    page->setDeviceInfoList(devices);
+    return page;
+}
+
+// Unscrolled, the channel password's results begin in sight, under at least the first word of their
+// title: a full-length serial took 300 px and held them beyond the table's edge.
+QStringList channelResultsInSight(const QWidget* form)
+{
+    const auto* tree = form->findChild<QTreeView*>(QStringLiteral("m_tableViewResult"));
+    if (!tree)
+        return { QStringLiteral("m_tableViewResult: not found") };
+    const int column = VessaTool::DeviceModifyResultPage::ChannelPasswordColumn;
+    const QString firstWord = tree->model()->headerData(column, Qt::Horizontal).toString().section(QLatin1Char(' '), 0, 0);
+    const int start = tree->header()->sectionPosition(column);
+    const int wordEnd = start + tree->header()->fontMetrics().horizontalAdvance(firstWord);
+    if (wordEnd >= tree->viewport()->width())
+        return { QStringLiteral("m_tableViewResult column %1: \"%2\" ends at %3 px, unscrolled the table shows %4")
+                     .arg(column)
+                     .arg(firstWord)
+                     .arg(wordEnd)
+                     .arg(tree->viewport()->width()) };
+    return {};
 }
 
 std::unique_ptr<QWidget> wifiNetworkResults()
@@ -694,21 +951,37 @@ const QVector<Form>& reachedPages()
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
-        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage },
-        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane, serialFieldShowsTheSerial },
+        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage, paneFieldsInOneColumn },
+        { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane,
+            [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditSerialNumber")); } },
         { QStringLiteral("security setup, question lists open"), [] { return securityDialog(1); }, nullptr, openFirstQuestionList },
-        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); }, strengthWordMovesNothing },
-        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); }, strengthWordMovesNothing },
+        { QStringLiteral("reset password, GUID"), [] { return resetDialog(GuidWay); },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + everyWayUnderTheModeBox(form);
+            } },
+        { QStringLiteral("reset password, questions not set, no channel reset"), questionsNotSetDialog,
+            [](const QWidget* form) { return noResetIpcOffered(form) + fieldsUnderTheModeBox(form); } },
+        { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form);
+            } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+            } },
         { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
-            [](const QWidget* form) { return strengthWordMovesNothing(form) + emailRowsLineUp(form); } },
-        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); }, strengthWordMovesNothing },
+            [](const QWidget* form) {
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+            } },
+        { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); },
+            [](const QWidget* form) { return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, key, QR code"), [] { return resetDialog(KeyWay); }, qrCodeMovesNothing },
         { QStringLiteral("Confirmation List, batch modify"), batchModifyResults, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation"), [] { return batchActivationResults(false); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, batch activation after the security setup"), [] { return batchActivationResults(true); }, resultColumnsReadWhole },
         { QStringLiteral("Confirmation List, Wi-Fi network"), wifiNetworkResults, resultColumnsReadWhole },
+        { QStringLiteral("Confirmation List, channel password, full-length serial number"), channelPasswordResults,
+            [](const QWidget* form) { return resultColumnsReadWhole(form) + channelResultsInSight(form); } },
         { QStringLiteral("cloud unbinding, picture not loaded"), [] { return unbindingDialog(false); }, captchaLooksRight },
     };
     return forms;
@@ -728,11 +1001,12 @@ const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("pane, one device not activated"), [] { return pane({ QStringLiteral("PANE-NEW-G") }); }, activationFrameLooksRight },
-        { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); } },
+        { QStringLiteral("pane, one device activated"), [] { return pane({ QStringLiteral("PANE-CAM-A") }); }, paneFieldsInOneColumn },
         { QStringLiteral("pane, several devices activated"),
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
-            } },
+            },
+            paneFieldsInOneColumn },
         { QStringLiteral("Confirmation List"), resultPage, resultColumnsReadWhole },
         { QStringLiteral("export list"),
             [] {
@@ -741,7 +1015,9 @@ const QVector<Form>& toolForms()
                 auto page = std::make_unique<VessaTool::DevicesInfoSavePage>(table);
                 table->setParent(page.get());
                 return std::unique_ptr<QWidget>(std::move(page));
-            } },
+            },
+            // It offers the home folder, whose test copy's name is longer than the field.
+            [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditFilepath")); } },
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
         { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
         { QStringLiteral("security setup, questions"), [] { return securityDialog(1); } },
@@ -755,7 +1031,7 @@ const QVector<Form>& toolForms()
             [](const QWidget* form) {
                 return look::markBesideFirstLine(form, QStringLiteral("m_labelPic1"), QStringLiteral("m_labelStep1"))
                     + look::markBesideFirstLine(form, QStringLiteral("m_labelPic2"), QStringLiteral("m_labelStep2")) + firstStepTakesTheFrame(form)
-                    + strengthWordMovesNothing(form);
+                    + strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + firstStepLeavesNoBand(form);
             } },
         { QStringLiteral("restore password"),
             [] { return std::unique_ptr<QWidget>(new VessaTool::RestorePasswordDialog(nullptr, QStringLiteral("PANE-CAM-A"))); } },
@@ -788,6 +1064,25 @@ std::unique_ptr<QWidget> twoPageNotification()
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
     return std::unique_ptr<QWidget>(window);
+}
+
+// The notification window's page counter keeps the black ground the toolkit gives it, and stands
+// on a window of much the same darkness: on the light window it was a black patch.
+QStringList counterBlendsWithItsWindow(const QWidget* form)
+{
+    const auto* counter = form->findChild<QLabel*>(QStringLiteral("m_pLabelPage"));
+    if (!counter || !counter->isVisible())
+        return { QStringLiteral("m_pLabelPage: not shown") };
+    const QImage shown = look::pixelsOf(const_cast<QWidget*>(form));
+    const QColor window = look::groundIn(shown, form->rect());
+    const QColor ground = look::groundIn(shown, QRect(counter->mapTo(form, QPoint()), counter->size()));
+    // A box darker or lighter than this stands out of the window as a patch.
+    constexpr double MostContrast = 2.0;
+    if (look::contrast(window, ground) > MostContrast)
+        return { QStringLiteral("m_pLabelPage: its ground %1 on the window's %2, a contrast of %3")
+                     .arg(look::colourName(ground), look::colourName(window))
+                     .arg(look::contrast(window, ground), 0, 'f', 2) };
+    return {};
 }
 
 // The message box as ShowMessageInfo builds it for a warning with the skin's mark.
@@ -846,6 +1141,39 @@ QStringList buttonsShowTheirIcons(const QWidget* form)
                 found = shown.pixelColor(x, y).rgb() == middle.rgb();
         if (!found)
             faults << look::describe(button) + QStringLiteral(": its icon is not shown beside \"%1\" (%2 px wide)").arg(button->text()).arg(button->width());
+    }
+    return faults;
+}
+
+// Every second hour of a day's track is numbered in text of the form's fonts, centred on its hour
+// and standing over the track: the numbers were seven-segment strokes drawn into the skin's picture.
+QStringList hourNumbersAreText(const QWidget* form)
+{
+    QStringList faults;
+    for (QWidget* outer : form->findChildren<QWidget*>(QStringLiteral("pScheduleOuter"))) {
+        const auto* track = outer->findChild<QGraphicsView*>();
+        if (!outer->isVisible() || !track)
+            continue;
+        PaintRecorder recorder(outer->size());
+        outer->render(&recorder);
+        QMap<int, PaintRecorder::Text> numbers;
+        for (const PaintRecorder::Text& text : qAsConst(recorder.texts))
+            numbers.insert(text.text.toInt(), text);
+        for (int hour = 0; hour <= 24; hour += 2) {
+            const auto found = numbers.constFind(hour);
+            if (found == numbers.cend() || found->text != QString::number(hour)) {
+                faults << look::describe(outer) + QStringLiteral(": hour %1 is not written as text").arg(hour);
+                continue;
+            }
+            const qreal middle = found->baseline.x() + found->width / 2;
+            const int tick = track->x() + hour * track->width() / 24;
+            if (qAbs(middle - tick) > 1.5)
+                faults << look::describe(outer) + QStringLiteral(": hour %1 is centred at x = %2, its tick at %3").arg(hour).arg(middle).arg(tick);
+            if (found->baseline.y() >= track->y())
+                faults << look::describe(outer) + QStringLiteral(": hour %1 stands on the track").arg(hour);
+        }
+        if (!faults.isEmpty())
+            break;
     }
     return faults;
 }
@@ -1371,6 +1699,42 @@ QStringList toolBarShowsItsButtons(const QWidget* form)
     return faults;
 }
 
+// The custom layout grid ends where the rule and the tool row above it end: it stopped 14 px short
+// of them. The separator before "Merge" is one straight line of one colour: the style's shaded
+// bar, dark with a light hook, read as a stray mark.
+QStringList layoutGridMeetsItsToolRow(const QWidget* form)
+{
+    const auto* grid = form->findChild<QWidget*>(QStringLiteral("m_pConfiguarbleLayoutWidget"));
+    if (!grid)
+        return { QStringLiteral("m_pConfiguarbleLayoutWidget: not found") };
+    const auto rightEdge = [form](const QWidget* widget) { return widget->mapTo(form, QPoint(widget->width() - 1, 0)).x(); };
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("line"), QStringLiteral("m_pBtnUndoMerge") }) {
+        const auto* above = form->findChild<QWidget*>(name);
+        if (above && rightEdge(above) != rightEdge(grid))
+            faults << name + QStringLiteral(": ends at x = %1, the grid under it at %2").arg(rightEdge(above)).arg(rightEdge(grid));
+    }
+    if (auto* separator = form->findChild<QWidget*>(QStringLiteral("line_2"))) {
+        // As the form paints it, on the form's ground.
+        const QRect placed(separator->mapTo(form, QPoint()), separator->size());
+        const QImage shown = look::pixelsOf(const_cast<QWidget*>(form)).copy(placed.adjusted(-1, 0, 1, 0));
+        const QRgb ground = look::groundIn(shown, shown.rect()).rgb();
+        QSet<int> columns;
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != ground) {
+                    columns.insert(x);
+                    colours.insert(shown.pixel(x, y));
+                }
+            }
+        }
+        if (columns.size() != 1 || colours.size() != 1)
+            faults << QStringLiteral("line_2: draws %1 colours over %2 columns, not one line").arg(colours.size()).arg(columns.size());
+    }
+    return faults;
+}
+
 // The volume control's pop-up, opened as a click opens it: a window of its own.
 void openVolumePopUp(QWidget* form) { static_cast<kelui::VolumeButton*>(form)->PopupVolumeWidget(); }
 
@@ -1379,9 +1743,9 @@ const QVector<Form>& toolkitForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("Print Capture"), printCapture },
-        { QStringLiteral("notification window"), twoPageNotification },
-        { QStringLiteral("schedule template"), scheduleTemplate, buttonsShowTheirIcons },
-        { QStringLiteral("Customized Schedule"), customSchedule, buttonsShowTheirIcons },
+        { QStringLiteral("notification window"), twoPageNotification, counterBlendsWithItsWindow },
+        { QStringLiteral("schedule template"), scheduleTemplate, [](const QWidget* form) { return buttonsShowTheirIcons(form) + hourNumbersAreText(form); } },
+        { QStringLiteral("Customized Schedule"), customSchedule, [](const QWidget* form) { return buttonsShowTheirIcons(form) + hourNumbersAreText(form); } },
         { QStringLiteral("schedule day select"), [] { return std::unique_ptr<QWidget>(new kelui::ScheduleDaySelect(nullptr, false)); } },
         { QStringLiteral("warning box"), warningBox },
         { QStringLiteral("tab widget"), tabWidget },
@@ -1481,7 +1845,7 @@ const QVector<Form>& toolkitForms()
         { QStringLiteral("quality chart"), qualityChart },
         { QStringLiteral("pie chart"), pieChart },
         { QStringLiteral("split chooser"), [] { return std::unique_ptr<QWidget>(new SplitChooser); } },
-        { QStringLiteral("custom layout editor"), [] { return withTitleIcon(new kelui::CustomLayoutEdit); } },
+        { QStringLiteral("custom layout editor"), [] { return withTitleIcon(new kelui::CustomLayoutEdit); }, layoutGridMeetsItsToolRow },
         { QStringLiteral("picture groups"), pictureGroups },
         { QStringLiteral("older toolkit filter tree view"), [] { return std::unique_ptr<QWidget>(new FilterTreeViewForm); } },
         { QStringLiteral("older toolkit dialog"), olderToolkitDialog },
@@ -1496,8 +1860,7 @@ const QVector<Form>& toolkitForms()
 }
 
 // A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
-// joins it to a translated text. (English keeps its texts as they are, one with a full-width colon
-// among them.)
+// joins it to a translated text.
 QStringList chineseColonsAreFullWidth(const QWidget* form)
 {
     static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
@@ -1547,6 +1910,10 @@ private Q_SLOTS:
     void picturesByBareFileNameExist();
     void picturesBesideTheProgramExist_data();
     void picturesBesideTheProgramExist();
+    void fieldLabelsTakeTheirLanguagesColon_data();
+    void fieldLabelsTakeTheirLanguagesColon();
+    void fontsNamedInCodeHaveStandIns_data();
+    void fontsNamedInCodeHaveStandIns();
 
 private:
     kel::ToolsApplication* app() const { return static_cast<kel::ToolsApplication*>(qApp); }
@@ -1692,11 +2059,11 @@ void tst_ToolFormsLook::formShowsWhatItHolds()
     const std::unique_ptr<QWidget> widget = shownForm(entry);
     QVERIFY(widget);
     const QStringList faults = look::filledLabelsShow(widget.get()) + look::paintedTextsClear(widget.get()) + look::midLineCrossesRows(widget.get())
-        + look::viewCheckBoxesLineUp(widget.get()) + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get())
-        + look::captionsClearOfPictures(widget.get()) + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get())
-        + look::readOnlyFieldsShowWholeText(widget.get()) + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions)
-        + look::placeholdersReadAsHints(widget.get()) + look::popUpListsLookFinished(widget.get())
-        + chineseColonsAreFullWidth(widget.get());
+        + look::viewCheckBoxesLineUp(widget.get()) + look::headersAlignWithTheirCells(widget.get()) + look::cellTextsClearOfGridLines(widget.get())
+        + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
+        + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
+        + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions) + look::placeholdersReadAsHints(widget.get())
+        + look::popUpListsLookFinished(widget.get()) + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
@@ -1793,6 +2160,121 @@ void tst_ToolFormsLook::picturesBesideTheProgramExist()
 {
     QFETCH(QString, path);
     QVERIFY2(!QImage(QDir(m_runFolder.path()).filePath(path)).isNull(), qPrintable(path + QStringLiteral(" is not in the run folder")));
+}
+
+// The labels of a form's fields.
+
+namespace {
+
+// The text a widget shows, as plain text.
+QString shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (!Qt::mightBeRichText(label->text()))
+            return label->text();
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+// The labels that name a field right of them on their row (less than 40 px away) end alike, in
+// their language's colon, once one of them does; no English text takes a full-width colon.
+QStringList fieldLabelsEndInTheirColon(const QWidget* form, bool chinese)
+{
+    const QString colon = chinese ? QStringLiteral("\uFF1A") : QStringLiteral(":");
+    QStringList faults;
+    QStringList withoutColon;
+    bool anyWithColon = false;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (const QWidget* shown : widgets) {
+        if (!shown->isVisible())
+            continue;
+        const QString text = shownText(shown).trimmed();
+        if (!chinese && text.contains(QChar(0xFF1A)))
+            faults << look::describe(shown) + QStringLiteral(": a full-width colon in English: \"%1\"").arg(text);
+        if (!qobject_cast<const QLabel*>(shown) || !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || text.contains(QLatin1Char('\n')))
+            continue;
+        const QRect label(shown->mapTo(form, QPoint(0, 0)), shown->size());
+        const bool namesAField = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* field) {
+            if (!field->isVisible() || !(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)))
+                return false;
+            const QRect place(field->mapTo(form, QPoint(0, 0)), field->size());
+            return place.left() >= label.right() && place.left() - label.right() < 40 && place.center().y() >= label.top()
+                && place.center().y() <= label.bottom();
+        });
+        if (!namesAField)
+            continue;
+        if (text.endsWith(colon))
+            anyWithColon = true;
+        else
+            withoutColon << look::describe(shown) + QStringLiteral(": a field's label without \"%1\" among labels with it: \"%2\"").arg(colon, text);
+    }
+    if (anyWithColon)
+        faults += withoutColon;
+    return faults;
+}
+
+}
+
+void tst_ToolFormsLook::fieldLabelsTakeTheirLanguagesColon_data()
+{
+    QTest::addColumn<int>("translator");
+    QTest::addColumn<int>("versionType");
+    for (int versionType : { 0, 1 }) {
+        QTest::addRow("en VersionType %d", versionType) << 0 << versionType;
+        QTest::addRow("zh VersionType %d", versionType) << 1 << versionType;
+    }
+}
+
+// Every form in one language and edition at a time, as its rows hold few labels.
+void tst_ToolFormsLook::fieldLabelsTakeTheirLanguagesColon()
+{
+    QFETCH(int, translator);
+    QFETCH(int, versionType);
+    useConfiguration(translator, versionType);
+    QStringList faults;
+    for (const Form& entry : allForms()) {
+        const std::unique_ptr<QWidget> widget = shownForm(entry);
+        QVERIFY(widget);
+        for (const QString& fault : fieldLabelsEndInTheirColon(widget.get(), translator == 1))
+            faults << entry.name + QStringLiteral(", ") + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_ToolFormsLook::fontsNamedInCodeHaveStandIns_data()
+{
+    QTest::addColumn<QString>("family");
+    // The tool's start leaves the sheet for another platform out.
+    const auto families = look::fontFamiliesNamedInCode(qEnvironmentVariable("VESSA_SOURCE_DIR"),
+        { QStringLiteral("VessaTool"), QStringLiteral("Quillon/src"), QStringLiteral("MovraGUIToolkit"), QStringLiteral("platform/skins") },
+        { QStringLiteral("MacSpecial.qss") });
+    QVERIFY(!families.isEmpty());
+    QSet<QString> seen;
+    for (const auto& family : families) {
+        if (!seen.contains(family.first.toLower())) {
+            seen.insert(family.first.toLower());
+            QTest::newRow(qPrintable(family.second + QStringLiteral(": ") + family.first)) << family.first;
+        }
+    }
+}
+
+// A family the code or a sheet names is drawn in its own font or in a stand-in the tool chose for
+// it, never in whatever font fontconfig falls back to: the e-mail page's "Microsoft yahei UI"
+// came out in DejaVu Sans Bold beside the stand-in of "Microsoft YaHei".
+void tst_ToolFormsLook::fontsNamedInCodeHaveStandIns()
+{
+    QFETCH(QString, family);
+    const QString drawnIn = QFontInfo(QFont(family, 9)).family();
+    QStringList accepted { family.toLower() };
+    for (const QString& substitute : QFont::substitutes(family))
+        accepted << substitute.toLower();
+    QVERIFY2(accepted.contains(drawnIn.toLower()),
+        qPrintable(QStringLiteral("\"%1\" is drawn in %2, not in one of %3").arg(family, drawnIn, accepted.join(QStringLiteral(", ")))));
 }
 
 int main(int argc, char* argv[])

@@ -250,28 +250,33 @@ void tst_ToolsApplication::missingDefaultFontIsSubstituted_data()
     const QString named = QStringLiteral("Microsoft YaHei");
     const QString wenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
     const QString noto = QStringLiteral("Noto Sans CJK SC");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QStringList>("substitutes");
-    QTest::newRow("missingWithStandIn") << QStringList { QStringLiteral("DejaVu Sans"), wenQuanYi } << QStringList { wenQuanYi };
-    QTest::newRow("closestStandInFirst") << QStringList { noto, wenQuanYi } << QStringList { wenQuanYi, noto };
-    QTest::newRow("standInInAnotherCase") << QStringList { QStringLiteral("wenquanyi micro hei") } << QStringList { wenQuanYi };
-    QTest::newRow("namedFontInstalled") << QStringList { named, wenQuanYi } << QStringList();
-    QTest::newRow("noStandInInstalled") << QStringList { QStringLiteral("DejaVu Sans") } << QStringList();
+    QTest::newRow("missingWithStandIn") << named << QStringList { dejaVu, wenQuanYi } << QStringList { wenQuanYi };
+    QTest::newRow("closestStandInFirst") << named << QStringList { noto, wenQuanYi } << QStringList { wenQuanYi, noto };
+    QTest::newRow("standInInAnotherCase") << named << QStringList { QStringLiteral("wenquanyi micro hei") } << QStringList { wenQuanYi };
+    QTest::newRow("namedFontInstalled") << named << QStringList { named, wenQuanYi } << QStringList();
+    QTest::newRow("noStandInInstalled") << named << QStringList { dejaVu } << QStringList();
+    // As the e-mail page's addresses name it.
+    QTest::newRow("uiFamilyInAnotherCase") << QStringLiteral("Microsoft yahei UI") << QStringList { dejaVu, wenQuanYi } << QStringList { wenQuanYi };
+    QTest::newRow("latinFamily") << QStringLiteral("Arial") << QStringList { dejaVu, wenQuanYi } << QStringList { dejaVu };
 }
 
 void tst_ToolsApplication::missingDefaultFontIsSubstituted()
 {
+    QFETCH(QString, family);
     QFETCH(QStringList, installed);
     QFETCH(QStringList, substitutes);
-    const QString named = QStringLiteral("Microsoft YaHei");
-    QFont::removeSubstitutions(named);
+    QFont::removeSubstitutions(family);
     kel::ToolsApplication::substituteMissingFonts(installed);
     // Qt keeps substitute names in lower case.
     QStringList expected;
     for (const QString& substitute : substitutes)
         expected << substitute.toLower();
-    QCOMPARE(QFont::substitutes(named), expected);
-    QFont::removeSubstitutions(named);
+    QCOMPARE(QFont::substitutes(family), expected);
+    QFont::removeSubstitutions(family);
 }
 
 void tst_ToolsApplication::defaultFontRendersWithTheInstalledStandIn()

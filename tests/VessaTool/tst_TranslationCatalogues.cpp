@@ -2,8 +2,10 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -83,12 +85,101 @@ Catalogue readCatalogue(const QString& path)
     return catalogue;
 }
 
+const QString catalogueFolder = QStringLiteral(SOURCE_DIR "/VessaTool/translations/");
+
+// Every catalogue the English tool installs: its own texts, and the toolkit's.
+const QStringList englishCatalogues { QStringLiteral("vessatool_en.ts"), QStringLiteral("Vantrell_en.ts") };
+
+// Our own names and the terms of the trade, written as the texts write them; anything else is
+// spelled by the dictionary. Words in capitals are acronyms, and only these.
+const QSet<QString> ownWords { QStringLiteral("VESSA"), QStringLiteral("VessaTool"), QStringLiteral("Orvant-Connect"), QStringLiteral("Orvantis"),
+    QStringLiteral("Calvex"), QStringLiteral("Qubbo"), QStringLiteral("Wi-Fi"), QStringLiteral("IPv4"), QStringLiteral("IPv6"),
+    QStringLiteral("subnet"), QStringLiteral("Subnet"), QStringLiteral("GUID"), QStringLiteral("SSID"), QStringLiteral("DHCP"),
+    QStringLiteral("HTTP"), QStringLiteral("IPC"), QStringLiteral("SDK"), QStringLiteral("DSP"), QStringLiteral("MAC"), QStringLiteral("QR"),
+    QStringLiteral("XML"), QStringLiteral("ID"), QStringLiteral("IP"), QStringLiteral("OK"), QStringLiteral("N/A") };
+
+// Texts that never reach the screen: the window titles of forms that are only ever embedded, and
+// the label a user name replaces.
+const QSet<QString> neverShown { QStringLiteral("Form"), QStringLiteral("TextLabel"), QStringLiteral("PushButton"), QStringLiteral("BaseDialog"),
+    QStringLiteral("BaseTitle"), QStringLiteral("CalendarEdit"), QStringLiteral("CheckWidget") };
+
+// The words of a text to spell, without placeholders, file patterns ("*.png") and version numbers
+// ("v3.0"); our own words are taken whole ("IPv4", "N/A"), other words apart from the figures
+// joined to them ("Template01") and from the words a slash joins ("Question/Email").
+QStringList wordsOf(QString text)
+{
+    static const QRegularExpression notWords(QStringLiteral("%\\d|%n|\\*\\.?\\w+|\\bv\\d[\\d.]*"));
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+(?:['\u2019/-][\\p{L}\\p{N}]+)*"));
+    static const QRegularExpression apart(QStringLiteral("[/\\p{N}]+"));
+    text.replace(notWords, QStringLiteral(" "));
+    QStringList words;
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        if (ownWords.contains(found))
+            continue;
+        for (const QString& part : found.split(apart, Qt::SkipEmptyParts)) {
+            if (!ownWords.contains(part))
+                words << part;
+        }
+    }
+    return words;
+}
+
+struct EnglishRule {
+    const char* name;
+    QRegularExpression refused;
+};
+
+// How English texts write their marks and terms, one way throughout.
+const QVector<EnglishRule>& englishRules()
+{
+    static const QVector<EnglishRule> rules {
+        { "a sentence joined without a blank",
+            QRegularExpression(QStringLiteral("[\\p{L})\"][.,;:!?](?=[\\p{L}\\p{N}(%])|\\p{N}[.,;:!?](?=[\\p{L}%])")) },
+        { "a figure joined to a word", QRegularExpression(QStringLiteral("\\p{L}%\\d|%\\d\\p{L}")) },
+        { "a doubled blank", QRegularExpression(QStringLiteral("  ")) },
+        { "a blank before a mark", QRegularExpression(QStringLiteral(" [.,;:!?](?!\\d)")) },
+        { "a sentence begun in small letters", QRegularExpression(QStringLiteral("[.!?] \\p{Ll}")) },
+        { "a full-width mark", QRegularExpression(QStringLiteral("[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF5E}]")) },
+        { "Wi-Fi spelled otherwise", QRegularExpression(QStringLiteral("(?i:wi[-\\s]?fi)(?<!Wi-Fi)")) },
+        { "email spelled otherwise", QRegularExpression(QStringLiteral("(?i:\\be-mail)")) },
+        { "cannot written apart", QRegularExpression(QStringLiteral("(?i:\\bcan not\\b)")) },
+        { "a result written \"succeed\"", QRegularExpression(QStringLiteral("(?i:\\bsucceed\\b)")) },
+    };
+    return rules;
+}
+
+QStringList ruleFaults(const QString& where, const QString& text)
+{
+    QStringList faults;
+    for (const EnglishRule& rule : englishRules()) {
+        if (rule.refused.match(text).hasMatch())
+            faults << where + QStringLiteral(": ") + QLatin1String(rule.name) + QStringLiteral(": \"") + text + QLatin1Char('"');
+    }
+    return faults;
+}
+
+// The English texts of the English catalogues, by readable key, without those never shown.
+QHash<QString, QString> englishTexts()
+{
+    QHash<QString, QString> texts;
+    for (const QString& name : englishCatalogues) {
+        const Catalogue committed = readCatalogue(catalogueFolder + name);
+        for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+            if (!neverShown.contains(it->text))
+                texts.insert(name + QStringLiteral(": ") + readableKey(it.key()), it->text);
+        }
+    }
+    return texts;
+}
+
 }
 
 /**
  * The committed catalogues against the texts the sources pass through tr() today: a text that
  * is missing from a catalogue, or left unfinished or empty in it, fails here, so a new message
- * cannot reach the program untranslated.
+ * cannot reach the program untranslated. The English catalogues are read as English users read
+ * them: spelled, and with their marks and terms written one way.
  */
 class tst_TranslationCatalogues : public QObject {
     Q_OBJECT
@@ -99,6 +190,10 @@ private Q_SLOTS:
     void everySourceTextIsTranslated();
     void chineseWritesOurMarksOneWay_data();
     void chineseWritesOurMarksOneWay();
+    void englishIsSpelled();
+    void englishWritesOurMarksOneWay();
+    void joinedEnglishReadsAsOne_data();
+    void joinedEnglishReadsAsOne();
 
 private:
     QTemporaryDir m_fresh;
@@ -122,6 +217,7 @@ void tst_TranslationCatalogues::everySourceTextIsTranslated_data()
     QTest::newRow("toolChinese") << QStringLiteral("vessatool_zh.ts");
     QTest::newRow("toolkitChinese") << QStringLiteral("MovraGUIToolkit_zh.ts");
     QTest::newRow("toolEnglish") << QStringLiteral("vessatool_en.ts");
+    QTest::newRow("toolkitEnglish") << QStringLiteral("Vantrell_en.ts");
 }
 
 void tst_TranslationCatalogues::everySourceTextIsTranslated()
@@ -129,7 +225,7 @@ void tst_TranslationCatalogues::everySourceTextIsTranslated()
     QFETCH(QString, catalogue);
     const Catalogue sources = readCatalogue(m_fresh.filePath(catalogue));
     QVERIFY2(!sources.isEmpty(), "lupdate found no texts in the sources");
-    const Catalogue committed = readCatalogue(QStringLiteral(SOURCE_DIR "/VessaTool/translations/") + catalogue);
+    const Catalogue committed = readCatalogue(catalogueFolder + catalogue);
 
     QStringList faults;
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
@@ -160,7 +256,7 @@ void tst_TranslationCatalogues::chineseWritesOurMarksOneWay()
     QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
     QStringList faults;
     for (const QString& name : { QStringLiteral("vessatool_zh.ts"), QStringLiteral("MovraGUIToolkit_zh.ts") }) {
-        const Catalogue committed = readCatalogue(QStringLiteral(SOURCE_DIR "/VessaTool/translations/") + name);
+        const Catalogue committed = readCatalogue(catalogueFolder + name);
         QVERIFY(!committed.isEmpty());
         for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
             if (pattern.match(it->text).hasMatch())
@@ -168,6 +264,110 @@ void tst_TranslationCatalogues::chineseWritesOurMarksOneWay()
         }
     }
     faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every word of every English text the tool shows is spelled as the dictionary or our own word
+// list spells it, and only acronyms are written in capitals.
+void tst_TranslationCatalogues::englishIsSpelled()
+{
+    const QHash<QString, QString> texts = englishTexts();
+    QVERIFY(!texts.isEmpty());
+    QHash<QString, QString> firstUse;
+    QStringList faults;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        for (const QString& word : wordsOf(*it)) {
+            if (word.size() > 1 && word == word.toUpper() && word != word.toLower())
+                faults << it.key() + QStringLiteral(": in capitals: ") + word;
+            if (!firstUse.contains(word))
+                firstUse.insert(word, it.key());
+        }
+    }
+    // A word the dictionary cannot know shows that it is there and in use.
+    const QString canary = QStringLiteral("cofigure");
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"), { QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-l") });
+    QVERIFY2(hunspell.waitForStarted(), "hunspell is missing: scripts/setup-debian.sh installs it with its en_US dictionary");
+    hunspell.write((QStringList(firstUse.keys()) << canary).join(QLatin1Char('\n')).toUtf8() + '\n');
+    hunspell.closeWriteChannel();
+    QVERIFY(hunspell.waitForFinished(60000));
+    QVERIFY2(hunspell.exitStatus() == QProcess::NormalExit && hunspell.exitCode() == 0, hunspell.readAllStandardError().constData());
+    const QStringList unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(unknown.contains(canary), "hunspell's en_US dictionary does not spell: install hunspell-en-us");
+    QSet<QString> reported;
+    for (const QString& word : unknown) {
+        // The dictionary checks a hyphenated word part by part and names the part.
+        for (auto it = firstUse.cbegin(); it != firstUse.cend(); ++it) {
+            if ((it.key() == word || it.key().split(QLatin1Char('-')).contains(word)) && !reported.contains(it.key())) {
+                reported.insert(it.key());
+                faults << it.value() + QStringLiteral(": not a word: ") + it.key();
+            }
+        }
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_TranslationCatalogues::englishWritesOurMarksOneWay()
+{
+    const QHash<QString, QString> texts = englishTexts();
+    QVERIFY(!texts.isEmpty());
+    QStringList faults;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        faults += ruleFaults(it.key(), *it);
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_TranslationCatalogues::joinedEnglishReadsAsOne_data()
+{
+    // Context and source of each part in turn; an empty context marks text the code adds itself.
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("network parameters, then the cloud") << QStringList { QStringLiteral("DeviceModifyPage"),
+        QStringLiteral("Setting network parameters succeeded."), QStringLiteral("DeviceModifyPage"), QStringLiteral("Enabling Orvant-Connect service Failed.") };
+    QTest::newRow("the Wi-Fi check, then the error") << QStringList { QStringLiteral("DeviceModifyPage"), QStringLiteral("Check Failed."),
+        QStringLiteral("DeviceModifyPage"), QStringLiteral("Error%1:time out.") };
+    QTest::newRow("the key, then the device's reason")
+        << QStringList { QStringLiteral("VessaTool::ResetPasswordDialog"), QStringLiteral("Get key error."), QStringLiteral("Vessa::VessaHandler"),
+               QStringLiteral("Device rejected.") };
+    QTest::newRow("the GUID file, then the error number")
+        << QStringList { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("Get GUID file failed."), QString(), QStringLiteral("(5)") };
+    QTest::newRow("the reserved email, then the error number")
+        << QStringList { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("failed."), QString(), QStringLiteral("5") };
+    QTest::newRow("the activation note") << QStringList { QStringLiteral("DeviceActivePage"), QStringLiteral("Note: please activate"),
+        QStringLiteral("DeviceActivePage"), QStringLiteral("the device"), QStringLiteral("DeviceActivePage"), QStringLiteral("to perform other operations") };
+    QTest::newRow("the cloud notice") << QStringList { QStringLiteral("QOrvantConnect"),
+        QStringLiteral("The Orvant-connect service will require internet access.Please read the "), QStringLiteral("QOrvantConnect"),
+        QStringLiteral("\"Terms of Service\""), QStringLiteral("QOrvantConnect"), QStringLiteral("and"), QStringLiteral("QOrvantConnect"),
+        QStringLiteral("\"Privacy Policy\""), QStringLiteral("QOrvantConnect"), QStringLiteral(" before enabling the service.") };
+}
+
+// Texts the code joins one to the next read as one text in the English the tool installs.
+void tst_TranslationCatalogues::joinedEnglishReadsAsOne()
+{
+    QFETCH(QStringList, parts);
+    QVERIFY(parts.size() % 2 == 0);
+    const QString folder = qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/translations/");
+    QTranslator tool;
+    QTranslator toolkit;
+    QVERIFY(tool.load(folder + QStringLiteral("vessatool_en.qm")));
+    QVERIFY(toolkit.load(folder + QStringLiteral("Vantrell_en.qm")));
+    QString joined;
+    for (int part = 0; part < parts.size(); part += 2) {
+        const QByteArray context = parts.at(part).toUtf8();
+        const QByteArray source = parts.at(part + 1).toUtf8();
+        if (context.isEmpty()) {
+            joined += parts.at(part + 1);
+            continue;
+        }
+        // Asked as the tool asks them: the toolkit's catalogue, installed last, first.
+        QString text = toolkit.translate(context.constData(), source.constData());
+        if (text.isEmpty())
+            text = tool.translate(context.constData(), source.constData());
+        QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("no English for ") + parts.at(part) + QStringLiteral(" | ") + parts.at(part + 1)));
+        joined += text;
+    }
+    const QStringList faults = ruleFaults(QStringLiteral("joined"), joined);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

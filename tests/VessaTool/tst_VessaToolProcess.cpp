@@ -2,12 +2,16 @@
 
 #include "RunFolderCopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void cleanup();
     void missingSkinStillStarts();
     void shippedRunFolderListsDevicesAndRefusesSecondStart();
+    void folderNamedByNoTextGetsNothingWrittenUnderAnotherName();
 
 private:
     void startFirst(const QByteArray& skinLine);
@@ -126,7 +131,7 @@ void tst_VessaToolProcess::missingSkinStillStarts()
 void tst_VessaToolProcess::restoreShippedSetup()
 {
     QVERIFY(QFile::remove(m_runFolder.filePath(QStringLiteral("Setup.xml"))));
-    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("VESSA_RUN_DIR")) + QStringLiteral("/Setup.xml"), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
+    QVERIFY(QFile::copy(shippedSetting(QStringLiteral("Setup.xml")), m_runFolder.filePath(QStringLiteral("Setup.xml"))));
 }
 
 void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
@@ -165,6 +170,34 @@ void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
     QCOMPARE(second.exitCode(), 255);
     QVERIFY(second.readAllStandardError().contains(skinLoaded));
     QCOMPARE(m_first.state(), QProcess::Running);
+}
+
+void tst_VessaToolProcess::folderNamedByNoTextGetsNothingWrittenUnderAnotherName()
+{
+    // The run folder's name is no text; a link of a plain name leads there, for the copy and the start.
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QByteArray folder = QFile::encodeName(base.path()) + "/run\xe9";
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    const QString plain = base.filePath(QStringLiteral("plain"));
+    QCOMPARE(::symlink(folder.constData(), QFile::encodeName(plain).constData()), 0);
+    // Removed through the link and by its bytes: the temporary folder's own removal goes by text.
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> removal(&folder, [](const QByteArray* name) {
+        QDir(QFile::decodeName(*name + "/../plain")).removeRecursively();
+        ::rmdir(name->constData());
+    });
+    // The folder the name reads as, ready to take what would be written under the altered name.
+    const QString altered = QFile::decodeName(folder);
+    QVERIFY(QDir().mkdir(altered));
+    QVERIFY(copyRunFolder(plain));
+
+    m_first.start(plain + QStringLiteral("/VessaTool"), QStringList());
+    QVERIFY(m_first.waitForStarted(StartTimeout));
+    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("[Tool]LoadSkin = CommonSkin failed"), StartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), StartTimeout);
+    QCOMPARE(QDir(altered).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(m_firstErrors.contains("[ToolsApplication::init]The program's folder "));
+    QVERIFY(m_firstErrors.contains("/ColumnConfig.xml cannot be encoded as a file name"));
 }
 
 QTEST_GUILESS_MAIN(tst_VessaToolProcess)

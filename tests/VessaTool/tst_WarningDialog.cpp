@@ -34,6 +34,8 @@ private Q_SLOTS:
     void kindChoosesTheIcon();
     void closesItselfAfterTwoSeconds();
     void closeButtonClosesAndSignals();
+    void clickOrEscapeClosesAtOnce_data();
+    void clickOrEscapeClosesAtOnce();
     void longMessageIsTaller();
     void showMessageBlocksUntilTheToastCloses();
     void centresOnTheForm();
@@ -144,6 +146,38 @@ void tst_WarningDialog::closeButtonClosesAndSignals()
     QTest::mouseClick(toast.findChild<QPushButton*>(QStringLiteral("m_btnClose")), Qt::LeftButton);
     QVERIFY(!toast.isVisible());
     QCOMPARE(closed.count(), 1);
+}
+
+void tst_WarningDialog::clickOrEscapeClosesAtOnce_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("click on the text") << "m_labelWarnText";
+    QTest::newRow("click on the icon") << "m_labelWarnPicture";
+    QTest::newRow("click on the card") << "m_borderWidget";
+    QTest::newRow("Escape") << QString();
+}
+
+// The toast takes the input while it shows: a click on it, or Escape, closes it there and then,
+// long before its timer, so that the user's click goes on rather than waiting it out.
+void tst_WarningDialog::clickOrEscapeClosesAtOnce()
+{
+    QFETCH(QString, clicked);
+    WarningDialog toast(0, QStringLiteral("Activate Succeed."), nullptr);
+    QSignalSpy closed(&toast, &WarningDialog::signalWarnClose);
+    QVERIFY(closed.isValid());
+    toast.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toast));
+    if (clicked.isEmpty()) {
+        toast.activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &toast);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        auto* part = toast.findChild<QWidget*>(clicked);
+        QVERIFY(part);
+        QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QCOMPARE(closed.count(), 1);
+    }
+    QVERIFY(!toast.isVisible());
 }
 
 void tst_WarningDialog::longMessageIsTaller()

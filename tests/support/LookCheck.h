@@ -45,10 +45,12 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -270,7 +272,8 @@ inline ShownText shownTextIn(const PaintRecorder& recorder, const QRect& area)
 
 /**
  * Whether @p shown, painted for @p whole in the room from @p left to @p right (exclusive), is the
- * whole text within the room, or the text elided within it with the whole text as its tip.
+ * whole text within the room, or the text elided within it, at its end or at its start, with the
+ * whole text as its tip.
  */
 inline QString wholeTextFault(const QString& where, const QString& whole, const ShownText& shown, int left, int right, const std::function<QString()>& tip)
 {
@@ -280,7 +283,9 @@ inline QString wholeTextFault(const QString& where, const QString& whole, const 
         return where + QStringLiteral(": \"%1\" is cut: it needs %2 px of width, has %3").arg(shown.text).arg(shown.right - shown.left).arg(right - shown.left);
     if (shown.text == whole)
         return QString();
-    if (!shown.text.endsWith(QChar(0x2026)) || !whole.startsWith(shown.text.chopped(1)))
+    const bool elidedAtEnd = shown.text.endsWith(QChar(0x2026)) && whole.startsWith(shown.text.chopped(1));
+    const bool elidedAtStart = shown.text.startsWith(QChar(0x2026)) && whole.endsWith(shown.text.mid(1));
+    if (!elidedAtEnd && !elidedAtStart)
         return where + QStringLiteral(": shows \"%1\" for \"%2\"").arg(shown.text, whole);
     const QString tipText = tip();
     if (tipText != whole)
@@ -789,6 +794,45 @@ inline QVector<QPair<QString, QString>> bareFileNamesInCode(const QString& root,
     return literalsInCode(root, folders, literal);
 }
 
+/**
+ * The font families the sources and style sheets under @p folders name (fonts built in code, a
+ * form's font, a sheet's "font-family" list or "font" shorthand), each with the file naming it;
+ * generic families ("sans-serif") are left out, and so are the sheets named in @p skipped.
+ */
+inline QVector<QPair<QString, QString>> fontFamiliesNamedInCode(const QString& root, const QStringList& folders, const QStringList& skipped)
+{
+    static const QRegularExpression named(QStringLiteral("(?:QFont(?:\\s+\\w+)?|setFamily|applicationFont)\\((?:QStringLiteral|QLatin1String)\\(\"([^\"]+)\"\\)"
+                                                         "|<family>([^<]+)</family>"
+                                                         "|font-family\\s*:\\s*([^;}\\n]+)"
+                                                         "|font\\s*:[^;}\\n]*?(?:\"|&quot;)([^\"&]+)(?:\"|&quot;)"));
+    static const QRegularExpression listSeparator(QStringLiteral("\\s*,\\s*"));
+    const QStringList generic { QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace") };
+    QVector<QPair<QString, QString>> found;
+    for (const QString& folder : folders) {
+        QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"), QStringLiteral("*.qss") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (skipped.contains(QFileInfo(path).fileName()) || !file.open(QIODevice::ReadOnly))
+                continue;
+            auto matches = named.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch match = matches.next();
+                QString families;
+                for (int group = 1; group <= 4 && families.isEmpty(); ++group)
+                    families = match.captured(group);
+                for (QString family : families.trimmed().split(listSeparator, Qt::SkipEmptyParts)) {
+                    family.remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QStringLiteral("&quot;"));
+                    if (!family.isEmpty() && !generic.contains(family, Qt::CaseInsensitive))
+                        found.append({ family, QDir(root).relativeFilePath(path) });
+                }
+            }
+        }
+    }
+    return found;
+}
+
 /** Whether the skin's resources (":/CommonSkin/", ":/kelui/", ":/MovraDesk/") hold a picture of that file name. */
 inline bool skinHasPictureNamed(const QString& fileName)
 {
@@ -1161,6 +1205,102 @@ inline QPoint findPicture(const QImage& image, const QImage& picture, const QRec
         }
     }
     return { -1, -1 };
+}
+
+/**
+ * A column's title begins where its cells' texts do, within the few pixels their paddings differ
+ * by: a title centred over left-aligned cells reads as belonging to no column. Looked at on the
+ * columns shown unscrolled that hold a text without an icon or box in their first rows.
+ */
+inline QStringList headersAlignWithTheirCells(const QWidget* form)
+{
+    constexpr int MostOffset = 3;
+    QStringList faults;
+    QList<QTreeView*> trees = form->findChildren<QTreeView*>();
+    if (auto* itself = qobject_cast<QTreeView*>(const_cast<QWidget*>(form)))
+        trees << itself;
+    for (QTreeView* tree : qAsConst(trees)) {
+        QHeaderView* header = tree->header();
+        if (!tree->isVisible() || !header->isVisible() || !tree->model() || tree->window() != form)
+            continue;
+        PaintRecorder titles(header->size());
+        header->render(&titles);
+        PaintRecorder cells(tree->viewport()->size());
+        tree->viewport()->render(&cells);
+        const QAbstractItemModel* model = tree->model();
+        for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column) {
+            const int left = header->sectionViewportPosition(column);
+            if (header->isSectionHidden(column) || left < 0 || left >= tree->viewport()->width())
+                continue;
+            const ShownText title = shownTextIn(titles, QRect(left, 0, header->sectionSize(column), header->height()));
+            if (title.text.isEmpty())
+                continue;
+            for (int row = 0; row < qMin(3, model->rowCount(tree->rootIndex())); ++row) {
+                const QModelIndex index = model->index(row, column, tree->rootIndex());
+                // A cell's icon or box stands before its text.
+                if (!index.data(Qt::DecorationRole).isNull() || index.data(Qt::CheckStateRole).isValid())
+                    continue;
+                const ShownText cell = shownTextIn(cells, tree->visualRect(index));
+                if (cell.text.isEmpty())
+                    continue;
+                if (qAbs(cell.left - title.left) > MostOffset)
+                    faults << describe(tree)
+                            + QStringLiteral(" column %1: its title \"%2\" begins at x %3, its cell \"%4\" at %5")
+                                  .arg(column)
+                                  .arg(title.text)
+                                  .arg(title.left)
+                                  .arg(cell.text)
+                                  .arg(cell.left);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+/**
+ * The texts of a view's first rows stand clear of the lines around their cells: their glyphs a
+ * pixel above the line under their row, which descenders touched, and in a table with a grid two pixels right of
+ * the line on their left, against which they began.
+ */
+inline QStringList cellTextsClearOfGridLines(const QWidget* form)
+{
+    QStringList faults;
+    QList<QAbstractItemView*> views = form->findChildren<QAbstractItemView*>();
+    if (auto* itself = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(form)))
+        views << itself;
+    for (QAbstractItemView* view : qAsConst(views)) {
+        const auto* table = qobject_cast<const QTableView*>(view);
+        if (!(table || qobject_cast<const QTreeView*>(view)) || !view->isVisible() || !view->model() || view->window() != form)
+            continue;
+        PaintRecorder cells(view->viewport()->size());
+        view->viewport()->render(&cells);
+        const QFontMetrics metrics(view->font());
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < qMin(3, model->rowCount(view->rootIndex())); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QRect cell = view->visualRect(index);
+                if (!view->viewport()->rect().contains(cell))
+                    continue;
+                for (const PaintRecorder::Text& text : qAsConst(cells.texts)) {
+                    if (text.text.trimmed().isEmpty() || !cell.contains(text.baseline))
+                        continue;
+                    QString fault;
+                    if (text.baseline.y() + metrics.tightBoundingRect(text.text).bottom() > cell.bottom() - 1)
+                        fault = QStringLiteral("its descenders reach the line under the row");
+                    else if (table && table->showGrid() && text.baseline.x() < cell.left() + 2)
+                        fault = QStringLiteral("it begins %1 px right of the grid line").arg(text.baseline.x() - cell.left());
+                    if (!fault.isEmpty()) {
+                        faults << describe(view) + QStringLiteral(" row %1 column %2: \"%3\": %4").arg(row).arg(column).arg(text.text, fault);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 
 /**

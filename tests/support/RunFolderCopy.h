@@ -7,23 +7,32 @@
 #include <QFileInfo>
 #include <QString>
 
+// The settings the build ships (VESSA_SHIPPED_DIR), by their path in the run folder. The run
+// folder's own may hold what its user saved there.
+inline QString shippedSetting(const QString& path) { return QDir(qEnvironmentVariable("VESSA_SHIPPED_DIR")).filePath(path); }
+
 // Tests never touch the built run folder (VESSA_RUN_DIR): they work on a copy of it, or of one of
 // its subfolders, with the files' permissions kept so that the program and plug-ins still load.
+// The copy holds the shipped settings in place of the user's.
 inline bool copyRunFolder(const QString& target, const QString& subfolder = QString())
 {
-    const QString runDir = QString::fromLocal8Bit(qgetenv("VESSA_RUN_DIR"));
-    if (runDir.isEmpty())
+    const QString runDir = qEnvironmentVariable("VESSA_RUN_DIR");
+    const QString shippedDir = qEnvironmentVariable("VESSA_SHIPPED_DIR");
+    if (runDir.isEmpty() || shippedDir.isEmpty())
         return false;
-    const QDir source(runDir);
-    const QString from = subfolder.isEmpty() ? source.absolutePath() : source.absoluteFilePath(subfolder);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString copy = QDir(target).filePath(source.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(file, copy))
-            return false;
-    }
-    return true;
+    const auto copyFolder = [&target, &subfolder](const QString& folder) {
+        const QDir source(folder);
+        const QString from = subfolder.isEmpty() ? source.absolutePath() : source.absoluteFilePath(subfolder);
+        QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString copy = QDir(target).filePath(source.relativeFilePath(file));
+            if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || (QFileInfo::exists(copy) && !QFile::remove(copy)) || !QFile::copy(file, copy))
+                return false;
+        }
+        return true;
+    };
+    return copyFolder(runDir) && copyFolder(shippedDir);
 }
 
 #endif

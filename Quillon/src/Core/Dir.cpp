@@ -1,5 +1,7 @@
 #include "Dir.h"
 
+#include "File.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -7,12 +9,12 @@ namespace kelui {
 
 bool Dir::MkDir(const QString& path)
 {
-    if (!QDir().mkdir(path))
+    if (!File::CanBeEncoded(path) || !QDir().mkdir(path))
         return false;
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     return QFile::setPermissions(path, QFile::permissions(path) | owner);
 }
 
-bool Dir::MkPath(const QString& path) { return QDir().mkpath(path); }
+bool Dir::MkPath(const QString& path) { return File::CanBeEncoded(path) && QDir().mkpath(path); }
 
 }

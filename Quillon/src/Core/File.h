@@ -87,20 +87,35 @@ public:
      */
     static bool OpenMovie(QMovie& movie, const QString& path);
 
-    /** Which step of Save() failed: the file may not be written (what the name leads to, its permissions), or the writing failed. */
-    enum class SaveStep { Opening, Writing };
+    /**
+     * Which step of Save() failed, which tells what the path holds afterwards. Opening: the file may
+     * not be written (its name, what the name leads to, its permissions), and Writing: the writing
+     * failed; both leave the old content, or no file where there was none. A file rewritten in place
+     * (see Save()) may also end in Flushing: the new content was written whole, but the flush to disk
+     * or the closing failed, so the file reads the new content, which the disk may not keep; or in
+     * Restoring: the writing failed half way and the old content could not be put back, so the file
+     * holds neither whole.
+     */
+    enum class SaveStep { Opening, Writing, Flushing, Restoring };
 
     /**
      * Replaces the content of the file at @p path with @p bytes, so that a failed save, a full
-     * disk included, leaves the old file whole: the bytes go into a new file beside it, which takes
-     * its place only once every write and the flush to disk have succeeded. A link is saved through
-     * to the regular file it leads to and stays a link. The file keeps its permissions, its owner
-     * and group and its other hard links: where the folder refuses a new file, the owner cannot be
-     * kept or the file has other hard links, it is rewritten in place instead, and only once the
-     * room for the new content is reserved, so that the disk cannot refuse the writes half way.
-     * Nothing at the path: a new file is made. Refused: a folder, a device, a FIFO or a socket,
-     * directly or through a link, a link to nothing, and a file this user may not write. A warning
-     * "Not written: <path> <reason>" tells every failure; @p failedStep, when given, receives its step.
+     * disk included, leaves the old file whole: the bytes go into a new file beside it, without a
+     * name where the file system allows, which takes its place only once every write and the flush
+     * to disk have succeeded. A save cut short (the process killed) leaves at most a hidden file
+     * ".~<up to 32 bytes of the name>.<6 letters>" beside it, which a later save of the file
+     * removes once it is untouched for ten minutes and no save holds it (where the folder can be
+     * listed). A link is saved through to the regular file it leads to and stays a link. The file
+     * keeps its permissions, its owner and group and its other hard links: where the folder refuses
+     * a new file, the owner cannot be kept or the file has other hard links, it is rewritten in
+     * place instead, and only once the room for the new content is reserved, so that the disk
+     * cannot refuse the writes half way; should it fail all the same, the old content is put back
+     * where the file can be read. Nothing at the path: a new file is made. Refused: a name that
+     * cannot be encoded (see CanBeEncoded()), a folder, a device, a FIFO or a socket, directly or
+     * through a link, a link to nothing, and a file this user may not write. A warning tells every
+     * failure: "Not written: <path> <reason>" where the old content stands, "Written unconfirmed:
+     * <path> ..." (Flushing) and "Damaged: <path> ..." (Restoring); @p failedStep, when given,
+     * receives its step.
      */
     static bool Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep = nullptr);
 
@@ -113,10 +128,19 @@ public:
 
     /**
      * Makes a new file at @p path holding @p bytes. A name that is taken, also by a link, is left
-     * as it is (NameTaken, no warning). A file that cannot be written whole and flushed to disk is
-     * removed again (Failed, with a warning "Not written: <path> <reason>").
+     * as it is (NameTaken, no warning). A name that cannot be encoded, and a file that cannot be
+     * written whole and flushed to disk, which is removed again, give Failed, with a warning
+     * "Not written: <path> <reason>".
      */
     static NewFileResult SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access = NewFileAccess::Default);
+
+    /**
+     * Whether the system's encoding names a file by exactly these characters. False when it cannot
+     * carry one of them, and for a path holding U+FFFD, which decoding puts for bytes that are no
+     * text: such a path came from another name, and written to, it would make another file. Always
+     * true where file names are text (Windows).
+     */
+    static bool CanBeEncoded(const QString& path);
 
     /** The bytes with every carriage return and line feed pair as one line feed; lone carriage returns stay. */
     static QByteArray WithLineFeedLineEnds(QByteArray bytes);

@@ -708,15 +708,17 @@ bool GenericDS::loadXmlString(const QString& xml)
     return true;
 }
 
-bool GenericDS::SaveXML(const QString& path)
+bool GenericDS::SaveXML(const QString& path, File::SaveStep* failedStep)
 {
     QString refusal;
     const QByteArray content = serialiseWithinLimits(m_document->dom, refusal);
     if (!refusal.isEmpty()) {
         qCWarning(lcQuillonCore, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(refusal));
+        if (failedStep)
+            *failedStep = File::SaveStep::Writing;
         return false;
     }
-    return File::Save(path, content);
+    return File::Save(path, content, failedStep);
 }
 
 bool GenericDS::CreateASRoot(const QString& name)

@@ -3,6 +3,8 @@
 
 #include "quillon_export.h"
 
+#include "Core/File.h"
+
 #include <QString>
 
 #include <memory>
@@ -65,9 +67,10 @@ public:
      * Writes the whole document to the file through a temporary file that replaces it only when
      * everything was written; false (the old file intact) when the file cannot be written or its
      * name leads to something other than a regular file, and, with a warning, when loadXML() would
-     * refuse what it writes (a cap above, or more than File::DocumentLimit bytes).
+     * refuse what it writes (a cap above, or more than File::DocumentLimit bytes). @p failedStep,
+     * when given, receives File::Save()'s step of a failure, which tells what the file holds.
      */
-    bool SaveXML(const QString& path);
+    bool SaveXML(const QString& path, File::SaveStep* failedStep = nullptr);
     /**
      * Appends the declaration <?xml version="1.0" encoding="GB2312"?> and a new element with the
      * name, which becomes the current element. The document is not cleared first.

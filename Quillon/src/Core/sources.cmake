@@ -23,6 +23,7 @@ list(APPEND QUILLON_SOURCES
     src/Core/Event.cpp
     src/Core/File.h
     src/Core/File.cpp
+    src/Core/FileSave.cpp
     src/Core/FileDragFilter.h
     src/Core/FileDragFilter.cpp
     src/Core/LibraryFunction.h

@@ -7,12 +7,57 @@
 #include "Schedule/ScheduleTimeItem.h"
 #include "ShareTools/ShareTools.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kelui {
+
+namespace {
+    // Every second hour's number over a day's track, in the frame's font and text colour, centred
+    // on its tick of the skin's scale. Drawn into the skin's picture they were seven-segment
+    // strokes, unlike every other figure of the tool.
+    class HourNumbers : public QObject {
+    public:
+        HourNumbers(QWidget* outer, QWidget* track)
+            : QObject(outer)
+            , m_track(track)
+        {
+            outer->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            // The style sheet's picture is painted before the widget sees its paint event.
+            if (event->type() == QEvent::Paint)
+                paint(static_cast<QWidget*>(watched));
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        void paint(QWidget* outer) const
+        {
+            QPainter painter(outer);
+            painter.setFont(outer->font());
+            painter.setPen(outer->palette().color(QPalette::WindowText));
+            const QFontMetrics metrics(outer->font());
+            // Clear of the hour ticks, which rise 7 px over the track.
+            const int baseline = m_track->y() - TickHeight - metrics.descent() - 1;
+            for (int hour = 0; hour <= 24; hour += 2) {
+                const QString number = QString::number(hour);
+                const int middle = m_track->x() + hour * m_track->width() / 24;
+                painter.drawText(QPoint(middle - metrics.horizontalAdvance(number) / 2, baseline), number);
+            }
+        }
+
+        static constexpr int TickHeight = 7;
+        QWidget* m_track;
+    };
+}
 
 ScheduleFrame::ScheduleFrame(QWidget* parent)
     : QFrame(parent)
@@ -62,6 +107,7 @@ void ScheduleFrame::InitScheduleWeek(int day)
     auto* view = new GraphicsView(scene);
     view->setFixedSize(ScheduleDayTrackWidth, ScheduleDayTrackHeight);
     grid->addWidget(view, 0, 0);
+    new HourNumbers(outer, view);
     const int row = m_pLayout->rowCount();
     m_pLayout->setLayout(row, QFormLayout::LabelRole, label);
     m_pLayout->setWidget(row, QFormLayout::FieldRole, outer);

@@ -17,6 +17,22 @@ namespace {
 
     void reportFileError(const QString& what, const QString& path, const QString& failure) { debugMessage() << what << path << failure; }
 
+    // Rewritten in place, a file may hold the new content after a failed flush, or neither whole.
+    QString saveFailure(kelui::File::SaveStep step)
+    {
+        switch (step) {
+        case kelui::File::SaveStep::Opening:
+            return QStringLiteral(" Open Failure !");
+        case kelui::File::SaveStep::Writing:
+            break;
+        case kelui::File::SaveStep::Flushing:
+            return QStringLiteral(" Written, Flush Failure !");
+        case kelui::File::SaveStep::Restoring:
+            return QStringLiteral(" Write Failure, Damaged !");
+        }
+        return QStringLiteral(" Write Failure !");
+    }
+
 }
 
 ShareLayoutClearner& ShareLayoutClearner::operator<<(QBoxLayout* layout)
@@ -130,8 +146,7 @@ bool saveFileContent(const QString& path, const QByteArray& data)
     // content to any write that fails half way.
     kelui::File::SaveStep failed = kelui::File::SaveStep::Writing;
     if (!kelui::File::Save(path, data, &failed)) {
-        reportFileError(QStringLiteral("ERROR, File "), path,
-            failed == kelui::File::SaveStep::Opening ? QStringLiteral(" Open Failure !") : QStringLiteral(" Write Failure !"));
+        reportFileError(QStringLiteral("ERROR, File "), path, saveFailure(failed));
         return false;
     }
     return true;

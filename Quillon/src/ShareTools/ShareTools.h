@@ -84,8 +84,12 @@ QUILLON_EXPORT QByteArray encodeToSytemCodec(const QString& text);
  */
 QUILLON_EXPORT QByteArray getFileContent(const QString& path);
 /**
- * Replaces the content of an existing file with data; never creates a file. False, with a debug
- * message, when the file does not exist or cannot be opened, emptied or written in full.
+ * Replaces the content of an existing file with data, as kelui::File::Save() does; never creates a
+ * file. False, with debug messages "ERROR, File ", the path and the reason, when the file does not
+ * exist (" Not Exists !") or cannot be opened (" Open Failure !") or written (" Write Failure !",
+ * the old content kept); a file rewritten in place may also end with " Written, Flush Failure !"
+ * (it holds the new content, which the disk did not confirm) or " Write Failure, Damaged !" (it
+ * holds neither whole).
  */
 QUILLON_EXPORT bool saveFileContent(const QString& path, const QByteArray& data);
 

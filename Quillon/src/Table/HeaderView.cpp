@@ -24,6 +24,9 @@ HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
     setSectionsClickable(true);
     // Qt's headers cut a long title off at the section's edge.
     setTextElideMode(Qt::ElideRight);
+    // Titles begin where their cells' texts do: Qt centres them, over cells that begin on the left.
+    if (orientation == Qt::Horizontal)
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 HeaderView::HeaderView(QWidget* parent)

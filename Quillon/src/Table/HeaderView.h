@@ -29,7 +29,7 @@ class QUILLON_EXPORT HeaderView : public QHeaderView {
     Q_OBJECT
 
 public:
-    /** Stretches the last section and makes the sections clickable. */
+    /** Stretches the last section and makes the sections clickable; a horizontal header aligns its titles left, as cells are. */
     explicit HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     /** A vertical header. */
     explicit HeaderView(QWidget* parent = nullptr);

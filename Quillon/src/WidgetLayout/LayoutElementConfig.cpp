@@ -202,7 +202,7 @@ bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, bool configurabl
     return true;
 }
 
-bool SaveCustomLayoutToFile(const QString& path, const LayoutElementConfig& config)
+bool SaveCustomLayoutToFile(const QString& path, const LayoutElementConfig& config, File::SaveStep* failedStep)
 {
     GenericDS store;
     if (!loadWithRoot(store, path))
@@ -220,7 +220,7 @@ bool SaveCustomLayoutToFile(const QString& path, const LayoutElementConfig& conf
     } else {
         appendConfig(store, config.GetLayoutName(), config.GetLayoutSplitType(), wndCount.toInt(), config, true);
     }
-    return store.SaveXML(path);
+    return store.SaveXML(path, failedStep);
 }
 
 bool SaveLayoutToFileAs(const QString& path, const LayoutElementConfig& config, SplitTypeData::SplitType destination)
@@ -235,7 +235,7 @@ bool SaveLayoutToFileAs(const QString& path, const LayoutElementConfig& config, 
     return store.SaveXML(path);
 }
 
-bool RemoveLayoutFromFile(const QString& path, SplitTypeData::SplitType type, bool* removed)
+bool RemoveLayoutFromFile(const QString& path, SplitTypeData::SplitType type, bool* removed, File::SaveStep* failedStep)
 {
     if (removed)
         *removed = false;
@@ -246,11 +246,14 @@ bool RemoveLayoutFromFile(const QString& path, SplitTypeData::SplitType type, bo
     if (index < 0)
         return true;
     store.RemoveChild(index);
-    if (!store.SaveXML(path))
-        return false;
+    File::SaveStep step = File::SaveStep::Writing;
+    const bool saved = store.SaveXML(path, &step);
+    if (!saved && failedStep)
+        *failedStep = step;
+    // Written in place, the file may hold the new content although its save failed.
     if (removed)
-        *removed = true;
-    return true;
+        *removed = saved || step == File::SaveStep::Flushing;
+    return saved;
 }
 
 }

@@ -2,6 +2,8 @@
 #define QUILLON_WIDGETLAYOUT_LAYOUTELEMENTCONFIG_H
 
 #include "quillon_export.h"
+
+#include "Core/File.h"
 #include "WidgetLayout/SplitTypeData.h"
 
 #include <QList>
@@ -110,10 +112,11 @@ QUILLON_EXPORT bool LoadLayoutFile(const QString& path, LayoutElementMgr& set, b
 /**
  * Stores one custom layout: the file's ElementConfig of the record's type is updated in place
  * (its items rewritten last, as "QWidget" cells numbered in order), or a new one is appended.
- * False, and the file untouched, when it cannot be opened, has no root element or cannot be
- * written.
+ * False, and the file untouched, when it cannot be opened or has no root element; when it cannot
+ * be written, @p failedStep, when given, receives the step of File::Save() that failed, which tells
+ * what the file holds (untouched unless it was rewritten in place).
  */
-QUILLON_EXPORT bool SaveCustomLayoutToFile(const QString& path, const LayoutElementConfig& config);
+QUILLON_EXPORT bool SaveCustomLayoutToFile(const QString& path, const LayoutElementConfig& config, File::SaveStep* failedStep = nullptr);
 
 /**
  * Stores the record under destination, replacing the file's layout of that type; the stored name
@@ -123,9 +126,11 @@ QUILLON_EXPORT bool SaveLayoutToFileAs(const QString& path, const LayoutElementC
 
 /**
  * Removes the file's first layout of the type. True when it was removed and written, or when the
- * file holds no such layout (nothing written); false when the file cannot be opened or written.
+ * file holds no such layout (nothing written); false when the file cannot be opened or written,
+ * with @p failedStep as for SaveCustomLayoutToFile(). @p removed, when given, tells whether the
+ * file no longer holds the layout: after a save that failed only in the flush too.
  */
-QUILLON_EXPORT bool RemoveLayoutFromFile(const QString& path, SplitTypeData::SplitType type, bool* removed = nullptr);
+QUILLON_EXPORT bool RemoveLayoutFromFile(const QString& path, SplitTypeData::SplitType type, bool* removed = nullptr, File::SaveStep* failedStep = nullptr);
 
 }
 

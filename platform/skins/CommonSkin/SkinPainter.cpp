@@ -86,13 +86,17 @@ void cross(QPainter& p, const QColor& colour, qreal width, qreal inset = 0.3)
     p.drawLine(QPointF(1 - inset, inset), QPointF(inset, 1 - inset));
 }
 
-void exclamation(QPainter& p, const QColor& colour, qreal width, qreal top, qreal bottom)
+// An exclamation mark standing on the line x = @p middle: its bar from @p top down to a gap of half
+// its length above the dot, whose centre is at @p bottom. Both ends are the pen's round caps.
+void exclamation(QPainter& p, const QColor& colour, qreal width, qreal middle, qreal top, qreal bottom)
 {
+    const qreal dot = width * 0.6;
+    const qreal barEnd = top + (bottom - dot - top) * 0.6;
     p.setPen(roundPen(colour, width));
-    p.drawLine(QPointF(0.5, top), QPointF(0.5, bottom - 0.2));
+    p.drawLine(QPointF(middle, top), QPointF(middle, barEnd));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawEllipse(QPointF(0.5, bottom), width * 0.6, width * 0.6);
+    p.drawEllipse(QPointF(middle, bottom), dot, dot);
 }
 
 void information(QPainter& p, const QColor& colour, qreal width)
@@ -136,7 +140,7 @@ Painter warningTriangle(const QColor& fill)
             q.setPen(roundPen(fill, 0.06));
             q.setBrush(fill);
             q.drawPath(triangle);
-            exclamation(q, Colour::white, 0.09, 0.34, 0.76);
+            exclamation(q, Colour::white, 0.09, 0.5, 0.34, 0.76);
         });
     };
 }
@@ -209,9 +213,12 @@ void deviceNotActivated(QPainter& p, const QSizeF& s)
         q.setBrush(Colour::paleGrey);
         q.drawEllipse(QRectF(0, 0, 1, 1));
         lens(q, Colour::glyph);
+        // The badge stands clear of the stand, and its mark in its middle.
+        const QPointF badge(0.8, 0.8);
+        const qreal radius = 0.17;
         q.setBrush(Colour::warn);
-        q.drawEllipse(QPointF(0.8, 0.8), 0.17, 0.17);
-        exclamation(q, Colour::white, 0.045, 0.71, 0.87);
+        q.drawEllipse(badge, radius, radius);
+        exclamation(q, Colour::white, 0.05, badge.x(), badge.y() - radius * 0.55, badge.y() + radius * 0.55);
     });
 }
 
@@ -587,28 +594,10 @@ Painter arrowButton(const QColor& fill, const QColor& edge)
     };
 }
 
-// The schedule editor's pictures. The time scale carries its hour numbers as seven-segment
-// strokes: the painter has no font.
-void sevenSegmentDigit(QPainter& p, const QPointF& origin, int digit)
-{
-    // Segments a to g of a digit 4 pixels wide and 6 high.
-    static const char* const segments[] = { "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg" };
-    const QPointF o = origin + QPointF(0.5, 0.5);
-    const QHash<char, QLineF> lines {
-        { 'a', QLineF(o, o + QPointF(4, 0)) },
-        { 'b', QLineF(o + QPointF(4, 0), o + QPointF(4, 3)) },
-        { 'c', QLineF(o + QPointF(4, 3), o + QPointF(4, 6)) },
-        { 'd', QLineF(o + QPointF(0, 6), o + QPointF(4, 6)) },
-        { 'e', QLineF(o + QPointF(0, 3), o + QPointF(0, 6)) },
-        { 'f', QLineF(o, o + QPointF(0, 3)) },
-        { 'g', QLineF(o + QPointF(0, 3), o + QPointF(4, 3)) },
-    };
-    for (const char* segment = segments[digit]; *segment; ++segment)
-        p.drawLine(lines.value(*segment));
-}
-
-// Behind a day's row: hour ticks over the track, every second hour numbered. The track starts
-// 9 pixels in and runs 576 pixels, 24 to the hour; it lies 26 pixels down.
+// The schedule editor's pictures.
+// Behind a day's row: hour ticks over the track, taller every second hour, whose number the frame
+// writes above it in its own font. The track starts 9 pixels in and runs 576 pixels, 24 to the
+// hour; it lies 26 pixels down.
 void scheduleTimeScale(QPainter& p, const QSizeF&)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -616,12 +605,6 @@ void scheduleTimeScale(QPainter& p, const QSizeF&)
     for (int hour = 0; hour <= 24; ++hour) {
         const int x = 9 + 24 * hour;
         p.drawLine(x, hour % 2 ? 22 : 19, x, 25);
-        if (hour % 2)
-            continue;
-        const QString digits = QString::number(hour);
-        const int width = digits.size() * 6 - 2;
-        for (int i = 0; i < digits.size(); ++i)
-            sevenSegmentDigit(p, QPointF(x - width / 2 + 6 * i, 9), digits.at(i).digitValue());
     }
 }
 
@@ -997,13 +980,15 @@ QVector<Picture> pictures()
         { qss + QStringLiteral("arrow_up.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyph, 0.16) },
         { qss + QStringLiteral("arrow_up_disabled.png"), QSize(10, 10), arrow(Direction::Up, Colour::glyphDisabled, 0.16) },
         { qss + QStringLiteral("arrow_left.png"), QSize(10, 10), arrow(Direction::Left, Colour::glyph, 0.16) },
-        // The notification window's page buttons.
-        { qss + QStringLiteral("page_first.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyph) },
-        { qss + QStringLiteral("page_last.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyph) },
-        { qss + QStringLiteral("page_first_disabled.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::glyphDisabled) },
-        { qss + QStringLiteral("page_last_disabled.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::glyphDisabled) },
-        { qss + QStringLiteral("page_previous_disabled.png"), glyph, arrow(Direction::Left, Colour::glyphDisabled, 0.12, 2) },
-        { qss + QStringLiteral("page_next_disabled.png"), glyph, arrow(Direction::Right, Colour::glyphDisabled, 0.12, 2) },
+        // The notification window's page buttons, on its dark ground in the title bars' glyph colours.
+        { qss + QStringLiteral("page_first_light.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::titleGlyph) },
+        { qss + QStringLiteral("page_last_light.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::titleGlyph) },
+        { qss + QStringLiteral("page_previous_light.png"), glyph, arrow(Direction::Left, Colour::titleGlyph, 0.12, 2) },
+        { qss + QStringLiteral("page_next_light.png"), glyph, arrow(Direction::Right, Colour::titleGlyph, 0.12, 2) },
+        { qss + QStringLiteral("page_first_light_disabled.png"), QSize(16, 16), doubleArrow(Direction::Left, Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("page_last_light_disabled.png"), QSize(16, 16), doubleArrow(Direction::Right, Colour::titleGlyphDisabled) },
+        { qss + QStringLiteral("page_previous_light_disabled.png"), glyph, arrow(Direction::Left, Colour::titleGlyphDisabled, 0.12, 2) },
+        { qss + QStringLiteral("page_next_light_disabled.png"), glyph, arrow(Direction::Right, Colour::titleGlyphDisabled, 0.12, 2) },
         { qss + QStringLiteral("arrow_right.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_closed.png"), QSize(10, 10), arrow(Direction::Right, Colour::glyph, 0.16) },
         { qss + QStringLiteral("branch_open.png"), QSize(10, 10), arrow(Direction::Down, Colour::glyph, 0.16) },

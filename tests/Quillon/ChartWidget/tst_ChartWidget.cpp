@@ -2,6 +2,7 @@
 #include "ChartWidget/VCAChartWidget.h"
 #include "ChartWidget/VQDChartWidget.h"
 #include "Core/File.h"
+#include "FileContent.h"
 #include "FullDisk.h"
 #include "PublicControlFunc.h"
 #include "SpecialFiles.h"
@@ -557,6 +558,9 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
     const SpecialFileAt large(SpecialFile::PastCap, runFolder + QStringLiteral("Large.html"), "<html></html>", kelui::File::DocumentLimit);
     const SpecialFileAt exact(SpecialFile::AtCap, runFolder + QStringLiteral("Exact.html"), "<html></html>", kelui::File::DocumentLimit);
     QVERIFY(fifo.isMade() && device.isMade() && large.isMade() && exact.isMade());
+    // Nor what a save of a data file that was killed left behind.
+    const QString leftBehind = QStringLiteral(".~MSColumn3D.xml.Ab12Cd");
+    QVERIFY(writeAll(runFolder + leftBehind, "<chart/>"));
     expectRefusal(SpecialFile::DeviceLink, false, QStringLiteral("Zero.html"));
     expectRefusal(SpecialFile::PastCap, false, QStringLiteral("Large.html"));
 
@@ -576,7 +580,7 @@ void tst_ChartWidget::unwritableWebFolderIsCopiedOncePerProcess()
     QVERIFY(QFile::exists(copy + QStringLiteral("/Line2D.xml")));
     QVERIFY(QDir(runFolder).entryList({ QStringLiteral("*.xml") }).isEmpty());
     QCOMPARE(QFileInfo(copy + QStringLiteral("/Exact.html")).size(), kelui::File::DocumentLimit);
-    for (const QString& refused : { QStringLiteral("Fifo.html"), QStringLiteral("Zero.html"), QStringLiteral("Large.html") })
+    for (const QString& refused : { QStringLiteral("Fifo.html"), QStringLiteral("Zero.html"), QStringLiteral("Large.html"), leftBehind })
         QVERIFY2(!QFileInfo::exists(copy + QLatin1Char('/') + refused) && !QFileInfo(copy + QLatin1Char('/') + refused).isSymLink(), qPrintable(refused));
 }
 

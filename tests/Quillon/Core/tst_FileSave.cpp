@@ -1,7 +1,9 @@
+#include "Core/Dir.h"
 #include "Core/File.h"
 #include "FileContent.h"
 #include "FullDisk.h"
 #include "SpecialFiles.h"
+#include "SystemCallFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +14,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using kelui::File;
+using SystemCallFaults::Call;
 
 Q_DECLARE_METATYPE(File::NewFileAccess)
+Q_DECLARE_METATYPE(SystemCallFaults::Call)
 
 namespace {
 
@@ -33,10 +43,17 @@ struct stat statusOf(const QString& path)
 
 mode_t modeOf(const QString& path) { return statusOf(path).st_mode & 07777; }
 
-// The folder's entries as the user sees them (hidden ones left out), joined by ",".
+// The folder's entries as the user sees them, and the hidden temporaries of saves, joined by ",";
+// the random letters of a temporary read "XXXXXX".
 QByteArray listing(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name).join(QLatin1Char(',')).toUtf8();
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                      [](const QString& entry) { return entry.startsWith(QLatin1Char('.')) && !entry.startsWith(QLatin1String(".~")); }),
+        entries.end());
+    return entries.join(QLatin1Char(','))
+        .replace(QRegularExpression(QStringLiteral("(^|,)(\\.~[^,]*\\.)[A-Za-z0-9]{6}(?=,|$)")), QStringLiteral("\\1\\2XXXXXX"))
+        .toUtf8();
 }
 
 QByteArray contentOf(const QString& path)
@@ -55,6 +72,79 @@ QByteArray described(const QString& path, const QByteArray& old)
     return content == old ? QByteArray("the old content") : QByteArray::number(content.size()) + " bytes";
 }
 
+// The step a failed save names, in words a report compares.
+QByteArray stepName(File::SaveStep step)
+{
+    switch (step) {
+    case File::SaveStep::Opening:
+        return "opening";
+    case File::SaveStep::Writing:
+        return "writing";
+    case File::SaveStep::Flushing:
+        return "flushing";
+    case File::SaveStep::Restoring:
+        return "restoring";
+    }
+    return "no step";
+}
+
+// The entries of a folder named by its bytes, which may be no text.
+int entryCount(const QByteArray& folder)
+{
+    int count = 0;
+    if (DIR* entries = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(entries))
+            count += qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, "..") ? 1 : 0;
+        ::closedir(entries);
+    }
+    return count;
+}
+
+// Sets the file's modification time that many seconds back from now.
+bool untouchedFor(const QString& path, qint64 seconds)
+{
+    timespec times[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool makesUnnamedFiles(const QString& folder)
+{
+    const int file = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
+// Runs the save in a child that stops at its first write into the folder and is killed there: what
+// a kill at the worst moment leaves behind.
+QByteArray killedAtFirstWrite(const QString& folder, bool unnamedFiles, const std::function<void()>& save)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no child";
+    if (child == 0) {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        SystemCallFaults::setFolder(folder);
+        if (!unnamedFiles)
+            SystemCallFaults::fail(Call::MakeUnnamed, EOPNOTSUPP, 0, -1);
+        SystemCallFaults::stopAtFirstWrite();
+        save();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, WUNTRACED) != child)
+        return "the child was lost";
+    if (!WIFSTOPPED(status))
+        return "the save ended before it wrote";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return "killed";
+}
+
 const QByteArray oldContent = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>\n<Skin>\n<Value>CommonSkin</Value>\n</Skin>\n</Setup>\n";
 const QByteArray newContent = QByteArray(100, 'n');
 
@@ -65,6 +155,7 @@ class tst_FileSave : public QObject {
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void replacesContentAndLeavesNothingBeside();
     void refusesWhatIsNoRegularFile_data();
     void refusesWhatIsNoRegularFile();
@@ -74,8 +165,8 @@ private Q_SLOTS:
     void keepsPermissions();
     void keepsOtherHardLinks();
     void keepsAnOwnerItCannotGiveTheFileTo();
-    void rewritesInPlaceWhereTheFolderTakesNoNewFile_data();
-    void rewritesInPlaceWhereTheFolderTakesNoNewFile();
+    void savesAsTheFolderAllows_data();
+    void savesAsTheFolderAllows();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void fullFileSystemKeepsEveryOldFile();
@@ -84,6 +175,16 @@ private Q_SLOTS:
     void newFileLeavesTakenNamesAlone_data();
     void newFileLeavesTakenNamesAlone();
     void imageIsSavedInTheFormatOfItsSuffix();
+    void killedSaveLeavesNothingALaterSaveKeeps_data();
+    void killedSaveLeavesNothingALaterSaveKeeps();
+    void laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn_data();
+    void laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn();
+    void savesNamesAsLongAsTheFileSystemAllows_data();
+    void savesNamesAsLongAsTheFileSystemAllows();
+    void failedCallLeavesTheOldOrTheNewContentAndSaysWhich_data();
+    void failedCallLeavesTheOldOrTheNewContentAndSaysWhich();
+    void refusesNamesThatCannotBeEncoded_data();
+    void refusesNamesThatCannotBeEncoded();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -96,6 +197,8 @@ void tst_FileSave::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
+
+void tst_FileSave::cleanup() { SystemCallFaults::clear(); }
 
 void tst_FileSave::replacesContentAndLeavesNothingBeside()
 {
@@ -237,16 +340,27 @@ void tst_FileSave::keepsAnOwnerItCannotGiveTheFileTo()
     QCOMPARE(answer, QByteArray("saved, new content, same file, same owner; Setup.xml"));
 }
 
-void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile_data()
+void tst_FileSave::savesAsTheFolderAllows_data()
 {
+    QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<QByteArray>("report");
-    QTest::newRow("a writable file") << 0644 << QByteArray("saved, new content, same file; new file refused; Setup.xml");
-    QTest::newRow("a read-only file") << 0444 << QByteArray("refused, old content, same file; new file refused; Setup.xml");
+    const QByteArray newRefused = "Not written: new.xml cannot be made: Permission denied";
+    // A folder that takes no new file: a file is rewritten in place where it may be written.
+    QTest::newRow("a folder that takes no new file, a writable file")
+        << 0555 << 0644 << "saved, new content, same file; new file refused; " + newRefused + "; Setup.xml";
+    QTest::newRow("a folder that takes no new file, a read-only file")
+        << 0555 << 0444
+        << "refused, old content, same file; new file refused; Not written: Setup.xml cannot be written: Permission denied | " + newRefused + "; Setup.xml";
+    // Found without being listed, a folder takes a save as it takes a plain new file.
+    QTest::newRow("a folder that may be searched and written, not listed")
+        << 0311 << 0644 << QByteArray("saved, new content, another file; new file made; Setup.xml,new.xml");
+    QTest::newRow("a folder that may only be searched") << 0111 << 0644 << "saved, new content, same file; new file refused; " + newRefused + "; Setup.xml";
 }
 
-void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
+void tst_FileSave::savesAsTheFolderAllows()
 {
+    QFETCH(int, folderMode);
     QFETCH(int, fileMode);
     QFETCH(QByteArray, report);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
@@ -254,11 +368,14 @@ void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
     const QString file = path("locked/Setup.xml");
     QVERIFY(writeAll(file, oldContent));
     QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(fileMode)), 0);
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
     const ino_t inode = statusOf(file).st_ino;
     ChildSettings settings;
     settings.boundByPermissions = true;
     const QByteArray answer = runInChild(settings, [&] {
+        static QByteArray warnings;
+        qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings += (warnings.isEmpty() ? "" : " | ") + message.toUtf8(); });
         const bool saved = File::Save(file, newContent);
         const bool made = File::Save(folder + QStringLiteral("/new.xml"), newContent);
         const QByteArray content = contentOf(file);
@@ -266,10 +383,12 @@ void tst_FileSave::rewritesInPlaceWhereTheFolderTakesNoNewFile()
             + (content == newContent        ? ", new content"
                     : content == oldContent ? ", old content"
                                             : ", other content")
-            + (statusOf(file).st_ino == inode ? ", same file" : ", another file") + (made ? "; new file made; " : "; new file refused; ") + listing(folder);
+            + (statusOf(file).st_ino == inode ? ", same file" : ", another file") + (made ? "; new file made" : "; new file refused")
+            + (warnings.isEmpty() ? QByteArray() : "; " + warnings.replace(QFile::encodeName(folder) + '/', ""));
     });
+    // Listed by the test, which the folder's mode may not let the child do.
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    QCOMPARE(answer, report);
+    QCOMPARE(answer + "; " + listing(folder), report);
 }
 
 void tst_FileSave::fullDiskKeepsTheOldFile_data()
@@ -387,6 +506,300 @@ void tst_FileSave::imageIsSavedInTheFormatOfItsSuffix()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not written: .*/picture\\.unknown cannot be encoded as unknown$")));
     QVERIFY(!File::SaveImage(path("picture.unknown"), image));
     QCOMPARE(listing(m_dir->path()), QByteArray("picture.BMP"));
+}
+
+void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<QByteArray>("leftBehind");
+    // Unnamed until whole, a temporary that the kill cuts short is gone with the process.
+    QTest::newRow("a file replaced") << "Setup.xml" << true << true << QByteArray("Setup.xml");
+    QTest::newRow("a new file") << "Setup.xml" << false << true << QByteArray();
+    // Where the file system makes no unnamed files, the temporary stays hidden, and a later save
+    // of the file removes it.
+    QTest::newRow("a file replaced, no unnamed files") << "Setup.xml" << true << false << QByteArray(".~Setup.xml.XXXXXX,Setup.xml");
+    QTest::newRow("a new file, no unnamed files") << "Setup.xml" << false << false << QByteArray(".~Setup.xml.XXXXXX");
+    // The temporary's name takes 32 bytes of the file's, or a character less rather than cut one in two.
+    const QString longName = QLatin1Char('x') + QString(125, QChar(0xe9)) + QStringLiteral(".xml");
+    QTest::newRow("a name of 255 bytes, its 32nd inside a character, no unnamed files")
+        << longName << true << false << (QStringLiteral(".~x") + QString(15, QChar(0xe9)) + QStringLiteral(".XXXXXX,") + longName).toUtf8();
+}
+
+void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QFETCH(bool, unnamedFiles);
+    QFETCH(QByteArray, leftBehind);
+    if (unnamedFiles && !makesUnnamedFiles(m_dir->path()))
+        QSKIP("The file system of the test's folder makes no unnamed files.");
+    const QString file = path(name);
+    if (existing)
+        QVERIFY(writeAll(file, oldContent));
+    QCOMPARE(killedAtFirstWrite(m_dir->path(), unnamedFiles, [&] { File::Save(file, newContent); }), QByteArray("killed"));
+    QCOMPARE(listing(m_dir->path()), leftBehind);
+    QCOMPARE(contentOf(file), existing ? oldContent : QByteArray("no file"));
+
+    // Left for ten minutes, the next save removes it.
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries)
+        QVERIFY(untouchedFor(path(entry), 10 * 60));
+    QVERIFY(File::Save(file, newContent));
+    QCOMPARE(listing(m_dir->path()), name.toUtf8());
+    QCOMPARE(contentOf(file), newContent);
+}
+
+namespace {
+
+enum class Planted { File, LockedFile, HardLinkedFile, Link, Folder, Fifo, OtherUsersFile, SwappedWhileChecked };
+
+}
+
+Q_DECLARE_METATYPE(Planted)
+
+void tst_FileSave::laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<qint64>("untouchedSeconds");
+    QTest::addColumn<bool>("removed");
+    const QString ours = QStringLiteral(".~Setup.xml.Ab12Cd");
+    QTest::newRow("untouched for ten minutes") << ours << Planted::File << qint64(10 * 60) << true;
+    QTest::newRow("untouched for a day") << ours << Planted::File << qint64(24 * 3600) << true;
+    QTest::newRow("untouched for nine minutes") << ours << Planted::File << qint64(9 * 60) << false;
+    QTest::newRow("just made") << ours << Planted::File << qint64(0) << false;
+    QTest::newRow("dated an hour ahead") << ours << Planted::File << qint64(-3600) << false;
+    QTest::newRow("held by a save that runs") << ours << Planted::LockedFile << qint64(3600) << false;
+    QTest::newRow("with another name too") << ours << Planted::HardLinkedFile << qint64(3600) << false;
+    QTest::newRow("a link") << ours << Planted::Link << qint64(3600) << false;
+    QTest::newRow("a folder") << ours << Planted::Folder << qint64(3600) << false;
+    QTest::newRow("a FIFO") << ours << Planted::Fifo << qint64(3600) << false;
+    if (::geteuid() == 0)
+        QTest::newRow("another user's") << ours << Planted::OtherUsersFile << qint64(3600) << false;
+    QTest::newRow("swapped for the user's file while it is checked") << ours << Planted::SwappedWhileChecked << qint64(3600) << false;
+    QTest::newRow("another file's") << QStringLiteral(".~Other.xml.Ab12Cd") << Planted::File << qint64(3600) << false;
+    QTest::newRow("a letter short") << QStringLiteral(".~Setup.xml.Ab12C") << Planted::File << qint64(3600) << false;
+    QTest::newRow("a letter too many") << QStringLiteral(".~Setup.xml.Ab12Cde") << Planted::File << qint64(3600) << false;
+    QTest::newRow("a sign among the letters") << QStringLiteral(".~Setup.xml.Ab12C-") << Planted::File << qint64(3600) << false;
+    QTest::newRow("no dot after the stem") << QStringLiteral(".~Setup.xmlxAb12Cd") << Planted::File << qint64(3600) << false;
+}
+
+void tst_FileSave::laterSaveRemovesOnlyAbandonedTemporariesOfItsOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(Planted, planted);
+    QFETCH(qint64, untouchedSeconds);
+    QFETCH(bool, removed);
+    QVERIFY(writeAll(path("Setup.xml"), oldContent));
+    const QString temporary = path(name);
+    const QByteArray bytes = QFile::encodeName(temporary);
+    const QByteArray plantedContent = "what was planted";
+    int holder = -1;
+    switch (planted) {
+    case Planted::File:
+    case Planted::LockedFile:
+    case Planted::HardLinkedFile:
+    case Planted::OtherUsersFile:
+    case Planted::SwappedWhileChecked:
+        QVERIFY(writeAll(temporary, plantedContent));
+        break;
+    case Planted::Link:
+        QVERIFY(writeAll(path("target"), plantedContent));
+        QCOMPARE(::symlink("target", bytes.constData()), 0);
+        break;
+    case Planted::Folder:
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+        break;
+    case Planted::Fifo:
+        QCOMPARE(::mkfifo(bytes.constData(), 0600), 0);
+        break;
+    }
+    if (planted == Planted::LockedFile) {
+        holder = ::open(bytes.constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX), 0);
+    }
+    if (planted == Planted::HardLinkedFile)
+        QCOMPARE(::link(bytes.constData(), QFile::encodeName(path("second-name")).constData()), 0);
+    if (planted == Planted::OtherUsersFile)
+        QCOMPARE(::lchown(bytes.constData(), 65534, 65534), 0);
+    const QString users = path("users-file");
+    if (planted == Planted::SwappedWhileChecked) {
+        QVERIFY(writeAll(users, "the user's own"));
+        QVERIFY(untouchedFor(users, untouchedSeconds));
+        SystemCallFaults::setFolder(m_dir->path());
+        SystemCallFaults::beforeLock([&] { ::rename(QFile::encodeName(users).constData(), bytes.constData()); });
+    }
+    if (untouchedSeconds != 0)
+        QVERIFY(untouchedFor(temporary, untouchedSeconds));
+
+    QVERIFY(File::Save(path("Setup.xml"), newContent));
+    if (holder >= 0)
+        ::close(holder);
+    QCOMPARE(contentOf(path("Setup.xml")), newContent);
+    struct stat status { };
+    QCOMPARE(::lstat(bytes.constData(), &status) == 0, !removed);
+    if (planted == Planted::SwappedWhileChecked)
+        QCOMPARE(contentOf(temporary), QByteArray("the user's own"));
+    else if (!removed && S_ISREG(status.st_mode))
+        QCOMPARE(contentOf(temporary), plantedContent);
+}
+
+void tst_FileSave::savesNamesAsLongAsTheFileSystemAllows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("real");
+    QTest::newRow("248 bytes") << QString(244, QLatin1Char('s')) + QStringLiteral(".xml") << QString();
+    QTest::newRow("249 bytes") << QString(245, QLatin1Char('s')) + QStringLiteral(".xml") << QString();
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('s')) + QStringLiteral(".xml") << QString();
+    QTest::newRow("255 bytes of two-byte characters and one") << QString(127, QChar(0xe9)) + QLatin1Char('x') << QString();
+    // Saved through a link to it, the temporary is named after the file, not the link.
+    QTest::newRow("255 bytes behind a short link") << QStringLiteral("link.xml") << QString(251, QLatin1Char('r')) + QStringLiteral(".xml");
+}
+
+void tst_FileSave::savesNamesAsLongAsTheFileSystemAllows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, real);
+    if (!real.isEmpty()) {
+        QVERIFY(writeAll(path(real), oldContent));
+        QVERIFY(QFile::link(real, path(name)));
+    }
+    const QString file = path(name);
+    QVERIFY(File::Save(file, oldContent));
+    QVERIFY(File::Save(file, newContent));
+    QCOMPARE(contentOf(file), newContent);
+    QCOMPARE(listing(m_dir->path()), (real.isEmpty() ? name : QStringList { name, real }.join(QLatin1Char(','))).toUtf8());
+}
+
+void tst_FileSave::failedCallLeavesTheOldOrTheNewContentAndSaysWhich_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<qint64>("passing");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QByteArray>("report");
+    const QByteArray longer(300, 'l');
+    // Through a file beside it, every failure leaves the old content.
+    QTest::newRow("a file replaced, its flush fails") << "replaced" << 0644 << newContent << Call::Fsync << qint64(0) << 1
+                                                      << QByteArray("refused (writing); holds the old content; Setup.xml");
+    QTest::newRow("a file replaced, its closing fails")
+        << "replaced" << 0644 << newContent << Call::Close << qint64(0) << 1 << QByteArray("refused (writing); holds the old content; Setup.xml");
+    QTest::newRow("a file replaced, a write fails half way")
+        << "replaced" << 0644 << newContent << Call::Write << qint64(50) << 1 << QByteArray("refused (writing); holds the old content; Setup.xml");
+    QTest::newRow("a new file, its flush fails") << "new" << 0644 << newContent << Call::Fsync << qint64(0) << 1
+                                                 << QByteArray("refused (writing); holds no file; ");
+    QTest::newRow("a new export, its flush fails") << "export" << 0644 << newContent << Call::Fsync << qint64(0) << 1 << QByteArray("refused; holds no file; ");
+    QTest::newRow("a new export, its closing fails") << "export" << 0644 << newContent << Call::Close << qint64(0) << 1
+                                                     << QByteArray("refused; holds no file; ");
+    // Rewritten in place, the new content stands once it is written whole; before, the old is put back.
+    const QByteArray linked = "Setup.xml,second-name.xml";
+    QTest::newRow("a hard-linked file, its flush fails")
+        << "linked" << 0644 << newContent << Call::Fsync << qint64(0) << 1 << "refused (flushing); holds the new content; " + linked;
+    QTest::newRow("a hard-linked file, its closing fails")
+        << "linked" << 0644 << newContent << Call::Close << qint64(0) << 1 << "refused (flushing); holds the new content; " + linked;
+    QTest::newRow("a hard-linked file made shorter, its truncation fails")
+        << "linked" << 0644 << QByteArray("short") << Call::Ftruncate << qint64(0) << 1 << "refused (writing); holds the old content; " + linked;
+    QTest::newRow("a hard-linked file, a write fails half way")
+        << "linked" << 0644 << newContent << Call::Write << qint64(50) << 1 << "refused (writing); holds the old content; " + linked;
+    QTest::newRow("a hard-linked file made longer, a write fails past its old end")
+        << "linked" << 0644 << longer << Call::Write << qint64(150) << 1 << "refused (writing); holds the old content; " + linked;
+    QTest::newRow("a hard-linked file made shorter, saved")
+        << "linked" << 0644 << QByteArray("short") << Call::Ftruncate << qint64(1) << 1 << "saved; holds the new content; " + linked;
+    // Where the disk takes no more writes, or the user may not read the file, the old content
+    // cannot come back, and the save says so.
+    QTest::newRow("a hard-linked file made longer, every write fails past its old end")
+        << "linked" << 0644 << longer << Call::Write << qint64(150) << -1 << "refused (restoring); holds 150 bytes; " + linked;
+    QTest::newRow("a hard-linked file the user may not read, a write fails half way")
+        << "linked" << 0200 << newContent << Call::Write << qint64(50) << 1 << "refused (restoring); holds 98 bytes; " + linked;
+}
+
+void tst_FileSave::failedCallLeavesTheOldOrTheNewContentAndSaysWhich()
+{
+    QFETCH(QString, setUp);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, content);
+    QFETCH(Call, call);
+    QFETCH(qint64, passing);
+    QFETCH(int, times);
+    QFETCH(QByteArray, report);
+    const QString file = path("Setup.xml");
+    if (setUp == QLatin1String("replaced") || setUp == QLatin1String("linked")) {
+        QVERIFY(writeAll(file, oldContent));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    }
+    if (setUp == QLatin1String("linked"))
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("second-name.xml")).constData()), 0);
+    ChildSettings settings;
+    settings.boundByPermissions = true;
+    const QByteArray answer = runInChild(settings, [&] {
+        SystemCallFaults::setFolder(m_dir->path());
+        SystemCallFaults::fail(call, EIO, passing, times);
+        QByteArray result;
+        if (setUp == QLatin1String("export")) {
+            result = File::SaveNew(file, content) == File::NewFileResult::Saved ? "saved" : "refused";
+        } else {
+            File::SaveStep step = File::SaveStep::Opening;
+            result = File::Save(file, content, &step) ? QByteArray("saved") : "refused (" + stepName(step) + ")";
+        }
+        return result;
+    });
+    // Read by the test, which may read what the user in the child may not.
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    const QByteArray holds = contentOf(file);
+    const QByteArray described = holds == oldContent ? QByteArray("the old content")
+        : holds == content                           ? QByteArray("the new content")
+        : holds == "no file"                         ? holds
+                                                     : QByteArray::number(holds.size()) + " bytes";
+    QCOMPARE(answer + "; holds " + described + "; " + listing(m_dir->path()), report);
+}
+
+void tst_FileSave::refusesNamesThatCannotBeEncoded_data()
+{
+    QTest::addColumn<QByteArray>("folderBytes");
+    QTest::addColumn<QString>("name");
+    // Decoded, the folder's name holds U+FFFD, which encodes as bytes of a folder of another name.
+    QTest::newRow("a folder whose name is no text") << QByteArray("caf\xe9") << QStringLiteral("Setup.xml");
+    // A lone surrogate has no bytes: encoded, it becomes "?".
+    QTest::newRow("a lone surrogate") << QByteArray("plain") << QString(QChar(0xd800)) + QStringLiteral("Setup.xml");
+}
+
+void tst_FileSave::refusesNamesThatCannotBeEncoded()
+{
+    QFETCH(QByteArray, folderBytes);
+    QFETCH(QString, name);
+    const QByteArray real = QFile::encodeName(m_dir->path()) + '/' + folderBytes;
+    QCOMPARE(::mkdir(real.constData(), 0755), 0);
+    // Removed by its bytes: the temporary folder's own removal goes by text, which cannot name it.
+    const std::unique_ptr<const char, std::function<void(const char*)>> removal(real.constData(), ::rmdir);
+    const QString folder = QFile::decodeName(real);
+    const QString file = folder + QLatin1Char('/') + name;
+    // Where the encoded name leads, a folder stands ready: a save that went there would succeed.
+    const QByteArray elsewhere = QFile::encodeName(folder);
+    if (elsewhere != real)
+        QCOMPARE(::mkdir(elsewhere.constData(), 0755), 0);
+
+    const QRegularExpression refusal(QStringLiteral("^Not written: .* cannot be encoded as a file name$"));
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    File::SaveStep step = File::SaveStep::Writing;
+    QVERIFY(!File::Save(file, newContent, &step));
+    QCOMPARE(step, File::SaveStep::Opening);
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QCOMPARE(File::SaveNew(file, newContent), File::NewFileResult::Failed);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QVERIFY(!File::SaveImage(file + QStringLiteral(".png"), image));
+    QVERIFY(!kelui::Dir::MkDir(file + QStringLiteral(".d")));
+    QVERIFY(!kelui::Dir::MkPath(file + QStringLiteral(".d/more")));
+    QCOMPARE(entryCount(real), 0);
+    QCOMPARE(listing(folder), QByteArray());
+    QVERIFY(!File::CanBeEncoded(file));
+    QVERIFY(File::CanBeEncoded(path(QString(QChar(0xe9)) + QStringLiteral("-\u4e2d.xml"))));
 }
 
 QTEST_GUILESS_MAIN(tst_FileSave)

@@ -534,8 +534,8 @@ void tst_GenericDS::failedSaveKeepsOldFile_data()
     QTest::addColumn<Obstacle>("obstacle");
 
     QTest::newRow("read-only file") << "readonly.xml" << Obstacle::ReadOnlyFile;
-    // The temporary file beside it needs a longer name than the file system allows.
-    QTest::newRow("no room for the temporary file") << QString(250, 'x') + ".xml" << Obstacle::OldFile;
+    // A name as long as the file system allows saves (its temporary's name is short); one byte more cannot.
+    QTest::newRow("a name longer than the file system allows") << QString(252, 'x') + ".xml" << Obstacle::None;
     QTest::newRow("folder in the way") << "folder.xml" << Obstacle::Folder;
     QTest::newRow("missing folder") << "missing/config.xml" << Obstacle::None;
 }

@@ -1,8 +1,10 @@
 #include "ShareTools/ShareTools.h"
 
 #include "Core/File.h"
+#include "FileContent.h"
 #include "FullDisk.h"
 #include "SpecialFiles.h"
+#include "SystemCallFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 class tst_ShareTools : public QObject {
     Q_OBJECT
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void saveRefusesWhatIsNoRegularFile();
     void failedSaveKeepsOldContent_data();
     void failedSaveKeepsOldContent();
+    void failedRewriteInPlaceSaysWhatTheFileHolds_data();
+    void failedRewriteInPlaceSaysWhatTheFileHolds();
     void rectInWithTolerance_data();
     void rectInWithTolerance();
     void systemCodecRoundTrip();
@@ -322,6 +328,44 @@ void tst_ShareTools::failedSaveKeepsOldContent()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old content"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.bin") });
+}
+
+void tst_ShareTools::failedRewriteInPlaceSaysWhatTheFileHolds_data()
+{
+    QTest::addColumn<bool>("everyWrite");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("its flush fails") << false << " Written, Flush Failure !" << QByteArray(64, 'n');
+    // The old content cannot be put back where every write fails.
+    QTest::newRow("its writes fail from half way") << true << " Write Failure, Damaged !" << QByteArray(32, 'n') + "old content";
+}
+
+void tst_ShareTools::failedRewriteInPlaceSaysWhatTheFileHolds()
+{
+    QFETCH(bool, everyWrite);
+    QFETCH(QString, failure);
+    QFETCH(QByteArray, content);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("linked.bin"));
+    QVERIFY(writeAll(path, QByteArray(32, 'o') + "old content"));
+    // Another name of the file: a save rewrites it in place, to keep that name.
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder.filePath(QStringLiteral("second-name.bin"))).constData()), 0);
+
+    QTest::ignoreMessage(QtDebugMsg, "ERROR, File ");
+    QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(path));
+    QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(failure));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Written unconfirmed|Damaged): ")));
+    SystemCallFaults::setFolder(folder.path());
+    if (everyWrite)
+        SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, 32, -1);
+    else
+        SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO);
+    const bool saved = ShareTools::saveFileContent(path, QByteArray(64, 'n'));
+    SystemCallFaults::clear();
+
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), content);
 }
 
 void tst_ShareTools::rectInWithTolerance_data()

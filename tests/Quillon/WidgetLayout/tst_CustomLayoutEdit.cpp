@@ -6,6 +6,7 @@
 #include "ModalAnswerer.h"
 #include "Notification.h"
 #include "PublicControlFunc.h"
+#include "SystemCallFaults.h"
 #include "WaitDeadline.h"
 #include "WidgetLayout/CustomLayout/ConfigurableLayoutWidget.h"
 #include "WidgetLayout/CustomLayout/LayoutNameEdit.h"
@@ -27,6 +28,8 @@
 
 #include <iterator>
 #include <memory>
+
+#include <unistd.h>
 
 using kelui::ConfigurableLayoutWidget;
 using kelui::CustomLayoutEdit;
@@ -493,6 +496,73 @@ private Q_SLOTS:
         QCOMPARE(grid(&editor)->GetCells(), cells);
         QVERIFY(grid(&editor)->IsChanged());
         QCOMPARE(readAll(m_path), content);
+    }
+
+    void failedRewriteInPlaceSaysWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("everyWrite");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("stored");
+        // The flush fails once the file holds the new layouts whole: the editor goes with the file.
+        const QString unconfirmed = QStringLiteral("The layout was saved, but the disk did not confirm it.");
+        QTest::newRow("save, its flush fails") << "save" << false << unconfirmed << "1:201"
+                                               << "Renamed Beta"
+                                               << "201:Renamed 202:Beta";
+        QTest::newRow("add, its flush fails") << "add" << false << unconfirmed << "0:203"
+                                              << "Alpha Beta New"
+                                              << "201:Alpha 202:Beta 203:New";
+        QTest::newRow("remove, its flush fails") << "remove" << false << "The layout was deleted, but the disk did not confirm it."
+                                                 << "2:201"
+                                                 << "Beta"
+                                                 << "202:Beta";
+        // Every write fails past the old file's length, and the old layouts cannot be put back.
+        const QString damaged = QStringLiteral("The layout file could not be written and may be damaged.");
+        QTest::newRow("save, its writes fail") << "save" << true << damaged << ""
+                                               << "Alpha Beta"
+                                               << "";
+        QTest::newRow("add, its writes fail") << "add" << true << damaged << ""
+                                              << "Alpha Beta"
+                                              << "";
+    }
+
+    void failedRewriteInPlaceSaysWhatTheFileHolds()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, everyWrite);
+        // Another name of the file: a save rewrites it in place, to keep that name.
+        const QString second = m_dir.filePath(QStringLiteral("WidgetLayout/second-name.xml"));
+        QCOMPARE(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(second).constData()), 0);
+        const std::unique_ptr<const QString, void (*)(const QString*)> unlinked(&second, [](const QString* name) { QFile::remove(*name); });
+        CustomLayoutEdit editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy changed(&editor, &CustomLayoutEdit::SignalConfigChanged);
+        ModalAnswerer<WarningDlg> question([](WarningDlg* dialog, int) { dialog->done(1); });
+        const auto name = answerName(QStringLiteral("New"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Written unconfirmed|Damaged): ")));
+        SystemCallFaults::setFolder(m_dir.filePath(QStringLiteral("WidgetLayout")));
+        if (everyWrite)
+            SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, QFileInfo(m_path).size(), -1);
+        else
+            SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO);
+
+        if (action == QLatin1String("save")) {
+            nameField(&editor)->setText(QStringLiteral("Renamed"));
+            QTest::mouseClick(part<QPushButton>(&editor, "btnConfirm"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(part<QPushButton>(&editor, action == QLatin1String("add") ? "m_pBtnAdd" : "m_pBtnRemove"), Qt::LeftButton);
+        }
+        SystemCallFaults::clear();
+        QTEST(notification::shownText(), "notice");
+        QTEST(changes(changed), "changes");
+        QTEST(rows(&editor), "rows");
+        if (everyWrite)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CustomWidgetLayout\\.xml does not parse")));
+        QTEST(storedLayouts(m_path), "stored");
+        QCOMPARE(grid(&editor)->IsChanged(), false);
     }
 
     void nameDialog_data()

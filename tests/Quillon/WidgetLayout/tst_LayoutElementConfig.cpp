@@ -3,6 +3,7 @@
 #include "Core/GenericDS.h"
 #include "FileContent.h"
 #include "FullDisk.h"
+#include "RunFolderCopy.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
@@ -397,7 +398,7 @@ private Q_SLOTS:
 
     void runFolderShipsLayouts()
     {
-        const QString folder = qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/");
+        const QString folder = shippedSetting(QStringLiteral("WidgetLayout/"));
         LayoutElementMgr set;
         QVERIFY(kelui::LoadLayoutFile(folder + QStringLiteral("CustomWidgetLayout.xml"), set));
         QCOMPARE(set.Size(), 0);

@@ -5,6 +5,7 @@
 #include "ImageBytes.h"
 #include "LayoutFixtures.h"
 #include "PublicControlFunc.h"
+#include "RunFolderCopy.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(writeAll(customFile(), file(QByteArray())));
-        const QString run = qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/");
+        const QString run = shippedSetting(QStringLiteral("WidgetLayout/"));
         m_manager.reset(new WidgetLayoutMgr);
         m_parent.reset(new QWidget);
         QVERIFY(m_manager->Init(QStringList { run + QStringLiteral("StandardWidgetLayout.xml"), run + QStringLiteral("WideScreenWidgetLayout.xml") },

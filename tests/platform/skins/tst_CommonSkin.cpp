@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
 #include <QPluginLoader>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void answersTheSkinInterface();
     void carriesEveryPictureTheToolReads_data();
     void carriesEveryPictureTheToolReads();
+    void warningMarksStandInTheirBadges_data();
+    void warningMarksStandInTheirBadges();
     void loadingAnimationHasEightFrames();
     void styleSheetsParseAndFindTheirPictures();
     void commonStyleIsFusionInTheSkinsColours();
@@ -124,6 +127,64 @@ void tst_CommonSkin::carriesEveryPictureTheToolReads()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QVERIFY(image.width() >= 8 && image.height() >= 6);
+}
+
+void tst_CommonSkin::warningMarksStandInTheirBadges_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& path : { QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/ParamModify/icon_not_activated.png"),
+             QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/ParamModify/icon_abnormal.png"),
+             QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/warn.png") })
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+// The white "!" of a warning stands upright in the middle of its orange badge: the first picture of
+// every new device drew it on the camera's stand, its bar running upwards from a blank badge.
+void tst_CommonSkin::warningMarksStandInTheirBadges()
+{
+    QFETCH(QString, path);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    const QColor warn(0xF5, 0xA6, 0x23);
+    QRect badge;
+    QRect mark;
+    QVector<bool> markRows(image.height(), false);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 255)
+                continue;
+            if (pixel.rgb() == warn.rgb())
+                badge |= QRect(x, y, 1, 1);
+            else if (qMin(pixel.red(), qMin(pixel.green(), pixel.blue())) > 230) {
+                mark |= QRect(x, y, 1, 1);
+                markRows[y] = true;
+            }
+        }
+    }
+    QVERIFY2(!badge.isEmpty(), "no badge in the warning's colour");
+    QVERIFY2(!mark.isEmpty(), "the badge carries no mark");
+    QVERIFY2(badge.contains(mark),
+        qPrintable(QStringLiteral("the mark spans x %1..%2, y %3..%4, the badge x %5..%6, y %7..%8")
+                       .arg(mark.left())
+                       .arg(mark.right())
+                       .arg(mark.top())
+                       .arg(mark.bottom())
+                       .arg(badge.left())
+                       .arg(badge.right())
+                       .arg(badge.top())
+                       .arg(badge.bottom())));
+    QVERIFY2(qAbs(mark.center().x() - badge.center().x()) <= 1, "the mark stands off the badge's middle");
+    // Top down: the bar, a gap, the dot, the bar the longer.
+    QVector<int> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        if (markRows.at(y) && (y == 0 || !markRows.at(y - 1)))
+            runs << 0;
+        if (markRows.at(y))
+            ++runs.last();
+    }
+    QCOMPARE(runs.size(), 2);
+    QVERIFY2(runs.at(0) > runs.at(1), qPrintable(QStringLiteral("a bar of %1 px over a dot of %2 px").arg(runs.at(0)).arg(runs.at(1))));
 }
 
 void tst_CommonSkin::loadingAnimationHasEightFrames()

@@ -267,6 +267,8 @@ private Q_SLOTS:
     void logFileHoldsNoSecretAndIsOwnerOnly();
     void logRefusesAFifoWithoutWaiting_data();
     void logRefusesAFifoWithoutWaiting();
+    void logLeavesAFileWithAnotherNameAlone_data();
+    void logLeavesAFileWithAnotherNameAlone();
     void logWithoutFolderGoesToTheStateFolder();
 
 private:
@@ -772,6 +774,38 @@ void tst_VessaCommands::logRefusesAFifoWithoutWaiting()
     struct stat status;
     QCOMPARE(::lstat(fifo.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void tst_VessaCommands::logLeavesAFileWithAnotherNameAlone_data()
+{
+    QTest::addColumn<int>("autoDelete");
+    QTest::newRow("a log emptied at the start") << 1;
+    QTest::newRow("a log kept") << 0;
+}
+
+void tst_VessaCommands::logLeavesAFileWithAnotherNameAlone()
+{
+    // A second name planted as the log's: emptying the log or narrowing its permissions would do
+    // that to the file behind the other name.
+    QFETCH(int, autoDelete);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray other = QFile::encodeName(folder.filePath(QStringLiteral("elsewhere.txt")));
+    QFile usersFile(QFile::decodeName(other));
+    QVERIFY(usersFile.open(QIODevice::WriteOnly));
+    QCOMPARE(usersFile.write("the user's own"), qint64(14));
+    usersFile.close();
+    QCOMPARE(::chmod(other.constData(), 0644), 0);
+    QCOMPARE(::link(other.constData(), QFile::encodeName(folder.filePath(QStringLiteral("VessaLibrary.log"))).constData()), 0);
+
+    QCOMPARE(VESSA_SetLogToFile(3, QFile::encodeName(folder.path()).constData(), autoDelete), 0);
+    QCOMPARE(VESSA_GetLastError(), int(VESSA_ERR_PARAMETER));
+    QCOMPARE(VESSA_ActivateDevice("CAM-NEW", "New#Pass1"), 1);
+    QVERIFY(usersFile.open(QIODevice::ReadOnly));
+    QCOMPARE(usersFile.readAll(), QByteArray("the user's own"));
+    struct stat status;
+    QCOMPARE(::stat(other.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0644));
 }
 
 void tst_VessaCommands::logWithoutFolderGoesToTheStateFolder()

@@ -65,12 +65,12 @@ bool ConfigurableLayoutWidget::Init(const QString& path)
     return LoadConfig();
 }
 
-bool ConfigurableLayoutWidget::Save(const QString& name)
+bool ConfigurableLayoutWidget::Save(const QString& name, File::SaveStep* failedStep)
 {
     Q_ASSERT(m_pCurrentConfig);
     if (!m_pCurrentConfig)
         return false;
-    return SaveConfig(name, m_pCurrentConfig->GetLayoutSplitType());
+    return SaveConfig(name, m_pCurrentConfig->GetLayoutSplitType(), failedStep);
 }
 
 void ConfigurableLayoutWidget::LoadLayoutElementConfig(SplitTypeData::SplitType type)
@@ -181,20 +181,20 @@ void ConfigurableLayoutWidget::UndoAddLayoutElementConfig()
     update();
 }
 
-bool ConfigurableLayoutWidget::RemoveLayoutElementConfig(SplitTypeData::SplitType type)
+bool ConfigurableLayoutWidget::RemoveLayoutElementConfig(SplitTypeData::SplitType type, File::SaveStep* failedStep)
 {
     Q_ASSERT(IsConfigurableCustomSplitType(type));
     if (!IsConfigurableCustomSplitType(type))
         return false;
     bool removed = false;
-    if (!RemoveLayoutFromFile(m_strFilePath, type, &removed))
-        return false;
+    const bool written = RemoveLayoutFromFile(m_strFilePath, type, &removed, failedStep);
+    // What the file no longer holds goes from the held layouts, whether or not its save was confirmed.
     if (removed) {
         if (m_pCurrentConfig && m_pCurrentConfig->GetLayoutSplitType() == type)
             m_pCurrentConfig = nullptr;
         m_pLayoutElementMgr->DelLayoutElementConfig(type);
     }
-    return true;
+    return written;
 }
 
 void ConfigurableLayoutWidget::paintEvent(QPaintEvent*)
@@ -266,7 +266,7 @@ bool ConfigurableLayoutWidget::LoadConfig()
     return LoadLayoutFile(m_strFilePath, *m_pLayoutElementMgr, true);
 }
 
-bool ConfigurableLayoutWidget::SaveConfig(const QString& name, SplitTypeData::SplitType type)
+bool ConfigurableLayoutWidget::SaveConfig(const QString& name, SplitTypeData::SplitType type, File::SaveStep* failedStep)
 {
     LayoutElementConfig record;
     record.SetLayoutName(name);
@@ -277,11 +277,16 @@ bool ConfigurableLayoutWidget::SaveConfig(const QString& name, SplitTypeData::Sp
         const RectData& cell = m_vecRects.at(i);
         record.AddElementItem({ QStringLiteral("QWidget"), i, cell.row, cell.column, cell.rowSpan, cell.columnSpan });
     }
-    if (!SaveCustomLayoutToFile(m_strFilePath, record))
+    File::SaveStep step = File::SaveStep::Writing;
+    const bool saved = SaveCustomLayoutToFile(m_strFilePath, record, &step);
+    if (!saved && failedStep)
+        *failedStep = step;
+    // A file rewritten in place holds the layout even when the disk did not confirm it.
+    if (!saved && step != File::SaveStep::Flushing)
         return false;
     m_vecSavedRects = m_vecRects;
     m_beforeAdd = GridBeforeAdd();
-    return true;
+    return saved;
 }
 
 void ConfigurableLayoutWidget::ProcessDrawLogic()

@@ -2,6 +2,8 @@
 #define QUILLON_WIDGETLAYOUT_CUSTOMLAYOUT_CONFIGURABLELAYOUTWIDGET_H
 
 #include "quillon_export.h"
+
+#include "Core/File.h"
 #include "WidgetLayout/SplitTypeData.h"
 
 #include <QPoint>
@@ -63,9 +65,11 @@ public:
     /**
      * Stores the grid as the current layout under name; the grid then counts as unchanged. False,
      * and the grid still changed, when there is no current layout or the file cannot be read or
-     * written. The held record keeps its old content until the file is read again.
+     * written, except where the file holds the layout all the same: a failed save tells
+     * @p failedStep, when given, its step (File::SaveStep), and after File::SaveStep::Flushing the
+     * grid counts as unchanged too. The held record keeps its old content until the file is read again.
      */
-    bool Save(const QString& name);
+    bool Save(const QString& name, File::SaveStep* failedStep = nullptr);
     /** Re-reads the file and shows its layout of type (201..205); without such a layout the cells stay. */
     void LoadLayoutElementConfig(SplitTypeData::SplitType type);
     /** Appends the name and type of every held layout, in the order they were read or added. */
@@ -86,9 +90,10 @@ public:
     void UndoAddLayoutElementConfig();
     /**
      * Deletes the layout of type (201..205) from the file and, when the file held it, from the
-     * held layouts. False when the file cannot be read or written.
+     * held layouts. False when the file cannot be read or written; @p failedStep as for Save(),
+     * and after File::SaveStep::Flushing the layout is gone from the held layouts too.
      */
-    bool RemoveLayoutElementConfig(SplitTypeData::SplitType type);
+    bool RemoveLayoutElementConfig(SplitTypeData::SplitType type, File::SaveStep* failedStep = nullptr);
 
     /** The cells as currently edited. */
     QVector<RectData> GetCells() const { return m_vecRects; }
@@ -107,7 +112,7 @@ protected:
 
 private:
     bool LoadConfig();
-    bool SaveConfig(const QString& name, SplitTypeData::SplitType type);
+    bool SaveConfig(const QString& name, SplitTypeData::SplitType type, File::SaveStep* failedStep);
     void ProcessDrawLogic();
     RectData OrgRectContainPoint(const QPoint& point) const;
     SplitTypeData::SplitType GetNewCustomLayoutType() const;

@@ -136,6 +136,8 @@ CustomLayoutEdit::~CustomLayoutEdit() = default;
 
 bool CustomLayoutEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->m_pConfiguarbleLayoutWidget && event->type() == QEvent::Move)
+        AlignToolRowWithGrid();
     QListWidget* list = m_ui->m_pLayoutListWidget;
     if (watched == list->viewport()) {
         switch (event->type()) {
@@ -197,10 +199,15 @@ void CustomLayoutEdit::OnAddBtnClicked()
     Q_ASSERT(type != SplitTypeData::S_NULL);
     if (type == SplitTypeData::S_NULL)
         return;
-    if (!grid->Save(name)) {
-        grid->UndoAddLayoutElementConfig();
-        notify(tr("Failed to save the layout."), this);
-        return;
+    File::SaveStep step = File::SaveStep::Writing;
+    if (!grid->Save(name, &step)) {
+        // Written in place, the file may hold the new layout although the disk did not confirm it.
+        if (step != File::SaveStep::Flushing) {
+            grid->UndoAddLayoutElementConfig();
+            notify(SaveFailureText(step), this);
+            return;
+        }
+        notify(tr("The layout was saved, but the disk did not confirm it."), this);
     }
     QListWidgetItem* item = NewLayoutItem(name, type, Qt::AlignHCenter | Qt::AlignVCenter);
     list->addItem(item);
@@ -219,9 +226,13 @@ void CustomLayoutEdit::OnRemoveBtnClicked()
     if (WarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure to delete the selected custom layout?"), this) == 0)
         return;
     const auto type = static_cast<SplitTypeData::SplitType>(item->data(Qt::UserRole).toInt());
-    if (!m_ui->m_pConfiguarbleLayoutWidget->RemoveLayoutElementConfig(type)) {
-        notify(tr("Failed to delete the layout."), this);
-        return;
+    File::SaveStep step = File::SaveStep::Writing;
+    if (!m_ui->m_pConfiguarbleLayoutWidget->RemoveLayoutElementConfig(type, &step)) {
+        if (step != File::SaveStep::Flushing) {
+            notify(step == File::SaveStep::Restoring ? SaveFailureText(step) : tr("Failed to delete the layout."), this);
+            return;
+        }
+        notify(tr("The layout was deleted, but the disk did not confirm it."), this);
     }
     delete list->takeItem(row);
     if (list->count() > 0)
@@ -288,6 +299,8 @@ void CustomLayoutEdit::InitConfiguarbleLayoutWidget()
     ConfigurableLayoutWidget* grid = m_ui->m_pConfiguarbleLayoutWidget;
     connect(grid, &ConfigurableLayoutWidget::SignalRowColChanged, this, &CustomLayoutEdit::OnConfiguarbleLayoutWidgetRowColChanged);
     grid->setFixedSize(gridSize);
+    // Placed by the layout, the grid tells where the rows above it end (AlignToolRowWithGrid).
+    grid->installEventFilter(this);
     grid->Init(m_strFilePath);
     QVector<LayoutConfigStruct> configs;
     grid->GetCustomLayoutConfigs(configs);
@@ -295,6 +308,21 @@ void CustomLayoutEdit::InitConfiguarbleLayoutWidget()
         grid->SetRowColParam(newGridSide, newGridSide);
     else
         grid->LoadLayoutElementConfig(configs.first().enumSplitType);
+}
+
+// The grid keeps its fixed size, narrower than the column the dialog's fixed width leaves it: the
+// rule and the tool row above it end where it does, not 14 px beyond it.
+void CustomLayoutEdit::AlignToolRowWithGrid()
+{
+    const QRect grid = m_ui->m_pConfiguarbleLayoutWidget->geometry();
+    QHBoxLayout* tools = m_ui->horizontalLayout_2;
+    QMargins margins = tools->contentsMargins();
+    const int right = qMax(0, tools->geometry().right() - grid.right());
+    if (margins.right() != right) {
+        margins.setRight(right);
+        tools->setContentsMargins(margins);
+    }
+    m_ui->line->setMaximumWidth(grid.width());
 }
 
 void CustomLayoutEdit::InitLayoutListWidget()
@@ -411,8 +439,10 @@ void CustomLayoutEdit::SetCurrentRowUnasked(int row)
 bool CustomLayoutEdit::SaveCurrentLayout(bool notifySaved)
 {
     const QString name = m_ui->m_pEdtLayoutName->text().trimmed();
-    if (!m_ui->m_pConfiguarbleLayoutWidget->Save(name)) {
-        notify(tr("Failed to save the layout."), this);
+    File::SaveStep step = File::SaveStep::Writing;
+    const bool saved = m_ui->m_pConfiguarbleLayoutWidget->Save(name, &step);
+    if (!saved && step != File::SaveStep::Flushing) {
+        notify(SaveFailureText(step), this);
         return false;
     }
     if (QListWidgetItem* item = m_ui->m_pLayoutListWidget->currentItem()) {
@@ -421,9 +451,16 @@ bool CustomLayoutEdit::SaveCurrentLayout(bool notifySaved)
     }
     m_strCurrentName = name;
     Q_EMIT SignalConfigChanged(ConfigModified, m_enumCurrentType);
-    if (notifySaved)
+    if (!saved)
+        notify(tr("The layout was saved, but the disk did not confirm it."), this);
+    else if (notifySaved)
         notify(tr("Saved."), this);
     return true;
+}
+
+QString CustomLayoutEdit::SaveFailureText(File::SaveStep step) const
+{
+    return step == File::SaveStep::Restoring ? tr("The layout file could not be written and may be damaged.") : tr("Failed to save the layout.");
 }
 
 void CustomLayoutEdit::ShowNameTip(const QString& text)

@@ -2,6 +2,8 @@
 #define QUILLON_WIDGETLAYOUT_CUSTOMLAYOUT_CUSTOMLAYOUTEDIT_H
 
 #include "quillon_export.h"
+
+#include "Core/File.h"
 #include "Dialogs/BaseDialog.h"
 #include "WidgetLayout/SplitTypeData.h"
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
 private:
     void EnableConfigLayout(bool enable);
     void InitConfiguarbleLayoutWidget();
+    void AlignToolRowWithGrid();
     void InitLayoutListWidget();
     bool CheckInputValid();
     bool IsChanged();
@@ -63,6 +66,7 @@ private:
     void UpdateUIWhenLayoutListWidgetRowChanged();
     bool OfferToSave(bool notifySaved);
     bool SaveCurrentLayout(bool notifySaved);
+    QString SaveFailureText(File::SaveStep step) const;
     bool MayChangeRow();
     void SetCurrentRowUnasked(int row);
     void ShowNameTip(const QString& text);

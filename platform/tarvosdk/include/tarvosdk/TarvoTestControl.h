@@ -12,7 +12,8 @@
  * number of lines
  *     tarvo.user = <name> : <password> : <privilege 0..255>
  * (2: administrator; names and passwords at most 16 bytes). Other keys are left to the Vessa
- * reader; an unknown "tarvo." key makes the file invalid.
+ * reader; an unknown "tarvo." key makes the file invalid. Lines and values are read by the parser
+ * both libraries share (platformcommon/DeviceFileParser.h): a file means the same to both.
  *
  * The call log holds one line per call, passwords left out:
  *     TARVO_Init = 1

@@ -127,7 +127,7 @@ VESSA_API int VESSA_Clearup(void);
  * Asks for the library's own log "VessaLibrary.log" in @p logDirectory (null: the user's state
  * folder, $XDG_STATE_HOME/vessa or ~/.local/state/vessa, created owner-only), emptied first when
  * @p autoDelete is set; a level of 0 or less ends the log. Fails at once, and keeps no log, when
- * the name leads to anything but a regular file. The log holds no secret.
+ * the name leads to anything but a regular file, or to one that has another name too. The log holds no secret.
  */
 VESSA_API int VESSA_SetLogToFile(int logLevel, const char* logDirectory, int autoDelete);
 VESSA_API int VESSA_SetDeviceFilterRule(int rule, int reserved1, int reserved2);
