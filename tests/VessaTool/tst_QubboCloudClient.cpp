@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -240,6 +242,27 @@ private Q_SLOTS:
         QVERIFY(received.at(0).at(0).value<QImage>().isNull());
         QVERIFY(warnedFrom.loadRelaxed());
         QVERIFY(warnedFrom.loadRelaxed() != QThread::currentThread());
+    }
+
+    // The client may go while its captcha is decoded: nothing of it is touched then, and nothing is reported.
+    void clientMayGoWhileItsCaptchaIsDecoded()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply large;
+        large.body = filledPicture(QSize(3000, 2000), Qt::darkCyan);
+        large.contentType = "image/png";
+        server->setReply(CaptchaPath, large);
+        auto* client = new QubboCloudClient(settingsFor(*server));
+        bool reported = false;
+        connect(client, &QubboCloudClient::captchaReceived, this, [&reported] { reported = true; });
+        QPointer<QubboCloudClient> alive(client);
+        connect(client->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, client, &QObject::deleteLater);
+        client->requestCaptcha();
+        QTRY_VERIFY(!alive);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!reported);
     }
 
     void refusesReplyPastItsCap_data()
