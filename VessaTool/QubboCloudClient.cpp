@@ -4,11 +4,13 @@
 #include "ModuleBesideProgram.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -67,7 +69,16 @@ QString QubboCloudClient::requestCaptcha()
                 Q_EMIT captchaReceived(QImage());
                 Q_EMIT requestFailed(error);
             } else {
-                Q_EMIT captchaReceived(kelui::File::DecodeImage(reply->readAll(), QStringLiteral("from the cloud service's captcha reply")));
+                // Decoded away from the window, which stays responsive while a picture the cost
+                // model lets through is decoded.
+                auto* decoding = new QFutureWatcher<QImage>(this);
+                connect(decoding, &QFutureWatcher<QImage>::finished, this, [this, decoding, serial] {
+                    decoding->deleteLater();
+                    if (serial == m_captchaSerial)
+                        Q_EMIT captchaReceived(decoding->result());
+                });
+                decoding->setFuture(QtConcurrent::run(
+                    [body = reply->readAll()] { return kelui::File::DecodeImage(body, QStringLiteral("from the cloud service's captcha reply")); }));
             }
         });
     return identity;
@@ -162,8 +173,17 @@ void QubboCloudClient::post(const QString& path, const QString& query, const QBy
     const auto restart = [timer] { timer->start(); };
     connect(reply, &QNetworkReply::uploadProgress, timer, restart);
     // A captcha and a result code are small: a server that sends more, or announces more, is
-    // refused before its reply fills the memory.
+    // refused before its reply fills the memory; a length announced past the cap as soon as the
+    // headers tell it, not once the bytes come or the time is out.
     auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::metaDataChanged, timer, [reply, tooLarge] {
+        bool announced = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced && length > ReplyLimit) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::downloadProgress, timer, [reply, timer, tooLarge](qint64 received, qint64 total) {
         if (received > ReplyLimit || total > ReplyLimit) {
             *tooLarge = true;

@@ -56,11 +56,18 @@ public:
     static std::optional<QString> parseResultCode(const QByteArray& reply, CloudReplyReader read);
 
 Q_SIGNALS:
-    /** The latest captcha reply; a null image when its body is no picture or the request failed (before requestFailed). */
+    /**
+     * The latest captcha reply, decoded away from the GUI thread; a null image when its body is no
+     * picture, costs more than the toolkit's picture bound lets through, or the request failed
+     * (before requestFailed). A reply abandoned or superseded while it is decoded is not reported.
+     */
     void captchaReceived(const QImage& picture);
     /** The unbind reply's result code, empty when it carries none. */
     void unbindAnswered(const QString& resultCode);
-    /** A request failed: TimeoutError after the transfer time-out, SslHandshakeFailedError for an untrusted server. */
+    /**
+     * A request failed: TimeoutError after the transfer time-out, SslHandshakeFailedError for an
+     * untrusted server, ProtocolFailure for a reply that holds or announces more than 4 MiB.
+     */
     void requestFailed(QNetworkReply::NetworkError error);
 
 private:

@@ -3,15 +3,25 @@
 // them (TIFF, WebP, MNG, JPEG, SVG: some twenty), to ask each whether it reads PNG, and then takes
 // its own PNG reader all the same. This plug-in, found beside the program under
 // "plugins/imageformats", claims PNG and hands every file straight to that built-in reader, so
-// that the others are loaded only when a picture of their format is read.
+// that the others are loaded only when a picture of their format is read. Every PNG of the process
+// passes here, from any file: each is measured by the toolkit's picture cost model before Qt's
+// reader sees it, as the toolkit's own readers measure theirs.
 
+#include "Core/File.h"
+#include "Core/PictureCost.h"
+
+#include <QBuffer>
+#include <QFileDevice>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QVariant>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPngReader, "vessatool.pictures", QtInfoMsg)
 
 const QByteArray pngFormat = QByteArrayLiteral("png");
 
@@ -32,12 +42,9 @@ public:
 class BuiltInPngHandler : public QImageIOHandler {
 public:
     explicit BuiltInPngHandler(QIODevice* device)
-        : m_reader(device, pngFormat)
     {
         setDevice(device);
         setFormat(pngFormat);
-        // With the format given and detection off, Qt asks no other plug-in.
-        m_reader.setAutoDetectImageFormat(false);
     }
 
     // From the signature alone: Qt asks while it holds the lock that its reader takes to find a handler.
@@ -48,20 +55,28 @@ public:
         if (m_done)
             return false;
         m_done = true;
+        QImageReader* reader = measuredReader();
+        if (!reader)
+            return false;
         const HandingOver guard;
-        return m_reader.read(image);
+        return reader->read(image);
     }
 
     QVariant option(ImageOption option) const override
     {
+        // Qt's reader handles the chunks before the image data to tell even the size: the picture
+        // is measured first.
+        QImageReader* reader = measuredReader();
+        if (!reader)
+            return QVariant();
         const HandingOver guard;
         switch (option) {
         case Size:
-            return m_reader.size();
+            return reader->size();
         case ImageFormat:
-            return int(m_reader.imageFormat());
+            return int(reader->imageFormat());
         case ScaledSize:
-            return m_reader.scaledSize();
+            return reader->scaledSize();
         default:
             return QVariant();
         }
@@ -77,8 +92,36 @@ public:
     bool supportsOption(ImageOption option) const override { return option == Size || option == ImageFormat || option == ScaledSize; }
 
 private:
+    // Qt's reader over the picture's bytes, read once, when the cost model lets it decode them.
+    QImageReader* measuredReader() const
+    {
+        if (m_measured)
+            return m_accepted ? &m_reader : nullptr;
+        m_measured = true;
+        m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();
+        const QString refusal = m_bytes.size() > kelui::File::PictureLimit ? QStringLiteral("it holds more than %1 bytes").arg(kelui::File::PictureLimit)
+                                                                           : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
+        if (!refusal.isEmpty()) {
+            const auto* file = qobject_cast<const QFileDevice*>(device());
+            qCWarning(lcPngReader, "Picture %s not decoded: %s", file ? qUtf8Printable(file->fileName()) : "from a device", qUtf8Printable(refusal));
+            return nullptr;
+        }
+        m_buffer.setBuffer(&m_bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        m_reader.setFormat(pngFormat);
+        // With the format given and detection off, Qt asks no other plug-in.
+        m_reader.setAutoDetectImageFormat(false);
+        m_accepted = true;
+        return &m_reader;
+    }
+
+    mutable QByteArray m_bytes;
+    mutable QBuffer m_buffer;
     // A PNG file holds one picture: the second read of an icon's "every picture" loop ends it.
     mutable QImageReader m_reader;
+    mutable bool m_measured = false;
+    mutable bool m_accepted = false;
     bool m_done = false;
 };
 

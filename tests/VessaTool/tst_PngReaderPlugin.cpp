@@ -1,5 +1,10 @@
 // The run folder's PNG plug-in: reading the skin's pictures loads no other image-format plug-in,
-// and a picture read through it is the picture that was written.
+// a picture read through it is the picture that was written, and a picture that would cost its
+// reader far more than it shows is refused before Qt's reader sees it.
+
+#include "ChildCost.h"
+#include "Core/PictureCost.h"
+#include "PictureBombs.h"
 
 #include <QFile>
 #include <QIcon>
@@ -42,6 +47,8 @@ private Q_SLOTS:
     void readsBackWhatWasWritten_data();
     void readsBackWhatWasWritten();
     void iconsFromFilesHoldTheirPicture();
+    void measuresEveryPictureFirst_data();
+    void measuresEveryPictureFirst();
 
 private:
     QString writePicture(const QString& name, const QImage& image);
@@ -136,6 +143,48 @@ void tst_PngReaderPlugin::iconsFromFilesHoldTheirPicture()
     const QString unnamed = dir.filePath(QStringLiteral("icon.picture"));
     QVERIFY(QFile::copy(path, unnamed));
     QCOMPARE(QImage(unnamed).convertToFormat(QImage::Format_ARGB32), written);
+}
+
+void tst_PngReaderPlugin::measuresEveryPictureFirst_data()
+{
+    QTest::addColumn<PictureBomb>("bomb");
+    QTest::newRow("compressed text") << PictureBomb::PngCompressedText;
+    QTest::newRow("text after the image data") << PictureBomb::PngTextAfterImageData;
+    QTest::newRow("colour profiles") << PictureBomb::PngProfiles;
+    QTest::newRow("image data past the rows") << PictureBomb::PngImageDataPastRows;
+}
+
+// As the style sheets, icons and pixmaps of the whole program read pictures: Qt's own calls.
+void tst_PngReaderPlugin::measuresEveryPictureFirst()
+{
+    QFETCH(PictureBomb, bomb);
+    const QString path = dir.filePath(QStringLiteral("bomb.png"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(pictureBomb(bomb, 4 * 1024 * 1024)) > 0);
+    }
+    const ChildCost cost = costInChild(
+        [&](CostMeter& meter) {
+            static QStringList warnings;
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtWarningMsg)
+                    warnings.append(message);
+            });
+            meter.start();
+            QImageReader reader(path);
+            const bool sized = reader.size().isValid();
+            const bool read = !reader.read().isNull();
+            const bool pixmap = !QPixmap(path).isNull();
+            const bool icon = !QIcon(path).pixmap(QSize(16, 16)).isNull();
+            return QStringLiteral("%1 %2 %3 %4 %5").arg(sized).arg(read).arg(pixmap).arg(icon).arg(warnings.value(0));
+        },
+        kelui::PictureCost::MemoryLimit + 64 * 1024 * 1024);
+    QVERIFY2(cost.completed, qPrintable(cost.failure));
+    QVERIFY2(cost.cpuSeconds <= 1.0, qPrintable(QStringLiteral("%1 s").arg(cost.cpuSeconds)));
+    if (memoryMeasurable())
+        QVERIFY2(cost.peakBytes <= kelui::PictureCost::MemoryLimit + 64 * 1024 * 1024, qPrintable(QString::number(cost.peakBytes)));
+    QVERIFY2(cost.report.startsWith(QStringLiteral("0 0 0 0 Picture %1 not decoded: ").arg(path)), qPrintable(cost.report));
 }
 
 QTEST_MAIN(tst_PngReaderPlugin)

@@ -2,6 +2,7 @@
 #include "Core/File.h"
 #include "HttpsTestServer.h"
 #include "ImageBytes.h"
+#include "PictureBombs.h"
 #include "QubboCloudClient.h"
 #include "SpecialFiles.h"
 
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -216,19 +220,77 @@ private Q_SLOTS:
         QVERIFY(received.at(0).at(0).value<QImage>().isNull());
     }
 
+    // The captcha is decoded on a thread of its own: the decoder's warning of a refused picture comes from there.
+    void decodesCaptchaAwayFromTheWindow()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply bomb;
+        bomb.body = pictureBomb(PictureBomb::PngCompressedText, 64 * 1024);
+        bomb.contentType = "image/png";
+        server->setReply(CaptchaPath, bomb);
+        QubboCloudClient client(settingsFor(*server));
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        static QAtomicPointer<QThread> warnedFrom;
+        warnedFrom.storeRelaxed(nullptr);
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("Picture from the cloud service's captcha reply not decoded: ")))
+                warnedFrom.storeRelaxed(QThread::currentThread());
+        });
+        client.requestCaptcha();
+        QTRY_COMPARE(received.count(), 1);
+        qInstallMessageHandler(previous);
+        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+        QVERIFY(warnedFrom.loadRelaxed());
+        QVERIFY(warnedFrom.loadRelaxed() != QThread::currentThread());
+    }
+
+    // The client may go while its captcha is decoded: nothing of it is touched then, and nothing is reported.
+    void clientMayGoWhileItsCaptchaIsDecoded()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply large;
+        large.body = filledPicture(QSize(3000, 2000), Qt::darkCyan);
+        large.contentType = "image/png";
+        server->setReply(CaptchaPath, large);
+        auto* client = new QubboCloudClient(settingsFor(*server));
+        bool reported = false;
+        connect(client, &QubboCloudClient::captchaReceived, this, [&reported] { reported = true; });
+        QPointer<QubboCloudClient> alive(client);
+        connect(client->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, client, &QObject::deleteLater);
+        client->requestCaptcha();
+        QTRY_VERIFY(!alive);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!reported);
+    }
+
     void refusesReplyPastItsCap_data()
     {
         QTest::addColumn<QByteArray>("path");
-        QTest::newRow("captcha") << CaptchaPath;
-        QTest::newRow("unbinding") << UnbindPath;
+        QTest::addColumn<bool>("announcedOnly");
+        QTest::newRow("captcha") << CaptchaPath << false;
+        QTest::newRow("unbinding") << UnbindPath << false;
+        // Headers announcing more, and no byte after them: the failure comes at once, long before
+        // the transfer time-out.
+        QTest::newRow("captcha announcing more") << CaptchaPath << true;
+        QTest::newRow("unbinding announcing more") << UnbindPath << true;
     }
 
     void refusesReplyPastItsCap()
     {
         QFETCH(QByteArray, path);
+        QFETCH(bool, announcedOnly);
         auto server = startServer(QStringLiteral("server"));
-        server->setReply(path, json("{\"resultCode\":\"0\"" + QByteArray(int(kelui::File::DocumentLimit), ' ') + "}"));
-        QubboCloudClient client(settingsFor(*server));
+        HttpsTestServer::Reply reply = json("{\"resultCode\":\"0\"" + QByteArray(int(kelui::File::DocumentLimit), ' ') + "}");
+        if (announcedOnly) {
+            reply.announcedLength = reply.body.size();
+            reply.body.clear();
+        }
+        server->setReply(path, reply);
+        CloudSettings settings = settingsFor(*server);
+        settings.setTransferTimeout(announcedOnly ? 600000 : settings.transferTimeout());
+        QubboCloudClient client(settings);
         QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
         QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
         if (path == CaptchaPath)
@@ -387,6 +449,8 @@ private Q_SLOTS:
         QTest::newRow("not found") << missing << QNetworkReply::ContentNotFoundError << 30000;
         // Deeper than the JSON reader's own limit: it throws rather than answering false.
         QTest::newRow("nested 2000 deep") << json(QByteArray(2000, '[') + QByteArray(2000, ']')) << QNetworkReply::ProtocolFailure << 30000;
+        // Past the client's own limit of nesting, within the library's.
+        QTest::newRow("nested 100 deep") << json(QByteArray(100, '[') + QByteArray(100, ']')) << QNetworkReply::ProtocolFailure << 30000;
     }
 
     void reportsNetworkFailure()
@@ -402,9 +466,11 @@ private Q_SLOTS:
         QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
         QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
         client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
-        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
+        // Whichever comes: a reply read as an answer fails here at once.
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() + answered.count() > 0, 60000);
         QCOMPARE(answered.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), error);
         // Qt posts again, a few times, on a connection dropped before any answer.
         QVERIFY(!server->requests().isEmpty());
     }

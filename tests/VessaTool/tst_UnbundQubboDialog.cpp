@@ -1,11 +1,15 @@
+#include "ChildCost.h"
 #include "ConfigureManager.h"
+#include "Core/File.h"
+#include "Core/PictureCost.h"
 #include "HttpsTestServer.h"
 #include "LineEdit/MultiStateLineEdit.h"
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
 
-#include "tarvosdk/TarvoTestControl.h"
 #include "ImageBytes.h"
+#include "PictureBombs.h"
+#include "tarvosdk/TarvoTestControl.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -381,6 +385,42 @@ private Q_SLOTS:
         // A picture taller than the row keeps its proportions at the row's height.
         const int height = qMin(picture.height(), place->contentsRect().height());
         QCOMPARE(place->pixmap(Qt::ReturnByValue).size(), QSize(qRound(picture.width() * qreal(height) / picture.height()), height));
+    }
+
+    void captchaBombsCostLittle_data()
+    {
+        QTest::addColumn<PictureBomb>("bomb");
+        for (const PictureBombKind& kind : pictureBombKinds())
+            QTest::newRow(kind.name) << kind.bomb;
+    }
+
+    // Straight from the service's reply, as large as the reply may be: shown or refused within the
+    // picture bound, measured in a child under an address-space limit.
+    void captchaBombsCostLittle()
+    {
+        QFETCH(PictureBomb, bomb);
+        constexpr qint64 bound = kelui::PictureCost::MemoryLimit + 64 * 1024 * 1024;
+        const ChildCost cost = costInChild(
+            [&](CostMeter& meter) {
+                HttpsTestServer::Reply reply;
+                reply.body = pictureBomb(bomb, kelui::File::DocumentLimit - 1024);
+                reply.contentType = "image/png";
+                m_server->setReply(CaptchaPath, reply);
+                UnbundQubboDialog dialog;
+                dialog.setDeviceInfo(m_device, m_record);
+                meter.start();
+                dialog.show();
+                auto* place = dialog.findChild<QLabel*>(QStringLiteral("verifyCodePicLabel"));
+                if (!QTest::qWaitFor([place] { return !place->pixmap(Qt::ReturnByValue).isNull() || !place->text().isEmpty(); }, 30000))
+                    return QString();
+                return place->pixmap(Qt::ReturnByValue).isNull() ? place->text() : QStringLiteral("shown");
+            },
+            bound);
+        QVERIFY2(cost.completed, qPrintable(cost.failure));
+        QVERIFY2(!cost.report.isEmpty(), "no captcha came");
+        QVERIFY2(cost.cpuSeconds <= 1.0, qPrintable(QStringLiteral("%1 s of CPU").arg(cost.cpuSeconds)));
+        if (memoryMeasurable())
+            QVERIFY2(cost.peakBytes <= bound, qPrintable(QStringLiteral("%1 MiB at the peak").arg(cost.peakBytes / 1024 / 1024)));
     }
 
     void refusesUntrustedServer()

@@ -172,9 +172,13 @@ void HttpsTestServer::answer(QSslSocket* socket, const Request& request)
         }
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
         response += "Content-Type: " + reply.contentType + "\r\n";
-        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+        const bool announced = reply.announcedLength >= 0;
+        response
+            += "Content-Length: " + QByteArray::number(announced ? reply.announcedLength : reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
         socket->write(response);
-        socket->disconnectFromHost();
+        // The rest of an announced body never comes: the client must not wait for it.
+        if (!announced)
+            socket->disconnectFromHost();
     });
 }
 

@@ -40,6 +40,7 @@ public:
         int status = 200;
         int delayMs = 0; // before answering
         bool drop = false; // close the connection instead of answering
+        qint64 announcedLength = -1; // the Content-Length sent instead of the body's; the connection then stays open
     };
 
     HttpsTestServer(const QString& certificateFile, const QString& keyFile, QObject* parent = nullptr);

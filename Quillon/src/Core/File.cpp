@@ -1,6 +1,7 @@
 #include "File.h"
 
 #include "CoreLogging.h"
+#include "PictureCost.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QMovie>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QXmlStreamReader>
-#include <QtEndian>
 
 #include <limits>
 
@@ -141,167 +140,17 @@ std::optional<QByteArray> File::ReadRegular(const QString& path, qint64 maxBytes
 
 namespace {
 
-    // Scaling works on 32-bit pixels at least; a reader that names no pixel format is taken at the
-    // widest there is (16-bit RGBA).
-    qint64 bytesPerPixel(QImage::Format format) { return format == QImage::Format_Invalid ? 8 : qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8); }
-
-    // Qt's JPEG reader leaves the format unset for headers it cannot read: it is taken as a number,
-    // and as no format when out of range.
-    QImage::Format pixelFormatOf(QImageReader& reader)
+    // Why the reader will not decode the picture: past a bound of its cost, or of untold cost;
+    // empty when it will, and then what it decodes is the picture of that size. Told from the
+    // bytes before the reader is asked for anything but its format: some readers decode a good
+    // part of a picture (its text, a drawing's tree) to tell its size.
+    QString refusal(QImageReader& reader, const QByteArray& bytes, PictureCost::Reading reading, const QSize& fitIn, QSize* size)
     {
-        const int format = int(reader.imageFormat());
-        return format > QImage::Format_Invalid && format < QImage::NImageFormats ? QImage::Format(format) : QImage::Format_Invalid;
-    }
-
-    // A drawing's tree takes up to some 110 bytes for each byte of its document (long runs of short
-    // paths; text and groups take less), and the tree is built whatever size the drawing is drawn at.
-    constexpr qint64 drawingBytesPerDocumentByte = 128;
-
-    // What the reader of a picture will decode: the picture's own size and the bytes decoding it
-    // takes, -1 when that cannot be told before decoding.
-    struct Decoding {
-        QSize size;
-        qint64 cost = -1;
-    };
-
-    Decoding pixelDecoding(const QSize& size, QImage::Format format)
-    {
-        if (size.isEmpty())
-            return Decoding();
-        return { size, qint64(size.width()) * size.height() * bytesPerPixel(format) };
-    }
-
-    // An icon's directory says what its first picture claims to be; a PNG there is decoded at its
-    // own size, whatever the claim (a bitmap there the reader bounds itself).
-    Decoding iconDecoding(const QSize& claim, QImage::Format format, const QByteArray& bytes)
-    {
-        if (bytes.size() < 6 + 16)
-            return Decoding();
-        const quint32 offset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 12);
-        if (offset > quint32(bytes.size()))
-            return Decoding();
-        QByteArray embeddedBytes = bytes.mid(int(offset));
-        if (!embeddedBytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
-            return pixelDecoding(claim, format);
-        QBuffer embeddedBuffer(&embeddedBytes);
-        embeddedBuffer.open(QIODevice::ReadOnly);
-        QImageReader embedded(&embeddedBuffer, "png");
-        const QImage::Format embeddedFormat = pixelFormatOf(embedded);
-        return pixelDecoding(embedded.size(), embeddedFormat);
-    }
-
-    // The reader inflates a compressed drawing whole before it tells its size, and decodes every
-    // picture an image element holds or names, from any file, at that picture's own size: neither
-    // is bounded by what the drawing says.
-    bool boundedDrawing(const QByteArray& bytes)
-    {
-        if (bytes.startsWith("\x1f\x8b"))
-            return false;
-        QXmlStreamReader document(bytes);
-        document.setNamespaceProcessing(false);
-        while (!document.atEnd()) {
-            if (document.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QStringRef name = document.qualifiedName();
-            if (name.mid(name.lastIndexOf(QLatin1Char(':')) + 1).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0)
-                return false;
-        }
-        return !document.hasError();
-    }
-
-    // A drawing is as costly as its canvas and its tree.
-    Decoding drawingDecoding(const QSize& size, const QByteArray& bytes)
-    {
-        Decoding decoding = pixelDecoding(size, QImage::Format_ARGB32_Premultiplied);
-        if (decoding.cost >= 0)
-            decoding.cost += bytes.size() * drawingBytesPerDocumentByte;
-        return decoding;
-    }
-
-    // A JPEG that comes in several scans (progressive, or one component a scan) is decoded from
-    // every coefficient of the picture, kept besides the picture at two bytes a sample: the bytes
-    // that takes for each pixel, 0 for a picture in one scan, -1 when the markers do not tell.
-    int jpegCoefficientBytesPerPixel(const QByteArray& bytes)
-    {
-        int components = -1;
-        bool singleScanFrame = false;
-        int at = 2;
-        while (at + 4 <= bytes.size()) {
-            if (uchar(bytes.at(at)) != 0xff)
-                return -1;
-            const uchar marker = uchar(bytes.at(at + 1));
-            if (marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
-                at += marker == 0xff ? 1 : 2;
-                continue;
-            }
-            const int length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
-            if (length < 2 || at + 2 + length > bytes.size())
-                return -1;
-            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-            if (frame && length >= 8) {
-                components = uchar(bytes.at(at + 9));
-                singleScanFrame = marker == 0xc0 || marker == 0xc1;
-            } else if (marker == 0xda && components > 0 && length >= 3) {
-                const bool everyComponent = uchar(bytes.at(at + 4)) == components;
-                return singleScanFrame && everyComponent ? 0 : 2 * components;
-            }
-            at += 2 + length;
-        }
-        return -1;
-    }
-
-    // From the headers alone. (The pixel format is asked for first: once the reader has read the
-    // headers it may name none.)
-    Decoding decodingOf(QImageReader& reader, const QByteArray& format, const QByteArray& bytes)
-    {
-        // Frames and entries are pictures of their own sizes, which no header before them tells.
-        if (format == "mng" || format == "icns")
-            return Decoding();
-        // The drawing's reader builds its tree, pictures and all, to tell even its size.
-        if (format == "svg" || format == "svgz") {
-            if (!boundedDrawing(bytes))
-                return Decoding();
-            const QSize size = reader.size();
-            return drawingDecoding(size, bytes);
-        }
-        const QImage::Format pixels = pixelFormatOf(reader);
-        QSize size = reader.size();
-        if (format == "bmp") {
-            // A negative height is a picture stored from its top row down.
-            const qint64 height = qAbs(qint64(size.height()));
-            size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
-        } else if (format == "gif") {
-            // The reader reports the first frame but allocates the logical screen the header claims,
-            // 32 bits a pixel, and draws every frame into it.
-            if (bytes.size() < 10)
-                return Decoding();
-            size = size.expandedTo(QSize(qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8)));
-            return pixelDecoding(size, QImage::Format_ARGB32);
-        } else if (format == "ico" || format == "cur") {
-            return iconDecoding(size, pixels, bytes);
-        } else if (format == "jpeg" || format == "jpg") {
-            const int coefficients = jpegCoefficientBytesPerPixel(bytes);
-            Decoding decoding = pixelDecoding(size, pixels);
-            if (coefficients < 0 || decoding.cost < 0)
-                return Decoding();
-            decoding.cost += qint64(size.width()) * size.height() * coefficients;
-            return decoding;
-        }
-        return pixelDecoding(size, pixels);
-    }
-
-    // Why the reader will not decode the picture: past the bound, or of untold cost; empty when
-    // it will, and then what it decodes is the picture of that size.
-    QString refusal(QImageReader& reader, const QByteArray& bytes, QSize* size)
-    {
-        const QByteArray format = reader.format();
-        const Decoding decoding = decodingOf(reader, format, bytes);
-        if (decoding.cost < 0)
-            return QStringLiteral("what a %1 picture takes is not told before decoding it").arg(QLatin1String(format));
-        if (decoding.cost > File::DecodedPictureLimit)
-            return QStringLiteral("it would take %1 bytes, more than %2").arg(decoding.cost).arg(File::DecodedPictureLimit);
-        *size = decoding.size;
-        return QString();
+        const PictureCost cost = PictureCost::of(reader, bytes, reading, fitIn);
+        const QString why = cost.refusal();
+        if (why.isEmpty())
+            *size = cost.size();
+        return why;
     }
 
     void warnRefused(const QString& path, const QString& refusal)
@@ -326,7 +175,8 @@ namespace {
     // will decode it within the bound, until use(reader, picture size) answers true. Each reader is
     // bounded on its own: one that cannot tell its cost leaves the picture to the next. The first
     // refusal is warned of when no reader served.
-    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use, const QList<QByteArray>& formats)
+    template <typename Use>
+    bool useBoundedReader(const QString& path, QByteArray& bytes, Use use, const QList<QByteArray>& formats, PictureCost::Reading reading, const QSize& fitIn)
     {
         QString refused;
         QByteArray tried;
@@ -344,7 +194,7 @@ namespace {
                 continue;
             tried = reader.format();
             QSize size;
-            const QString why = refusal(reader, bytes, &size);
+            const QString why = refusal(reader, bytes, reading, fitIn, &size);
             if (!why.isEmpty()) {
                 if (refused.isEmpty())
                     refused = why;
@@ -355,11 +205,6 @@ namespace {
         }
         warnRefused(path, refused);
         return false;
-    }
-
-    template <typename Use> bool useBoundedReader(const QString& path, QByteArray& bytes, Use use)
-    {
-        return useBoundedReader(path, bytes, use, readingFormats(path));
     }
 
     QImage decodeBounded(QByteArray& bytes, const QString& name, const QList<QByteArray>& formats, const QSize& fitIn, QSize* pictureSize)
@@ -381,7 +226,7 @@ namespace {
                     image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 return true;
             },
-            formats);
+            formats, PictureCost::Reading::FirstPicture, fitIn);
         return image;
     }
 
@@ -413,15 +258,18 @@ bool File::OpenMovie(QMovie& movie, const QString& path)
     std::optional<QByteArray> bytes = ReadRegular(path, PictureLimit);
     if (!bytes)
         return false;
-    return useBoundedReader(path, *bytes, [&](QImageReader& reader, const QSize&) {
-        // The movie asks the same reader for every frame: a GIF's frames are drawn on the screen
-        // checked, a WebP's on its canvas, and the other readers give their first picture again.
-        auto* frames = new QBuffer(&movie);
-        frames->setData(*bytes);
-        movie.setFormat(reader.format());
-        movie.setDevice(frames);
-        return true;
-    });
+    return useBoundedReader(
+        path, *bytes,
+        [&](QImageReader& reader, const QSize&) {
+            // The movie asks the same reader for every frame: a GIF's frames are drawn on the screen
+            // checked, a WebP's on its canvas, and the other readers give their first picture again.
+            auto* frames = new QBuffer(&movie);
+            frames->setData(*bytes);
+            movie.setFormat(reader.format());
+            movie.setDevice(frames);
+            return true;
+        },
+        readingFormats(path), PictureCost::Reading::EveryFrame, QSize());
 }
 
 QByteArray File::WithLineFeedLineEnds(QByteArray bytes)

@@ -61,12 +61,14 @@ public:
 
     /**
      * The picture in the file, read as ReadRegular() reads with PictureLimit and decoded by its
-     * content, or else as the file name's suffix says, when what the reader says it will decode
-     * costs at most DecodedPictureLimit; a null image when it cannot be read or decoded, and a
-     * warning when it costs more or its cost cannot be told before decoding it (a drawing holding
-     * pictures, a picture whose frames or entries are pictures of their own sizes). With a valid
-     * @p fitIn the picture is decoded at no more than that size in either direction, never larger
-     * than it is. @p pictureSize, when given, receives the picture's own size, or an invalid size.
+     * content, or else as the file name's suffix says, when its cost (PictureCost, told from its
+     * bytes before any is decoded) stays within every limit: DecodedPictureLimit for its pixels,
+     * and the model's own for what the reader keeps, the metadata and the work. A null image when it
+     * cannot be read or decoded, and a warning when it costs more or its cost cannot be told before
+     * decoding it (a drawing holding pictures, a picture whose frames or entries are pictures of
+     * their own sizes). With a valid @p fitIn the picture is decoded at no more than that size in
+     * either direction, never larger than it is. @p pictureSize, when given, receives the picture's
+     * own size, or an invalid size.
      */
     static QImage ReadImage(const QString& path, const QSize& fitIn, QSize* pictureSize = nullptr);
     static QImage ReadImage(const QString& path);
@@ -80,8 +82,8 @@ public:
 
     /**
      * Gives @p movie the frames of the file, read as ReadImage() reads, when each frame it decodes
-     * costs at most DecodedPictureLimit; false, and the movie left as it was, otherwise. The frames
-     * are read from memory, in a buffer the movie owns.
+     * stays within the same limits, the movie's copy of its frame counted; false, and the movie left
+     * as it was, otherwise. The frames are read from memory, in a buffer the movie owns.
      */
     static bool OpenMovie(QMovie& movie, const QString& path);
 

@@ -7,6 +7,8 @@ list(APPEND QUILLON_SOURCES
     src/Core/GenericDS.cpp
     src/Core/PairData.h
     src/Core/PairData.cpp
+    src/Core/PictureCost.h
+    src/Core/PictureCost.cpp
     src/Core/PixmapSize.h
     src/Core/ScreenPlacement.h
     src/Core/ScreenPlacement.cpp
