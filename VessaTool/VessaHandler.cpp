@@ -352,7 +352,15 @@ void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord
     }
 }
 
-bool VessaHandler::deliverySliceEnds(qint64 elapsedNanoseconds, int delivered) { return delivered > 0 && elapsedNanoseconds >= DeliverySliceNanoseconds; }
+qint64 VessaHandler::deliverySliceBudget(qint64 awayNanoseconds)
+{
+    return qBound(ShortestDeliverySliceNanoseconds, DeliveryTurnNanoseconds - awayNanoseconds, DeliverySliceNanoseconds);
+}
+
+bool VessaHandler::deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds)
+{
+    return delivered > 0 && elapsedNanoseconds >= budgetNanoseconds;
+}
 
 void VessaHandler::queueReport(const VessaDeviceInfo& device)
 {
@@ -391,6 +399,9 @@ void VessaHandler::deliverReports()
         QMutexLocker locker(&m_reportsMutex);
         m_deliveryAsked = false;
     }
+    // A burst's first slice runs whole; a slice that follows one is shorter by the time the thread
+    // spent on other work since, which grows with the rows shown and with the machine's load.
+    const qint64 budget = deliverySliceBudget(m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0);
     // Each report leaves the queue before its signal: a receiver that runs the event loop meets
     // the next delivery with the following reports, not this one again.
     QElapsedTimer slice;
@@ -412,15 +423,21 @@ void VessaHandler::deliverReports()
             Q_EMIT signalDeviceOffline(report);
         else
             Q_EMIT signalDeviceOnline(report);
-        if (deliverySliceEnds(slice.nsecsElapsed(), ++delivered))
+        if (deliverySliceEnds(slice.nsecsElapsed(), ++delivered, budget))
             break;
     }
+    bool left = false;
     bool ask = false;
     {
         QMutexLocker locker(&m_reportsMutex);
-        ask = !m_deliveryAsked && !(m_inHand.empty() && m_reports.empty());
+        left = !(m_inHand.empty() && m_reports.empty());
+        ask = left && !m_deliveryAsked;
         m_deliveryAsked = m_deliveryAsked || ask;
     }
+    if (left)
+        m_sinceSlice.start();
+    else
+        m_sinceSlice.invalidate();
     // Posted, not called: what was posted meanwhile, and the window system's input, come first.
     if (ask)
         askForDelivery();

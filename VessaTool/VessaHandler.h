@@ -4,6 +4,7 @@
 #include "Singleton.h"
 #include "VessaDeviceInfo.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -28,9 +29,10 @@ public:
  * leave as signals carrying a record by value, emitted on the handler's own thread in the order the
  * library reported them; receivers on other threads get them queued. Reports that arrive while
  * earlier ones wait for the handler's thread join them, so a burst of reports costs one call across
- * threads. The handler's thread emits them in slices, each one turn of its event loop that ends
- * once it has run for DeliverySliceNanoseconds (see deliverySliceEnds()), so that a large site
- * answering at once leaves that thread free to paint and take input in between. Reports queued
+ * threads. The handler's thread emits them in slices, each one turn of its event loop, that end
+ * so that a slice and what the thread did since the last one stay within DeliveryTurnNanoseconds
+ * (see deliverySliceBudget()): a large site answering at once leaves that thread free to paint
+ * and take input in between, however long its repaints take. Reports queued
  * when discovery stops are still emitted; those queued when the handler is destroyed are not.
  * Every other call is synchronous on the calling thread and turns the library's result into a
  * bool by the rule each call documents.
@@ -83,13 +85,19 @@ public:
     /** True when a filter hides the device; the first filter that answers true ends the scan. */
     bool isFiltered(VessaDeviceInfo* device) const;
 
-    /** How long one turn of the handler's thread emits reports, at the least one report. */
+    /** The longest a turn of the handler's thread takes while reports wait: a slice and what runs between slices. */
+    static constexpr qint64 DeliveryTurnNanoseconds = 32 * 1000 * 1000;
+    /** The longest and the shortest slice of reports, each at the least one report. */
     static constexpr qint64 DeliverySliceNanoseconds = 16 * 1000 * 1000;
+    static constexpr qint64 ShortestDeliverySliceNanoseconds = 4 * 1000 * 1000;
     /**
-     * Whether a slice that has run for @p elapsedNanoseconds and emitted @p delivered reports
-     * ends: once it has emitted one and has run for DeliverySliceNanoseconds.
+     * How long the next slice runs when the thread was away from the reports for
+     * @p awayNanoseconds since the last slice (repainting, laying out, taking input): what is
+     * left of DeliveryTurnNanoseconds, within the shortest and the longest slice.
      */
-    static bool deliverySliceEnds(qint64 elapsedNanoseconds, int delivered);
+    static qint64 deliverySliceBudget(qint64 awayNanoseconds);
+    /** Whether a slice that has run for @p elapsedNanoseconds and emitted @p delivered reports ends. */
+    static bool deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds);
 
 Q_SIGNALS:
     void signalDeviceOnline(VessaDeviceInfo device);
@@ -116,8 +124,10 @@ private:
     std::deque<VessaDeviceInfo> m_reports;
     // Whether a delivery is asked for and not yet begun; with the queue, under the mutex.
     bool m_deliveryAsked = false;
-    // Handler thread only: the reports taken from the queue and not yet emitted, oldest first.
+    // Handler thread only: the reports taken from the queue and not yet emitted, oldest first, and
+    // when the last slice that left reports behind ended.
     std::deque<VessaDeviceInfo> m_inHand;
+    QElapsedTimer m_sinceSlice;
     bool m_started;
     bool m_refusedLastCall;
 };

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void filterRuleArguments();
     void errorMessages_data();
     void errorMessages();
+    void deliverySliceBudget_data();
+    void deliverySliceBudget();
     void deliverySliceEnds_data();
     void deliverySliceEnds();
     void reportsKeepTheirOrderAcrossSlices_data();
@@ -481,6 +483,26 @@ void tst_VessaHandler::errorMessages()
     QCOMPARE(handler.getErrorMessage(code), text);
 }
 
+void tst_VessaHandler::deliverySliceBudget_data()
+{
+    QTest::addColumn<qint64>("away");
+    QTest::addColumn<qint64>("budget");
+    constexpr qint64 ms = 1000 * 1000;
+    QTest::newRow("first slice of a burst") << qint64(0) << 16 * ms;
+    QTest::newRow("a quick repaint") << 10 * ms << 16 * ms;
+    QTest::newRow("the turn's half away") << 16 * ms << 16 * ms;
+    QTest::newRow("a slow repaint") << 20 * ms << 12 * ms;
+    QTest::newRow("nearly the whole turn away") << 30 * ms << 4 * ms;
+    QTest::newRow("away past the turn") << 100 * ms << 4 * ms;
+}
+
+void tst_VessaHandler::deliverySliceBudget()
+{
+    QFETCH(qint64, away);
+    QFETCH(qint64, budget);
+    QCOMPARE(Vessa::VessaHandler::deliverySliceBudget(away), budget);
+}
+
 void tst_VessaHandler::deliverySliceEnds_data()
 {
     QTest::addColumn<qint64>("elapsed");
@@ -499,7 +521,7 @@ void tst_VessaHandler::deliverySliceEnds()
     QFETCH(qint64, elapsed);
     QFETCH(int, delivered);
     QFETCH(bool, ends);
-    QCOMPARE(Vessa::VessaHandler::deliverySliceEnds(elapsed, delivered), ends);
+    QCOMPARE(Vessa::VessaHandler::deliverySliceEnds(elapsed, delivered, Vessa::VessaHandler::DeliverySliceNanoseconds), ends);
 }
 
 void tst_VessaHandler::queueReports(Vessa::VessaHandler& handler, const Reports& numbersAndKinds)
