@@ -156,14 +156,11 @@ struct DeviceRow {
     QStandardItem* item(int column) const { return items ? (*items)[std::size_t(column)] : nullptr; }
     bool holdsText(int column) const { return !(textless & (1u << column)); }
 
+    // The row's place in DeviceRows::slotOfIndex; its own while it lives.
+    int index = -1;
+    // The items made for the row's cells, by model column; none until a caller asks for one.
+    std::unique_ptr<std::array<QStandardItem*, DeviceInfoModel::ColumnCount>> items;
     DeviceRows* rows = nullptr;
-    int slot = -1;
-    // The MAC the row is found by, as it was added.
-    QString mac;
-    // By model column, the texts of the cells no item stands for; none for the check boxes and IDs.
-    std::array<QString, DeviceInfoModel::ColumnCount> texts;
-    // The sort keys of those texts in the address columns, in the order of addressColumns.
-    std::array<kelui::IpSortKey, addressColumnCount> addressKeys;
     // The number the row shows as its ID while the IDs do not follow the positions.
     int id = 0;
     // By model column, the cells that hold no text: the record's value sets nothing there.
@@ -171,8 +168,10 @@ struct DeviceRow {
     // Whether the activation cell is red, and whether the gateway cell is an address item.
     bool alert = false;
     bool gatewayIsAddress = false;
-    // The items made for the row's cells, by model column; none until a caller asks for one.
-    std::unique_ptr<std::array<QStandardItem*, DeviceInfoModel::ColumnCount>> items;
+    // The MAC the row is found by, as it was added.
+    QString mac;
+    // By model column, the texts of the cells no item stands for; none for the check boxes and IDs.
+    std::array<QString, DeviceInfoModel::ColumnCount> texts;
 };
 
 // The rows in display order, with the gaps that removed rows leave until they outnumber the rows.
@@ -189,8 +188,14 @@ public:
     int count() const { return live.liveCount(); }
     DeviceRow* at(int position) const
     {
+        const int slot = slotOf(position);
+        return slot < 0 ? nullptr : bySlot[std::size_t(slot)];
+    }
+    // The slot of the row at a position; -1 outside the rows.
+    int slotOf(int position) const
+    {
         if (position < 0 || position >= count())
-            return nullptr;
+            return -1;
         // Views and exports walk the rows in order: the next row is found from the last one.
         int slot = -1;
         if (position == lastPosition)
@@ -201,26 +206,43 @@ public:
             slot = live.slotAt(position);
         lastPosition = position;
         lastSlot = slot;
-        return bySlot[std::size_t(slot)];
+        return slot;
     }
+    // Whether the row in a slot has items for some of its cells: read without the row itself, so
+    // that a view laying out every row touches none of them.
+    bool hasItems(int slot) const { return itemsMade[std::size_t(slot)]; }
+    int slotOf(const DeviceRow& row) const { return slotOfIndex[std::size_t(row.index)]; }
     void forgetLastPosition() const { lastPosition = -2; }
-    int position(const DeviceRow& row) const { return live.position(row.slot); }
+    int position(const DeviceRow& row) const { return live.position(slotOf(row)); }
     bool idFollowsPosition(const DeviceRow& row) const { return idsFollowFrom < count() && position(row) >= idsFollowFrom; }
     // The ID a row shows, unless its ID cell has an item.
     int idOf(const DeviceRow& row) const { return idFollowsPosition(row) ? position(row) + 1 : row.id; }
 
-    void append(DeviceRow* row)
+    void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys)
     {
         row->rows = this;
-        row->slot = live.slotCount();
+        const int slot = live.slotCount();
+        if (freeIndices.empty()) {
+            row->index = int(slotOfIndex.size());
+            slotOfIndex.push_back(slot);
+        } else {
+            row->index = freeIndices.back();
+            freeIndices.pop_back();
+            slotOfIndex[std::size_t(row->index)] = slot;
+        }
         bySlot.push_back(row);
+        indexBySlot.push_back(row->index);
+        itemsMade.push_back(row->items != nullptr);
+        for (int key = 0; key < addressColumnCount; ++key)
+            addressKeys[std::size_t(key)].push_back(keys[std::size_t(key)]);
         live.append();
         byMac.insert(row->mac, row);
     }
 
     void remove(int first, int removed);
     void clear();
-    void setOrder(const std::vector<DeviceRow*>& order);
+    /** Puts the rows of the slots given, in that order, into the slots from 0 on, and no other. */
+    void reorder(const std::vector<int>& oldSlots);
     void materialiseIds();
 
     DeviceInfoModel* const model;
@@ -228,10 +250,20 @@ public:
     int idColumn = 1;
     int activateColumn = 3;
     int gatewayColumn = 8;
-    // By model column, the place of its key in DeviceRow::addressKeys; -1 for other columns.
+    // By model column, the place of its keys in addressKeys; -1 for other columns.
     std::array<int, DeviceInfoModel::ColumnCount> addressKeyOf {};
     // Null where a row was removed.
     std::vector<DeviceRow*> bySlot;
+    // The rows' indexes by slot (-1 where a row was removed), their slots by index, and the
+    // indexes free for new rows: a sort moves the rows' slots here, touching no row.
+    std::vector<int> indexBySlot;
+    std::vector<int> slotOfIndex;
+    std::vector<int> freeIndices;
+    // By slot, whether the row has items.
+    std::vector<unsigned char> itemsMade;
+    // By slot, the sort keys of the address columns' texts, in the order of addressColumns, made
+    // when the row is added: a sort reads them, not the rows.
+    std::array<std::vector<kelui::IpSortKey>, addressColumnCount> addressKeys;
     LiveSlots live;
     // The rows from this position on show their position + 1 as their ID, whatever their ID cell
     // holds: renumbering them one by one after every departure cost a pass over the table.
@@ -542,13 +574,16 @@ namespace {
     // the text, as QStandardItem's order compares them (a cell without text after every text).
     struct TextKey {
         QString text;
-        DeviceRow* row;
+        int slot;
     };
     struct AddressKey {
         kelui::IpSortKey key;
-        DeviceRow* row;
+        int slot;
     };
-
+    struct OctetsKey {
+        quint32 key;
+        int slot;
+    };
 }
 
 // QStandardItemModel's own calls that reach the items under its root item, or build items, where
@@ -672,18 +707,21 @@ void DeviceRows::remove(int first, int removed)
         checked.remove(row);
         live.remove(slot);
         bySlot[std::size_t(slot)] = nullptr;
+        indexBySlot[std::size_t(slot)] = -1;
+        slotOfIndex[std::size_t(row->index)] = -1;
+        freeIndices.push_back(row->index);
         delete row;
         --left;
     }
     const int gaps = live.slotCount() - live.liveCount();
     if (gaps >= gapsKeptAtLeast && gaps > live.liveCount()) {
-        std::vector<DeviceRow*> order;
+        std::vector<int> order;
         order.reserve(std::size_t(count()));
-        for (DeviceRow* row : bySlot) {
-            if (row)
-                order.push_back(row);
+        for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+            if (bySlot[slot])
+                order.push_back(int(slot));
         }
-        setOrder(order);
+        reorder(order);
     }
 }
 
@@ -694,19 +732,43 @@ void DeviceRows::clear()
         delete row;
     // Fresh containers: clearing keeps their capacity, the memory of every row that was listed.
     std::vector<DeviceRow*>().swap(bySlot);
+    std::vector<int>().swap(indexBySlot);
+    std::vector<int>().swap(slotOfIndex);
+    std::vector<int>().swap(freeIndices);
+    std::vector<unsigned char>().swap(itemsMade);
+    for (std::vector<kelui::IpSortKey>& keys : addressKeys)
+        std::vector<kelui::IpSortKey>().swap(keys);
     live.reset(0);
     byMac = QMultiHash<QString, DeviceRow*>();
     checked = QSet<DeviceRow*>();
     idsFollowFrom = std::numeric_limits<int>::max();
 }
 
-void DeviceRows::setOrder(const std::vector<DeviceRow*>& order)
+void DeviceRows::reorder(const std::vector<int>& oldSlots)
 {
     forgetLastPosition();
-    bySlot = order;
-    for (std::size_t slot = 0; slot < bySlot.size(); ++slot)
-        bySlot[slot]->slot = int(slot);
-    live.reset(int(bySlot.size()));
+    const std::size_t count = oldSlots.size();
+    std::vector<DeviceRow*> rows(count);
+    std::vector<int> indexes(count);
+    std::vector<unsigned char> made(count);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const std::size_t old = std::size_t(oldSlots[slot]);
+        rows[slot] = bySlot[old];
+        indexes[slot] = indexBySlot[old];
+        made[slot] = itemsMade[old];
+    }
+    for (std::vector<kelui::IpSortKey>& keys : addressKeys) {
+        std::vector<kelui::IpSortKey> moved(count);
+        for (std::size_t slot = 0; slot < count; ++slot)
+            moved[slot] = keys[std::size_t(oldSlots[slot])];
+        keys.swap(moved);
+    }
+    for (std::size_t slot = 0; slot < count; ++slot)
+        slotOfIndex[std::size_t(indexes[slot])] = int(slot);
+    bySlot.swap(rows);
+    indexBySlot.swap(indexes);
+    itemsMade.swap(made);
+    live.reset(int(count));
 }
 
 void DeviceRows::materialiseIds()
@@ -849,8 +911,10 @@ QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
         made.item->setForeground(m_texts->alert);
     made.cell->row = &row;
     made.cell->column = column;
-    if (!row.items)
+    if (!row.items) {
         row.items.reset(new std::array<QStandardItem*, ColumnCount> {});
+        m_rows->itemsMade[std::size_t(m_rows->slotOf(row))] = true;
+    }
     (*row.items)[at] = made.item;
     row.texts[at] = QString();
     return made.item;
@@ -917,12 +981,17 @@ bool DeviceInfoModel::hasChildren(const QModelIndex& parent) const { return !par
 
 Qt::ItemFlags DeviceInfoModel::flags(const QModelIndex& index) const
 {
-    const DeviceRow* const row = rowOf(index);
-    if (!row)
+    if (!index.isValid() || index.model() != this || index.internalPointer() != m_refusals->placeholder.get() || index.column() >= ColumnCount)
         return Qt::NoItemFlags;
-    if (const QStandardItem* const cell = row->item(index.column()))
-        return cell->flags();
-    return index.column() == m_rows->checkColumn ? checkableFlags : plainFlags;
+    const int slot = m_rows->slotOf(index.row());
+    if (slot < 0)
+        return Qt::NoItemFlags;
+    // A device row has no children: a tree view laying out the rows then asks nothing more of each.
+    if (m_rows->hasItems(slot)) {
+        if (const QStandardItem* const cell = m_rows->bySlot[std::size_t(slot)]->item(index.column()))
+            return cell->flags() | Qt::ItemNeverHasChildren;
+    }
+    return (index.column() == m_rows->checkColumn ? checkableFlags : plainFlags) | Qt::ItemNeverHasChildren;
 }
 
 QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
@@ -1338,6 +1407,7 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
     deviceRow->id = row + 1;
     deviceRow->alert = record.notActivated;
     deviceRow->gatewayIsAddress = isIpSorted(Ipv4GatewayColumn, record);
+    std::array<kelui::IpSortKey, addressColumnCount> keys;
     // The row is whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
         const int column = getColumn(logical);
@@ -1348,12 +1418,12 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
         }
         const int key = m_rows->addressKeyOf[std::size_t(column)];
         if (key >= 0)
-            deviceRow->addressKeys[std::size_t(key)] = kelui::IpSortKey(text);
+            keys[std::size_t(key)] = kelui::IpSortKey(text);
         if (logical == MacColumn)
             deviceRow->mac = text;
     }
     beginInsertRows(QModelIndex(), row, row);
-    m_rows->append(deviceRow);
+    m_rows->append(deviceRow, keys);
     endInsertRows();
 }
 
@@ -1420,58 +1490,85 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
     for (const QModelIndex& index : from)
         persistentRows.push_back(rowOf(index));
 
-    std::vector<DeviceRow*> rows;
-    rows.reserve(std::size_t(rowCount()));
-    // Each key is made once, not at every comparison; stable, as QStandardItemModel sorts, so that
-    // equal cells keep their order.
+    // The sorted of the rows in their new order. Each key is made once, not at every comparison,
+    // and read without the rows where it can; stable, as QStandardItemModel sorts, so that equal
+    // cells keep their order.
+    std::vector<int> sorted;
+    sorted.reserve(std::size_t(rowCount()));
+    const std::vector<DeviceRow*>& bySlot = m_rows->bySlot;
     const int key = m_rows->addressKeyOf[std::size_t(column)];
     if (key >= 0) {
-        std::vector<AddressKey> keyed;
-        keyed.reserve(std::size_t(rowCount()));
-        for (DeviceRow* row : m_rows->bySlot) {
-            if (!row)
+        const std::vector<kelui::IpSortKey>& keys = m_rows->addressKeys[std::size_t(key)];
+        const auto keyOf = [&](std::size_t slot) {
+            const QStandardItem* const cell = m_rows->hasItems(int(slot)) ? bySlot[slot]->item(column) : nullptr;
+            return cell ? kelui::IpSortKey(cell->text()) : keys[slot];
+        };
+        // Well-formed addresses, as nearly every cell holds, sort by 32 bits.
+        std::vector<OctetsKey> packed;
+        packed.reserve(std::size_t(rowCount()));
+        bool octets = true;
+        for (std::size_t slot = 0; slot < bySlot.size() && octets; ++slot) {
+            if (!bySlot[slot])
                 continue;
-            const QStandardItem* const cell = row->item(column);
-            keyed.push_back({ cell ? kelui::IpSortKey(cell->text()) : row->addressKeys[std::size_t(key)], row });
+            const kelui::IpSortKey cellKey = keyOf(slot);
+            octets = cellKey.isOctets();
+            packed.push_back({ cellKey.octets(), int(slot) });
         }
-        if (order == Qt::AscendingOrder)
-            std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return a.key < b.key; });
-        else
-            std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return b.key < a.key; });
-        for (const AddressKey& entry : keyed)
-            rows.push_back(entry.row);
+        if (octets) {
+            if (order == Qt::AscendingOrder)
+                std::stable_sort(packed.begin(), packed.end(), [](const OctetsKey& a, const OctetsKey& b) { return a.key < b.key; });
+            else
+                std::stable_sort(packed.begin(), packed.end(), [](const OctetsKey& a, const OctetsKey& b) { return b.key < a.key; });
+            for (const OctetsKey& entry : packed)
+                sorted.push_back(entry.slot);
+        } else {
+            std::vector<AddressKey> keyed;
+            keyed.reserve(std::size_t(rowCount()));
+            for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+                if (bySlot[slot])
+                    keyed.push_back({ keyOf(slot), int(slot) });
+            }
+            if (order == Qt::AscendingOrder)
+                std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return a.key < b.key; });
+            else
+                std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return b.key < a.key; });
+            for (const AddressKey& entry : keyed)
+                sorted.push_back(entry.slot);
+        }
     } else {
         // As QStandardItem compares display texts: a cell without one after every cell with one.
         std::vector<TextKey> keyed;
-        std::vector<DeviceRow*> textless;
+        std::vector<int> textless;
         keyed.reserve(std::size_t(rowCount()));
-        for (DeviceRow* row : m_rows->bySlot) {
+        for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+            const DeviceRow* const row = bySlot[slot];
             if (!row)
                 continue;
-            const QVariant value = row->item(column) ? row->item(column)->data(Qt::DisplayRole) : QVariant();
-            if (row->item(column) ? value.isValid() : column == m_rows->idColumn || (column != m_rows->checkColumn && row->holdsText(column)))
-                keyed.push_back({ row->item(column) ? value.toString() : cellText(*row, column), row });
+            const QStandardItem* const cell = row->item(column);
+            const QVariant value = cell ? cell->data(Qt::DisplayRole) : QVariant();
+            if (cell ? value.isValid() : column == m_rows->idColumn || (column != m_rows->checkColumn && row->holdsText(column)))
+                keyed.push_back({ cell ? value.toString() : cellText(*row, column), int(slot) });
             else
-                textless.push_back(row);
+                textless.push_back(int(slot));
         }
         if (order == Qt::AscendingOrder)
             std::stable_sort(keyed.begin(), keyed.end(), [](const TextKey& a, const TextKey& b) { return a.text < b.text; });
         else
             std::stable_sort(keyed.begin(), keyed.end(), [](const TextKey& a, const TextKey& b) { return b.text < a.text; });
         if (order == Qt::DescendingOrder)
-            rows = textless;
+            sorted = textless;
         for (const TextKey& entry : keyed)
-            rows.push_back(entry.row);
+            sorted.push_back(entry.slot);
         if (order == Qt::AscendingOrder)
-            rows.insert(rows.end(), textless.begin(), textless.end());
+            sorted.insert(sorted.end(), textless.begin(), textless.end());
     }
-    m_rows->setOrder(rows);
+    m_rows->reorder(sorted);
 
     QModelIndexList to;
     to.reserve(from.size());
     for (int i = 0; i < from.size(); ++i) {
         const DeviceRow* const row = persistentRows[std::size_t(i)];
-        to.append(row ? cellIndex(row->slot, from.at(i).column()) : QModelIndex());
+        to.append(row ? cellIndex(m_rows->slotOf(*row), from.at(i).column()) : QModelIndex());
     }
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -24,9 +24,19 @@ public:
     bool operator==(const IpSortKey& other) const { return m_high == other.m_high && m_low == other.m_low; }
     bool operator!=(const IpSortKey& other) const { return !(*this == other); }
 
+    /** Whether each of the four numbers is 0 to 255, as in a well-formed address. */
+    bool isOctets() const { return (m_high & ~octetPair) == zeroPair && (m_low & ~octetPair) == zeroPair; }
+    /**
+     * The four numbers as one 32-bit number, the first in the highest byte; among keys for which
+     * isOctets() holds, it orders as the keys do.
+     */
+    quint32 octets() const { return quint32((m_high >> 32 & 0xff) << 24 | (m_high & 0xff) << 16 | (m_low >> 32 & 0xff) << 8 | (m_low & 0xff)); }
+
 private:
     // The four numbers, each moved up by 2^31 so that unsigned order is their order, two to a word.
     static constexpr quint64 zeroPair = (quint64(1) << 63) | (quint64(1) << 31);
+    // The bits a number of 0 to 255 may set below its bias, in both halves of a word.
+    static constexpr quint64 octetPair = (quint64(0xff) << 32) | 0xff;
     quint64 m_high = zeroPair;
     quint64 m_low = zeroPair;
 };

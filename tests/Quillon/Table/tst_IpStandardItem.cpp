@@ -18,6 +18,8 @@ private Q_SLOTS:
     void sortsModelColumn();
     void cloneSortsAsAddress();
     void sortsEveryAddressForm();
+    void octetsOfAKey_data();
+    void octetsOfAKey();
     void keyFollowsEveryChangeOfText_data();
     void keyFollowsEveryChangeOfText();
 };
@@ -139,6 +141,33 @@ void tst_IpStandardItem::sortsEveryAddressForm()
         QVERIFY2(!(kelui::IpSortKey(ascending.at(i)) < kelui::IpSortKey(ascending.at(i - 1))), qPrintable(ascending.at(i)));
     QCOMPARE(kelui::IpSortKey(QString()), kelui::IpSortKey());
     QCOMPARE(kelui::IpSortKey(QStringLiteral("0.0.0.0")), kelui::IpSortKey());
+}
+
+void tst_IpStandardItem::octetsOfAKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("octets");
+    QTest::addColumn<quint32>("number");
+    QTest::newRow("an address") << QStringLiteral("192.0.2.1") << true << quint32(0xc0000201);
+    QTest::newRow("the highest") << QStringLiteral("255.255.255.255") << true << quint32(0xffffffff);
+    QTest::newRow("an empty text") << QString() << true << quint32(0);
+    QTest::newRow("a short form") << QStringLiteral("10.1") << true << quint32(0x0a010000);
+    QTest::newRow("a part of 256") << QStringLiteral("10.256.0.1") << false << quint32(0);
+    QTest::newRow("a negative part") << QStringLiteral("10.0.-1.1") << false << quint32(0);
+    QTest::newRow("a part past the int range") << QStringLiteral("1.2.3.99999999999") << false << quint32(0);
+    QTest::newRow("an IPv6 text by its leading digits") << QStringLiteral("2001:db8::1") << false << quint32(0);
+}
+
+// A key of four octets packs into 32 bits in the order the keys have.
+void tst_IpStandardItem::octetsOfAKey()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, octets);
+    QFETCH(quint32, number);
+    const kelui::IpSortKey key(text);
+    QCOMPARE(key.isOctets(), octets);
+    if (octets)
+        QCOMPARE(key.octets(), number);
 }
 
 void tst_IpStandardItem::keyFollowsEveryChangeOfText_data()
