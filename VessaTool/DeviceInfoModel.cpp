@@ -573,7 +573,7 @@ namespace {
     // A cell's sort key, made once before a sort: the address key in the address columns, else
     // the text, as QStandardItem's order compares them (a cell without text after every text).
     struct TextKey {
-        QString text;
+        QString key;
         int slot;
     };
     struct AddressKey {
@@ -584,6 +584,15 @@ namespace {
         quint32 key;
         int slot;
     };
+
+    // Stable, as QStandardItemModel sorts, so that equal cells keep their order either way round.
+    template <class Keyed> void sortStably(std::vector<Keyed>& keyed, Qt::SortOrder order)
+    {
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
+    }
 }
 
 // QStandardItemModel's own calls that reach the items under its root item, or build items, where
@@ -1515,10 +1524,7 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
             packed.push_back({ cellKey.octets(), int(slot) });
         }
         if (octets) {
-            if (order == Qt::AscendingOrder)
-                std::stable_sort(packed.begin(), packed.end(), [](const OctetsKey& a, const OctetsKey& b) { return a.key < b.key; });
-            else
-                std::stable_sort(packed.begin(), packed.end(), [](const OctetsKey& a, const OctetsKey& b) { return b.key < a.key; });
+            sortStably(packed, order);
             for (const OctetsKey& entry : packed)
                 sorted.push_back(entry.slot);
         } else {
@@ -1528,10 +1534,7 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
                 if (bySlot[slot])
                     keyed.push_back({ keyOf(slot), int(slot) });
             }
-            if (order == Qt::AscendingOrder)
-                std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return a.key < b.key; });
-            else
-                std::stable_sort(keyed.begin(), keyed.end(), [](const AddressKey& a, const AddressKey& b) { return b.key < a.key; });
+            sortStably(keyed, order);
             for (const AddressKey& entry : keyed)
                 sorted.push_back(entry.slot);
         }
@@ -1551,10 +1554,7 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
             else
                 textless.push_back(int(slot));
         }
-        if (order == Qt::AscendingOrder)
-            std::stable_sort(keyed.begin(), keyed.end(), [](const TextKey& a, const TextKey& b) { return a.text < b.text; });
-        else
-            std::stable_sort(keyed.begin(), keyed.end(), [](const TextKey& a, const TextKey& b) { return b.text < a.text; });
+        sortStably(keyed, order);
         if (order == Qt::DescendingOrder)
             sorted = textless;
         for (const TextKey& entry : keyed)
