@@ -210,7 +210,7 @@ public:
     }
     // Whether the row in a slot has items for some of its cells: read without the row itself, so
     // that a view laying out every row touches none of them.
-    bool hasItems(int slot) const { return itemsMade[std::size_t(slot)]; }
+    bool hasItems(int slot) const { return itemsMade[std::size_t(indexBySlot[std::size_t(slot)])]; }
     int slotOf(const DeviceRow& row) const { return slotOfIndex[std::size_t(row.index)]; }
     void forgetLastPosition() const { lastPosition = -2; }
     int position(const DeviceRow& row) const { return live.position(slotOf(row)); }
@@ -221,20 +221,23 @@ public:
     void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys)
     {
         row->rows = this;
-        const int slot = live.slotCount();
         if (freeIndices.empty()) {
             row->index = int(slotOfIndex.size());
-            slotOfIndex.push_back(slot);
+            slotOfIndex.push_back(-1);
+            itemsMade.push_back(0);
+            for (std::vector<kelui::IpSortKey>& column : addressKeys)
+                column.emplace_back();
         } else {
             row->index = freeIndices.back();
             freeIndices.pop_back();
-            slotOfIndex[std::size_t(row->index)] = slot;
         }
+        const std::size_t index = std::size_t(row->index);
+        slotOfIndex[index] = live.slotCount();
+        itemsMade[index] = row->items != nullptr;
+        for (int key = 0; key < addressColumnCount; ++key)
+            addressKeys[std::size_t(key)][index] = keys[std::size_t(key)];
         bySlot.push_back(row);
         indexBySlot.push_back(row->index);
-        itemsMade.push_back(row->items != nullptr);
-        for (int key = 0; key < addressColumnCount; ++key)
-            addressKeys[std::size_t(key)].push_back(keys[std::size_t(key)]);
         live.append();
         byMac.insert(row->mac, row);
     }
@@ -259,10 +262,10 @@ public:
     std::vector<int> indexBySlot;
     std::vector<int> slotOfIndex;
     std::vector<int> freeIndices;
-    // By slot, whether the row has items.
+    // By index, whether the row has items, and the sort keys of the address columns' texts in the
+    // order of addressColumns, made when the row is added: a sort reads them, not the rows, and
+    // moves neither.
     std::vector<unsigned char> itemsMade;
-    // By slot, the sort keys of the address columns' texts, in the order of addressColumns, made
-    // when the row is added: a sort reads them, not the rows.
     std::array<std::vector<kelui::IpSortKey>, addressColumnCount> addressKeys;
     LiveSlots live;
     // The rows from this position on show their position + 1 as their ID, whatever their ID cell
@@ -759,24 +762,14 @@ void DeviceRows::reorder(const std::vector<int>& oldSlots)
     const std::size_t count = oldSlots.size();
     std::vector<DeviceRow*> rows(count);
     std::vector<int> indexes(count);
-    std::vector<unsigned char> made(count);
     for (std::size_t slot = 0; slot < count; ++slot) {
         const std::size_t old = std::size_t(oldSlots[slot]);
         rows[slot] = bySlot[old];
         indexes[slot] = indexBySlot[old];
-        made[slot] = itemsMade[old];
-    }
-    for (std::vector<kelui::IpSortKey>& keys : addressKeys) {
-        std::vector<kelui::IpSortKey> moved(count);
-        for (std::size_t slot = 0; slot < count; ++slot)
-            moved[slot] = keys[std::size_t(oldSlots[slot])];
-        keys.swap(moved);
-    }
-    for (std::size_t slot = 0; slot < count; ++slot)
         slotOfIndex[std::size_t(indexes[slot])] = int(slot);
+    }
     bySlot.swap(rows);
     indexBySlot.swap(indexes);
-    itemsMade.swap(made);
     live.reset(int(count));
 }
 
@@ -922,7 +915,7 @@ QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
     made.cell->column = column;
     if (!row.items) {
         row.items.reset(new std::array<QStandardItem*, ColumnCount> {});
-        m_rows->itemsMade[std::size_t(m_rows->slotOf(row))] = true;
+        m_rows->itemsMade[std::size_t(row.index)] = true;
     }
     (*row.items)[at] = made.item;
     row.texts[at] = QString();
@@ -1508,9 +1501,11 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
     const int key = m_rows->addressKeyOf[std::size_t(column)];
     if (key >= 0) {
         const std::vector<kelui::IpSortKey>& keys = m_rows->addressKeys[std::size_t(key)];
+        const std::vector<int>& indexBySlot = m_rows->indexBySlot;
         const auto keyOf = [&](std::size_t slot) {
-            const QStandardItem* const cell = m_rows->hasItems(int(slot)) ? bySlot[slot]->item(column) : nullptr;
-            return cell ? kelui::IpSortKey(cell->text()) : keys[slot];
+            const std::size_t index = std::size_t(indexBySlot[slot]);
+            const QStandardItem* const cell = m_rows->itemsMade[index] ? bySlot[slot]->item(column) : nullptr;
+            return cell ? kelui::IpSortKey(cell->text()) : keys[index];
         };
         // Well-formed addresses, as nearly every cell holds, sort by 32 bits.
         std::vector<OctetsKey> packed;

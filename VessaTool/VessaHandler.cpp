@@ -369,7 +369,12 @@ void VessaHandler::queueReport(const VessaDeviceInfo& device)
     bool ask = false;
     {
         QMutexLocker locker(&m_reportsMutex);
-        m_reports.push_back(device);
+        constexpr int chunkSize = 128;
+        if (m_reports.isEmpty() || m_reports.last().size() == chunkSize) {
+            m_reports.append(QVector<VessaDeviceInfo>());
+            m_reports.last().reserve(chunkSize);
+        }
+        m_reports.last().append(device);
         ask = !m_deliveryAsked;
         m_deliveryAsked = true;
     }
@@ -383,6 +388,18 @@ void VessaHandler::askForDelivery()
     // them, where one at the default priority would go first and a window would paint every second
     // slice only.
     QCoreApplication::postEvent(this, new QEvent(deliveryEventType()), Qt::LowEventPriority);
+}
+
+VessaDeviceInfo VessaHandler::takeReportInHand()
+{
+    QVector<VessaDeviceInfo>& chunk = m_inHand[m_inHandChunk];
+    const VessaDeviceInfo report = chunk.at(m_inHandNext);
+    if (++m_inHandNext == chunk.size()) {
+        chunk = QVector<VessaDeviceInfo>();
+        m_inHandNext = 0;
+        ++m_inHandChunk;
+    }
+    return report;
 }
 
 bool VessaHandler::event(QEvent* event)
@@ -408,15 +425,17 @@ void VessaHandler::deliverReports()
     slice.start();
     int delivered = 0;
     for (;;) {
-        if (m_inHand.empty()) {
+        if (!hasReportInHand()) {
             // Reports that came while earlier ones were in hand wait behind them.
             QMutexLocker locker(&m_reportsMutex);
             m_inHand.swap(m_reports);
-            if (m_inHand.empty())
+            m_reports.clear();
+            m_inHandChunk = 0;
+            m_inHandNext = 0;
+            if (!hasReportInHand())
                 break;
         }
-        const VessaDeviceInfo report = m_inHand.front();
-        m_inHand.pop_front();
+        const VessaDeviceInfo report = takeReportInHand();
         if (report.reportKind == ReportUpdated)
             Q_EMIT signalDeviceUpdate(report);
         else if (report.reportKind == ReportOffline)
@@ -430,7 +449,7 @@ void VessaHandler::deliverReports()
     bool ask = false;
     {
         QMutexLocker locker(&m_reportsMutex);
-        left = !(m_inHand.empty() && m_reports.empty());
+        left = hasReportInHand() || !m_reports.isEmpty();
         ask = left && !m_deliveryAsked;
         m_deliveryAsked = m_deliveryAsked || ask;
     }

@@ -10,8 +10,6 @@
 #include <QString>
 #include <QVector>
 
-#include <deque>
-
 struct VessaLibraryDeviceInfo;
 
 namespace Vessa {
@@ -113,20 +111,26 @@ private:
     void queueReport(const VessaDeviceInfo& device);
     /** Any thread: posts the event that runs deliverReports() on the handler's thread. */
     void askForDelivery();
+    bool hasReportInHand() const { return m_inHandChunk < m_inHand.size(); }
+    /** Takes the oldest report in hand out, giving back each chunk once it is emptied. */
+    VessaDeviceInfo takeReportInHand();
     /** Handler thread: emits the reports queued so far, in order, for one slice; asks for the next slice when some are left. */
     void deliverReports();
     bool refuse();
 
     QVector<DeviceFilter*> m_filters;
     QMutex m_reportsMutex;
-    // The reports waiting for the handler's thread: a deque grows by a block at a time instead of
-    // copying every report queued so far. Each record's report kind says which signal it takes.
-    std::deque<VessaDeviceInfo> m_reports;
+    // The reports waiting for the handler's thread, in chunks: a burst of thousands grows by a
+    // chunk at a time instead of copying every report queued so far, and with few allocations on
+    // the library's thread. Each record's report kind says which signal it takes.
+    QVector<QVector<VessaDeviceInfo>> m_reports;
     // Whether a delivery is asked for and not yet begun; with the queue, under the mutex.
     bool m_deliveryAsked = false;
-    // Handler thread only: the reports taken from the queue and not yet emitted, oldest first, and
-    // when the last slice that left reports behind ended.
-    std::deque<VessaDeviceInfo> m_inHand;
+    // Handler thread only: the chunks taken from the queue, the place of the next report to emit
+    // in them, and when the last slice that left reports behind ended.
+    QVector<QVector<VessaDeviceInfo>> m_inHand;
+    int m_inHandChunk = 0;
+    int m_inHandNext = 0;
     QElapsedTimer m_sinceSlice;
     bool m_started;
     bool m_refusedLastCall;
