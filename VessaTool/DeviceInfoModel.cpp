@@ -605,7 +605,7 @@ namespace {
 // QStandardItemModel::itemFromIndex(), not being virtual, answers for a cell.
 class DeviceInfoModel::Refusals : public QObject {
 public:
-    explicit Refusals(DeviceInfoModel* model);
+    Refusals();
     ~Refusals() override;
 
     /** Moves the model's root item, fresh from QStandardItemModel, into the sink. */
@@ -649,7 +649,7 @@ namespace {
 
 }
 
-DeviceInfoModel::Refusals::Refusals(DeviceInfoModel* model)
+DeviceInfoModel::Refusals::Refusals()
     : placeholder(new QStandardItem)
 {
     quiet = true;
@@ -671,7 +671,6 @@ DeviceInfoModel::Refusals::Refusals(DeviceInfoModel* model)
         warnOf("the device table keeps its 25 columns: QStandardItemModel's removal of columns is refused."));
     connect(&sink, &QAbstractItemModel::layoutAboutToBeChanged, this,
         warnOf("the cells of a device row are changed through setData(): an item given to QStandardItemModel::setItem() is not shown."));
-    Q_UNUSED(model)
 }
 
 DeviceInfoModel::Refusals::~Refusals()
@@ -810,7 +809,7 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
     : QStandardItemModel(parent)
     , m_texts(new CellTexts)
     , m_rows(new DeviceRows(this))
-    , m_refusals(new Refusals(this))
+    , m_refusals(new Refusals)
 {
     // QStandardItemModel turns each dataChanged() into itemChanged() of the items under its root
     // item, where no row is; the cells' own notices emit itemChanged() instead. Its private slot
