@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery", QtInfoMsg)
@@ -352,10 +353,7 @@ void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord
     }
 }
 
-qint64 VessaHandler::deliverySliceBudget(qint64 awayNanoseconds)
-{
-    return qBound(ShortestDeliverySliceNanoseconds, DeliveryTurnNanoseconds - awayNanoseconds, DeliverySliceNanoseconds);
-}
+qint64 VessaHandler::deliverySliceBudget(qint64 awayNanoseconds) { return std::max(DeliverySliceNanoseconds, awayNanoseconds); }
 
 bool VessaHandler::deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds)
 {
@@ -416,8 +414,9 @@ void VessaHandler::deliverReports()
         QMutexLocker locker(&m_reportsMutex);
         m_deliveryAsked = false;
     }
-    // A burst's first slice runs whole; a slice that follows one is shorter by the time the thread
-    // spent on other work since, which grows with the rows shown and with the machine's load.
+    // A view lays out all its rows again after each slice that added some: a slice shorter than
+    // that would leave the reports less of the thread as the table grows, and a million devices
+    // took six times as long to list as in one turn.
     const qint64 budget = deliverySliceBudget(m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0);
     // Each report leaves the queue before its signal: a receiver that runs the event loop meets
     // the next delivery with the following reports, not this one again.

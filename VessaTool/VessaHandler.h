@@ -27,10 +27,9 @@ public:
  * leave as signals carrying a record by value, emitted on the handler's own thread in the order the
  * library reported them; receivers on other threads get them queued. Reports that arrive while
  * earlier ones wait for the handler's thread join them, so a burst of reports costs one call across
- * threads. The handler's thread emits them in slices, each one turn of its event loop, that end
- * so that a slice and what the thread did since the last one stay within DeliveryTurnNanoseconds
- * (see deliverySliceBudget()): a large site answering at once leaves that thread free to paint
- * and take input in between, however long its repaints take. Reports queued
+ * threads. The handler's thread emits them in slices, each one turn of its event loop (see
+ * deliverySliceBudget()): a large site answering at once leaves that thread free to paint and
+ * take input in between. Reports queued
  * when discovery stops are still emitted; those queued when the handler is destroyed are not.
  * Every other call is synchronous on the calling thread and turns the library's result into a
  * bool by the rule each call documents.
@@ -83,15 +82,13 @@ public:
     /** True when a filter hides the device; the first filter that answers true ends the scan. */
     bool isFiltered(VessaDeviceInfo* device) const;
 
-    /** The longest a turn of the handler's thread takes while reports wait: a slice and what runs between slices. */
-    static constexpr qint64 DeliveryTurnNanoseconds = 32 * 1000 * 1000;
-    /** The longest and the shortest slice of reports, each at the least one report. */
+    /** The shortest slice of reports, which ends after at least one report. */
     static constexpr qint64 DeliverySliceNanoseconds = 16 * 1000 * 1000;
-    static constexpr qint64 ShortestDeliverySliceNanoseconds = 4 * 1000 * 1000;
     /**
      * How long the next slice runs when the thread was away from the reports for
-     * @p awayNanoseconds since the last slice (repainting, laying out, taking input): what is
-     * left of DeliveryTurnNanoseconds, within the shortest and the longest slice.
+     * @p awayNanoseconds since the last slice (repainting, laying out, taking input): at least
+     * DeliverySliceNanoseconds, and at least as long as it was away, so that the reports get half
+     * of the thread at the least however long a view takes over its rows.
      */
     static qint64 deliverySliceBudget(qint64 awayNanoseconds);
     /** Whether a slice that has run for @p elapsedNanoseconds and emitted @p delivered reports ends. */

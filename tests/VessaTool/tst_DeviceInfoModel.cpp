@@ -159,6 +159,7 @@ private Q_SLOTS:
     void inheritedCalls();
     void updateSurvivesAReceiverRemovingTheRow_data();
     void updateSurvivesAReceiverRemovingTheRow();
+    void aKeptIndexReadsNoRemovedRow();
 
 private:
     QTemporaryDir dir;
@@ -1406,6 +1407,25 @@ void tst_DeviceInfoModel::updateSurvivesAReceiverRemovingTheRow()
     QCOMPARE(model.findRowByMac(QString::fromLatin1(fixedFieldBytes(changed.mac))), -1);
     QCOMPARE(rowTexts(model, 0).mid(2), otherRows[0].mid(2));
     QCOMPARE(rowTexts(model, 1).mid(2), otherRows[1].mid(2));
+}
+
+// An index kept past its row's removal, as a careless caller keeps one, reads what stands at its
+// place now, or nothing: never the removed row's freed cells.
+void tst_DeviceInfoModel::aKeptIndexReadsNoRemovedRow()
+{
+    DeviceInfoModel model;
+    for (int n = 1; n <= 3; ++n)
+        model.addDevice(numberedDevice(n));
+    const int serialColumn = model.getColumn(DeviceInfoModel::SerialNumberColumn);
+    const QModelIndex last = model.index(2, serialColumn);
+    const QModelIndex middle = model.index(1, serialColumn);
+    model.removeDevice(numberedDevice(3));
+    model.removeDevice(numberedDevice(2));
+    QVERIFY(!last.data().isValid());
+    QVERIFY(!middle.data().isValid());
+    QCOMPARE(model.flags(last), Qt::NoItemFlags);
+    QVERIFY(!model.itemFromIndex(last));
+    QVERIFY(!model.sibling(2, 0, last).isValid());
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)

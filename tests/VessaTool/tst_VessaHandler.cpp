@@ -490,10 +490,9 @@ void tst_VessaHandler::deliverySliceBudget_data()
     constexpr qint64 ms = 1000 * 1000;
     QTest::newRow("first slice of a burst") << qint64(0) << 16 * ms;
     QTest::newRow("a quick repaint") << 10 * ms << 16 * ms;
-    QTest::newRow("the turn's half away") << 16 * ms << 16 * ms;
-    QTest::newRow("a slow repaint") << 20 * ms << 12 * ms;
-    QTest::newRow("nearly the whole turn away") << 30 * ms << 4 * ms;
-    QTest::newRow("away past the turn") << 100 * ms << 4 * ms;
+    QTest::newRow("away as long as a slice") << 16 * ms << 16 * ms;
+    QTest::newRow("a slow repaint") << 20 * ms << 20 * ms;
+    QTest::newRow("a large table laid out again") << 100 * ms << 100 * ms;
 }
 
 void tst_VessaHandler::deliverySliceBudget()
