@@ -5,9 +5,9 @@
 // - listing: the whole path (library thread, handler, page, store, model, shown table) from the
 //   start of discovery to the last row painted, beside a bare program that takes the same library's
 //   reports on its own callback, hands them to the GUI thread as the handler does and appends them
-//   to a QAbstractTableModel over a vector in a shown QTreeView, in slices of the same length. Both
-//   are timed, and the event dispatcher's calls measure the longest turn of the GUI thread's event
-//   loop: how long a click or a repaint waited at the most.
+//   to a QAbstractTableModel over a vector in a shown QTreeView, in slices as long as the tool's
+//   shortest. Both are timed, and the event dispatcher's calls measure the longest turn of the GUI
+//   thread's event loop: how long a click or a repaint waited at the most.
 // - sorting the device model by each kind of column (an IPv4 address and a mask, a serial number,
 //   a device type shared by many rows) beside std::stable_sort of the same rows by a precomputed
 //   32-bit key for the addresses and of the same QStrings (the model's own, sharing their
@@ -63,7 +63,7 @@ namespace {
 
 constexpr int runs = 3;
 constexpr int listingTimeoutMs = 600000;
-// The bare program's slices: as long as the tool's longest.
+// The bare program's slices: as long as the tool's shortest.
 constexpr qint64 bareSliceNanoseconds = 16 * 1000 * 1000;
 
 [[noreturn]] void fail(const char* what)
@@ -217,7 +217,7 @@ Listing listThroughTool(int devices, std::unique_ptr<DeviceDisplayPage>& page)
 
 // The bare program's hand-over from the library's thread: the reports queue under a mutex, one
 // posted call asks the GUI thread for them, which appends them in slices as long as the handler's
-// longest.
+// shortest.
 class BareReceiver : public QObject {
 public:
     explicit BareReceiver(FloorModel& model)
