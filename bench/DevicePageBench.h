@@ -2,24 +2,57 @@
 #define BENCH_DEVICEPAGEBENCH_H
 
 // What the device table benchmarks share: the program folder as a temporary copy of the run
-// folder's, the offscreen platform's notices left out, and the device page shown as the tool shows
-// it. Each benchmark is built with BENCH_RUN_DIR naming the run folder.
+// folder's, the offscreen platform's notices left out, the device page shown as the tool shows it,
+// and the readings of memory and CPU time. Each benchmark is built with BENCH_RUN_DIR naming the run folder.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "PublicControlFunc.h"
+#include "VessaDeviceInfo.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace DevicePageBench {
+
+// Ends the benchmark as failed, saying why.
+[[noreturn]] inline void fail(const char* what)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), what);
+    std::exit(1);
+}
+
+// The process's resident memory in bytes, as /proc reports it now.
+inline qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        fail("/proc/self/statm cannot be read");
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The CPU time of all the process's threads so far.
+inline qint64 processCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 inline QtMessageHandler& forwardedMessages()
 {
@@ -51,6 +84,42 @@ inline bool useProgramFolder(const QTemporaryDir& folder)
     kelui::SetTargetPath(folder.path());
     QDir::setCurrent(folder.path());
     return kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml")));
+}
+
+// Ends an event loop after a time, and remembers that it did: a wait that the benchmark cannot
+// bound itself fails instead of hanging.
+class LoopDeadline {
+public:
+    LoopDeadline(QEventLoop& loop, int milliseconds)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &loop, [this, &loop] {
+            m_passed = true;
+            loop.quit();
+        });
+        m_timer.start(milliseconds);
+    }
+    bool passed() const { return m_passed; }
+
+private:
+    QTimer m_timer;
+    bool m_passed = false;
+};
+
+// Before the application is made: only the reports a benchmark starts, no periodic rounds of the
+// simulated library, and the platform's notices left out.
+inline void beforeApplication()
+{
+    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
+    leaveOutPlatformNotices();
+}
+
+// After it: the device records cross threads, and @p folder is the program folder.
+inline void afterApplication(const QTemporaryDir& folder)
+{
+    registerDeviceMetaTypes();
+    if (!useProgramFolder(folder))
+        fail("the program folder cannot be made from the run folder's Setup.xml and ColumnConfig.xml");
 }
 
 // A page shown as the tool shows it, over an empty store, and its model (null when it has none);

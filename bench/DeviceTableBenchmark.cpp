@@ -139,30 +139,17 @@ QByteArray onlyStep;
 // nothing.
 bool memoryPass = false;
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "DeviceTableBenchmark: %s\n", what);
-    std::exit(1);
-}
+using DevicePageBench::fail;
 
 qint64 residentBytes()
 {
     // Blocks the allocator keeps after a free would hide what a step holds, or blame it on the
     // next step; hand them back before every reading (memory pass only).
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        fail("/proc/self/statm cannot be read");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    return DevicePageBench::residentBytes();
 }
 
-qint64 processCpuNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
+using DevicePageBench::processCpuNanoseconds;
 
 // BENCH_PERF_CONTROL=<control fifo>,<ack fifo>, as handed to perf record --control with --delay=-1:
 // the profiler samples only inside the timed runs of the steps other than the handler's.
@@ -244,18 +231,11 @@ void loadNetwork(int devices)
 // that the next start reports every device once more.
 void discover(QEventLoop& loop)
 {
-    bool timedOut = false;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    timeout.start(discoveryTimeoutMs);
+    const DevicePageBench::LoopDeadline deadline(loop, discoveryTimeoutMs);
     if (!Vessa::VessaHandler::Instance()->start())
         fail("discovery does not start");
     loop.exec();
-    if (timedOut)
+    if (deadline.passed())
         fail("not every device was reported in time");
 }
 
@@ -752,13 +732,7 @@ void Benchmark::departFromBareModel(const QVector<VessaDeviceInfo>& records, QVe
 // Printed as "refresh-memory <before> <listed> <after> <network>" in bytes.
 void readRefreshMemory(int devices)
 {
-    const auto resident = [] {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        if (!statm.open(QIODevice::ReadOnly))
-            fail("/proc/self/statm cannot be read");
-        const QList<QByteArray> fields = statm.readAll().split(' ');
-        return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-    };
+    const auto resident = DevicePageBench::residentBytes;
     DeviceInfoModel* model = nullptr;
     std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
@@ -1025,14 +999,10 @@ int main(int argc, char* argv[])
         mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     }
-    // Only the reports the benchmark starts: no periodic rounds of the simulated library.
-    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
-    DevicePageBench::leaveOutPlatformNotices();
+    DevicePageBench::beforeApplication();
     QApplication application(argc, argv);
-    registerDeviceMetaTypes();
-    QTemporaryDir folder;
-    if (!DevicePageBench::useProgramFolder(folder))
-        fail("the program folder cannot be made from the run folder's Setup.xml and ColumnConfig.xml");
+    const QTemporaryDir folder;
+    DevicePageBench::afterApplication(folder);
 
     if (readsMemory) {
         const StepGroup* const group = stepGroup(argv[2]);

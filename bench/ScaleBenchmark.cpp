@@ -66,27 +66,9 @@ constexpr int listingTimeoutMs = 600000;
 // The bare program's slices: as long as the tool's shortest.
 constexpr qint64 bareSliceNanoseconds = 16 * 1000 * 1000;
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "ScaleBenchmark: %s\n", what);
-    std::exit(1);
-}
-
-qint64 processCpuNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        fail("/proc/self/statm cannot be read");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
+using DevicePageBench::fail;
+using DevicePageBench::processCpuNanoseconds;
+using DevicePageBench::residentBytes;
 
 // The machine's load over the last minute, as uptime prints it.
 QByteArray loadAverage()
@@ -153,13 +135,6 @@ Listing timedListing(const std::function<void()>& begin, const QAbstractItemMode
 {
     TurnWatch watch;
     QEventLoop loop;
-    bool timedOut = false;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, &loop, [&] {
         if (model.rowCount() == devices)
             loop.quit();
@@ -168,7 +143,7 @@ Listing timedListing(const std::function<void()>& begin, const QAbstractItemMode
     const qint64 cpuBefore = processCpuNanoseconds();
     QElapsedTimer clock;
     clock.start();
-    timeout.start(listingTimeoutMs);
+    const DevicePageBench::LoopDeadline deadline(loop, listingTimeoutMs);
     // The library's start runs before the event loop does, in the tool before its window shows.
     begin();
     watch.start();
@@ -179,7 +154,7 @@ Listing timedListing(const std::function<void()>& begin, const QAbstractItemMode
     listing.milliseconds = clock.nsecsElapsed() / 1.0e6;
     listing.cpuMilliseconds = (processCpuNanoseconds() - cpuBefore) / 1.0e6;
     listing.longestTurnMilliseconds = watch.stop();
-    if (timedOut)
+    if (deadline.passed())
         fail(what);
     return listing;
 }
@@ -507,14 +482,10 @@ double measure(int devices)
 
 int main(int argc, char* argv[])
 {
-    // Only the reports the benchmark starts: no periodic rounds of the simulated library.
-    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
-    DevicePageBench::leaveOutPlatformNotices();
+    DevicePageBench::beforeApplication();
     QApplication application(argc, argv);
-    registerDeviceMetaTypes();
-    QTemporaryDir folder;
-    if (!DevicePageBench::useProgramFolder(folder))
-        fail("the program folder cannot be made from the run folder's Setup.xml and ColumnConfig.xml");
+    const QTemporaryDir folder;
+    DevicePageBench::afterApplication(folder);
 
     if (argc == 4 && qstrcmp(argv[1], "--memory") == 0) {
         readMemory(argv[2], QByteArray(argv[3]).toInt());
