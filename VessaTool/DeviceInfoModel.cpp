@@ -12,11 +12,13 @@
 #include <QDataStream>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace VessaTool {
@@ -104,10 +106,15 @@ namespace {
             || (logical == DeviceInfoModel::Ipv4GatewayColumn && record.detailsPresent == 1);
     }
 
-    QString idText(int row)
+    // The logical columns that sort by address, whatever kind of cell each row has there: a
+    // gateway given in an update, or taken away, sorts among the others as an address.
+    constexpr int addressColumns[] = { DeviceInfoModel::Ipv4AddressColumn, DeviceInfoModel::Ipv4GatewayColumn, DeviceInfoModel::Ipv4MaskColumn };
+    constexpr int addressColumnCount = int(sizeof addressColumns / sizeof addressColumns[0]);
+
+    QString idText(int number)
     {
         char buffer[24];
-        return QString(paddedDigits(row + 1, 3, '0', buffer));
+        return QString(paddedDigits(number, 3, '0', buffer));
     }
 
     // The roles that QStandardItem::setData() reports for @p role.
@@ -125,23 +132,46 @@ namespace {
     // Where QStandardItem keeps its flags; itemData() leaves them out, as QStandardItemModel does.
     constexpr int flagsRole = Qt::UserRole - 1;
 
+    // A new QStandardItem's flags, and the check box's.
+    constexpr Qt::ItemFlags plainFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    constexpr Qt::ItemFlags checkableFlags = plainFlags | Qt::ItemIsUserCheckable;
 }
 
-// One device's row: its cells by model column and its place in the model's storage. The cells
-// are the row's own, not children of the model's root item, so that removing a row moves nothing
+// One device's row: what its cells show and its place in the model's storage. The rows are the
+// model's own, not children of the model's root item, so that removing a row moves nothing
 // (QStandardItemModel finds an item's place by searching its parent's cells from where it last
 // was, and every removal above a row left that search longer: a wave of departures took minutes).
+// A cell is its text here until a caller asks for its item or changes it: 25 items a device made
+// the table take 5.8 GB for a million devices, and the views only read texts.
 struct DeviceRow {
     DeviceRow() = default;
     DeviceRow(const DeviceRow&) = delete;
     DeviceRow& operator=(const DeviceRow&) = delete;
-    ~DeviceRow() { qDeleteAll(cells); }
+    ~DeviceRow()
+    {
+        if (items)
+            qDeleteAll(*items);
+    }
 
+    QStandardItem* item(int column) const { return items ? (*items)[std::size_t(column)] : nullptr; }
+    bool holdsText(int column) const { return !(textless & (1u << column)); }
+
+    // The row's place in DeviceRows::slotOfIndex; its own while it lives.
+    int index = -1;
+    // The items made for the row's cells, by model column; none until a caller asks for one.
+    std::unique_ptr<std::array<QStandardItem*, DeviceInfoModel::ColumnCount>> items;
     DeviceRows* rows = nullptr;
-    int slot = -1;
+    // The number the row shows as its ID while the IDs do not follow the positions.
+    int id = 0;
+    // By model column, the cells that hold no text: the record's value sets nothing there.
+    quint32 textless = 0;
+    // Whether the activation cell is red, and whether the gateway cell is an address item.
+    bool alert = false;
+    bool gatewayIsAddress = false;
     // The MAC the row is found by, as it was added.
     QString mac;
-    std::array<QStandardItem*, DeviceInfoModel::ColumnCount> cells {};
+    // By model column, the texts of the cells no item stands for; none for the check boxes and IDs.
+    std::array<QString, DeviceInfoModel::ColumnCount> texts;
 };
 
 // The rows in display order, with the gaps that removed rows leave until they outnumber the rows.
@@ -158,8 +188,14 @@ public:
     int count() const { return live.liveCount(); }
     DeviceRow* at(int position) const
     {
+        const int slot = slotOf(position);
+        return slot < 0 ? nullptr : bySlot[std::size_t(slot)];
+    }
+    // The slot of the row at a position; -1 outside the rows.
+    int slotOf(int position) const
+    {
         if (position < 0 || position >= count())
-            return nullptr;
+            return -1;
         // Views and exports walk the rows in order: the next row is found from the last one.
         int slot = -1;
         if (position == lastPosition)
@@ -170,31 +206,67 @@ public:
             slot = live.slotAt(position);
         lastPosition = position;
         lastSlot = slot;
-        return bySlot[std::size_t(slot)];
+        return slot;
     }
+    // Whether the row in a slot has items for some of its cells: read without the row itself, so
+    // that a view laying out every row touches none of them.
+    bool hasItems(int slot) const { return itemsMade[std::size_t(indexBySlot[std::size_t(slot)])]; }
+    int slotOf(const DeviceRow& row) const { return slotOfIndex[std::size_t(row.index)]; }
     void forgetLastPosition() const { lastPosition = -2; }
-    int position(const DeviceRow& row) const { return live.position(row.slot); }
+    int position(const DeviceRow& row) const { return live.position(slotOf(row)); }
     bool idFollowsPosition(const DeviceRow& row) const { return idsFollowFrom < count() && position(row) >= idsFollowFrom; }
+    // The ID a row shows, unless its ID cell has an item.
+    int idOf(const DeviceRow& row) const { return idFollowsPosition(row) ? position(row) + 1 : row.id; }
 
-    void append(DeviceRow* row)
+    void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys)
     {
         row->rows = this;
-        row->slot = live.slotCount();
+        if (freeIndices.empty()) {
+            row->index = int(slotOfIndex.size());
+            slotOfIndex.push_back(-1);
+            itemsMade.push_back(0);
+            for (std::vector<kelui::IpSortKey>& column : addressKeys)
+                column.emplace_back();
+        } else {
+            row->index = freeIndices.back();
+            freeIndices.pop_back();
+        }
+        const std::size_t index = std::size_t(row->index);
+        slotOfIndex[index] = live.slotCount();
+        itemsMade[index] = row->items != nullptr;
+        for (int key = 0; key < addressColumnCount; ++key)
+            addressKeys[std::size_t(key)][index] = keys[std::size_t(key)];
         bySlot.push_back(row);
+        indexBySlot.push_back(row->index);
         live.append();
         byMac.insert(row->mac, row);
     }
 
     void remove(int first, int removed);
     void clear();
-    void setOrder(const std::vector<DeviceRow*>& order);
+    /** Puts the rows of the slots given, in that order, into the slots from 0 on, and no other. */
+    void reorder(const std::vector<int>& oldSlots);
     void materialiseIds();
 
     DeviceInfoModel* const model;
     int checkColumn = 0;
     int idColumn = 1;
+    int activateColumn = 3;
+    int gatewayColumn = 8;
+    // By model column, the place of its keys in addressKeys; -1 for other columns.
+    std::array<int, DeviceInfoModel::ColumnCount> addressKeyOf {};
     // Null where a row was removed.
     std::vector<DeviceRow*> bySlot;
+    // The rows' indexes by slot (-1 where a row was removed), their slots by index, and the
+    // indexes free for new rows: a sort moves the rows' slots here, touching no row.
+    std::vector<int> indexBySlot;
+    std::vector<int> slotOfIndex;
+    std::vector<int> freeIndices;
+    // By index, whether the row has items, and the sort keys of the address columns' texts in the
+    // order of addressColumns, made when the row is added: a sort reads them, not the rows, and
+    // moves neither.
+    std::vector<unsigned char> itemsMade;
+    std::array<std::vector<kelui::IpSortKey>, addressColumnCount> addressKeys;
     LiveSlots live;
     // The rows from this position on show their position + 1 as their ID, whatever their ID cell
     // holds: renumbering them one by one after every departure cost a pass over the table.
@@ -362,7 +434,7 @@ namespace {
         {
             const DeviceRow* const placed = RowCell::row;
             if ((role == Qt::DisplayRole || role == Qt::EditRole) && placed && placed->rows->idFollowsPosition(*placed))
-                return idText(placed->rows->position(*placed));
+                return idText(placed->rows->position(*placed) + 1);
             return PlainCell::data(role);
         }
 
@@ -429,10 +501,6 @@ namespace {
         }
 
     private:
-        // A new QStandardItem's flags and the check box's.
-        static constexpr Qt::ItemFlags checkableFlags
-            = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
-
         void handOver()
         {
             if (m_holdsCheck)
@@ -448,7 +516,7 @@ namespace {
 
     using EmptyCell = Cell<QStandardItem>;
 
-    // A new cell as both of its bases, without a cast for each of a row's 25 cells.
+    // A new cell as both of its bases, without a cast for each kind.
     struct NewCell {
         QStandardItem* item;
         RowCell* cell;
@@ -458,23 +526,6 @@ namespace {
     {
         auto* const cell = new Kind(arguments...);
         return { cell, cell };
-    }
-
-    // A new cell; @p set false for a column that the record's value leaves without text.
-    NewCell newRowCell(int logical, bool set, bool addressSorted, const QString& text)
-    {
-        switch (logical) {
-        case DeviceInfoModel::CheckColumn:
-            return newCell<CheckCell>();
-        case DeviceInfoModel::IdColumn:
-            return newCell<IdCell>(text);
-        default:
-            if (!set)
-                return newCell<EmptyCell>();
-            if (addressSorted)
-                return newCell<AddressCell>(text);
-            return newCell<PlainCell>(text);
-        }
     }
 
     void setTextQuietly(QStandardItem* cell, const QString& text)
@@ -522,6 +573,133 @@ namespace {
     // Gaps are closed once they outnumber the rows, and not for fewer than this.
     constexpr int gapsKeptAtLeast = 1024;
 
+    // A cell's sort key, made once before a sort: the address key in the address columns, else
+    // the text, as QStandardItem's order compares them (a cell without text after every text).
+    struct TextKey {
+        QString key;
+        int slot;
+    };
+    struct AddressKey {
+        kelui::IpSortKey key;
+        int slot;
+    };
+    struct OctetsKey {
+        quint32 key;
+        int slot;
+    };
+
+    // Stable, as QStandardItemModel sorts, so that equal cells keep their order either way round.
+    template <class Keyed> void sortStably(std::vector<Keyed>& keyed, Qt::SortOrder order)
+    {
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.key < a.key; });
+    }
+}
+
+// QStandardItemModel's own calls that reach the items under its root item, or build items, where
+// this model keeps no item: the root item lives in a model of its own, whose notices this model
+// turns into warnings, so that rows and columns given through those calls stay out of the table
+// and announce nothing; every index carries a placeholder item, which is what
+// QStandardItemModel::itemFromIndex(), not being virtual, answers for a cell.
+class DeviceInfoModel::Refusals : public QObject {
+public:
+    Refusals();
+    ~Refusals() override;
+
+    /** Moves the model's root item, fresh from QStandardItemModel, into the sink. */
+    void takeRoot(QStandardItem* root);
+    /** Hands the root item back, detached, before QStandardItemModel deletes it. */
+    void releaseRoot();
+
+    QStandardItemModel sink;
+    std::unique_ptr<QStandardItem> placeholder;
+    // Items handed to a refused call: QStandardItemModel would own them, and so does the model.
+    std::vector<std::unique_ptr<QStandardItem>> refusedItems;
+    // Set while the model itself changes the sink or makes its header items.
+    bool quiet = false;
+};
+
+namespace {
+
+    // The model's item prototype: QStandardItemModel clones it for a cell it lacks. Only header
+    // items are made for real; a cell asked of QStandardItemModel::itemFromIndex() is the
+    // placeholder, which that call then refuses to place under itself, and answers.
+    class PlaceholderPrototype : public QStandardItem {
+    public:
+        explicit PlaceholderPrototype(DeviceInfoModel::Refusals* refusals)
+            : m_refusals(refusals)
+        {
+        }
+
+        QStandardItem* clone() const override
+        {
+            if (m_refusals->quiet)
+                return new QStandardItem;
+            qCWarning(lcDeviceTable,
+                "[DeviceInfoModel]QStandardItemModel::itemFromIndex() and findItems() reach no device cell; "
+                "DeviceInfoModel's own calls do. A placeholder item is answered.");
+            return m_refusals->placeholder.get();
+        }
+
+    private:
+        DeviceInfoModel::Refusals* const m_refusals;
+    };
+
+}
+
+DeviceInfoModel::Refusals::Refusals()
+    : placeholder(new QStandardItem)
+{
+    quiet = true;
+    // A header item of the sink: QStandardItemModel refuses to make an item with a model a header
+    // item of its own, so that the placeholder is never deleted as one.
+    sink.setHorizontalHeaderItem(1, placeholder.get());
+    quiet = false;
+    const auto warnOf = [this](const char* what) {
+        return [this, what] {
+            if (!quiet)
+                qCWarning(lcDeviceTable, "[DeviceInfoModel]%s", what);
+        };
+    };
+    connect(&sink, &QAbstractItemModel::rowsAboutToBeInserted, this,
+        warnOf("rows are added with addDevice() only: the rows given through QStandardItemModel are not shown."));
+    connect(&sink, &QAbstractItemModel::columnsAboutToBeInserted, this,
+        warnOf("the device table keeps its 25 columns: the columns given through QStandardItemModel are not shown."));
+    connect(&sink, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+        warnOf("the device table keeps its 25 columns: QStandardItemModel's removal of columns is refused."));
+    connect(&sink, &QAbstractItemModel::layoutAboutToBeChanged, this,
+        warnOf("the cells of a device row are changed through setData(): an item given to QStandardItemModel::setItem() is not shown."));
+}
+
+DeviceInfoModel::Refusals::~Refusals()
+{
+    // Neither is the sink's to delete.
+    quiet = true;
+    releaseRoot();
+    sink.takeHorizontalHeaderItem(1);
+}
+
+void DeviceInfoModel::Refusals::takeRoot(QStandardItem* root)
+{
+    quiet = true;
+    {
+        // QStandardItemModel gives an item to a model only while it has none.
+        QStandardItem holder;
+        holder.appendRow(root);
+        holder.takeRow(0);
+    }
+    sink.setHorizontalHeaderItem(0, root);
+    quiet = false;
+}
+
+void DeviceInfoModel::Refusals::releaseRoot()
+{
+    const bool wasQuiet = quiet;
+    quiet = true;
+    sink.takeHorizontalHeaderItem(0);
+    quiet = wasQuiet;
 }
 
 void DeviceRows::remove(int first, int removed)
@@ -540,18 +718,21 @@ void DeviceRows::remove(int first, int removed)
         checked.remove(row);
         live.remove(slot);
         bySlot[std::size_t(slot)] = nullptr;
+        indexBySlot[std::size_t(slot)] = -1;
+        slotOfIndex[std::size_t(row->index)] = -1;
+        freeIndices.push_back(row->index);
         delete row;
         --left;
     }
     const int gaps = live.slotCount() - live.liveCount();
     if (gaps >= gapsKeptAtLeast && gaps > live.liveCount()) {
-        std::vector<DeviceRow*> order;
+        std::vector<int> order;
         order.reserve(std::size_t(count()));
-        for (DeviceRow* row : bySlot) {
-            if (row)
-                order.push_back(row);
+        for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+            if (bySlot[slot])
+                order.push_back(int(slot));
         }
-        setOrder(order);
+        reorder(order);
     }
 }
 
@@ -562,19 +743,33 @@ void DeviceRows::clear()
         delete row;
     // Fresh containers: clearing keeps their capacity, the memory of every row that was listed.
     std::vector<DeviceRow*>().swap(bySlot);
+    std::vector<int>().swap(indexBySlot);
+    std::vector<int>().swap(slotOfIndex);
+    std::vector<int>().swap(freeIndices);
+    std::vector<unsigned char>().swap(itemsMade);
+    for (std::vector<kelui::IpSortKey>& keys : addressKeys)
+        std::vector<kelui::IpSortKey>().swap(keys);
     live.reset(0);
     byMac = QMultiHash<QString, DeviceRow*>();
     checked = QSet<DeviceRow*>();
     idsFollowFrom = std::numeric_limits<int>::max();
 }
 
-void DeviceRows::setOrder(const std::vector<DeviceRow*>& order)
+void DeviceRows::reorder(const std::vector<int>& oldSlots)
 {
     forgetLastPosition();
-    bySlot = order;
-    for (std::size_t slot = 0; slot < bySlot.size(); ++slot)
-        bySlot[slot]->slot = int(slot);
-    live.reset(int(bySlot.size()));
+    const std::size_t count = oldSlots.size();
+    std::vector<DeviceRow*> rows(count);
+    std::vector<int> indexes(count);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const std::size_t old = std::size_t(oldSlots[slot]);
+        rows[slot] = bySlot[old];
+        indexes[slot] = indexBySlot[old];
+        slotOfIndex[std::size_t(indexes[slot])] = int(slot);
+    }
+    bySlot.swap(rows);
+    indexBySlot.swap(indexes);
+    live.reset(int(count));
 }
 
 void DeviceRows::materialiseIds()
@@ -585,8 +780,14 @@ void DeviceRows::materialiseIds()
     idsFollowFrom = std::numeric_limits<int>::max();
     int position = from;
     for (int slot = live.slotAt(from); slot >= 0 && slot < live.slotCount(); ++slot) {
-        if (DeviceRow* const row = bySlot[std::size_t(slot)])
-            setTextQuietly(row->cells[std::size_t(idColumn)], idText(position++));
+        DeviceRow* const row = bySlot[std::size_t(slot)];
+        if (!row)
+            continue;
+        ++position;
+        if (QStandardItem* const cell = row->item(idColumn))
+            setTextQuietly(cell, idText(position));
+        else
+            row->id = position;
     }
 }
 
@@ -608,37 +809,130 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
     : QStandardItemModel(parent)
     , m_texts(new CellTexts)
     , m_rows(new DeviceRows(this))
+    , m_refusals(new Refusals)
 {
     // QStandardItemModel turns each dataChanged() into itemChanged() of the items under its root
     // item, where no row is; the cells' own notices emit itemChanged() instead. Its private slot
     // can only be named as a string.
     disconnect(this, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this, SLOT(_q_emitItemChanged(QModelIndex, QModelIndex)));
     initHeader();
+    m_refusals->takeRoot(invisibleRootItem());
+    QStandardItemModel::setItemPrototype(new PlaceholderPrototype(m_refusals.get()));
     m_rows->checkColumn = getColumn(CheckColumn);
     m_rows->idColumn = getColumn(IdColumn);
+    m_rows->activateColumn = getColumn(ActivateColumn);
+    m_rows->gatewayColumn = getColumn(Ipv4GatewayColumn);
+    m_rows->addressKeyOf.fill(-1);
+    for (int key = 0; key < addressColumnCount; ++key)
+        m_rows->addressKeyOf[std::size_t(getColumn(addressColumns[key]))] = key;
+    // Before any view's: QStandardItemModel::clear() deletes the root item and the headers.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_refusals->releaseRoot();
+        m_rows->clear();
+        for (QString& text : m_rowAbove)
+            text = QString();
+    });
 }
 
 DeviceInfoModel::~DeviceInfoModel() = default;
 
+void DeviceInfoModel::resetInternalData()
+{
+    // After QStandardItemModel::clear(): the device rows are gone, the columns and their headers
+    // stay. The new root item is the model's until its columns are back; no view hears of them,
+    // since the reset tells every view to read the model afresh.
+    QStandardItem* const root = invisibleRootItem();
+    if (root->model() != this)
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        setUpColumns();
+    }
+    m_refusals->takeRoot(root);
+}
+
 DeviceRow* DeviceInfoModel::rowOf(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this)
+    if (!index.isValid() || index.model() != this || index.internalPointer() != m_refusals->placeholder.get() || index.column() >= ColumnCount)
         return nullptr;
-    return static_cast<DeviceRow*>(index.internalPointer());
+    return m_rows->at(index.row());
+}
+
+QModelIndex DeviceInfoModel::cellIndex(int row, int column) const { return createIndex(row, column, m_refusals->placeholder.get()); }
+
+QVariant DeviceInfoModel::cellData(const DeviceRow& row, int column, int role) const
+{
+    if (const QStandardItem* const cell = row.item(column))
+        return cell->data(role);
+    if (column == m_rows->checkColumn) {
+        if (role == Qt::CheckStateRole)
+            return int(Qt::Unchecked);
+        if (role == flagsRole)
+            return int(checkableFlags);
+        return QVariant();
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (column == m_rows->idColumn)
+            return idText(m_rows->idOf(row));
+        return row.holdsText(column) ? QVariant(row.texts[std::size_t(column)]) : QVariant();
+    }
+    if (role == Qt::ForegroundRole && column == m_rows->activateColumn && row.alert)
+        return m_texts->alert;
+    return QVariant();
+}
+
+QString DeviceInfoModel::cellText(const DeviceRow& row, int column) const
+{
+    if (const QStandardItem* const cell = row.item(column))
+        return cell->text();
+    if (column == m_rows->idColumn)
+        return idText(m_rows->idOf(row));
+    return row.holdsText(column) && column != m_rows->checkColumn ? row.texts[std::size_t(column)] : QString();
+}
+
+QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
+{
+    if (QStandardItem* const cell = row.item(column))
+        return cell;
+    // Made as the cell would have been made with the row: its kind, its text, its colour.
+    const std::size_t at = std::size_t(column);
+    NewCell made {};
+    if (column == m_rows->checkColumn)
+        made = newCell<CheckCell>();
+    else if (column == m_rows->idColumn)
+        made = newCell<IdCell>(idText(row.id));
+    else if (!row.holdsText(column))
+        made = newCell<EmptyCell>();
+    else if (m_rows->addressKeyOf[at] >= 0 && (column != m_rows->gatewayColumn || row.gatewayIsAddress))
+        made = newCell<AddressCell>(row.texts[at]);
+    else
+        made = newCell<PlainCell>(row.texts[at]);
+    // Before the cell joins the row: a cell of no row tells nobody.
+    if (column == m_rows->activateColumn && row.alert)
+        made.item->setForeground(m_texts->alert);
+    made.cell->row = &row;
+    made.cell->column = column;
+    if (!row.items) {
+        row.items.reset(new std::array<QStandardItem*, ColumnCount> {});
+        m_rows->itemsMade[std::size_t(row.index)] = true;
+    }
+    (*row.items)[at] = made.item;
+    row.texts[at] = QString();
+    return made.item;
 }
 
 QStandardItem* DeviceInfoModel::item(int row, int column) const
 {
-    const DeviceRow* const deviceRow = m_rows->at(row);
+    DeviceRow* const deviceRow = m_rows->at(row);
     if (!deviceRow || column < 0 || column >= ColumnCount)
         return nullptr;
-    return deviceRow->cells[std::size_t(column)];
+    return cellItem(*deviceRow, column);
 }
 
 QStandardItem* DeviceInfoModel::itemFromIndex(const QModelIndex& index) const
 {
-    const DeviceRow* const row = rowOf(index);
-    return row ? row->cells[std::size_t(index.column())] : nullptr;
+    DeviceRow* const row = rowOf(index);
+    return row ? cellItem(*row, index.column()) : nullptr;
 }
 
 QModelIndex DeviceInfoModel::indexFromItem(const QStandardItem* item) const
@@ -646,17 +940,24 @@ QModelIndex DeviceInfoModel::indexFromItem(const QStandardItem* item) const
     const RowCell* const cell = rowCell(item);
     if (!cell || !cell->row || cell->row->rows != m_rows.get())
         return QModelIndex();
-    return createIndex(m_rows->position(*cell->row), cell->column, cell->row);
+    return cellIndex(m_rows->position(*cell->row), cell->column);
 }
 
 int DeviceInfoModel::columnOf(const QStandardItem* item) const { return indexFromItem(item).column(); }
 
+QList<QStandardItem*> DeviceInfoModel::findItems(const QString& text, Qt::MatchFlags flags, int column) const
+{
+    QList<QStandardItem*> items;
+    for (const QModelIndex& found : match(index(0, column), Qt::DisplayRole, text, -1, flags))
+        items.append(itemFromIndex(found));
+    return items;
+}
+
 QModelIndex DeviceInfoModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || column < 0 || column >= ColumnCount)
+    if (parent.isValid() || column < 0 || column >= ColumnCount || row < 0 || row >= m_rows->count())
         return QModelIndex();
-    DeviceRow* const deviceRow = m_rows->at(row);
-    return deviceRow ? createIndex(row, column, deviceRow) : QModelIndex();
+    return cellIndex(row, column);
 }
 
 QModelIndex DeviceInfoModel::parent(const QModelIndex& child) const
@@ -668,8 +969,8 @@ QModelIndex DeviceInfoModel::parent(const QModelIndex& child) const
 QModelIndex DeviceInfoModel::sibling(int row, int column, const QModelIndex& index) const
 {
     // Views ask for the other cells of a row they paint: no search for the row.
-    if (rowOf(index) && row == index.row() && column >= 0 && column < ColumnCount)
-        return createIndex(row, column, index.internalPointer());
+    if (index.isValid() && index.model() == this && row == index.row() && column >= 0 && column < ColumnCount && row < m_rows->count())
+        return cellIndex(row, column);
     return this->index(row, column);
 }
 
@@ -681,16 +982,25 @@ bool DeviceInfoModel::hasChildren(const QModelIndex& parent) const { return !par
 
 Qt::ItemFlags DeviceInfoModel::flags(const QModelIndex& index) const
 {
-    const QStandardItem* const cell = itemFromIndex(index);
-    return cell ? cell->flags() : Qt::NoItemFlags;
+    if (!index.isValid() || index.model() != this || index.internalPointer() != m_refusals->placeholder.get() || index.column() >= ColumnCount)
+        return Qt::NoItemFlags;
+    const int slot = m_rows->slotOf(index.row());
+    if (slot < 0)
+        return Qt::NoItemFlags;
+    // A device row has no children: a tree view laying out the rows then asks nothing more of each.
+    if (m_rows->hasItems(slot)) {
+        if (const QStandardItem* const cell = m_rows->bySlot[std::size_t(slot)]->item(index.column()))
+            return cell->flags() | Qt::ItemNeverHasChildren;
+    }
+    return (index.column() == m_rows->checkColumn ? checkableFlags : plainFlags) | Qt::ItemNeverHasChildren;
 }
 
 QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
 {
-    const QStandardItem* const cell = itemFromIndex(index);
-    if (!cell)
+    const DeviceRow* const row = rowOf(index);
+    if (!row)
         return QVariant();
-    const QVariant value = cell->data(role);
+    const QVariant value = cellData(*row, index.column(), role);
     // The grey every other cell shows: a brush stored in each of 25 cells doubled the cost of adding a device.
     if (role == Qt::ForegroundRole && !value.isValid())
         return m_texts->normal;
@@ -699,10 +1009,13 @@ QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
 
 bool DeviceInfoModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    QStandardItem* const cell = itemFromIndex(index);
-    if (!cell)
+    DeviceRow* const row = rowOf(index);
+    if (!row)
         return false;
-    cell->setData(value, role);
+    // Unticking an unticked row, as the header's box does for every row, makes no item.
+    if (!row->item(index.column()) && !changes(cellData(*row, index.column(), role), value))
+        return true;
+    cellItem(*row, index.column())->setData(value, role);
     return true;
 }
 
@@ -716,7 +1029,14 @@ QVariant DeviceInfoModel::headerData(int section, Qt::Orientation orientation, i
 
 bool DeviceInfoModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    return orientation == Qt::Horizontal && QStandardItemModel::setHeaderData(section, orientation, value, role);
+    if (orientation != Qt::Horizontal)
+        return false;
+    // A section whose header item was taken gets a real one.
+    const bool wasQuiet = m_refusals->quiet;
+    m_refusals->quiet = true;
+    const bool set = QStandardItemModel::setHeaderData(section, orientation, value, role);
+    m_refusals->quiet = wasQuiet;
+    return set;
 }
 
 QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
@@ -724,9 +1044,19 @@ QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
     // The roles a cell stores, as QStandardItemModel answers them: the edit role is the display
     // role, and the flags are not data.
     QMap<int, QVariant> roles;
-    const QStandardItem* const cell = itemFromIndex(index);
-    if (!cell)
+    const DeviceRow* const row = rowOf(index);
+    if (!row)
         return roles;
+    const int column = index.column();
+    const QStandardItem* const cell = row->item(column);
+    if (!cell) {
+        for (int role : { int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::CheckStateRole) }) {
+            const QVariant value = cellData(*row, column, role);
+            if (value.isValid())
+                roles.insert(role, value);
+        }
+        return roles;
+    }
     for (int role = 0; role < flagsRole; ++role) {
         if (role == Qt::EditRole)
             continue;
@@ -742,9 +1072,14 @@ bool DeviceInfoModel::setItemData(const QModelIndex& index, const QMap<int, QVar
 
 QMimeData* DeviceInfoModel::mimeData(const QModelIndexList& indexes) const { return QAbstractItemModel::mimeData(indexes); }
 
-bool DeviceInfoModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent)
+bool DeviceInfoModel::canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const { return false; }
+
+bool DeviceInfoModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&)
 {
-    return QAbstractItemModel::dropMimeData(data, action, row, column, parent);
+    // A drop inserts rows, which come from addDevice() only; Qt's own would then write the dropped
+    // cells over the device rows below the place it failed to insert them.
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]rows are added with addDevice() only: a drop is refused.");
+    return false;
 }
 
 bool DeviceInfoModel::clearItemData(const QModelIndex& index)
@@ -759,11 +1094,23 @@ bool DeviceInfoModel::clearItemData(const QModelIndex& index)
     return true;
 }
 
-bool DeviceInfoModel::insertRows(int, int, const QModelIndex&) { return false; }
+bool DeviceInfoModel::insertRows(int, int, const QModelIndex&)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]rows are added with addDevice() only: insertRows() is refused.");
+    return false;
+}
 
-bool DeviceInfoModel::insertColumns(int, int, const QModelIndex&) { return false; }
+bool DeviceInfoModel::insertColumns(int, int, const QModelIndex&)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: insertColumns() is refused.");
+    return false;
+}
 
-bool DeviceInfoModel::removeColumns(int, int, const QModelIndex&) { return false; }
+bool DeviceInfoModel::removeColumns(int, int, const QModelIndex&)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: removeColumns() is refused.");
+    return false;
+}
 
 bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex& parent)
 {
@@ -778,6 +1125,93 @@ bool DeviceInfoModel::removeRows(int row, int count, const QModelIndex& parent)
     return true;
 }
 
+void DeviceInfoModel::setRowCount(int rows)
+{
+    if (rows >= 0 && rows < rowCount()) {
+        removeRows(rows, rowCount() - rows);
+        return;
+    }
+    if (rows != rowCount())
+        qCWarning(lcDeviceTable, "[DeviceInfoModel]rows are added with addDevice() only: setRowCount(%d) is refused.", rows);
+}
+
+void DeviceInfoModel::setColumnCount(int columns)
+{
+    if (columns != ColumnCount)
+        qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: setColumnCount(%d) is refused.", columns);
+}
+
+QStandardItem* DeviceInfoModel::takeItem(int row, int column)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]a device's cells stay with its row: takeItem(%d, %d) is refused.", row, column);
+    return nullptr;
+}
+
+QList<QStandardItem*> DeviceInfoModel::takeRow(int row)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]a device's cells stay with its row: takeRow(%d) is refused; removeRows() removes it.", row);
+    return {};
+}
+
+QList<QStandardItem*> DeviceInfoModel::takeColumn(int column)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: takeColumn(%d) is refused.", column);
+    return {};
+}
+
+void DeviceInfoModel::setItemPrototype(const QStandardItem* item)
+{
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table makes its cells itself: setItemPrototype() is refused.");
+    m_refusals->refusedItems.emplace_back(const_cast<QStandardItem*>(item));
+}
+
+QStandardItem* DeviceInfoModel::verticalHeaderItem(int row) const
+{
+    Q_UNUSED(row)
+    return nullptr;
+}
+
+void DeviceInfoModel::setVerticalHeaderItem(int row, QStandardItem* item)
+{
+    Q_UNUSED(row)
+    if (!item)
+        return;
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]device rows have no header items: setVerticalHeaderItem() is refused.");
+    m_refusals->refusedItems.emplace_back(item);
+}
+
+void DeviceInfoModel::setVerticalHeaderLabels(const QStringList& labels)
+{
+    Q_UNUSED(labels)
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]device rows have no header items: setVerticalHeaderLabels() is refused.");
+}
+
+QStandardItem* DeviceInfoModel::takeVerticalHeaderItem(int row)
+{
+    Q_UNUSED(row)
+    return nullptr;
+}
+
+void DeviceInfoModel::setHorizontalHeaderItem(int column, QStandardItem* item)
+{
+    if (column >= 0 && column < ColumnCount) {
+        QStandardItemModel::setHorizontalHeaderItem(column, item);
+        return;
+    }
+    qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: a header item for column %d is refused.", column);
+    if (item)
+        m_refusals->refusedItems.emplace_back(item);
+}
+
+void DeviceInfoModel::setHorizontalHeaderLabels(const QStringList& labels)
+{
+    for (int column = 0; column < labels.size() && column < ColumnCount; ++column)
+        setHeaderData(column, Qt::Horizontal, labels.at(column), Qt::DisplayRole);
+    if (labels.size() > ColumnCount)
+        qCWarning(lcDeviceTable, "[DeviceInfoModel]the device table keeps its 25 columns: %d header labels past them are refused.",
+            int(labels.size()) - int(ColumnCount));
+}
+
 int DeviceInfoModel::getColumn(int logical) const
 {
     if (logical < 0 || logical >= ColumnCount || logical >= m_columnMap.size())
@@ -789,7 +1223,12 @@ void DeviceInfoModel::initHeader()
 {
     m_columnFilePath = kelui::GetTargetPathFile(QStringLiteral("ColumnConfig.xml"));
     loadColumnOrder();
-    setColumnCount(ColumnCount);
+    setUpColumns();
+}
+
+void DeviceInfoModel::setUpColumns()
+{
+    QStandardItemModel::setColumnCount(ColumnCount);
 
     const QVariant alignment = int(Qt::AlignLeft | Qt::AlignVCenter);
     const int checkColumn = getColumn(CheckColumn);
@@ -965,26 +1404,26 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
 {
     const int row = rowCount();
     auto* const deviceRow = new DeviceRow;
-    // The row is built whole before it is inserted: one insertion notice, no per-cell change notices.
-    for (int logical = 0; logical < ColumnCount; ++logical) {
-        QString text;
-        bool set = true;
-        if (logical == IdColumn)
-            text = idText(row);
-        else if (logical != CheckColumn)
-            set = cellText(logical, record, text, m_rowAbove);
-        const NewCell cell = newRowCell(logical, set, isIpSorted(logical, record), text);
-        // Before the cell joins the row: a cell of no row tells nobody.
-        if (logical == ActivateColumn && record.notActivated)
-            cell.item->setForeground(m_texts->alert);
-        cell.cell->row = deviceRow;
-        cell.cell->column = getColumn(logical);
-        deviceRow->cells[std::size_t(cell.cell->column)] = cell.item;
+    deviceRow->id = row + 1;
+    deviceRow->alert = record.notActivated;
+    deviceRow->gatewayIsAddress = isIpSorted(Ipv4GatewayColumn, record);
+    std::array<kelui::IpSortKey, addressColumnCount> keys;
+    // The row is whole before it is inserted: one insertion notice, no per-cell change notices.
+    for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
+        const int column = getColumn(logical);
+        QString& text = deviceRow->texts[std::size_t(column)];
+        if (!cellText(logical, record, text, m_rowAbove)) {
+            text = QString();
+            deviceRow->textless |= 1u << column;
+        }
+        const int key = m_rows->addressKeyOf[std::size_t(column)];
+        if (key >= 0)
+            keys[std::size_t(key)] = kelui::IpSortKey(text);
         if (logical == MacColumn)
             deviceRow->mac = text;
     }
     beginInsertRows(QModelIndex(), row, row);
-    m_rows->append(deviceRow);
+    m_rows->append(deviceRow, keys);
     endInsertRows();
 }
 
@@ -1008,17 +1447,33 @@ void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
 
 void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
 {
-    const int row = findRow(fixedFieldLatin1(record.serialNumber), fixedFieldLatin1(record.mac));
-    if (row < 0)
-        return;
+    const QString serialNumber = fixedFieldLatin1(record.serialNumber);
+    const QString mac = fixedFieldLatin1(record.mac);
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
-        QStandardItem* const cell = item(row, getColumn(logical));
+        // Found again for every cell: a receiver of a change may have removed or moved the row.
+        DeviceRow* const row = m_rows->at(findRow(serialNumber, mac));
+        if (!row)
+            return;
+        const int column = getColumn(logical);
         QString text;
-        if (!cell || !cellText(logical, record, text))
+        if (!cellText(logical, record, text))
             continue;
-        cell->setText(text);
+        const bool alert = logical == ActivateColumn && record.notActivated;
+        const bool colourChanges = logical == ActivateColumn && alert != row->alert;
+        // A change is told with the cell's item, as QStandardItemModel tells it: itemChanged() names one.
+        QStandardItem* cell = row->item(column);
+        if (!cell && (colourChanges || !row->holdsText(column) || row->texts[std::size_t(column)] != text))
+            cell = cellItem(*row, column);
+        if (!cell)
+            continue;
         if (logical == ActivateColumn)
-            cell->setForeground(record.notActivated ? m_texts->alert : m_texts->normal);
+            row->alert = alert;
+        cell->setText(text);
+        if (logical != ActivateColumn)
+            continue;
+        const DeviceRow* const still = m_rows->at(findRow(serialNumber, mac));
+        if (still && still->item(column) == cell)
+            cell->setForeground(alert ? m_texts->alert : m_texts->normal);
     }
 }
 
@@ -1028,26 +1483,85 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_rows->materialiseIds();
-    std::vector<DeviceRow*> rows;
-    rows.reserve(std::size_t(rowCount()));
-    for (DeviceRow* row : m_rows->bySlot) {
-        if (row)
-            rows.push_back(row);
-    }
-    // Stable, as QStandardItemModel sorts: equal cells keep their order.
-    const auto cell = [column](const DeviceRow* row) -> const QStandardItem& { return *row->cells[std::size_t(column)]; };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), [&](const DeviceRow* a, const DeviceRow* b) { return cell(a) < cell(b); });
-    else
-        std::stable_sort(rows.begin(), rows.end(), [&](const DeviceRow* a, const DeviceRow* b) { return cell(b) < cell(a); });
-    m_rows->setOrder(rows);
-
+    // The rows the views hold on to, found again after the sort.
     const QModelIndexList from = persistentIndexList();
+    std::vector<DeviceRow*> persistentRows;
+    persistentRows.reserve(std::size_t(from.size()));
+    for (const QModelIndex& index : from)
+        persistentRows.push_back(rowOf(index));
+
+    // The sorted of the rows in their new order. Each key is made once, not at every comparison,
+    // and read without the rows where it can; stable, as QStandardItemModel sorts, so that equal
+    // cells keep their order.
+    std::vector<int> sorted;
+    sorted.reserve(std::size_t(rowCount()));
+    const std::vector<DeviceRow*>& bySlot = m_rows->bySlot;
+    const int key = m_rows->addressKeyOf[std::size_t(column)];
+    if (key >= 0) {
+        const std::vector<kelui::IpSortKey>& keys = m_rows->addressKeys[std::size_t(key)];
+        const std::vector<int>& indexBySlot = m_rows->indexBySlot;
+        const auto keyOf = [&](std::size_t slot) {
+            const std::size_t index = std::size_t(indexBySlot[slot]);
+            const QStandardItem* const cell = m_rows->itemsMade[index] ? bySlot[slot]->item(column) : nullptr;
+            return cell ? kelui::IpSortKey(cell->text()) : keys[index];
+        };
+        // Well-formed addresses, as nearly every cell holds, sort by 32 bits.
+        std::vector<OctetsKey> packed;
+        packed.reserve(std::size_t(rowCount()));
+        bool octets = true;
+        for (std::size_t slot = 0; slot < bySlot.size() && octets; ++slot) {
+            if (!bySlot[slot])
+                continue;
+            const kelui::IpSortKey cellKey = keyOf(slot);
+            octets = cellKey.isOctets();
+            packed.push_back({ cellKey.octets(), int(slot) });
+        }
+        if (octets) {
+            sortStably(packed, order);
+            for (const OctetsKey& entry : packed)
+                sorted.push_back(entry.slot);
+        } else {
+            std::vector<AddressKey> keyed;
+            keyed.reserve(std::size_t(rowCount()));
+            for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+                if (bySlot[slot])
+                    keyed.push_back({ keyOf(slot), int(slot) });
+            }
+            sortStably(keyed, order);
+            for (const AddressKey& entry : keyed)
+                sorted.push_back(entry.slot);
+        }
+    } else {
+        // As QStandardItem compares display texts: a cell without one after every cell with one.
+        std::vector<TextKey> keyed;
+        std::vector<int> textless;
+        keyed.reserve(std::size_t(rowCount()));
+        for (std::size_t slot = 0; slot < bySlot.size(); ++slot) {
+            const DeviceRow* const row = bySlot[slot];
+            if (!row)
+                continue;
+            const QStandardItem* const cell = row->item(column);
+            const QVariant value = cell ? cell->data(Qt::DisplayRole) : QVariant();
+            if (cell ? value.isValid() : column == m_rows->idColumn || (column != m_rows->checkColumn && row->holdsText(column)))
+                keyed.push_back({ cell ? value.toString() : cellText(*row, column), int(slot) });
+            else
+                textless.push_back(int(slot));
+        }
+        sortStably(keyed, order);
+        if (order == Qt::DescendingOrder)
+            sorted = textless;
+        for (const TextKey& entry : keyed)
+            sorted.push_back(entry.slot);
+        if (order == Qt::AscendingOrder)
+            sorted.insert(sorted.end(), textless.begin(), textless.end());
+    }
+    m_rows->reorder(sorted);
+
     QModelIndexList to;
     to.reserve(from.size());
-    for (const QModelIndex& index : from) {
-        DeviceRow* const row = rowOf(index);
-        to.append(row ? createIndex(row->slot, index.column(), row) : QModelIndex());
+    for (int i = 0; i < from.size(); ++i) {
+        const DeviceRow* const row = persistentRows[std::size_t(i)];
+        to.append(row ? cellIndex(m_rows->slotOf(*row), from.at(i).column()) : QModelIndex());
     }
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -1067,7 +1581,7 @@ int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) co
         const int position = m_rows->position(row);
         if (first >= 0 && position > first)
             continue;
-        if (serialNumber && row.cells[std::size_t(serialColumn)]->text() != *serialNumber)
+        if (serialNumber && cellText(row, serialColumn) != *serialNumber)
             continue;
         first = position;
     }
@@ -1088,8 +1602,9 @@ int DeviceInfoModel::checkedCount() const { return m_rows->checked.size(); }
 
 QString DeviceInfoModel::text(int row, int logical) const
 {
-    const QStandardItem* const cell = item(row, getColumn(logical));
-    return cell ? cell->text() : QString();
+    const DeviceRow* const deviceRow = m_rows->at(row);
+    const int column = getColumn(logical);
+    return deviceRow && column >= 0 ? cellText(*deviceRow, column) : QString();
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include <QStandardItemModel>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -24,13 +25,26 @@ class DeviceRows;
  * cells sort by the address's numbers.
  *
  * The rows live in the model's own storage, not under invisibleRootItem(): a device is added with
- * addDevice() only, and its cells are reached through item(), itemFromIndex() and indexFromItem()
- * of this class. A cell is a QStandardItem without parent or model, whose changes the model
- * reports as QStandardItemModel reports its items' (dataChanged(), then itemChanged()). Adding,
- * updating and removing a device, and finding one, cost the same whatever the number of rows:
- * rows are found by MAC, and by serial number and MAC, through an index kept in step with every
- * change and sort, and a removed row moves no other. Empty the table with removeRows(): clear()
- * would drop the headers too.
+ * addDevice() only, and its cells are reached through item(), itemFromIndex(), indexFromItem()
+ * and findItems() of this class. A cell is made as a QStandardItem without parent or model when
+ * one of these asks for it or when it changes, and stays; until then the row holds only its
+ * text. Its changes are reported as QStandardItemModel reports its items' (dataChanged(), then
+ * itemChanged()). Adding, updating and removing a device, and finding one, cost the same whatever
+ * the number of rows: rows are found by MAC, and by serial number and MAC, through an index kept
+ * in step with every change and sort, and a removed row moves no other. The IPv4 address, mask
+ * and gateway columns sort by IpSortKey, each key made once; the others by display text, a cell
+ * without one last.
+ *
+ * QStandardItemModel's own calls that are not virtual, reached through a QStandardItemModel*, act
+ * on the device rows where they can and are otherwise refused with a warning on the
+ * "vessatool.devicetable" log: rows, columns and items given to appendRow(), insertRow(),
+ * setItem(), setRowCount(), setColumnCount(), appendColumn(), insertColumn() or to
+ * invisibleRootItem() are kept out of the table and announce nothing; itemFromIndex() and
+ * findItems() answer a placeholder item in place of a cell, and item() none; clear() removes the
+ * device rows and keeps the 25 columns with their headers. Only the vertical header items, which
+ * device rows do not have, and header items past the 25 columns are out of reach of a refusal
+ * there: QStandardItemModel indexes its own lists with them before any call of this class runs.
+ * Called on a DeviceInfoModel, those are refused as well.
  */
 class DeviceInfoModel : public QStandardItemModel {
     Q_OBJECT
@@ -90,22 +104,45 @@ public:
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
     bool setItemData(const QModelIndex& index, const QMap<int, QVariant>& roles) override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    /** Refused: a drop inserts rows. */
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
     bool clearItemData(const QModelIndex& index);
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    /** Rows come from addDevice() only; no columns are added or removed. */
+    /** Rows come from addDevice() only; no columns are added or removed: refused with a warning. */
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool insertColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    /** The cell at a row and model column; null outside the table. */
+    /** The cell at a row and model column, made when first asked for; null outside the table. */
     QStandardItem* item(int row, int column = 0) const;
     QStandardItem* itemFromIndex(const QModelIndex& index) const;
     /** The index of a row's cell; invalid for any other item. */
     QModelIndex indexFromItem(const QStandardItem* item) const;
     /** The model column of a row's cell; -1 for any other item. */
     int columnOf(const QStandardItem* item) const;
+    /** The cells of @p column whose display text matches, as QStandardItemModel finds its items. */
+    QList<QStandardItem*> findItems(const QString& text, Qt::MatchFlags flags = Qt::MatchExactly, int column = 0) const;
+
+    /** Removes the rows past @p rows; more rows are refused with a warning. */
+    void setRowCount(int rows);
+    /** Refused with a warning, unless it is the 25 columns the model has. */
+    void setColumnCount(int columns);
+    /** Refused with a warning: a device's cells stay with its row. */
+    QStandardItem* takeItem(int row, int column = 0);
+    QList<QStandardItem*> takeRow(int row);
+    QList<QStandardItem*> takeColumn(int column);
+    /** Refused with a warning: the model makes its cells itself. */
+    void setItemPrototype(const QStandardItem* item);
+    /** Device rows have no header items: none; setting them is refused with a warning. */
+    QStandardItem* verticalHeaderItem(int row) const;
+    void setVerticalHeaderItem(int row, QStandardItem* item);
+    void setVerticalHeaderLabels(const QStringList& labels);
+    QStandardItem* takeVerticalHeaderItem(int row);
+    /** As QStandardItemModel's within the 25 columns; past them refused with a warning. */
+    void setHorizontalHeaderItem(int column, QStandardItem* item);
+    void setHorizontalHeaderLabels(const QStringList& labels);
 
     /** The model column of a logical column; -1 for an id outside 0-24. */
     int getColumn(int logical) const;
@@ -143,12 +180,24 @@ public:
     /** The text of a logical column in a row; empty for a row or column out of range. */
     QString text(int row, int logical) const;
 
+    // What refuses QStandardItemModel's calls that reach no device row; known to the .cpp alone.
+    class Refusals;
+
+protected Q_SLOTS:
+    void resetInternalData();
+
 private:
     struct CellTexts;
 
     DeviceRow* rowOf(const QModelIndex& index) const;
+    QModelIndex cellIndex(int row, int column) const;
+    QVariant cellData(const DeviceRow& row, int column, int role) const;
+    QString cellText(const DeviceRow& row, int column) const;
+    /** The cell's item, made now when the row has none for it yet. */
+    QStandardItem* cellItem(DeviceRow& row, int column) const;
 
     void initHeader();
+    void setUpColumns();
     /** The text of a logical column from 2 on; false when the record's value sets nothing. */
     bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
@@ -164,6 +213,7 @@ private:
     std::unique_ptr<DeviceRows> m_rows;
     // The texts of the row added last, by logical column, for the next row to share.
     QString m_rowAbove[ColumnCount];
+    std::unique_ptr<Refusals> m_refusals;
 };
 
 }

@@ -59,15 +59,14 @@ void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 
 void VessaDeviceInfoManager::closeGaps()
 {
-    // A fresh vector of exactly the records left: QVector never shrinks by itself, and a network
-    // whose devices leave one by one would otherwise keep the memory of all of them.
-    QVector<VessaDeviceInfo> records;
-    records.reserve(m_liveSlots.liveCount());
+    // Fresh blocks of exactly the records left: a network whose devices leave one by one would
+    // otherwise keep the memory of all of them.
+    RecordBlocks records;
     for (int slot = 0; slot < m_deviceInfos.size(); ++slot) {
         if (m_liveSlots.isLive(slot))
             records.append(m_deviceInfos.at(slot));
     }
-    m_deviceInfos = records;
+    m_deviceInfos = std::move(records);
     m_liveSlots.reset(m_deviceInfos.size());
     m_slotsByMac.clear();
     m_slotsByMac.reserve(m_deviceInfos.size());
@@ -96,11 +95,8 @@ bool VessaDeviceInfoManager::getDeviceInfo(const QString& serial, const QString&
 void VessaDeviceInfoManager::getAllDeviceInfo(QVector<VessaDeviceInfo>& out)
 {
     DeviceStoreLocker lock(this);
-    if (m_liveSlots.liveCount() == m_deviceInfos.size()) {
-        out = m_deviceInfos;
-        return;
-    }
-    out.clear();
+    // A fresh vector of the records' size: what the caller's held before stays out of it.
+    out = QVector<VessaDeviceInfo>();
     out.reserve(m_liveSlots.liveCount());
     for (int slot = 0; slot < m_deviceInfos.size(); ++slot) {
         if (m_liveSlots.isLive(slot))
@@ -200,9 +196,9 @@ int VessaDeviceInfoManager::findSlot(const QString& serial, const QString& mac) 
 void VessaDeviceInfoManager::clear()
 {
     DeviceStoreLocker lock(this);
-    // QVector::clear() keeps the capacity: after a refresh of 100,000 devices the store would go on
+    // Fresh blocks and index: after a refresh of 100,000 devices the store would otherwise go on
     // holding their 54 MB while the network answers again.
-    m_deviceInfos = QVector<VessaDeviceInfo>();
+    m_deviceInfos = RecordBlocks();
     m_liveSlots.reset(0);
     m_slotsByMac = QMultiHash<QString, int>();
 }

@@ -11,13 +11,17 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 /**
  * The records of the devices currently listed, in arrival order, found by serial number and MAC.
  * One re-entrant mutex guards them; callers may hold m_mutex themselves around several calls.
  * The store does not prevent duplicates: callers check contains() first. Lookups go through an
  * index by MAC and answer the first matching record in arrival order, as a scan would. A removed
  * record leaves a gap that later removals widen until the gaps outnumber the records, when the
- * vector is closed up: removing costs the same whatever the store's size.
+ * records are closed up: removing costs the same whatever the store's size. The records are kept
+ * in blocks that never move, so that adding one costs the same whatever the store's size too.
  */
 class VessaDeviceInfoManager : public Singleton::CSingleton<VessaDeviceInfoManager> {
     friend class Singleton::CSingleton<VessaDeviceInfoManager>;
@@ -48,6 +52,26 @@ public:
     KOLT_MUTEX_STORAGE* m_mutex;
 
 private:
+    // Records in fixed blocks: a vector that grows copies every record so far, which held the GUI
+    // thread for 70 ms at 62,000 records, while a large site was answering.
+    class RecordBlocks {
+    public:
+        int size() const { return m_size; }
+        const VessaDeviceInfo& at(int slot) const { return m_blocks[std::size_t(slot / BlockSize)][slot % BlockSize]; }
+        VessaDeviceInfo& operator[](int slot) { return m_blocks[std::size_t(slot / BlockSize)][slot % BlockSize]; }
+        void append(const VessaDeviceInfo& record)
+        {
+            if (m_size % BlockSize == 0)
+                m_blocks.emplace_back(new VessaDeviceInfo[BlockSize]);
+            (*this)[m_size++] = record;
+        }
+
+    private:
+        static constexpr int BlockSize = 256;
+        std::vector<std::unique_ptr<VessaDeviceInfo[]>> m_blocks;
+        int m_size = 0;
+    };
+
     VessaDeviceInfoManager();
 
     /** The slot of the first record with both keys, -1 when absent. */
@@ -55,7 +79,7 @@ private:
     void closeGaps();
 
     // The records and the gaps that removed ones left, in arrival order.
-    QVector<VessaDeviceInfo> m_deviceInfos;
+    RecordBlocks m_deviceInfos;
     VessaTool::LiveSlots m_liveSlots;
     // The slot of every record in m_deviceInfos under its MAC text; no operation changes a stored
     // record's keys, so only adding, removing and clearing touch it.

@@ -4,9 +4,13 @@
 
 #include "vessa/VessaSdk.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery", QtInfoMsg)
@@ -19,6 +23,13 @@ constexpr int TextProbeLength = 64;
 
 // A report is usable when at least one of these text fields ends within TextProbeLength bytes.
 constexpr std::size_t ProbedTextOffsets[] = { 0, 12, 60, 80, 96, 128, 176, 224 };
+
+// The event that runs a slice of reports on the handler's thread.
+QEvent::Type deliveryEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 bool hasTerminatorWithinProbe(const unsigned char* record, std::size_t offset)
 {
@@ -342,44 +353,111 @@ void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord
     }
 }
 
+qint64 VessaHandler::deliverySliceBudget(qint64 awayNanoseconds) { return std::max(DeliverySliceNanoseconds, awayNanoseconds); }
+
+bool VessaHandler::deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds)
+{
+    return delivered > 0 && elapsedNanoseconds >= budgetNanoseconds;
+}
+
 void VessaHandler::queueReport(const VessaDeviceInfo& device)
 {
     // A call across threads per report cost more than listing the device; reports that come while
-    // a delivery is pending ride along with it.
-    bool deliveryPending = false;
+    // a delivery is asked for ride along with it.
+    bool ask = false;
     {
         QMutexLocker locker(&m_reportsMutex);
-        deliveryPending = !m_reports.isEmpty();
         constexpr int chunkSize = 128;
         if (m_reports.isEmpty() || m_reports.last().size() == chunkSize) {
             m_reports.append(QVector<VessaDeviceInfo>());
             m_reports.last().reserve(chunkSize);
         }
         m_reports.last().append(device);
+        ask = !m_deliveryAsked;
+        m_deliveryAsked = true;
     }
-    if (!deliveryPending)
-        QMetaObject::invokeMethod(this, &VessaHandler::deliverReports, Qt::QueuedConnection);
+    if (ask)
+        askForDelivery();
+}
+
+void VessaHandler::askForDelivery()
+{
+    // At the priority of Qt's own repaint requests: posted after a slice's, a slice waits behind
+    // them, where one at the default priority would go first and a window would paint every second
+    // slice only.
+    QCoreApplication::postEvent(this, new QEvent(deliveryEventType()), Qt::LowEventPriority);
+}
+
+VessaDeviceInfo VessaHandler::takeReportInHand()
+{
+    QVector<VessaDeviceInfo>& chunk = m_inHand[m_inHandChunk];
+    const VessaDeviceInfo report = chunk.at(m_inHandNext);
+    if (++m_inHandNext == chunk.size()) {
+        chunk = QVector<VessaDeviceInfo>();
+        m_inHandNext = 0;
+        ++m_inHandChunk;
+    }
+    return report;
+}
+
+bool VessaHandler::event(QEvent* event)
+{
+    if (event->type() != deliveryEventType())
+        return QObject::event(event);
+    deliverReports();
+    return true;
 }
 
 void VessaHandler::deliverReports()
 {
-    // Taken whole before any signal: reports arriving while receivers work on these start the next
-    // delivery instead of being lost or sent twice.
-    QVector<QVector<VessaDeviceInfo>> reports;
     {
         QMutexLocker locker(&m_reportsMutex);
-        reports.swap(m_reports);
+        m_deliveryAsked = false;
     }
-    for (const QVector<VessaDeviceInfo>& chunk : qAsConst(reports)) {
-        for (const VessaDeviceInfo& report : chunk) {
-            if (report.reportKind == ReportUpdated)
-                Q_EMIT signalDeviceUpdate(report);
-            else if (report.reportKind == ReportOffline)
-                Q_EMIT signalDeviceOffline(report);
-            else
-                Q_EMIT signalDeviceOnline(report);
+    // A view lays out all its rows again after each slice that added some: a slice shorter than
+    // that would leave the reports less of the thread as the table grows, and a million devices
+    // took six times as long to list as in one turn.
+    const qint64 budget = deliverySliceBudget(m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0);
+    // Each report leaves the queue before its signal: a receiver that runs the event loop meets
+    // the next delivery with the following reports, not this one again.
+    QElapsedTimer slice;
+    slice.start();
+    int delivered = 0;
+    for (;;) {
+        if (!hasReportInHand()) {
+            // Reports that came while earlier ones were in hand wait behind them.
+            QMutexLocker locker(&m_reportsMutex);
+            m_inHand.swap(m_reports);
+            m_reports.clear();
+            m_inHandChunk = 0;
+            m_inHandNext = 0;
+            if (!hasReportInHand())
+                break;
         }
+        const VessaDeviceInfo report = takeReportInHand();
+        if (report.reportKind == ReportUpdated)
+            Q_EMIT signalDeviceUpdate(report);
+        else if (report.reportKind == ReportOffline)
+            Q_EMIT signalDeviceOffline(report);
+        else
+            Q_EMIT signalDeviceOnline(report);
+        if (deliverySliceEnds(slice.nsecsElapsed(), ++delivered, budget))
+            break;
     }
+    bool left = false;
+    bool ask = false;
+    {
+        QMutexLocker locker(&m_reportsMutex);
+        left = hasReportInHand() || !m_reports.isEmpty();
+        ask = left && !m_deliveryAsked;
+        m_deliveryAsked = m_deliveryAsked || ask;
+    }
+    if (left)
+        m_sinceSlice.start();
+    else
+        m_sinceSlice.invalidate();
+    // Posted, not called: what was posted meanwhile, and the window system's input, come first.
+    if (ask)
+        askForDelivery();
 }
-
 }

@@ -4,6 +4,7 @@
 #include "Singleton.h"
 #include "VessaDeviceInfo.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -26,8 +27,12 @@ public:
  * leave as signals carrying a record by value, emitted on the handler's own thread in the order the
  * library reported them; receivers on other threads get them queued. Reports that arrive while
  * earlier ones wait for the handler's thread join them, so a burst of reports costs one call across
- * threads. Every other call is synchronous on the calling thread and turns the library's result
- * into a bool by the rule each call documents.
+ * threads. The handler's thread emits them in slices, each one turn of its event loop (see
+ * deliverySliceBudget()): a large site answering at once leaves that thread free to paint and
+ * take input in between. Reports queued
+ * when discovery stops are still emitted; those queued when the handler is destroyed are not.
+ * Every other call is synchronous on the calling thread and turns the library's result into a
+ * bool by the rule each call documents.
  *
  * A wrapper that must put a text into a fixed-width record field refuses a text whose bytes do not
  * fit (false, no library call); getLastError() then reports 2005 (incorrect parameters).
@@ -77,25 +82,53 @@ public:
     /** True when a filter hides the device; the first filter that answers true ends the scan. */
     bool isFiltered(VessaDeviceInfo* device) const;
 
+    /** The shortest slice of reports, which ends after at least one report. */
+    static constexpr qint64 DeliverySliceNanoseconds = 16 * 1000 * 1000;
+    /**
+     * How long the next slice runs when the thread was away from the reports for
+     * @p awayNanoseconds since the last slice (repainting, laying out, taking input): at least
+     * DeliverySliceNanoseconds, and at least as long as it was away, so that the reports get half
+     * of the thread at the least however long a view takes over its rows.
+     */
+    static qint64 deliverySliceBudget(qint64 awayNanoseconds);
+    /** Whether a slice that has run for @p elapsedNanoseconds and emitted @p delivered reports ends. */
+    static bool deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds);
+
 Q_SIGNALS:
     void signalDeviceOnline(VessaDeviceInfo device);
     void signalDeviceOffline(VessaDeviceInfo device);
     void signalDeviceUpdate(VessaDeviceInfo device);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     static void discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData);
-    /** Library thread: queues the report, asking the handler's thread for a delivery when none is pending. */
+    /** Library thread: queues the report, asking the handler's thread for a delivery when none is asked for. */
     void queueReport(const VessaDeviceInfo& device);
-    /** Handler thread: emits every report queued so far, in order. */
+    /** Any thread: posts the event that runs deliverReports() on the handler's thread. */
+    void askForDelivery();
+    bool hasReportInHand() const { return m_inHandChunk < m_inHand.size(); }
+    /** Takes the oldest report in hand out, giving back each chunk once it is emptied. */
+    VessaDeviceInfo takeReportInHand();
+    /** Handler thread: emits the reports queued so far, in order, for one slice; asks for the next slice when some are left. */
     void deliverReports();
     bool refuse();
 
     QVector<DeviceFilter*> m_filters;
     QMutex m_reportsMutex;
     // The reports waiting for the handler's thread, in chunks: a burst of thousands grows by a
-    // chunk at a time instead of copying every report queued so far. Each record's report kind
-    // says which signal it takes.
+    // chunk at a time instead of copying every report queued so far, and with few allocations on
+    // the library's thread. Each record's report kind says which signal it takes.
     QVector<QVector<VessaDeviceInfo>> m_reports;
+    // Whether a delivery is asked for and not yet begun; with the queue, under the mutex.
+    bool m_deliveryAsked = false;
+    // Handler thread only: the chunks taken from the queue, the place of the next report to emit
+    // in them, and when the last slice that left reports behind ended.
+    QVector<QVector<VessaDeviceInfo>> m_inHand;
+    int m_inHandChunk = 0;
+    int m_inHandNext = 0;
+    QElapsedTimer m_sinceSlice;
     bool m_started;
     bool m_refusedLastCall;
 };

@@ -1,14 +1,17 @@
 // Ingests simulated devices in one burst through the whole discovery path into the device table,
 // sorts them by IPv4 address and exports them to CSV, and measures each step beside a bare
-// QStandardItemModel in a shown QTreeView fed the same records. The devices are varied as on a
+// QStandardItemModel in a shown QTreeView fed the same records, which is what a plain program would
+// write, and the ingest also beside the floor: a QAbstractTableModel over a vector of the rows'
+// texts in the same view, the least a Qt table of these rows costs. The devices are varied as on a
 // real network (types, firmware, addresses, MACs, serial numbers), for both sides alike. Prints
 // wall and process CPU time per device, the median of warm runs, and the memory per device, read
 // in a fresh process for each step; then the CPU time and lag of devices trickling in one report
 // at a time, slowly enough that the GUI thread idles between reports. Then waves of departures
 // through the whole path (every device leaving in the order they came, and a tenth at random)
 // beside a bare model losing as many rows its cheapest way, and the resident memory before the
-// devices came, with them listed and after a refresh. The last line is the ingest ratio of the
-// whole path over the bare model at 10,000 devices, the median of runs paired back to back.
+// devices came, with them listed and after a refresh, the simulated network's own left out. The
+// last line is the ingest ratio of the whole path over the bare model at 10,000 devices, the
+// median of runs paired back to back.
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
@@ -19,10 +22,15 @@
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 
+#include "BareTable.h"
+#include "DevicePageBench.h"
+#include "SimulatedSite.h"
+
 #include "Table/TableView.h"
 
 #include "vessa/VessaTestControl.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -83,6 +91,7 @@ constexpr int trickleRepeats = 3;
 
 enum Step {
     Baseline,
+    Floor,
     LibraryToHandler,
     Store,
     Model,
@@ -99,6 +108,7 @@ enum Step {
 
 const char* const stepNames[StepCount] = {
     "baseline: bare model in a shown QTreeView, 25 texts",
+    "floor: QAbstractTableModel over a vector, same view",
     "library thread -> handler -> queued signal",
     "store: locked contains + add",
     "model: addDevice",
@@ -118,7 +128,7 @@ struct Measurement {
     double bytesPerDevice = 0;
 };
 
-// DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline|departures|baseline-departures runs
+// DEVICE_TABLE_BENCH_ONLY=store|model|view|page|path|baseline|floor|departures|baseline-departures runs
 // that step alone (and the handler step, which makes the records), without the trickle and the
 // refresh: for a profiler. "burst" runs every step but the trickle and the refresh, "trickle" the
 // trickle alone, "refresh" the steps and the memory of a refresh.
@@ -129,39 +139,17 @@ QByteArray onlyStep;
 // nothing.
 bool memoryPass = false;
 
-QtMessageHandler forwardMessage = nullptr;
-
-// The offscreen platform's notice for every window shown says nothing about the benchmark.
-void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message != QLatin1String("This plugin does not support propagateSizeHints()") && forwardMessage)
-        forwardMessage(type, context, message);
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "DeviceTableBenchmark: %s\n", what);
-    std::exit(1);
-}
+using DevicePageBench::fail;
 
 qint64 residentBytes()
 {
     // Blocks the allocator keeps after a free would hide what a step holds, or blame it on the
     // next step; hand them back before every reading (memory pass only).
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        fail("/proc/self/statm cannot be read");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    return DevicePageBench::residentBytes();
 }
 
-qint64 processCpuNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
+using DevicePageBench::processCpuNanoseconds;
 
 // BENCH_PERF_CONTROL=<control fifo>,<ack fifo>, as handed to perf record --control with --delay=-1:
 // the profiler samples only inside the timed runs of the steps other than the handler's.
@@ -229,179 +217,13 @@ Measurement summary(const QVector<Measurement>& runs)
     return result;
 }
 
-// A draw from 0 to range - 1, fixed by the device (or subnet) and the question asked.
-int draw(quint64 key, int question, int range)
-{
-    quint64 x = key * 131 + quint64(question) + 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return int((x ^ (x >> 31)) % quint64(range));
-}
-
-struct DeviceKind {
-    const char* type;
-    int typeCode;
-    int channels;
-    bool recorder;
-};
-
-const DeviceKind deviceKinds[] = {
-    { "VC-C2140-I", 31, 1, false },
-    { "VC-B1020-L", 31, 1, false },
-    { "VC-T1010-H", 48, 1, false },
-    { "VC-P4150-IZ", 57, 1, false },
-    { "VC-M0120-W", 31, 1, false },
-    { "VC-F2280-I", 66, 1, false },
-    { "VC-D3120-W", 31, 1, false },
-    { "VC-2T", 71, 2, false },
-    { "VC-1B", 12, 1, false },
-    { "VC-B120-I", 31, 1, false },
-    { "VR-N5416-X", 202, 16, true },
-    { "VR-N3208-E", 203, 8, true },
-    { "VR-N3204/P", 203, 4, true },
-    { "VR-H7232-K", 216, 32, true },
-    { "VR-8N", 232, 8, true },
-    { "VR-16N", 232, 16, true },
-};
-constexpr int cameraKinds = 10;
-constexpr int kindCount = int(sizeof deviceKinds / sizeof deviceKinds[0]);
-
-const char* const cameraVersions[] = { "V5.8.0 build 231120", "V5.7.8 build 230817", "V5.7.3 build 230105", "V5.7.0 build 220520", "V5.6.5 build 210930",
-    "V5.5.2 build 230404", "V5.4.1 build 190611" };
-const char* const recorderVersions[] = { "V4.3.0 build 240102", "V4.2.1 build 220811", "V4.2.0 build 220301", "V4.1.2 build 200715" };
-const char* const dspVersions[] = { "V7.3 build 230105", "V7.2 build 221018", "V7.1 build 220520", "V6.8 build 210312", "V6.5 build 200109" };
-// Locally administered prefixes, one a maker's line of products.
-const char* const macPrefixes[] = { "02-1c-7a", "0a-44-b0", "06-d2-9e", "12-58-03", "1e-a7-61" };
-
-// The subnets of the benchmarking range 198.18.0.0/15 as /24 blocks of 254 hosts.
-constexpr int subnets = 512;
-constexpr int hostsPerSubnet = 254;
-
-struct SimulatedDevice {
-    QByteArray serial;
-    quint32 ipv4 = 0;
-    QByteArray text;
-};
-
-QByteArray ipv4Text(quint32 address)
-{
-    return QByteArray::number(address >> 24) + '.' + QByteArray::number((address >> 16) & 0xff) + '.' + QByteArray::number((address >> 8) & 0xff) + '.'
-        + QByteArray::number(address & 0xff);
-}
-
-QByteArray hex(int value) { return QByteArray::number(value, 16); }
-
-// Device n of a simulated network as the table meets one: cameras and recorders of 16 types, each
-// type with firmware of several versions, cameras of one type gathered in a subnet with others
-// among them, masks from /22 to /25, IPv6 off, link-local only, derived from the MAC or assigned,
-// unique MACs under five prefixes and unique serial numbers. Devices answer in no order of
-// address: device n sits at a host of a subnet spread across the range, so a row seldom repeats
-// the texts of the row above. At most 130,048 devices.
-SimulatedDevice simulatedDevice(int n)
-{
-    const auto pick = [n](int question, int range) { return draw(quint64(n), question, range); };
-    // An affine walk over the hosts: every device its own address, neighbours far apart.
-    const int host = int((qint64(n) * 40503 + 12345) % (subnets * hostsPerSubnet));
-    const int subnet = host / hostsPerSubnet;
-    const quint64 subnetKey = quint64(subnet) + (quint64(1) << 40);
-    const quint32 base = (198U << 24) | ((18U + quint32(subnet) / 256) << 16) | ((quint32(subnet) % 256) << 8);
-    const quint32 address = base | quint32(host % hostsPerSubnet + 1);
-
-    // Most of a subnet's cameras are of its own type; a few recorders.
-    const int share = pick(1, 100);
-    const int kindIndex = share < 5 ? cameraKinds + pick(2, kindCount - cameraKinds) : share < 70 ? draw(subnetKey, 1, cameraKinds) : pick(2, cameraKinds);
-    const DeviceKind& kind = deviceKinds[kindIndex];
-    // Three firmware versions of each type in the field, the newest on half of them.
-    const int age = pick(3, 100) < 50 ? 0 : pick(4, 100) < 70 ? 1 : 2;
-    const char* const version = kind.recorder ? recorderVersions[(kindIndex + age) % 4] : cameraVersions[(kindIndex + age) % 7];
-    const char* const dsp = dspVersions[(kindIndex + age) % 5];
-
-    const int prefixLength = std::array<int, 4> { 24, 23, 22, 25 }[draw(subnetKey, 2, 20) < 14 ? 0 : draw(subnetKey, 3, 3) + 1];
-    const quint32 mask = ~quint32(0) << (32 - prefixLength);
-    const quint32 gateway = (address & mask) | (draw(subnetKey, 4, 2) ? 1 : (~mask & 0xfe));
-
-    const QByteArray macPrefix = macPrefixes[kindIndex % 5];
-    const QByteArray prefixBytes = QByteArray::fromHex(QByteArray(macPrefix).replace('-', QByteArray()));
-    const quint32 macLow = (quint32(n) * 0x9e3779b1U + 0x5bd1U) & 0xffffff;
-    const quint64 macValue
-        = (quint64(quint8(prefixBytes.at(0))) << 40) | (quint64(quint8(prefixBytes.at(1))) << 32) | (quint64(quint8(prefixBytes.at(2))) << 24) | macLow;
-    const auto macByte = [macValue](int index) { return QByteArray::number((macValue >> (40 - 8 * index)) & 0xff, 16).rightJustified(2, '0'); };
-    const QByteArray mac = macByte(0) + '-' + macByte(1) + '-' + macByte(2) + '-' + macByte(3) + '-' + macByte(4) + '-' + macByte(5);
-    // The interface identifier of an address derived from the MAC: the universal bit flipped, ff-fe in the middle.
-    const quint64 identifier = ((macValue >> 24) << 40 | quint64(0xfffe) << 24 | (macValue & 0xffffff)) ^ (quint64(0x02) << 56);
-    const QByteArray eui64 = hex(int(identifier >> 48)) + ':' + hex(int(identifier >> 32) & 0xffff) + ':' + hex(int(identifier >> 16) & 0xffff) + ':'
-        + hex(int(identifier & 0xffff));
-    const QByteArray ipv6Network = "2001:db8:" + hex(1 + subnet / 64) + ':' + hex(subnet % 64 * 16 + draw(subnetKey, 5, 16));
-    QByteArray ipv6 = "::";
-    QByteArray ipv6Gateway = "::";
-    int ipv6Prefix = 0;
-    const int ipv6Form = pick(5, 10);
-    if (ipv6Form >= 3) {
-        ipv6Prefix = 64;
-        if (ipv6Form == 9) {
-            ipv6 = "fe80::" + eui64;
-        } else {
-            ipv6 = ipv6Form < 6 ? ipv6Network + ':' + eui64 : ipv6Network + "::" + hex(0x100 + host % hostsPerSubnet);
-            ipv6Gateway = ipv6Network + "::1";
-        }
-    }
-
-    const int serialNumber = int((qint64(n) * 387420489 + 100000007) % 1000000000);
-    const QDate made = QDate(2019, 1, 1).addDays(pick(6, 5 * 365));
-    SimulatedDevice device;
-    device.serial = kind.type + made.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "AB" + QByteArray::number(serialNumber).rightJustified(9, '0');
-    device.ipv4 = address;
-    const QDateTime started = QDateTime(QDate(2024, 6, 1), QTime(12, 0)).addSecs(-qint64(pick(7, 90 * 86400)));
-    const bool dhcpCapable = pick(8, 100) < 85;
-    const bool cloud = pick(11, 10) < 6;
-    const bool activated = pick(13, 100) < 85;
-    QByteArray& text = device.text;
-    text += "[device]\nserial = " + device.serial + "\nmac = " + mac;
-    text += "\ntype = " + QByteArray(kind.type) + "\ntypeCode = " + QByteArray::number(kind.typeCode);
-    text += "\nsoftwareVersion = " + QByteArray(version) + "\ndspVersion = " + QByteArray(dsp);
-    text += "\nstartTime = " + started.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
-    text += "\nchannels = " + QByteArray::number(kind.channels);
-    text += "\nipv4 = " + ipv4Text(address) + "\nmask = " + ipv4Text(mask) + "\ngateway = " + ipv4Text(gateway);
-    text += "\nipv6 = " + ipv6 + "\nipv6Gateway = " + ipv6Gateway + "\nipv6Prefix = " + QByteArray::number(ipv6Prefix);
-    text += "\ndevicePort = " + QByteArray::number(pick(9, 10) ? 8000 : 8000 + 1 + pick(10, 99));
-    text += "\nhttpPort = " + QByteArray(std::array<const char*, 4> { "80", "80", "8080", "0" }[pick(12, 4)]);
-    text += "\nsdkServicePort = " + QByteArray(pick(14, 2) ? "8443" : "0");
-    QByteArrayList capabilities;
-    if (ipv6Prefix) {
-        capabilities << "ipv6";
-        if (pick(15, 10) < 7)
-            capabilities << "ipv6-modifiable";
-    }
-    if (dhcpCapable)
-        capabilities << "dhcp";
-    if (!capabilities.isEmpty())
-        text += "\ncapabilities = " + capabilities.join(", ");
-    text += "\ndhcp = " + QByteArray(dhcpCapable && pick(16, 10) < 3 ? "yes" : "no");
-    text += "\ncloudSupport = " + QByteArray(cloud ? "yes" : pick(17, 4) ? "no" : "unknown");
-    text += "\ncloudStatus = " + QByteArray(cloud && pick(18, 2) ? "on" : "off");
-    text += activated ? "\nactivated = yes\npassword = Bench-Pass-01\n" : "\nactivated = no\n";
-    return device;
-}
-
 // The lowest and highest IPv4 address of the network loaded last, for the sort's check.
 quint32 lowestAddress = 0;
 quint32 highestAddress = 0;
 
 void loadNetwork(int devices)
 {
-    if (devices > subnets * hostsPerSubnet)
-        fail("more devices than the simulated network has addresses");
-    QByteArray text;
-    lowestAddress = ~quint32(0);
-    highestAddress = 0;
-    for (int n = 0; n < devices; ++n) {
-        const SimulatedDevice device = simulatedDevice(n);
-        lowestAddress = std::min(lowestAddress, device.ipv4);
-        highestAddress = std::max(highestAddress, device.ipv4);
-        text += device.text;
-    }
-    VESSA_Test_Reset();
-    if (VESSA_Test_AddDevices(text.constData()) != devices)
+    if (!loadSimulatedSite(devices, &lowestAddress, &highestAddress))
         fail("the simulated network refused the devices");
 }
 
@@ -409,18 +231,11 @@ void loadNetwork(int devices)
 // that the next start reports every device once more.
 void discover(QEventLoop& loop)
 {
-    bool timedOut = false;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    timeout.start(discoveryTimeoutMs);
+    const DevicePageBench::LoopDeadline deadline(loop, discoveryTimeoutMs);
     if (!Vessa::VessaHandler::Instance()->start())
         fail("discovery does not start");
     loop.exec();
-    if (timedOut)
+    if (deadline.passed())
         fail("not every device was reported in time");
 }
 
@@ -443,6 +258,7 @@ const StepGroup stepGroups[] = {
     // cells, and a baseline run after them cost 4.5 or 6 us per row depending on the product's
     // code, not its own.
     { "baseline", { Baseline } },
+    { "floor", { Floor } },
     { "store", { Store } },
     { "model", { Model } },
     { "view", { ModelInView } },
@@ -483,6 +299,7 @@ private:
     void intoPage(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void throughPage(int devices, QVector<Measurement>* runs);
     void intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
+    void intoFloorModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void departThroughPage(int devices, QVector<Measurement>* runs);
     void departFromBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs);
     void measureIngestPairs(int devices, QVector<VessaDeviceInfo>& records);
@@ -530,6 +347,8 @@ void Benchmark::runGroup(const StepGroup& group, int devices, QVector<VessaDevic
         records = throughHandler(devices, runs);
     else if (name == "baseline")
         intoBareModel(records, runs);
+    else if (name == "floor")
+        intoFloorModel(records, runs);
     else if (name == "store")
         intoStore(records, runs);
     else if (name == "model")
@@ -694,14 +513,9 @@ void Benchmark::intoModelInView(const QVector<VessaDeviceInfo>& records, QVector
 // A page shown as the tool shows it, over an empty store.
 std::unique_ptr<DeviceDisplayPage> shownPage(DeviceInfoModel** model)
 {
-    VessaDeviceInfoManager::Instance()->clear();
-    std::unique_ptr<DeviceDisplayPage> page(new DeviceDisplayPage);
-    *model = page->findChild<DeviceInfoModel*>();
+    std::unique_ptr<DeviceDisplayPage> page = DevicePageBench::shownPage(model, false);
     if (!*model)
         fail("the page has no device model");
-    page->resize(1000, 700);
-    page->show();
-    QCoreApplication::processEvents();
     return page;
 }
 
@@ -787,66 +601,6 @@ void Benchmark::throughPage(int devices, QVector<Measurement>* runs)
     store->clear();
 }
 
-// What a plain table built on Qt alone does with the same records: each row's texts formatted
-// straight from the record's fields, items appended to a bare model under a shown QTreeView.
-QList<QStandardItem*> bareRow(const VessaDeviceInfo& record, int number)
-{
-    const auto text = [](const char* field, int width) { return QString::fromLatin1(fixedFieldBytes(field, width)); };
-    const auto yesNo = [](bool yes) { return yes ? QStringLiteral("Yes") : QStringLiteral("No"); };
-    const QString cells[DeviceInfoModel::ColumnCount] = {
-        QString::number(number),
-        text(record.deviceType, sizeof record.deviceType),
-        record.notActivated ? QStringLiteral("Inactive") : QStringLiteral("Active"),
-        text(record.ipv4Address, sizeof record.ipv4Address),
-        QString::number(record.devicePort),
-        QString::number(record.sdkServicePort),
-        text(record.softwareVersion, sizeof record.softwareVersion),
-        text(record.ipv4Gateway, sizeof record.ipv4Gateway),
-        QString::number(record.httpPort),
-        text(record.serialNumber, sizeof record.serialNumber),
-        text(record.ipv4Mask, sizeof record.ipv4Mask),
-        text(record.mac, sizeof record.mac),
-        QString::number(record.channelCount),
-        text(record.dspVersion, sizeof record.dspVersion),
-        text(record.startTime, sizeof record.startTime),
-        text(record.ipv6Address, sizeof record.ipv6Address),
-        text(record.ipv6Gateway, sizeof record.ipv6Gateway),
-        QString::number(record.ipv6PrefixLength),
-        yesNo(record.capability & CapabilityIpv6),
-        yesNo(record.capability & CapabilityIpv6Modifiable),
-        yesNo(record.capability & CapabilityDhcp),
-        record.dhcpEnabled == 1 ? QStringLiteral("On") : QStringLiteral("Off"),
-        yesNo(record.cloudSupported == 1),
-        record.cloudStatus == 1 ? QStringLiteral("On") : QStringLiteral("Off"),
-    };
-    QList<QStandardItem*> items;
-    items.reserve(DeviceInfoModel::ColumnCount);
-    for (const QString& cell : cells)
-        items.append(new QStandardItem(cell));
-    return items;
-}
-
-// The plain Qt settings the page's table has, and row heights that Qt need not measure row by
-// row, as a careful Qt developer sets them for a list of this size.
-void setUpBareView(QTreeView& view, QAbstractItemModel& model)
-{
-    view.setRootIsDecorated(false);
-    view.setIndentation(0);
-    view.setAllColumnsShowFocus(true);
-    view.setUniformRowHeights(true);
-    view.setModel(&model);
-    view.setSelectionBehavior(QAbstractItemView::SelectRows);
-    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view.setAlternatingRowColors(true);
-    view.setMouseTracking(true);
-    view.setSortingEnabled(true);
-    view.sortByColumn(0, Qt::AscendingOrder);
-    view.resize(1000, 700);
-    view.show();
-    QCoreApplication::processEvents();
-}
-
 void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
 {
     QStandardItemModel model(0, DeviceInfoModel::ColumnCount);
@@ -860,6 +614,20 @@ void Benchmark::intoBareModel(const QVector<VessaDeviceInfo>& records, QVector<M
     }));
     if (model.rowCount() != records.size())
         fail("the bare model does not hold every device");
+}
+
+void Benchmark::intoFloorModel(const QVector<VessaDeviceInfo>& records, QVector<Measurement>* runs)
+{
+    FloorModel model;
+    QTreeView view;
+    setUpBareView(view, model);
+    runs[Floor].append(measure(records.size(), [&] {
+        for (const VessaDeviceInfo& record : records)
+            model.append(record);
+        QCoreApplication::processEvents();
+    }));
+    if (model.rowCount() != records.size())
+        fail("the floor model does not hold every device");
 }
 
 // Whether device n leaves in the wave of a tenth: a fixed draw, the same for every count.
@@ -958,23 +726,24 @@ void Benchmark::departFromBareModel(const QVector<VessaDeviceInfo>& records, QVe
 // In a fresh process with the allocator as the tool has it: the resident memory with the page
 // shown and empty, with the devices listed through the whole path, and after a refresh (with
 // discovery stopped, so that no answer refills the table), each read without trimming the heap.
-// Printed as "refresh-memory <before> <listed> <after>" in bytes.
+// The simulated network is loaded after the first reading and its memory, read then (the heap
+// trimmed once), is taken out of the other two: it stands for the devices on the wire, which the
+// tool holds nothing of.
+// Printed as "refresh-memory <before> <listed> <after> <network>" in bytes.
 void readRefreshMemory(int devices)
 {
-    const auto resident = [] {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        if (!statm.open(QIODevice::ReadOnly))
-            fail("/proc/self/statm cannot be read");
-        const QList<QByteArray> fields = statm.readAll().split(' ');
-        return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-    };
-    loadNetwork(devices);
+    const auto resident = DevicePageBench::residentBytes;
     DeviceInfoModel* model = nullptr;
     std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
     QObject::connect(handler, &Vessa::VessaHandler::signalDeviceOnline, page.get(), &DeviceDisplayPage::onDeviceLogin);
     QCoreApplication::processEvents();
     const qint64 before = resident();
+    loadNetwork(devices);
+    // The device file's text, freed once the library has read it, is handed back first: it would
+    // count as the network's and then be lent to the tool's rows.
+    malloc_trim(0);
+    const qint64 network = resident() - before;
     QEventLoop filled;
     QObject::connect(model, &QAbstractItemModel::rowsInserted, &filled, [&] {
         if (model->rowCount() == devices)
@@ -982,19 +751,20 @@ void readRefreshMemory(int devices)
     });
     discover(filled);
     QCoreApplication::processEvents();
-    const qint64 listed = resident();
+    const qint64 listed = resident() - network;
     stopDiscovery();
     page->onManualUpdate();
     QCoreApplication::processEvents();
     if (model->rowCount() != 0)
         fail("the refresh left rows");
-    std::printf("refresh-memory %lld %lld %lld\n", before, listed, qint64(resident()));
+    std::printf("refresh-memory %lld %lld %lld %lld\n", before, listed, qint64(resident()) - network, network);
 }
 
 struct RefreshMemory {
     double before = 0;
     double listed = 0;
     double after = 0;
+    double network = 0;
 };
 
 RefreshMemory refreshMemoryInOwnProcess(int devices)
@@ -1009,8 +779,8 @@ RefreshMemory refreshMemoryInOwnProcess(int devices)
         fail("the process that reads the refresh's memory failed");
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 4 && fields.at(0) == "refresh-memory")
-            return { fields.at(1).toDouble(), fields.at(2).toDouble(), fields.at(3).toDouble() };
+        if (fields.size() == 5 && fields.at(0) == "refresh-memory")
+            return { fields.at(1).toDouble(), fields.at(2).toDouble(), fields.at(3).toDouble(), fields.at(4).toDouble() };
     }
     fail("the process that reads the refresh's memory read none");
 }
@@ -1162,6 +932,23 @@ void printResults(const Benchmark& benchmark, const QHash<int, RefreshMemory>& r
         std::printf("ingest over baseline at N = %d: wall %.2f, cpu %.2f\n", devices, ratio(devices, &Measurement::microsecondsPerDevice),
             ratio(devices, &Measurement::cpuMicrosecondsPerDevice));
     }
+    // The bare QStandardItemModel is what a plain program would write; the floor is what a table
+    // of these rows costs at the least.
+    for (int devices : deviceCounts) {
+        const Measurement& path = benchmark.result(devices, WholePath);
+        const Measurement& floor = benchmark.result(devices, Floor);
+        if (floor.microsecondsPerDevice <= 0)
+            continue;
+        std::printf("ingest over the floor (QAbstractTableModel over a vector) at N = %d: wall %.2f, cpu %.2f; memory %.0f B/device against %.0f B (%.2f)\n",
+            devices, path.microsecondsPerDevice / floor.microsecondsPerDevice, path.cpuMicrosecondsPerDevice / floor.cpuMicrosecondsPerDevice,
+            path.bytesPerDevice, floor.bytesPerDevice, floor.bytesPerDevice > 0 ? path.bytesPerDevice / floor.bytesPerDevice : 0.0);
+    }
+    {
+        const int largestCount = deviceCounts.last();
+        const double bytes = benchmark.result(largestCount, WholePath).bytesPerDevice;
+        if (bytes > 0)
+            std::printf("memory per device listed at N = %d, whole path: %.2f KB (goal <= 4 KB)\n", largestCount, bytes / 1024.0);
+    }
     const auto perDevice = [&](int devices, Step step) { return benchmark.result(devices, step).cpuMicrosecondsPerDevice; };
     for (int devices : deviceCounts) {
         if (perDevice(devices, BaselineDepartures) <= 0)
@@ -1181,8 +968,9 @@ void printResults(const Benchmark& benchmark, const QHash<int, RefreshMemory>& r
         if (!refreshMemory.contains(devices))
             continue;
         const RefreshMemory& memory = refreshMemory.value(devices);
-        std::printf("resident memory at N = %d: %.1f MB before the devices, %.1f MB listed, %.1f MB after a refresh (after over before %.2f, goal <= 1.2)\n",
-            devices, memory.before / 1.0e6, memory.listed / 1.0e6, memory.after / 1.0e6, memory.after / memory.before);
+        std::printf("resident memory at N = %d, the simulated network's %.1f MB left out: %.1f MB before the devices, %.1f MB listed, %.1f MB after a "
+                    "refresh (after over before %.2f, goal <= 1.2)\n",
+            devices, memory.network / 1.0e6, memory.before / 1.0e6, memory.listed / 1.0e6, memory.after / 1.0e6, memory.after / memory.before);
     }
     const Measurement paired = benchmark.pairedIngestRatio(ratioDevices);
     if (paired.microsecondsPerDevice > 0) {
@@ -1211,27 +999,10 @@ int main(int argc, char* argv[])
         mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     }
-    // Only the reports the benchmark starts: no periodic rounds of the simulated library.
-    qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
-    forwardMessage = qInstallMessageHandler(dropPlatformNotices);
+    DevicePageBench::beforeApplication();
     QApplication application(argc, argv);
-    registerDeviceMetaTypes();
-
-    // The page reads and may write its files in the program folder, and the library writes its log
-    // into the current folder: both are a copy in a temporary folder.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        fail("no temporary folder");
-    // The settings the build ships, not those the run folder's user saved.
-    const QDir shipped(QStringLiteral(BENCH_SHIPPED_DIR));
-    for (const QString& name : { QStringLiteral("Setup.xml"), QStringLiteral("ColumnConfig.xml") }) {
-        if (!QFile::copy(shipped.filePath(name), QDir(folder.path()).filePath(name)))
-            fail("the shipped Setup.xml and ColumnConfig.xml cannot be copied");
-    }
-    kelui::SetTargetPath(folder.path());
-    QDir::setCurrent(folder.path());
-    if (!kel::ConfigureManager::Instance().load(QDir(folder.path()).filePath(QStringLiteral("Setup.xml"))))
-        fail("Setup.xml cannot be read");
+    const QTemporaryDir folder;
+    DevicePageBench::afterApplication(folder);
 
     if (readsMemory) {
         const StepGroup* const group = stepGroup(argv[2]);

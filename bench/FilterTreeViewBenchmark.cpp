@@ -1,7 +1,8 @@
 // Filters, pages and sorts 10,000, 30,000 and 100,000 rows of 8 columns in the older toolkit's
 // paged tree view, beside a bare QStandardItemModel under a QSortFilterProxyModel given the same
-// wildcard pattern and the same page-tag writes, in the same run; the baseline makes its bulk
-// changes with the proxy's source detached. The wait dialog's half-second tick is taken out: its
+// wildcard pattern and the same page tags, in the same run; the baseline makes its bulk changes
+// with the proxy's source detached, and writes each tag once into the source in the proxy's order
+// with the source's notices held back, since nothing shows, filters or sorts by that role. The wait dialog's half-second tick is taken out: its
 // timer is made to tick every millisecond, so the time is the work's. Prints the median wall time
 // and process CPU time (the worker's included) of each with their cost per row, then how the CPU
 // cost per row grows from 10,000 to 100,000 rows, then what the user waits with the tick left in
@@ -16,9 +17,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -138,10 +141,23 @@ Timing timeView(int rows)
     });
 }
 
-void numberThrough(QAbstractItemModel& model)
+// Tags the source's rows with their pages, in the proxy's order when a proxy is given, writing
+// only the tags that change, as the view does.
+void numberRows(QStandardItemModel& source, const QSortFilterProxyModel* proxy)
 {
-    for (int row = 0; row < model.rowCount(); ++row)
-        model.setData(model.index(row, 0), pageText(row / rowsPerPage + 1), pageRole);
+    const int rows = proxy ? proxy->rowCount() : source.rowCount();
+    QVector<int> sourceRows(rows);
+    for (int row = 0; row < rows; ++row)
+        sourceRows[row] = proxy ? proxy->mapToSource(proxy->index(row, 0)).row() : row;
+    const QSignalBlocker blocker(source);
+    QString text;
+    for (int row = 0; row < rows; ++row) {
+        if (row % rowsPerPage == 0)
+            text = pageText(row / rowsPerPage + 1);
+        QStandardItem* const item = source.item(sourceRows.at(row));
+        if (item->data(pageRole).toString() != text)
+            item->setData(text, pageRole);
+    }
 }
 
 Timing timeBaseline(int rows)
@@ -164,12 +180,12 @@ Timing timeBaseline(int rows)
         // minds the time does: a new filter on a proxy that already maps every row takes a path of
         // Qt 5.15 that grows faster than the rows (1.7 us a row at 10,000, 5.5 at 100,000).
         proxy.setSourceModel(nullptr);
-        numberThrough(source);
+        numberRows(source, nullptr);
         proxy.setFilterRegExp(searchPattern());
         proxy.setSourceModel(&source);
-        numberThrough(proxy);
+        numberRows(source, &proxy);
         proxy.sort(sortColumn, Qt::AscendingOrder);
-        numberThrough(proxy);
+        numberRows(source, &proxy);
     });
 }
 

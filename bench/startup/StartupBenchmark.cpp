@@ -1,13 +1,15 @@
 // Starts the tool from a copy of its run folder under a private Xvfb, beside a plain-Qt window with
-// the same widgets (a title row, a 25-column table, the buttons, a form of line edits, labels, check
-// boxes and a combo box) and a bare QMainWindow that draws no text, in interleaved runs; measures
-// launch to first painted window, the peak resident memory at that moment and the CPU time the
-// program had used by then, and counts the widgets made and shown. All load the same probe plug-in,
-// which reports the paint and ends the program. The tool starts without Qt's GL integration unless
-// told otherwise, so the headline compares it with the plain window started the same way; both
-// also run with the GL integration, and the bare window without it, on lines for information. The
-// CPU time is the headline, as it hardly moves with the machine's load; the last line is the
-// tool's CPU time over the plain window's.
+// the same widgets (a title row, a 25-column table with a device's row, the buttons, a form of line
+// edits, labels, check boxes and a combo box) given the tool's look (the skin's resources, the
+// "CommonStyle" style, the tool's application style sheet, its font and its translations), the
+// same window without that look, and a bare QMainWindow that draws no text, in interleaved runs;
+// measures launch to first painted window, the peak resident memory at that moment and the CPU
+// time the program had used by then, and counts the widgets made and shown. All load the same
+// probe plug-in, which reports the paint and ends the program. The tool starts without Qt's GL
+// integration unless told otherwise, so the headline compares it with the styled window started
+// the same way; the plain window, both with the GL integration, and the bare window stand on lines
+// for information. The CPU time is the headline, as it hardly moves with the machine's load; the
+// last line is the tool's CPU time over the styled window's.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,7 +90,7 @@ private:
     QString m_display;
 };
 
-Launch launch(const QString& program, const QString& folder, const QProcessEnvironment& environment)
+Launch launch(const QString& program, const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -96,7 +98,7 @@ Launch launch(const QString& program, const QString& folder, const QProcessEnvir
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, QStringList());
+    process.start(program, arguments);
     QByteArray output;
     while (!output.contains("painted ")) {
         if (!process.waitForReadyRead(launchTimeoutMs))
@@ -165,6 +167,7 @@ int main(int argc, char* argv[])
     struct Program {
         const char* name;
         QString path;
+        QStringList arguments;
         QProcessEnvironment environment;
         QVector<double> times, cpu, memory;
         int widgets = 0;
@@ -173,16 +176,18 @@ int main(int argc, char* argv[])
     const QString tool = runFolder + QStringLiteral("/VessaTool");
     const QString fair = QStringLiteral(BENCH_FAIR_PROGRAM);
     const QString bare = QStringLiteral(BENCH_BARE_PROGRAM);
+    const QStringList styled { QStringLiteral("--styled") };
     Program programs[] = {
-        { "plain-Qt window, same widgets, no GL", fair, withoutGl, {}, {}, {} },
-        { "VessaTool as shipped (no GL integration)", tool, environment, {}, {}, {} },
-        { "bare QMainWindow, no text, no GL", bare, withoutGl, {}, {}, {} },
-        { "plain-Qt window, same widgets, GL", fair, withGl, {}, {}, {} },
-        { "VessaTool, GL integration", tool, withGl, {}, {}, {} },
+        { "Qt window, same widgets, the tool's look, no GL", fair, styled, withoutGl, {}, {}, {} },
+        { "VessaTool as shipped (no GL integration)", tool, {}, environment, {}, {}, {} },
+        { "plain-Qt window, same widgets, no GL", fair, {}, withoutGl, {}, {}, {} },
+        { "bare QMainWindow, no text, no GL", bare, {}, withoutGl, {}, {}, {} },
+        { "Qt window, the tool's look, GL", fair, styled, withGl, {}, {}, {} },
+        { "VessaTool, GL integration", tool, {}, withGl, {}, {}, {} },
     };
     for (int run = 0; run <= runs; ++run) {
         for (Program& program : programs) {
-            const Launch launched = launch(program.path, runFolder, program.environment);
+            const Launch launched = launch(program.path, program.arguments, runFolder, program.environment);
             program.widgets = launched.widgets;
             program.shownWidgets = launched.shownWidgets;
             if (run == 0)
@@ -194,27 +199,30 @@ int main(int argc, char* argv[])
     }
 
     const auto ratio = [](const Program& over, const Program& under, QVector<double> Program::*values) { return median(over.*values) / median(under.*values); };
-    const Program& fairWithoutGl = programs[0];
+    const Program& styledWithoutGl = programs[0];
     const Program& shipped = programs[1];
-    const Program& bareWithoutGl = programs[2];
-    const Program& fairWithGl = programs[3];
-    const Program& toolWithGl = programs[4];
+    const Program& plainWithoutGl = programs[2];
+    const Program& bareWithoutGl = programs[3];
+    const Program& styledWithGl = programs[4];
+    const Program& toolWithGl = programs[5];
     std::printf("Start-up benchmark: launch to first painted window, the program's CPU time and peak resident memory then, and the widgets made\n"
                 "and shown (median of %d interleaved runs)\n",
         runs);
-    std::printf("  %-44s %10s %10s %10s %8s %6s\n", "", "ms", "CPU ms", "MB", "widgets", "shown");
+    std::printf("  %-48s %10s %10s %10s %8s %6s\n", "", "ms", "CPU ms", "MB", "widgets", "shown");
     for (const Program& program : programs) {
-        std::printf("  %-44s %10.1f %10.1f %10.1f %8d %6d\n", program.name, median(program.times), median(program.cpu), median(program.memory), program.widgets,
+        std::printf("  %-48s %10.1f %10.1f %10.1f %8d %6d\n", program.name, median(program.times), median(program.cpu), median(program.memory), program.widgets,
             program.shownWidgets);
     }
     std::printf("for information, both with the GL integration: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
-        ratio(toolWithGl, fairWithGl, &Program::cpu), ratio(toolWithGl, fairWithGl, &Program::memory), ratio(toolWithGl, fairWithGl, &Program::times));
+        ratio(toolWithGl, styledWithGl, &Program::cpu), ratio(toolWithGl, styledWithGl, &Program::memory), ratio(toolWithGl, styledWithGl, &Program::times));
+    std::printf("for information, against the plain window without the tool's look: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
+        ratio(shipped, plainWithoutGl, &Program::cpu), ratio(shipped, plainWithoutGl, &Program::memory), ratio(shipped, plainWithoutGl, &Program::times));
     std::printf("for information, against the bare window that draws no text: CPU ratio %.2f, memory ratio %.2f, time ratio %.2f\n",
         ratio(shipped, bareWithoutGl, &Program::cpu), ratio(shipped, bareWithoutGl, &Program::memory), ratio(shipped, bareWithoutGl, &Program::times));
     // The headline: both without the GL integration, as the tool starts; CPU time first.
-    std::printf("time ratio: %.2f\n", ratio(shipped, fairWithoutGl, &Program::times));
-    std::printf("memory ratio: %.2f\n", ratio(shipped, fairWithoutGl, &Program::memory));
-    std::printf("CPU ratio, the headline (goal <= 1.15):\n");
-    std::printf("ratio: %.2f\n", ratio(shipped, fairWithoutGl, &Program::cpu));
+    std::printf("time ratio: %.2f\n", ratio(shipped, styledWithoutGl, &Program::times));
+    std::printf("memory ratio: %.2f\n", ratio(shipped, styledWithoutGl, &Program::memory));
+    std::printf("CPU ratio against the window with the tool's look, the headline (goal <= 1.1):\n");
+    std::printf("ratio: %.2f\n", ratio(shipped, styledWithoutGl, &Program::cpu));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceTableTestData.h"
 #include "OneMessageTranslator.h"
+#include "SliceTakingReceiver.h"
 #include "VessaCallLog.h"
 #include "WaitDeadline.h"
 
@@ -323,21 +324,36 @@ void tst_DeviceDisplayPage::reportsKeepRowsStoreAndCountInStep()
 void tst_DeviceDisplayPage::aBurstEndsAsOneReportAtATime_data()
 {
     QTest::addColumn<QList<Action>>("actions");
+    QTest::addColumn<bool>("inSlices");
 
-    QTest::newRow("online, update and offline of one device") << QList<Action> { online('A'), online('B'), update('A', "198.51.100.7", 1), offline('A') };
-    QTest::newRow("offline then online again") << QList<Action> { online('A'), online('B'), offline('A'), online('A'), update('A', "198.51.100.8") };
-    QTest::newRow("repeated online reports") << QList<Action> { online('A'), online('A'), onlineWithSerial('A', "SN-OTHER"), online('B', 1) };
-    QTest::newRow("update and offline of devices not listed") << QList<Action> { update('C', "198.51.100.9"), offline('D'), online('C') };
+    const QList<QPair<const char*, QList<Action>>> bursts = {
+        { "online, update and offline of one device", { online('A'), online('B'), update('A', "198.51.100.7", 1), offline('A') } },
+        { "offline then online again", { online('A'), online('B'), offline('A'), online('A'), update('A', "198.51.100.8") } },
+        { "repeated online reports", { online('A'), online('A'), onlineWithSerial('A', "SN-OTHER"), online('B', 1) } },
+        { "update and offline of devices not listed", { update('C', "198.51.100.9"), offline('D'), online('C') } },
+        { "offline queued behind its online report", { online('A'), online('B'), offline('A') } },
+    };
+    for (const auto& burst : bursts) {
+        QTest::addRow("%s, in one slice", burst.first) << burst.second << false;
+        QTest::addRow("%s, a slice per report", burst.first) << burst.second << true;
+    }
 }
 
-// Reports that reach the page together, in one delivery, leave what the same reports leave one at a time.
+// Reports that reach the page together, in one delivery or in slices with other events between
+// them, leave what the same reports leave one at a time.
 void tst_DeviceDisplayPage::aBurstEndsAsOneReportAtATime()
 {
     QFETCH(QList<Action>, actions);
+    QFETCH(bool, inSlices);
 
-    for (const Action& action : actions)
-        inject(action);
-    deliver();
+    {
+        std::unique_ptr<SliceTakingReceiver> slices(inSlices ? new SliceTakingReceiver(*Vessa::VessaHandler::Instance()) : nullptr);
+        for (const Action& action : actions)
+            inject(action);
+        deliver();
+        if (slices)
+            QTRY_COMPARE(slices->reports.size(), actions.size());
+    }
     const QStringList burst = tableStoreAndCount();
 
     m_tester.reset();

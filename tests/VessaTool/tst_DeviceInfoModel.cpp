@@ -69,6 +69,53 @@ int scanForRow(const DeviceInfoModel& model, const QString& serial, const QStrin
 
 Q_DECLARE_METATYPE(RecordChange)
 
+namespace {
+// One row of a sort: the text its record puts into the column sorted (or, for the gateway, the
+// details byte beside it), and what a caller did to the cell before the sort.
+enum class Touch { None, ItemMade, TextSet, TextCleared };
+struct SortRow {
+    QByteArray text;
+    Touch touch = Touch::None;
+    unsigned char details = 1;
+    QString setText;
+};
+using SortRows = QVector<SortRow>;
+
+SortRow sortRow(const QByteArray& text, Touch touch = Touch::None, const QString& setText = QString()) { return { text, touch, 1, setText }; }
+SortRow gatewayRow(const QByteArray& text, unsigned char details) { return { text, Touch::None, details, QString() }; }
+
+// Every warning, by its category, while it lives.
+class WarningLog {
+public:
+    WarningLog()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&WarningLog::take);
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && s_current)
+            s_current->lines.append(QString::fromLatin1(context.category) + QLatin1Char(' ') + message);
+    }
+    static WarningLog* s_current;
+    QtMessageHandler m_previous = nullptr;
+};
+WarningLog* WarningLog::s_current = nullptr;
+
+using InheritedCall = std::function<void(DeviceInfoModel&)>;
+}
+
+Q_DECLARE_METATYPE(SortRows)
+Q_DECLARE_METATYPE(InheritedCall)
+
 class tst_DeviceInfoModel : public QObject {
     Q_OBJECT
 
@@ -104,6 +151,15 @@ private Q_SLOTS:
     void sortedLargeTableRemovesADeviceQuickly();
     void departuresLeaveNoRecord_data();
     void departuresLeaveNoRecord();
+    void sortsAsItsItemsWould_data();
+    void sortsAsItsItemsWould();
+    void cellsReadTheSameWithTheirItems_data();
+    void cellsReadTheSameWithTheirItems();
+    void inheritedCalls_data();
+    void inheritedCalls();
+    void updateSurvivesAReceiverRemovingTheRow_data();
+    void updateSurvivesAReceiverRemovingTheRow();
+    void aKeptIndexReadsNoRemovedRow();
 
 private:
     QTemporaryDir dir;
@@ -933,6 +989,443 @@ void tst_DeviceInfoModel::departuresLeaveNoRecord()
     }
     QCOMPARE(model.checkedCount(), 0);
     QCOMPARE(model.findRowByMac(QStringLiteral("02-00-00-000000")), -1);
+}
+
+void tst_DeviceInfoModel::sortsAsItsItemsWould_data()
+{
+    QTest::addColumn<int>("logical");
+    QTest::addColumn<SortRows>("rows");
+
+    QTest::newRow("address, every form, some cells with items")
+        << int(DeviceInfoModel::Ipv4AddressColumn)
+        << SortRows { sortRow("10.0.0.2"), sortRow("2001:db8::1"), sortRow("9.255.255.255", Touch::ItemMade), sortRow(""), sortRow("1000.0.0.0"),
+               sortRow("printer"), sortRow("10.1.0.0", Touch::ItemMade), sortRow("-1.0.0.0"), sortRow("10.0.0.1x"), sortRow("192.168.1.10"),
+               sortRow("1.2.3.4.5"), sortRow("999.0.0.0"), sortRow("10.1"), sortRow(" 10.0.0.1"), sortRow("9999999999999"), sortRow("fe80::1"),
+               sortRow("192.168.1.9"), sortRow("1.2.3.4"), sortRow("10.0.0.2") };
+    QTest::newRow("address, texts set and cleared by a caller")
+        << int(DeviceInfoModel::Ipv4AddressColumn)
+        << SortRows { sortRow("192.0.2.7"), sortRow("192.0.2.1", Touch::TextSet, QStringLiteral("198.51.100.1")), sortRow("9.0.0.1"),
+               sortRow("10.0.0.1", Touch::TextCleared), sortRow("0.0.0.0"), sortRow("192.0.2.3", Touch::TextSet, QStringLiteral("1.1.1.1")) };
+    QTest::newRow("mask") << int(DeviceInfoModel::Ipv4MaskColumn)
+                          << SortRows { sortRow("255.255.255.0"), sortRow("255.255.0.0"), sortRow("255.255.255.128", Touch::ItemMade), sortRow(""),
+                                 sortRow("255.255.255.0"), sortRow("255.0.0.0") };
+    // Reported (an address item), not reported (an empty text) and unknown (no text at all): all by the address rule.
+    QTest::newRow("gateway of every kind") << int(DeviceInfoModel::Ipv4GatewayColumn)
+                                           << SortRows { gatewayRow("192.0.2.254", 1), gatewayRow("192.0.2.254", 0), gatewayRow("10.0.0.1", 1),
+                                                  gatewayRow("192.0.2.1", 2), gatewayRow("9.0.0.1", 1), gatewayRow("192.0.2.9", 0),
+                                                  gatewayRow("192.0.2.10", 1) };
+    QTest::newRow("serial numbers, letter case, equal texts, a cell without text")
+        << int(DeviceInfoModel::SerialNumberColumn)
+        << SortRows { sortRow("b"), sortRow("SN10"), sortRow("SN9", Touch::ItemMade), sortRow("a"), sortRow("B"), sortRow("SN10"),
+               sortRow("x", Touch::TextCleared), sortRow("sn1"), sortRow("", Touch::None), sortRow("Z", Touch::TextSet, QStringLiteral("A")) };
+    QTest::newRow("device types") << int(DeviceInfoModel::DeviceTypeColumn)
+                                  << SortRows { sortRow("VC-B120"), sortRow("VR-8N"), sortRow("VC-2T"), sortRow("VC-B120"), sortRow("vc-b120") };
+}
+
+// The table sorts each column as a standard model sorts cells of the same kind and texts: address
+// items by their numbers, plain items by their texts, each way round, equal cells in their order.
+void tst_DeviceInfoModel::sortsAsItsItemsWould()
+{
+    QFETCH(int, logical);
+    QFETCH(SortRows, rows);
+    const bool address
+        = logical == DeviceInfoModel::Ipv4AddressColumn || logical == DeviceInfoModel::Ipv4MaskColumn || logical == DeviceInfoModel::Ipv4GatewayColumn;
+
+    for (const Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+        DeviceInfoModel model;
+        QAbstractItemModelTester tester(&model);
+        QStandardItemModel reference;
+        const int column = model.getColumn(logical);
+        for (int n = 0; n < rows.size(); ++n) {
+            const SortRow& row = rows.at(n);
+            VessaDeviceInfo record = numberedDevice(n + 1);
+            record.detailsPresent = row.details;
+            switch (logical) {
+            case DeviceInfoModel::Ipv4AddressColumn:
+                setFixedFieldBytes(record.ipv4Address, row.text);
+                break;
+            case DeviceInfoModel::Ipv4MaskColumn:
+                setFixedFieldBytes(record.ipv4Mask, row.text);
+                break;
+            case DeviceInfoModel::Ipv4GatewayColumn:
+                setFixedFieldBytes(record.ipv4Gateway, row.text);
+                break;
+            case DeviceInfoModel::SerialNumberColumn:
+                setFixedFieldBytes(record.serialNumber, row.text);
+                break;
+            default:
+                setFixedFieldBytes(record.deviceType, row.text);
+            }
+            model.addDevice(record);
+            const QModelIndex cell = model.index(n, column);
+            if (row.touch == Touch::ItemMade)
+                QVERIFY(model.itemFromIndex(cell));
+            else if (row.touch == Touch::TextSet)
+                QVERIFY(model.setData(cell, row.setText));
+            else if (row.touch == Touch::TextCleared)
+                QVERIFY(model.setData(cell, QVariant(), Qt::DisplayRole));
+
+            // The same cell as a plain program would make it.
+            QStandardItem* const item = address ? new kelui::IpStandardItem(0, 0) : new QStandardItem;
+            const QVariant text = cell.data(Qt::DisplayRole);
+            if (text.isValid())
+                item->setText(text.toString());
+            item->setData(model.text(n, DeviceInfoModel::MacColumn), Qt::UserRole);
+            reference.appendRow(item);
+        }
+        model.sort(column, order);
+        reference.sort(0, order);
+
+        QStringList sorted;
+        QStringList expected;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            sorted.append(model.text(row, DeviceInfoModel::MacColumn));
+            expected.append(reference.item(row)->data(Qt::UserRole).toString());
+        }
+        QCOMPARE(sorted, expected);
+        // The IDs went with their rows, and lookups follow them.
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(model.findRowByMac(sorted.at(row)), row);
+    }
+}
+
+void tst_DeviceInfoModel::cellsReadTheSameWithTheirItems_data()
+{
+    QTest::addColumn<RecordChange>("change");
+    QTest::newRow("activated, with details") << RecordChange([](VessaDeviceInfo&) {});
+    QTest::newRow("not activated, without details") << RecordChange([](VessaDeviceInfo& r) {
+        r.notActivated = 1;
+        r.detailsPresent = 0;
+        r.capability = CapabilityIpv6 | CapabilityDhcp;
+    });
+    QTest::newRow("unknown details and cloud values") << RecordChange([](VessaDeviceInfo& r) {
+        r.detailsPresent = 2;
+        r.capability = CapabilityIpv6;
+        r.cloudSupported = 7;
+        r.cloudStatus = 9;
+    });
+}
+
+// A cell reads the same, by every role, whether its item was made or not; making one announces nothing.
+void tst_DeviceInfoModel::cellsReadTheSameWithTheirItems()
+{
+    QFETCH(RecordChange, change);
+    DeviceInfoModel lean;
+    DeviceInfoModel made;
+    QAbstractItemModelTester leanTester(&lean);
+    QAbstractItemModelTester madeTester(&made);
+    for (int n = 1; n <= 3; ++n) {
+        VessaDeviceInfo record = numberedDevice(n);
+        change(record);
+        lean.addDevice(record);
+        made.addDevice(record);
+    }
+    lean.removeDevice(numberedDevice(1));
+    made.removeDevice(numberedDevice(1));
+    QSignalSpy changes(&made, &QAbstractItemModel::dataChanged);
+    for (int row = 0; row < made.rowCount(); ++row) {
+        for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+            QVERIFY(made.item(row, column));
+    }
+    QCOMPARE(changes.count(), 0);
+    const int roles[] = { Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole, Qt::UserRole - 1 };
+    for (int row = 0; row < lean.rowCount(); ++row) {
+        for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column) {
+            const QModelIndex leanCell = lean.index(row, column);
+            const QModelIndex madeCell = made.index(row, column);
+            for (int role : roles)
+                QVERIFY2(leanCell.data(role) == madeCell.data(role), qPrintable(QStringLiteral("row %1, column %2, role %3").arg(row).arg(column).arg(role)));
+            QCOMPARE(lean.flags(leanCell), made.flags(madeCell));
+            QCOMPARE(lean.itemData(leanCell), made.itemData(madeCell));
+        }
+        QCOMPARE(rowTexts(lean, row), rowTexts(made, row));
+    }
+    // Unticking an unticked row makes no item and tells nobody.
+    QSignalSpy leanChanges(&lean, &QAbstractItemModel::dataChanged);
+    QVERIFY(lean.setData(lean.index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(leanChanges.count(), 0);
+}
+
+void tst_DeviceInfoModel::inheritedCalls_data()
+{
+    QTest::addColumn<InheritedCall>("call");
+    // What each warning says, in the order they come.
+    QTest::addColumn<QStringList>("warnings");
+    // The model's notices, by signal name.
+    QTest::addColumn<QStringList>("notices");
+    // The serial numbers of the rows after the call.
+    QTest::addColumn<QStringList>("rowsAfter");
+
+    const QString rowsRefused = QStringLiteral("rows are added with addDevice() only");
+    const QString columnsRefused = QStringLiteral("keeps its 25 columns");
+    const QString itemRefused = QStringLiteral("changed through setData()");
+    const QString noCell = QStringLiteral("reach no device cell");
+    const QString qtNoChild = QStringLiteral("Can't make an item a child of itself");
+    const QStringList all = { QStringLiteral("SN1"), QStringLiteral("SN2"), QStringLiteral("SN3") };
+    const auto base = [](DeviceInfoModel& model) -> QStandardItemModel& { return model; };
+    const auto row = [](int size) {
+        QList<QStandardItem*> items;
+        for (int i = 0; i < size; ++i)
+            items.append(new QStandardItem(QStringLiteral("given")));
+        return items;
+    };
+
+    QTest::newRow("appendRow of an item") << InheritedCall([=](DeviceInfoModel& m) { base(m).appendRow(new QStandardItem(QStringLiteral("given"))); })
+                                          << QStringList { rowsRefused } << QStringList() << all;
+    QTest::newRow("appendRow of a row") << InheritedCall([=](DeviceInfoModel& m) { base(m).appendRow(row(25)); }) << QStringList { rowsRefused }
+                                        << QStringList() << all;
+    QTest::newRow("insertRow of an item at the top") << InheritedCall(
+        [=](DeviceInfoModel& m) { base(m).insertRow(0, new QStandardItem(QStringLiteral("given"))); })
+                                                     << QStringList { rowsRefused } << QStringList() << all;
+    QTest::newRow("insertRow of a row") << InheritedCall([=](DeviceInfoModel& m) { base(m).insertRow(0, row(3)); }) << QStringList { rowsRefused }
+                                        << QStringList() << all;
+    QTest::newRow("insertRow at an index") << InheritedCall([=](DeviceInfoModel& m) { QVERIFY(!base(m).insertRow(1)); })
+                                           << QStringList { QStringLiteral("insertRows() is refused") } << QStringList() << all;
+    QTest::newRow("setItem on a device row's cell") << InheritedCall(
+        [=](DeviceInfoModel& m) { base(m).setItem(1, 3, new QStandardItem(QStringLiteral("given"))); })
+                                                    << QStringList { rowsRefused, itemRefused } << QStringList() << all;
+    QTest::newRow("setItem of a row's first cell") << InheritedCall([=](DeviceInfoModel& m) { base(m).setItem(0, new QStandardItem(QStringLiteral("given"))); })
+                                                   << QStringList { rowsRefused, itemRefused } << QStringList() << all;
+    QTest::newRow("setRowCount up") << InheritedCall([=](DeviceInfoModel& m) { base(m).setRowCount(10); }) << QStringList { rowsRefused } << QStringList()
+                                    << all;
+    QTest::newRow("setColumnCount up") << InheritedCall([=](DeviceInfoModel& m) { base(m).setColumnCount(30); }) << QStringList { columnsRefused }
+                                       << QStringList() << all;
+    QTest::newRow("setColumnCount down") << InheritedCall([=](DeviceInfoModel& m) { base(m).setColumnCount(5); }) << QStringList { columnsRefused }
+                                         << QStringList() << all;
+    QTest::newRow("appendColumn") << InheritedCall([=](DeviceInfoModel& m) { base(m).appendColumn(row(3)); }) << QStringList { rowsRefused, columnsRefused }
+                                  << QStringList() << all;
+    QTest::newRow("insertColumn of items") << InheritedCall([=](DeviceInfoModel& m) { base(m).insertColumn(2, row(2)); })
+                                           << QStringList { rowsRefused, columnsRefused } << QStringList() << all;
+    QTest::newRow("takeColumn") << InheritedCall([=](DeviceInfoModel& m) { QVERIFY(base(m).takeColumn(4).isEmpty()); }) << QStringList { columnsRefused }
+                                << QStringList() << all;
+    QTest::newRow("the root item's appendRow") << InheritedCall(
+        [=](DeviceInfoModel& m) { base(m).invisibleRootItem()->appendRow(new QStandardItem(QStringLiteral("given"))); })
+                                               << QStringList { rowsRefused } << QStringList() << all;
+    QTest::newRow("the root item's setChild") << InheritedCall(
+        [=](DeviceInfoModel& m) { base(m).invisibleRootItem()->setChild(2, 1, new QStandardItem(QStringLiteral("given"))); })
+                                              << QStringList { rowsRefused, itemRefused } << QStringList() << all;
+    QTest::newRow("itemFromIndex of a cell") << InheritedCall([=](DeviceInfoModel& m) {
+        QStandardItem* const answer = base(m).itemFromIndex(m.index(1, m.getColumn(DeviceInfoModel::SerialNumberColumn)));
+        QVERIFY(answer);
+        QVERIFY(answer != m.item(1, m.getColumn(DeviceInfoModel::SerialNumberColumn)));
+        QVERIFY(!m.indexFromItem(answer).isValid());
+    }) << QStringList { noCell, qtNoChild } << QStringList()
+                                             << all;
+    QTest::newRow("findItems of a serial number") << InheritedCall([=](DeviceInfoModel& m) {
+        const QList<QStandardItem*> found = base(m).findItems(QStringLiteral("SN2"), Qt::MatchExactly, m.getColumn(DeviceInfoModel::SerialNumberColumn));
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found.first());
+        QVERIFY(found.first() != m.item(1, m.getColumn(DeviceInfoModel::SerialNumberColumn)));
+    }) << QStringList { noCell, qtNoChild } << QStringList()
+                                                  << all;
+    QTest::newRow("item and indexFromItem") << InheritedCall([=](DeviceInfoModel& m) {
+        QVERIFY(!base(m).item(0, 0));
+        QVERIFY(!base(m).indexFromItem(m.item(0, 0)).isValid());
+        QVERIFY(!base(m).takeItem(0, 0));
+        QVERIFY(base(m).takeRow(1).isEmpty());
+    }) << QStringList() << QStringList() << all;
+    QTest::newRow("clearItemData") << InheritedCall([=](DeviceInfoModel& m) { QVERIFY(!base(m).clearItemData(m.index(1, 10))); }) << QStringList()
+                                   << QStringList() << all;
+    QTest::newRow("clear") << InheritedCall([=](DeviceInfoModel& m) { base(m).clear(); }) << QStringList()
+                           << QStringList { QStringLiteral("modelAboutToBeReset"), QStringLiteral("modelReset") } << QStringList();
+    QTest::newRow("header items within the columns") << InheritedCall([=](DeviceInfoModel& m) {
+        QStandardItem* const taken = base(m).takeHorizontalHeaderItem(5);
+        QVERIFY(taken);
+        QVERIFY(m.setHeaderData(5, Qt::Horizontal, taken->text()));
+        delete taken;
+        base(m).setHorizontalHeaderItem(6, new QStandardItem(m.headerData(6, Qt::Horizontal).toString()));
+        QStringList labels;
+        for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+            labels.append(m.headerData(column, Qt::Horizontal).toString());
+        base(m).setHorizontalHeaderLabels(labels);
+    }) << QStringList() << QStringList { QStringLiteral("headerDataChanged") }
+                                                     << all;
+    QTest::newRow("a drop") << InheritedCall([=](DeviceInfoModel& m) {
+        std::unique_ptr<QMimeData> dragged(m.mimeData({ m.index(0, 2) }));
+        QVERIFY(dragged);
+        QVERIFY(!m.canDropMimeData(dragged.get(), Qt::CopyAction, 1, 0, QModelIndex()));
+        QVERIFY(!base(m).dropMimeData(dragged.get(), Qt::CopyAction, 1, 0, QModelIndex()));
+    }) << QStringList { QStringLiteral("a drop is refused") }
+                            << QStringList() << all;
+
+    // Called on the model, QStandardItemModel's calls that it hides.
+    QTest::newRow("setRowCount down, on the model") << InheritedCall([](DeviceInfoModel& m) { m.setRowCount(2); }) << QStringList()
+                                                    << QStringList { QStringLiteral("rowsRemoved") } << QStringList(all.mid(0, 2));
+    QTest::newRow("setRowCount up, on the model") << InheritedCall([](DeviceInfoModel& m) { m.setRowCount(4); }) << QStringList { rowsRefused } << QStringList()
+                                                  << all;
+    QTest::newRow("setColumnCount, on the model") << InheritedCall([](DeviceInfoModel& m) { m.setColumnCount(3); }) << QStringList { columnsRefused }
+                                                  << QStringList() << all;
+    QTest::newRow("vertical header items, on the model") << InheritedCall([](DeviceInfoModel& m) {
+        QVERIFY(!m.verticalHeaderItem(1));
+        m.setVerticalHeaderItem(1, new QStandardItem(QStringLiteral("given")));
+        m.setVerticalHeaderLabels({ QStringLiteral("a"), QStringLiteral("b") });
+        QVERIFY(!m.takeVerticalHeaderItem(1));
+        QVERIFY(!m.verticalHeaderItem(1));
+    }) << QStringList { QStringLiteral("no header items"), QStringLiteral("no header items") }
+                                                         << QStringList() << all;
+    QTest::newRow("header items past the columns, on the model") << InheritedCall([](DeviceInfoModel& m) {
+        m.setHorizontalHeaderItem(25, new QStandardItem(QStringLiteral("given")));
+        // The 25 headers again, and five past them.
+        QStringList labels;
+        for (int column = 0; column < 30; ++column)
+            labels.append(column < DeviceInfoModel::ColumnCount ? m.headerData(column, Qt::Horizontal).toString() : QStringLiteral("past %1").arg(column));
+        m.setHorizontalHeaderLabels(labels);
+    }) << QStringList { columnsRefused, columnsRefused } << QStringList { QStringLiteral("headerDataChanged") }
+                                                                 << all;
+    QTest::newRow("take, on the model") << InheritedCall([](DeviceInfoModel& m) {
+        QVERIFY(!m.takeItem(0, 3));
+        QVERIFY(m.takeRow(0).isEmpty());
+        QVERIFY(m.takeColumn(3).isEmpty());
+    }) << QStringList { QStringLiteral("takeItem(0, 3) is refused"), QStringLiteral("takeRow(0) is refused"), QStringLiteral("takeColumn(3) is refused") }
+                                        << QStringList() << all;
+    QTest::newRow("findItems, on the model") << InheritedCall([](DeviceInfoModel& m) {
+        const QList<QStandardItem*> found = m.findItems(QStringLiteral("SN2"), Qt::MatchExactly, m.getColumn(DeviceInfoModel::SerialNumberColumn));
+        QCOMPARE(found, QList<QStandardItem*> { m.item(1, m.getColumn(DeviceInfoModel::SerialNumberColumn)) });
+        QCOMPARE(m.indexFromItem(found.first()), m.index(1, m.getColumn(DeviceInfoModel::SerialNumberColumn)));
+    }) << QStringList() << QStringList() << all;
+    QTest::newRow("setItemPrototype, on the model") << InheritedCall([](DeviceInfoModel& m) { m.setItemPrototype(new QStandardItem); })
+                                                    << QStringList { QStringLiteral("makes its cells itself") } << QStringList() << all;
+}
+
+// QStandardItemModel's calls, through a QStandardItemModel* and on the model: none crashes, none
+// announces a row or column that does not appear, each refusal warns, and the model goes on
+// listing, sorting and refusing afterwards with its headers whole.
+void tst_DeviceInfoModel::inheritedCalls()
+{
+    QFETCH(InheritedCall, call);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, rowsAfter);
+
+    auto model = std::make_unique<DeviceInfoModel>();
+    QAbstractItemModelTester tester(model.get());
+    for (int n = 1; n <= 3; ++n)
+        model->addDevice(numberedDevice(n));
+    QStringList headers;
+    for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+        headers.append(model->headerData(column, Qt::Horizontal).toString());
+    const QVariant checkHeader = model->headerData(0, Qt::Horizontal, kelui::HeaderCheckableRole);
+
+    qRegisterMetaType<QList<QPersistentModelIndex>>();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    qRegisterMetaType<Qt::Orientation>();
+    QSignalSpy rowsInserted(model.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy rowsRemoved(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy columnsInserted(model.get(), &QAbstractItemModel::columnsInserted);
+    QSignalSpy columnsRemoved(model.get(), &QAbstractItemModel::columnsRemoved);
+    QSignalSpy layoutChanged(model.get(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy aboutToReset(model.get(), &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy headerChanged(model.get(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy dataChanged(model.get(), &QAbstractItemModel::dataChanged);
+    const QList<QPair<QString, QSignalSpy*>> spies = { { QStringLiteral("rowsInserted"), &rowsInserted }, { QStringLiteral("rowsRemoved"), &rowsRemoved },
+        { QStringLiteral("columnsInserted"), &columnsInserted }, { QStringLiteral("columnsRemoved"), &columnsRemoved },
+        { QStringLiteral("layoutChanged"), &layoutChanged }, { QStringLiteral("modelAboutToBeReset"), &aboutToReset }, { QStringLiteral("modelReset"), &reset },
+        { QStringLiteral("headerDataChanged"), &headerChanged }, { QStringLiteral("dataChanged"), &dataChanged } };
+    {
+        WarningLog log;
+        call(*model);
+        QCOMPARE(log.lines.size(), warnings.size());
+        for (int i = 0; i < warnings.size(); ++i)
+            QVERIFY2(log.lines.at(i).contains(warnings.at(i)), qPrintable(log.lines.at(i)));
+    }
+    QStringList heard;
+    for (const auto& spy : spies) {
+        QVERIFY(spy.second->isValid());
+        if (!spy.second->isEmpty())
+            heard.append(spy.first);
+    }
+    QCOMPARE(heard, notices);
+
+    QStringList serials;
+    for (int row = 0; row < model->rowCount(); ++row)
+        serials.append(model->text(row, DeviceInfoModel::SerialNumberColumn));
+    QCOMPARE(serials, rowsAfter);
+    QCOMPARE(model->columnCount(), int(DeviceInfoModel::ColumnCount));
+    for (int column = 1; column < DeviceInfoModel::ColumnCount; ++column)
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+    QCOMPARE(model->headerData(0, Qt::Horizontal, kelui::HeaderCheckableRole), checkHeader);
+
+    // It goes on listing, finding, sorting and refusing.
+    model->addDevice(numberedDevice(9));
+    QCOMPARE(model->rowCount(), rowsAfter.size() + 1);
+    QCOMPARE(model->text(rowsAfter.size(), DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN9"));
+    QCOMPARE(model->findRowByMac(QString::fromLatin1(fixedFieldBytes(numberedDevice(9).mac))), rowsAfter.size());
+    model->sort(model->getColumn(DeviceInfoModel::SerialNumberColumn), Qt::DescendingOrder);
+    QCOMPARE(model->text(0, DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN9"));
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rows are added with addDevice\\(\\) only")));
+        static_cast<QStandardItemModel&>(*model).appendRow(new QStandardItem(QStringLiteral("given later")));
+    }
+    QCOMPARE(model->rowCount(), rowsAfter.size() + 1);
+    // Whatever was given is freed with the model, as QStandardItemModel frees it.
+    model.reset();
+}
+
+void tst_DeviceInfoModel::updateSurvivesAReceiverRemovingTheRow_data()
+{
+    QTest::addColumn<bool>("onItemChanged");
+    QTest::addColumn<bool>("itemsMade");
+    QTest::newRow("on dataChanged, texts only") << false << false;
+    QTest::newRow("on itemChanged, texts only") << true << false;
+    QTest::newRow("on dataChanged, items made") << false << true;
+    QTest::newRow("on itemChanged, items made") << true << true;
+}
+
+// A receiver of the first change an update tells removes the device: the update stops there,
+// and the other rows keep their texts.
+void tst_DeviceInfoModel::updateSurvivesAReceiverRemovingTheRow()
+{
+    QFETCH(bool, onItemChanged);
+    QFETCH(bool, itemsMade);
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 3; ++n)
+        model.addDevice(numberedDevice(n));
+    if (itemsMade) {
+        for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column)
+            QVERIFY(model.item(1, column));
+    }
+    const QStringList otherRows[] = { rowTexts(model, 0), rowTexts(model, 2) };
+    int changes = 0;
+    const auto removeOnce = [&] {
+        if (changes++ == 0)
+            model.removeDevice(numberedDevice(2));
+    };
+    if (onItemChanged)
+        connect(&model, &QStandardItemModel::itemChanged, this, removeOnce);
+    else
+        connect(&model, &QAbstractItemModel::dataChanged, this, removeOnce);
+
+    VessaDeviceInfo changed = numberedDevice(2);
+    setFixedFieldBytes(changed.deviceType, "VR-8N");
+    setFixedFieldBytes(changed.ipv4Address, "198.51.100.2");
+    changed.notActivated = 1;
+    model.updateDevice(changed);
+
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.findRowByMac(QString::fromLatin1(fixedFieldBytes(changed.mac))), -1);
+    QCOMPARE(rowTexts(model, 0).mid(2), otherRows[0].mid(2));
+    QCOMPARE(rowTexts(model, 1).mid(2), otherRows[1].mid(2));
+}
+
+// An index kept past its row's removal, as a careless caller keeps one, reads what stands at its
+// place now, or nothing: never the removed row's freed cells.
+void tst_DeviceInfoModel::aKeptIndexReadsNoRemovedRow()
+{
+    DeviceInfoModel model;
+    for (int n = 1; n <= 3; ++n)
+        model.addDevice(numberedDevice(n));
+    const int serialColumn = model.getColumn(DeviceInfoModel::SerialNumberColumn);
+    const QModelIndex last = model.index(2, serialColumn);
+    const QModelIndex middle = model.index(1, serialColumn);
+    model.removeDevice(numberedDevice(3));
+    model.removeDevice(numberedDevice(2));
+    QVERIFY(!last.data().isValid());
+    QVERIFY(!middle.data().isValid());
+    QCOMPARE(model.flags(last), Qt::NoItemFlags);
+    QVERIFY(!model.itemFromIndex(last));
+    QVERIFY(!model.sibling(2, 0, last).isValid());
 }
 
 QTEST_MAIN(tst_DeviceInfoModel)

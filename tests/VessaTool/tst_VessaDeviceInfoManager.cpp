@@ -2,11 +2,29 @@
 
 #include <QtTest>
 
+#include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's count of the bytes handed out; GCC ships no header declaring it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <atomic>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <thread>
+
+namespace {
+// The bytes the program holds on the heap now; the address sanitizer keeps a heap of its own.
+std::size_t heapBytesInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+}
 
 namespace {
 VessaDeviceInfo device(const char* serial, const char* mac, const char* address)
@@ -313,19 +331,22 @@ void tst_VessaDeviceInfoManager::lookupsFollowEveryChange()
 }
 
 // A refresh clears the store before the network answers again: 100,000 records kept their 54 MB
-// after it. A copy shares the store's vector, capacity and all.
+// after it. The heap's bytes in use show what the store gave back.
 void tst_VessaDeviceInfoManager::clearGivesTheRecordsBack()
 {
-    for (int n = 0; n < 1000; ++n) {
+    constexpr int Count = 1000;
+    for (int n = 0; n < Count; ++n) {
         const QByteArray key = QByteArray::number(n);
         store->addDeviceInfo(device(("SN-" + key).constData(), ("02-00-00-00-" + key).constData(), "192.0.2.3"));
     }
     QVector<VessaDeviceInfo> all;
     store->getAllDeviceInfo(all);
-    QCOMPARE(all.size(), 1002);
-    all.clear();
+    QCOMPARE(all.size(), Count + 2);
 
+    const std::size_t inUse = heapBytesInUse();
     store->clear();
+    const std::size_t given = inUse - std::min(inUse, heapBytesInUse());
+    QVERIFY2(given >= Count * sizeof(VessaDeviceInfo), qPrintable(QString::number(given)));
     store->getAllDeviceInfo(all);
     QCOMPARE(all.size(), 0);
     QCOMPARE(all.capacity(), 0);

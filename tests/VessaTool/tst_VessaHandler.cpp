@@ -1,3 +1,4 @@
+#include "SliceTakingReceiver.h"
 #include "VessaCallLog.h"
 #include "VessaDeviceInfo.h"
 #include "VessaHandler.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 VessaLibraryDeviceInfo validRecord(int kind)
@@ -33,6 +35,21 @@ struct Report {
     VessaDeviceInfo device;
     QThread* thread;
 };
+
+// Reports as pairs of a device number and a report kind, in the library's order.
+using Reports = QVector<QPair<int, int>>;
+
+// The library record of a numbered device's report of @p kind.
+VessaLibraryDeviceInfo numberedRecord(int number, int kind)
+{
+    VessaLibraryDeviceInfo record = validRecord(kind);
+    std::memset(record.serialNumber, 0, sizeof record.serialNumber);
+    const QByteArray serial = "SN-" + QByteArray::number(number);
+    std::memcpy(record.serialNumber, serial.constData(), std::size_t(serial.size()));
+    return record;
+}
+
+QString kindName(int kind) { return kind == 2 ? QStringLiteral("update") : kind == 3 ? QStringLiteral("offline") : QStringLiteral("online"); }
 
 class HidingFilter : public Vessa::DeviceFilter {
 public:
@@ -62,8 +79,21 @@ private Q_SLOTS:
     void filterRuleArguments();
     void errorMessages_data();
     void errorMessages();
+    void deliverySliceBudget_data();
+    void deliverySliceBudget();
+    void deliverySliceEnds_data();
+    void deliverySliceEnds();
+    void reportsKeepTheirOrderAcrossSlices_data();
+    void reportsKeepTheirOrderAcrossSlices();
+    void postedEventsRunBetweenSlices();
+    void reportsQueuedWhenDiscoveryStopsAreStillDelivered();
+    void destroyedHandlerDeliversNoMore_data();
+    void destroyedHandlerDeliversNoMore();
 
 private:
+    // Injects the reports and waits until the library has queued every one with the handler.
+    static void queueReports(Vessa::VessaHandler& handler, const Reports& numbersAndKinds);
+    static QStringList reportTexts(const Reports& numbersAndKinds);
     QList<Report> collectReports(Vessa::VessaHandler& handler, const QByteArray& raw);
 };
 
@@ -451,6 +481,155 @@ void tst_VessaHandler::errorMessages()
     QFETCH(QString, text);
     Vessa::VessaHandler handler;
     QCOMPARE(handler.getErrorMessage(code), text);
+}
+
+void tst_VessaHandler::deliverySliceBudget_data()
+{
+    QTest::addColumn<qint64>("away");
+    QTest::addColumn<qint64>("budget");
+    constexpr qint64 ms = 1000 * 1000;
+    QTest::newRow("first slice of a burst") << qint64(0) << 16 * ms;
+    QTest::newRow("a quick repaint") << 10 * ms << 16 * ms;
+    QTest::newRow("away as long as a slice") << 16 * ms << 16 * ms;
+    QTest::newRow("a slow repaint") << 20 * ms << 20 * ms;
+    QTest::newRow("a large table laid out again") << 100 * ms << 100 * ms;
+}
+
+void tst_VessaHandler::deliverySliceBudget()
+{
+    QFETCH(qint64, away);
+    QFETCH(qint64, budget);
+    QCOMPARE(Vessa::VessaHandler::deliverySliceBudget(away), budget);
+}
+
+void tst_VessaHandler::deliverySliceEnds_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<bool>("ends");
+    constexpr qint64 slice = Vessa::VessaHandler::DeliverySliceNanoseconds;
+    QTest::newRow("nothing emitted yet, slice long over") << 10 * slice << 0 << false;
+    QTest::newRow("one report at once") << qint64(0) << 1 << false;
+    QTest::newRow("many reports just inside") << slice - 1 << 5000 << false;
+    QTest::newRow("one report taking the slice") << slice << 1 << true;
+    QTest::newRow("many reports past the slice") << slice + 1 << 5000 << true;
+}
+
+void tst_VessaHandler::deliverySliceEnds()
+{
+    QFETCH(qint64, elapsed);
+    QFETCH(int, delivered);
+    QFETCH(bool, ends);
+    QCOMPARE(Vessa::VessaHandler::deliverySliceEnds(elapsed, delivered, Vessa::VessaHandler::DeliverySliceNanoseconds), ends);
+}
+
+void tst_VessaHandler::queueReports(Vessa::VessaHandler& handler, const Reports& numbersAndKinds)
+{
+    if (!handler.start())
+        qFatal("the handler does not start");
+    for (const QPair<int, int>& report : numbersAndKinds) {
+        const VessaLibraryDeviceInfo record = numberedRecord(report.first, report.second);
+        if (VESSA_Test_InjectRecord(&record, sizeof record) != 1)
+            qFatal("the simulated library refused a record");
+    }
+    if (VESSA_Test_WaitIdle(5000) != 1)
+        qFatal("the simulated library did not deliver the records");
+}
+
+QStringList tst_VessaHandler::reportTexts(const Reports& numbersAndKinds)
+{
+    QStringList texts;
+    for (const QPair<int, int>& report : numbersAndKinds)
+        texts.append(kindName(report.second) + QStringLiteral(" SN-") + QString::number(report.first));
+    return texts;
+}
+
+void tst_VessaHandler::reportsKeepTheirOrderAcrossSlices_data()
+{
+    QTest::addColumn<Reports>("reports");
+    QTest::newRow("online, update and offline of several devices") << Reports { { 1, 1 }, { 2, 4 }, { 1, 2 }, { 2, 3 }, { 3, 1 }, { 1, 3 }, { 3, 2 } };
+    // The page then lists nothing: the online report comes first, however the slices fall.
+    QTest::newRow("an offline report queued behind its online one") << Reports { { 7, 1 }, { 7, 3 } };
+    QTest::newRow("a device leaving and coming back") << Reports { { 8, 1 }, { 8, 3 }, { 8, 4 }, { 8, 2 } };
+}
+
+// Every report in its own slice: each once, in the library's order.
+void tst_VessaHandler::reportsKeepTheirOrderAcrossSlices()
+{
+    QFETCH(Reports, reports);
+    Vessa::VessaHandler handler;
+    SliceTakingReceiver receiver(handler);
+    queueReports(handler, reports);
+    QVERIFY(receiver.reports.isEmpty());
+
+    QTRY_COMPARE(receiver.reports.size(), reports.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.reports, reportTexts(reports));
+}
+
+// What is posted during a slice, such as a repaint or a click, runs before the next slice.
+void tst_VessaHandler::postedEventsRunBetweenSlices()
+{
+    Vessa::VessaHandler handler;
+    SliceTakingReceiver receiver(handler);
+    int reportsBeforeThePostedCall = -1;
+    QObject target;
+    receiver.onReport = [&](int received) {
+        if (received == 1)
+            QMetaObject::invokeMethod(
+                &target, [&] { reportsBeforeThePostedCall = receiver.reports.size(); }, Qt::QueuedConnection);
+    };
+    queueReports(handler, { { 1, 1 }, { 2, 1 }, { 3, 1 } });
+
+    QTRY_COMPARE(receiver.reports.size(), 3);
+    QCOMPARE(reportsBeforeThePostedCall, 1);
+}
+
+// Stopping discovery from a receiver, mid-delivery, loses none of the reports queued before and
+// sends none twice; reports after a new start follow them.
+void tst_VessaHandler::reportsQueuedWhenDiscoveryStopsAreStillDelivered()
+{
+    Vessa::VessaHandler handler;
+    SliceTakingReceiver receiver(handler);
+    receiver.onReport = [&](int received) {
+        if (received == 2)
+            QVERIFY(handler.stop());
+    };
+    const Reports first { { 1, 1 }, { 2, 1 }, { 1, 2 }, { 3, 1 }, { 2, 3 } };
+    queueReports(handler, first);
+    QTRY_COMPARE(receiver.reports.size(), first.size());
+    QVERIFY(!handler.isStarted());
+
+    const Reports second { { 4, 1 }, { 3, 3 } };
+    queueReports(handler, second);
+    QTRY_COMPARE(receiver.reports.size(), first.size() + second.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.reports, reportTexts(first + second));
+}
+
+void tst_VessaHandler::destroyedHandlerDeliversNoMore_data()
+{
+    QTest::addColumn<int>("deliveredFirst");
+    QTest::newRow("before any slice") << 0;
+    QTest::newRow("between slices") << 2;
+}
+
+void tst_VessaHandler::destroyedHandlerDeliversNoMore()
+{
+    QFETCH(int, deliveredFirst);
+    auto handler = std::make_unique<Vessa::VessaHandler>();
+    SliceTakingReceiver receiver(*handler);
+    queueReports(*handler, { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 } });
+    // One pass of the event loop runs one slice: the next is asked for during it, behind it.
+    for (int slice = 0; slice < deliveredFirst; ++slice)
+        QCoreApplication::processEvents();
+    QCOMPARE(receiver.reports.size(), deliveredFirst);
+
+    handler.reset();
+    // The delivery asked for before is gone with the handler: nothing more arrives.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.reports.size(), deliveredFirst);
 }
 
 QTEST_GUILESS_MAIN(tst_VessaHandler)

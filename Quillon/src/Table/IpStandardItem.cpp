@@ -1,31 +1,28 @@
 #include "Table/IpStandardItem.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace kelui {
 
 namespace {
 
-    using AddressKey = std::array<qint64, 4>;
-
     // Reads a number as the C library's atoi does (leading white space, a sign, digits up to the first
     // other character), but saturating instead of overflowing on an endless run of digits.
-    qint64 leadingNumber(const QStringRef& part)
+    qint64 leadingNumber(const QChar* part, int size)
     {
         constexpr qint64 limit = std::numeric_limits<int>::max();
         int position = 0;
-        while (position < part.size() && QStringLiteral(" \t\n\v\f\r").contains(part.at(position)))
+        while (position < size && QStringLiteral(" \t\n\v\f\r").contains(part[position]))
             ++position;
         bool negative = false;
-        if (position < part.size() && (part.at(position) == QLatin1Char('+') || part.at(position) == QLatin1Char('-'))) {
-            negative = part.at(position) == QLatin1Char('-');
+        if (position < size && (part[position] == QLatin1Char('+') || part[position] == QLatin1Char('-'))) {
+            negative = part[position] == QLatin1Char('-');
             ++position;
         }
         qint64 value = 0;
-        for (; position < part.size(); ++position) {
-            const ushort character = part.at(position).unicode();
+        for (; position < size; ++position) {
+            const ushort character = part[position].unicode();
             if (character < '0' || character > '9')
                 break;
             value = std::min(value * 10 + (character - '0'), limit);
@@ -33,15 +30,26 @@ namespace {
         return negative ? -value : value;
     }
 
-    AddressKey addressKey(const QString& text)
-    {
-        AddressKey key {};
-        const QVector<QStringRef> parts = text.splitRef(QLatin1Char('.'));
-        for (int i = 0; i < parts.size() && i < int(key.size()); ++i)
-            key[i] = leadingNumber(parts.at(i));
-        return key;
-    }
+    // Within the int range, as leadingNumber() saturates; moved up so that unsigned order is numeric.
+    quint64 biased(qint64 number) { return quint64(number + (qint64(1) << 31)); }
 
+}
+
+IpSortKey::IpSortKey(const QString& text)
+{
+    qint64 numbers[4] = {};
+    const QChar* const characters = text.constData();
+    const int size = text.size();
+    int start = 0;
+    for (int part = 0; part < 4 && start <= size; ++part) {
+        int end = start;
+        while (end < size && characters[end] != QLatin1Char('.'))
+            ++end;
+        numbers[part] = leadingNumber(characters + start, end - start);
+        start = end + 1;
+    }
+    m_high = biased(numbers[0]) << 32 | biased(numbers[1]);
+    m_low = biased(numbers[2]) << 32 | biased(numbers[3]);
 }
 
 IpStandardItem::IpStandardItem(const QString& text)
@@ -59,14 +67,13 @@ IpStandardItem::IpStandardItem(int rows, int columns)
 {
 }
 
-IpStandardItem::IpStandardItem(const IpStandardItem& other)
-    : QStandardItem(other)
-{
-}
+IpStandardItem::IpStandardItem(const IpStandardItem& other) = default;
 
 IpStandardItem& IpStandardItem::operator=(const IpStandardItem& other)
 {
     QStandardItem::operator=(other);
+    m_keyText = other.m_keyText;
+    m_key = other.m_key;
     return *this;
 }
 
@@ -74,6 +81,22 @@ IpStandardItem::~IpStandardItem() = default;
 
 QStandardItem* IpStandardItem::clone() const { return new IpStandardItem(*this); }
 
-bool IpStandardItem::operator<(const QStandardItem& other) const { return addressKey(text()) < addressKey(other.text()); }
+IpSortKey IpStandardItem::sortKey() const
+{
+    // Compared with the text the key was made from, not told of changes: the text changes through
+    // calls that are not virtual (clearData(), read()) and through subclasses' own data().
+    const QString current = text();
+    if (!current.isSharedWith(m_keyText)) {
+        if (current != m_keyText)
+            m_key = IpSortKey(current);
+        m_keyText = current;
+    }
+    return m_key;
+}
 
+bool IpStandardItem::operator<(const QStandardItem& other) const
+{
+    const auto* const address = dynamic_cast<const IpStandardItem*>(&other);
+    return sortKey() < (address ? address->sortKey() : IpSortKey(other.text()));
+}
 }
