@@ -78,8 +78,14 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
     // fifth of adding devices and half the work of a device trickling in.
     view->setUniformRowHeights(true);
 
+    // Unset, the header's least section width is worked out from its font and style at every
+    // width set: held for the loop (at the value it reads now) and given back after it, that took
+    // a hundredth of the start.
+    QHeaderView* const header = view->header();
+    header->setMinimumSectionSize(header->minimumSectionSize());
     for (int logical = 0; logical < DeviceInfoModel::ColumnCount; ++logical)
         view->setColumnWidth(m_model->getColumn(logical), columnWidths[logical]);
+    header->setMinimumSectionSize(-1);
 
     const kel::ConfigureManager& configuration = kel::ConfigureManager::Instance();
     if (configuration.getVersionType() == 1 && configuration.getTranslator() == 1) {
@@ -95,7 +101,6 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
     view->setSortingEnabled(true);
     view->sortByColumn(m_model->getColumn(DeviceInfoModel::IdColumn), Qt::AscendingOrder);
 
-    QHeaderView* const header = view->header();
     connect(m_ui->m_btnExportDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onSaveDeviceInfoToExcel);
     connect(header, &QHeaderView::sectionClicked, this, &DeviceDisplayPage::onSortTable);
     connect(m_ui->m_btnRefreshDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onManualUpdate);

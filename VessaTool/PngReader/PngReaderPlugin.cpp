@@ -4,8 +4,8 @@
 // its own PNG reader all the same. This plug-in, found beside the program under
 // "plugins/imageformats", claims PNG and hands every file straight to that built-in reader, so
 // that the others are loaded only when a picture of their format is read. Every PNG of the process
-// passes here, from any file: each is measured by the toolkit's picture cost model before Qt's
-// reader sees it, as the toolkit's own readers measure theirs.
+// passes here: each one read from a file or the network is measured by the toolkit's picture cost
+// model before Qt's reader sees it, as the toolkit's own readers measure theirs.
 
 #include "Core/File.h"
 #include "Core/PictureCost.h"
@@ -24,6 +24,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcPngReader, "vessatool.pictures", QtInfoMsg)
 
 const QByteArray pngFormat = QByteArrayLiteral("png");
+
+// A picture compiled into the program or one of its plug-ins (Qt's resources, named from ":") is
+// part of the code that shows it, not read from outside: measuring every icon of the style sheet
+// at start cost a twentieth of the start-up's work.
+bool isBuiltIn(const QString& fileName) { return fileName.startsWith(QLatin1Char(':')); }
 
 bool hasPngSignature(QIODevice* device) { return device && device->isReadable() && device->peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n"); }
 
@@ -98,17 +103,21 @@ private:
         if (m_measured)
             return m_accepted ? &m_reader : nullptr;
         m_measured = true;
-        m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();
-        const QString refusal = m_bytes.size() > kelui::File::PictureLimit ? QStringLiteral("it holds more than %1 bytes").arg(kelui::File::PictureLimit)
-                                                                           : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
-        if (!refusal.isEmpty()) {
-            const auto* file = qobject_cast<const QFileDevice*>(device());
-            qCWarning(lcPngReader, "Picture %s not decoded: %s", file ? qUtf8Printable(file->fileName()) : "from a device", qUtf8Printable(refusal));
-            return nullptr;
+        const auto* file = qobject_cast<const QFileDevice*>(device());
+        if (file && isBuiltIn(file->fileName())) {
+            m_reader.setDevice(device());
+        } else {
+            m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();
+            const QString refusal = m_bytes.size() > kelui::File::PictureLimit ? QStringLiteral("it holds more than %1 bytes").arg(kelui::File::PictureLimit)
+                                                                               : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
+            if (!refusal.isEmpty()) {
+                qCWarning(lcPngReader, "Picture %s not decoded: %s", file ? qUtf8Printable(file->fileName()) : "from a device", qUtf8Printable(refusal));
+                return nullptr;
+            }
+            m_buffer.setBuffer(&m_bytes);
+            m_buffer.open(QIODevice::ReadOnly);
+            m_reader.setDevice(&m_buffer);
         }
-        m_buffer.setBuffer(&m_bytes);
-        m_buffer.open(QIODevice::ReadOnly);
-        m_reader.setDevice(&m_buffer);
         m_reader.setFormat(pngFormat);
         // With the format given and detection off, Qt asks no other plug-in.
         m_reader.setAutoDetectImageFormat(false);

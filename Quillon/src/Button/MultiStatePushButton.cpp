@@ -18,8 +18,10 @@ void MultiStatePushButton::setButtonState(State state)
     // A receiver of the state's signal may delete the widget.
     const QPointer<MultiStatePushButton> alive(this);
     setState(multiStateText(state));
-    if (alive)
+    if (alive && m_state != m_lookState) {
+        m_lookState = m_state;
         repolishForState(this);
+    }
 }
 
 QString MultiStatePushButton::state() const { return multiStateText(m_state); }

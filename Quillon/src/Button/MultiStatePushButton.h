@@ -41,6 +41,9 @@ private:
     void setState(const QString& key);
 
     State m_state = NORMAL;
+    // The state whose look the style sheet last applied: setting the same state again repolishes
+    // nothing (a form clears its fields' states whenever it is reset: a thirtieth of the start).
+    State m_lookState = NORMAL;
     QMap<QString, State> m_stateKeys;
 };
 

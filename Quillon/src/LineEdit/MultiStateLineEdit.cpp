@@ -18,8 +18,10 @@ void MultiStateLineEdit::setLineEditState(State state)
     // A receiver of the state's signal may delete the widget.
     const QPointer<MultiStateLineEdit> alive(this);
     setState(getStringFromEnum(state));
-    if (alive)
+    if (alive && m_state != m_lookState) {
+        m_lookState = m_state;
         repolishForState(this);
+    }
 }
 
 QString MultiStateLineEdit::state() const { return getStringFromEnum(m_state); }

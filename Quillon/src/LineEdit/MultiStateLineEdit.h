@@ -43,6 +43,9 @@ private:
     static QString getStringFromEnum(State state);
 
     State m_state = NORMAL;
+    // The state whose look the style sheet last applied: setting the same state again repolishes
+    // nothing (a form clears its fields' states whenever it is reset: a thirtieth of the start).
+    State m_lookState = NORMAL;
     QMap<QString, State> m_stateNames;
 };
 

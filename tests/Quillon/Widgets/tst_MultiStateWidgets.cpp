@@ -148,6 +148,18 @@ void tst_MultiStateWidgets::styleSheetFollowsState()
 
     setStateBySlot(widget.data(), 2);
     QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::blue));
+    // The same state again keeps its look.
+    setStateBySlot(widget.data(), 2);
+    QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::blue));
+
+    // A state set by name alone is not repolished; the slot then giving the same state is.
+    QVERIFY(widget->setProperty("state", QStringLiteral("Error")));
+    setStateBySlot(widget.data(), error);
+    QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::red));
+    // Tip by name, then by the slot: the look follows the slot.
+    QVERIFY(widget->setProperty("state", QStringLiteral("Tip")));
+    setStateBySlot(widget.data(), 2);
+    QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::blue));
 }
 
 void tst_MultiStateWidgets::typingKeepsState()
