@@ -7,25 +7,13 @@
 
 namespace kel {
 
-QString Configure::getName() const
-{
-    return m_name;
-}
+QString Configure::getName() const { return m_name; }
 
-QString Configure::getValue() const
-{
-    return m_value;
-}
+QString Configure::getValue() const { return m_value; }
 
-void Configure::setName(const QString& name)
-{
-    m_name = name;
-}
+void Configure::setName(const QString& name) { m_name = name; }
 
-void Configure::setValue(const QString& value)
-{
-    m_value = value;
-}
+void Configure::setValue(const QString& value) { m_value = value; }
 
 void Configure::setNameValue(const QString& name, const QString& value)
 {
@@ -38,10 +26,7 @@ ConfigureManager::ConfigureManager()
 {
 }
 
-ConfigureManager::~ConfigureManager()
-{
-    clear();
-}
+ConfigureManager::~ConfigureManager() { clear(); }
 
 bool ConfigureManager::load(const QString& path)
 {
@@ -128,30 +113,15 @@ int ConfigureManager::getVersionType() const
     return value == -1 ? 1 : value;
 }
 
-int ConfigureManager::getPingThread() const
-{
-    return getIntValue(PingThread);
-}
+int ConfigureManager::getPingThread() const { return getIntValue(PingThread); }
 
-int ConfigureManager::getTaskThread() const
-{
-    return getIntValue(TaskThread);
-}
+int ConfigureManager::getTaskThread() const { return getIntValue(TaskThread); }
 
-int ConfigureManager::getLogSaveDay() const
-{
-    return getIntValue(LogSaveDay);
-}
+int ConfigureManager::getLogSaveDay() const { return getIntValue(LogSaveDay); }
 
-bool ConfigureManager::getFilter() const
-{
-    return getIntValue(Filter) == 1;
-}
+bool ConfigureManager::getFilter() const { return getIntValue(Filter) == 1; }
 
-QTextCodec* ConfigureManager::getTextCodec() const
-{
-    return m_codec;
-}
+QTextCodec* ConfigureManager::getTextCodec() const { return m_codec; }
 
 void ConfigureManager::clear()
 {

@@ -39,10 +39,9 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
     // The export page's texts: its translations name the columns in the file. (A helper named
     // "translate" would hide these texts from lupdate.)
     auto inPageContext = [](const char* text) { return QCoreApplication::translate("VessaTool::DevicesInfoSavePage", text); };
-    const QHash<QString, QString> renames {
-        { QStringLiteral("Serial Number"), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
-        { QStringLiteral("ID"), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) }
-    };
+    const QHash<QString, QString> renames { { QStringLiteral("Serial Number"),
+                                                inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Device Serial Number")) },
+        { QStringLiteral("ID"), inPageContext(QT_TRANSLATE_NOOP("VessaTool::DevicesInfoSavePage", "Index")) } };
     return exportColumns(model, exportHidesCloudColumns() ? hiddenCloudHeaders() : QStringList(), renames);
 }
 

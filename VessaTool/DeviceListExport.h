@@ -39,7 +39,6 @@ QStringList hiddenCloudHeaders();
  */
 QVector<ExportColumn> csvColumns(const QAbstractItemModel& model);
 
-
 /**
  * Writes the header line and one line per model row of @p rows (rows outside the model are
  * skipped), fields joined by "," and each line ended by a line feed, in the locale's encoding

@@ -22,7 +22,8 @@ bool writeSheet(QSqlDatabase& database, const QString& fileName, const QVector<V
     const QString sheet = QLatin1Char('[') + fileName + QLatin1Char(']');
 
     QSqlQuery create(database);
-    if (!create.prepare(QLatin1String("CREATE TABLE ") + sheet + QLatin1String(" (") + declarations.join(QLatin1Char(',')) + QLatin1Char(')')) || !create.exec())
+    if (!create.prepare(QLatin1String("CREATE TABLE ") + sheet + QLatin1String(" (") + declarations.join(QLatin1Char(',')) + QLatin1Char(')'))
+        || !create.exec())
         return false;
 
     QSqlQuery insert(database);

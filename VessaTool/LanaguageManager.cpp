@@ -43,20 +43,11 @@ LanaguageManager::~LanaguageManager()
     m_translators.clear();
 }
 
-QLocale LanaguageManager::getLocale() const
-{
-    return m_locale;
-}
+QLocale LanaguageManager::getLocale() const { return m_locale; }
 
-unsigned int LanaguageManager::getLanguage() const
-{
-    return m_language;
-}
+unsigned int LanaguageManager::getLanguage() const { return m_language; }
 
-QVector<QTranslator*> LanaguageManager::translators() const
-{
-    return m_translators;
-}
+QVector<QTranslator*> LanaguageManager::translators() const { return m_translators; }
 
 void LanaguageManager::loadTranslators()
 {

@@ -67,8 +67,11 @@ OrvantConnectWidget::OrvantConnectWidget(QWidget* parent)
             : FormText::tr("To enable Orvant-connect service,you need to create a verification code or edit the default verification code."));
     if (kel::ConfigureManager::Instance().getTranslator() == 1) {
         m_ui->m_lableTipWarn->setTextFormat(Qt::PlainText);
-        m_ui->m_lableTipWarn->setText(calvex ? FormText::tr(R"(The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)")
-                                             : FormText::tr(R"(The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)"));
+        m_ui->m_lableTipWarn->setText(calvex
+                ? FormText::tr(
+                    R"(The Calvex service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)")
+                : FormText::tr(
+                    R"(The Orvant-connect service will require internet access.Please read the "Terms of Service" and "Privacy Policy" before enabling the service.)"));
         m_ui->m_lableTipWarn->setVisible(calvex);
     } else {
         m_ui->m_lableTipWarn->setTextFormat(Qt::RichText);

@@ -23,8 +23,7 @@ public:
  * The program's singletons: created on the first Instance() call, destroyed at process exit in
  * reverse order of their creation. T makes CSingleton<T> a friend when its constructor is private.
  */
-template <typename T>
-class CSingleton : private CNoncopyable {
+template <typename T> class CSingleton : private CNoncopyable {
 public:
     static T* Instance();
 
@@ -33,8 +32,7 @@ protected:
     ~CSingleton() = default;
 };
 
-template <typename T>
-T* CSingleton<T>::Instance()
+template <typename T> T* CSingleton<T>::Instance()
 {
     // Function-local statics are initialised once even when two threads arrive together, and the
     // double check reads an atomic: a plain pointer read outside the lock would be a data race.

@@ -29,9 +29,6 @@ TipDialog::TipDialog(QWidget* parent)
 
 TipDialog::~TipDialog() = default;
 
-void TipDialog::setTipText(const QString& text)
-{
-    m_labelTip->setText(text);
-}
+void TipDialog::setTipText(const QString& text) { m_labelTip->setText(text); }
 
 }

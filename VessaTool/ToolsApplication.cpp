@@ -18,8 +18,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTextDocument>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -124,7 +124,8 @@ bool ToolsApplication::init()
     // A folder whose name is no text reads back as the name of another folder: nothing beside the
     // program is found there, and the toolkit refuses to write under the altered name.
     if (!kelui::File::CanBeEncoded(kelui::GetTargetPath()))
-        qCWarning(lcApplication, "[ToolsApplication::init]The program's folder %s has a name that is no text: the files beside the program can be neither read nor written.",
+        qCWarning(lcApplication,
+            "[ToolsApplication::init]The program's folder %s has a name that is no text: the files beside the program can be neither read nor written.",
             qUtf8Printable(kelui::GetTargetPath()));
     // The configuration names the skin and the language, so it comes first; the codec is set
     // before the locale.

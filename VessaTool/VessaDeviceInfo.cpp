@@ -10,10 +10,8 @@
 #include <cstring>
 
 static_assert(sizeof(VessaLibraryDeviceInfo) >= 560, "library record reaches offset 559");
-static_assert(offsetof(VessaLibraryDeviceInfo, tailByte519) == 519 && offsetof(VessaLibraryDeviceInfo, sdkServicePort) == 520,
-    "library tail");
-static_assert(offsetof(VessaLibraryDeviceInfo, tailByte524) == 524 && offsetof(VessaLibraryDeviceInfo, tailText527) == 527,
-    "library tail text");
+static_assert(offsetof(VessaLibraryDeviceInfo, tailByte519) == 519 && offsetof(VessaLibraryDeviceInfo, sdkServicePort) == 520, "library tail");
+static_assert(offsetof(VessaLibraryDeviceInfo, tailByte524) == 524 && offsetof(VessaLibraryDeviceInfo, tailText527) == 527, "library tail text");
 static_assert(offsetof(VessaLibraryDeviceInfo, validity) == offsetof(VessaDeviceInfo, validity), "shared head");
 
 VessaDeviceInfo deviceInfoFromLibraryRecord(const VessaLibraryDeviceInfo& libraryRecord)

@@ -18,60 +18,57 @@ Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery", QtInfoMsg)
 namespace Vessa {
 
 namespace {
-constexpr int ConfigOutputSize = 128;
-constexpr int TextProbeLength = 64;
+    constexpr int ConfigOutputSize = 128;
+    constexpr int TextProbeLength = 64;
 
-// A report is usable when at least one of these text fields ends within TextProbeLength bytes.
-constexpr std::size_t ProbedTextOffsets[] = { 0, 12, 60, 80, 96, 128, 176, 224 };
+    // A report is usable when at least one of these text fields ends within TextProbeLength bytes.
+    constexpr std::size_t ProbedTextOffsets[] = { 0, 12, 60, 80, 96, 128, 176, 224 };
 
-// The event that runs a slice of reports on the handler's thread.
-QEvent::Type deliveryEventType()
-{
-    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-bool hasTerminatorWithinProbe(const unsigned char* record, std::size_t offset)
-{
-    return std::memchr(record + offset, '\0', TextProbeLength) != nullptr;
-}
-
-bool isUsableRecord(const VessaLibraryDeviceInfo* libraryRecord)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(libraryRecord);
-    bool anyText = false;
-    for (std::size_t offset : ProbedTextOffsets)
-        anyText = anyText || hasTerminatorWithinProbe(bytes, offset);
-    return anyText && (libraryRecord->validity == 0 || libraryRecord->validity == 1);
-}
-
-// A command record: zero-filled, fields written at fixed offsets. A text that does not fit its
-// field marks the record unusable instead of being cut.
-class CommandRecord {
-public:
-    explicit CommandRecord(int size)
-        : m_bytes(size, '\0')
+    // The event that runs a slice of reports on the handler's thread.
+    QEvent::Type deliveryEventType()
     {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
     }
 
-    void putU8(int offset, unsigned char value) { m_bytes[offset] = char(value); }
-    void putU32(int offset, quint32 value) { qToLittleEndian(value, m_bytes.data() + offset); }
-    void putText(int offset, int width, const QByteArray& text)
+    bool hasTerminatorWithinProbe(const unsigned char* record, std::size_t offset) { return std::memchr(record + offset, '\0', TextProbeLength) != nullptr; }
+
+    bool isUsableRecord(const VessaLibraryDeviceInfo* libraryRecord)
     {
-        if (text.size() > width) {
-            m_fits = false;
-            return;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(libraryRecord);
+        bool anyText = false;
+        for (std::size_t offset : ProbedTextOffsets)
+            anyText = anyText || hasTerminatorWithinProbe(bytes, offset);
+        return anyText && (libraryRecord->validity == 0 || libraryRecord->validity == 1);
+    }
+
+    // A command record: zero-filled, fields written at fixed offsets. A text that does not fit its
+    // field marks the record unusable instead of being cut.
+    class CommandRecord {
+    public:
+        explicit CommandRecord(int size)
+            : m_bytes(size, '\0')
+        {
         }
-        std::memcpy(m_bytes.data() + offset, text.constData(), size_t(text.size()));
-    }
 
-    bool fits() const { return m_fits; }
-    const QByteArray& bytes() const { return m_bytes; }
+        void putU8(int offset, unsigned char value) { m_bytes[offset] = char(value); }
+        void putU32(int offset, quint32 value) { qToLittleEndian(value, m_bytes.data() + offset); }
+        void putText(int offset, int width, const QByteArray& text)
+        {
+            if (text.size() > width) {
+                m_fits = false;
+                return;
+            }
+            std::memcpy(m_bytes.data() + offset, text.constData(), size_t(text.size()));
+        }
 
-private:
-    QByteArray m_bytes;
-    bool m_fits = true;
-};
+        bool fits() const { return m_fits; }
+        const QByteArray& bytes() const { return m_bytes; }
+
+    private:
+        QByteArray m_bytes;
+        bool m_fits = true;
+    };
 
 }
 
@@ -82,10 +79,7 @@ VessaHandler::VessaHandler()
     setLogToFile(nullptr, 3, 1);
 }
 
-VessaHandler::~VessaHandler()
-{
-    stop();
-}
+VessaHandler::~VessaHandler() { stop(); }
 
 bool VessaHandler::start()
 {
@@ -105,10 +99,7 @@ bool VessaHandler::stop()
     return true;
 }
 
-bool VessaHandler::isStarted() const
-{
-    return m_started;
-}
+bool VessaHandler::isStarted() const { return m_started; }
 
 bool VessaHandler::sendInquiry()
 {
@@ -181,16 +172,14 @@ bool VessaHandler::resetPasswd_V40(const char* deviceId, const void* request, vo
 bool VessaHandler::getDeviceConfig(const char* deviceId, int command, const void* in, int inSize, void* out, int outSize)
 {
     m_refusedLastCall = false;
-    return VESSA_GetDeviceConfig(deviceId, static_cast<unsigned int>(command), in, static_cast<unsigned int>(inSize), out,
-               static_cast<unsigned int>(outSize))
+    return VESSA_GetDeviceConfig(deviceId, static_cast<unsigned int>(command), in, static_cast<unsigned int>(inSize), out, static_cast<unsigned int>(outSize))
         >= 1;
 }
 
 bool VessaHandler::setDeviceConfig(const char* deviceId, int command, const void* in, int inSize, void* out, int outSize)
 {
     m_refusedLastCall = false;
-    return VESSA_SetDeviceConfig(deviceId, static_cast<unsigned int>(command), in, static_cast<unsigned int>(inSize), out,
-               static_cast<unsigned int>(outSize))
+    return VESSA_SetDeviceConfig(deviceId, static_cast<unsigned int>(command), in, static_cast<unsigned int>(inSize), out, static_cast<unsigned int>(outSize))
         >= 1;
 }
 

@@ -85,9 +85,7 @@ int main(int argc, char** argv)
     }
     bareGrid(&bare, bareWidgets, 8);
 
-    const auto managerSwitch = [&manager](bool toSixteen) {
-        manager.ReDisplay(toSixteen ? kelui::SplitTypeData::Cut_4_16 : kelui::SplitTypeData::Cut_8_64);
-    };
+    const auto managerSwitch = [&manager](bool toSixteen) { manager.ReDisplay(toSixteen ? kelui::SplitTypeData::Cut_4_16 : kelui::SplitTypeData::Cut_8_64); };
     const auto bareSwitch = [&bare, &bareWidgets](bool toSixteen) { bareGrid(&bare, bareWidgets, toSixteen ? 4 : 8); };
 
     // One warm-up run each, then alternating runs so that the machine's load falls on both alike.

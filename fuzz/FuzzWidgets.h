@@ -11,11 +11,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
-#include <QDir>
-#include <QLoggingCategory>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextCodec>

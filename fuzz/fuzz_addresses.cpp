@@ -77,7 +77,6 @@ bool macByRule(const std::string& text)
     return true;
 }
 
-
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -47,7 +47,8 @@ QString unescaped(const QString& text)
             result += QString::fromUcs4(&code, 1);
         } else {
             static const QMap<QString, QString> named { { QStringLiteral("amp"), QStringLiteral("&") }, { QStringLiteral("lt"), QStringLiteral("<") },
-                { QStringLiteral("gt"), QStringLiteral(">") }, { QStringLiteral("apos"), QStringLiteral("'") }, { QStringLiteral("quot"), QStringLiteral("\"") } };
+                { QStringLiteral("gt"), QStringLiteral(">") }, { QStringLiteral("apos"), QStringLiteral("'") },
+                { QStringLiteral("quot"), QStringLiteral("\"") } };
             result += named.value(name);
         }
         done = found.capturedEnd();

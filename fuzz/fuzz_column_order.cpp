@@ -18,7 +18,6 @@ namespace {
 
 using VessaTool::DeviceInfoModel;
 
-
 QVector<int> columnMap(const DeviceInfoModel& model)
 {
     QVector<int> map;

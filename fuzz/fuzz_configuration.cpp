@@ -14,7 +14,6 @@ namespace {
 
 using kel::ConfigureManager;
 
-
 constexpr int KeyCount = ConfigureManager::Filter + 1;
 
 QStringList values(const ConfigureManager& configuration)

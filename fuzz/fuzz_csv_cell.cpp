@@ -8,7 +8,6 @@
 
 namespace {
 
-
 QString readField(const QString& field)
 {
     if (!field.startsWith(QLatin1Char('"')))
@@ -37,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(read.isEmpty() || !formulaStarts.contains(read.at(0)));
     // A field that is not quoted holds nothing that would end it.
     if (!field.startsWith(QLatin1Char('"')))
-        FUZZ_CHECK(!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('"')));
+        FUZZ_CHECK(
+            !field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('"')));
     return 0;
 }

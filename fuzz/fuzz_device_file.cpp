@@ -14,20 +14,15 @@
 
 namespace {
 
-
 // A record's text field as the program reads it: up to the first NUL, never past the width.
-template <std::size_t Width>
-std::string fieldText(const char (&field)[Width])
+template <std::size_t Width> std::string fieldText(const char (&field)[Width])
 {
     const void* end = std::memchr(field, '\0', Width);
     return std::string(field, end ? static_cast<const char*>(end) - field : Width);
 }
 
 // The text up to its first NUL, as a fixed field can carry it.
-std::string beforeNul(const std::string& text)
-{
-    return text.substr(0, text.find('\0'));
-}
+std::string beforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
 void checkVessa(const std::string& text)
 {

@@ -5,10 +5,7 @@
 static_assert(sizeof(KOLT_MUTEX_STORAGE) == 24, "callers reserve 24 bytes for a mutex");
 
 namespace {
-std::recursive_mutex* mutexOf(KOLT_MUTEX_STORAGE* storage)
-{
-    return storage ? static_cast<std::recursive_mutex*>(storage->handle) : nullptr;
-}
+std::recursive_mutex* mutexOf(KOLT_MUTEX_STORAGE* storage) { return storage ? static_cast<std::recursive_mutex*>(storage->handle) : nullptr; }
 }
 
 extern "C" {
@@ -56,20 +53,11 @@ KOLT_Mutex::KOLT_Mutex()
     KOLT_MutexCreate(&m_storage, -1);
 }
 
-KOLT_Mutex::~KOLT_Mutex()
-{
-    KOLT_MutexDestroy(&m_storage);
-}
+KOLT_Mutex::~KOLT_Mutex() { KOLT_MutexDestroy(&m_storage); }
 
-void KOLT_Mutex::Lock()
-{
-    KOLT_MutexLock(&m_storage);
-}
+void KOLT_Mutex::Lock() { KOLT_MutexLock(&m_storage); }
 
-void KOLT_Mutex::Unlock()
-{
-    KOLT_MutexUnlock(&m_storage);
-}
+void KOLT_Mutex::Unlock() { KOLT_MutexUnlock(&m_storage); }
 
 KOLT_Guard::KOLT_Guard(KOLT_Mutex& mutex)
     : m_mutex(&mutex)
@@ -77,10 +65,7 @@ KOLT_Guard::KOLT_Guard(KOLT_Mutex& mutex)
     m_mutex->Lock();
 }
 
-KOLT_Guard::~KOLT_Guard()
-{
-    Release();
-}
+KOLT_Guard::~KOLT_Guard() { Release(); }
 
 void KOLT_Guard::Release()
 {

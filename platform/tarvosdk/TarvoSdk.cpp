@@ -5,7 +5,6 @@
 
 #include "TarvoDevices.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +23,7 @@ struct Forced {
 
 thread_local int lastError = TARVO_NOERROR;
 
-std::string libraryDirectory()
-{
-    return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory));
-}
+std::string libraryDirectory() { return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory)); }
 
 class Library {
 public:

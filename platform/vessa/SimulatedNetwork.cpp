@@ -22,10 +22,7 @@ namespace {
     constexpr const char* SampleFileName = "SampleDevices.ini";
     constexpr const char* LogFileName = "VessaLibrary.log";
 
-    std::string libraryDirectory()
-    {
-        return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory));
-    }
+    std::string libraryDirectory() { return platformcommon::libraryDirectory(reinterpret_cast<const void*>(&libraryDirectory)); }
 
     unsigned intervalFromEnvironment(unsigned fallback)
     {

@@ -132,8 +132,8 @@ void tst_CSortFilterProxyModel::rowTest_data()
         << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, true } << 2 << "0";
     QTest::newRow("other columns equal ignoring case")
         << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { true, false } << 2 << "0 1";
-    QTest::newRow("every tested column must pass")
-        << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } } << Flags { false, false } << 2 << "0";
+    QTest::newRow("every tested column must pass") << QString() << textgroup << QRegExp() << Lists { { "Camera 01;Camera 02" }, { "ONLINE" } }
+                                                   << Flags { false, false } << 2 << "0";
     QTest::newRow("blank cell in another column") << QString() << textgroup << QRegExp() << Lists { {}, { blank } } << Flags { true, false } << 2 << "2";
     QTest::newRow("blank cell in column 0") << QString() << textgroup << QRegExp() << Lists { { "x;" + blank }, {} } << Flags { false, true } << 2 << "2";
     QTest::newRow("all selected tests nothing") << QString() << textgroup << QRegExp() << Lists { {}, {} } << Flags { true, true } << 2 << "0 1 2 3";
@@ -467,8 +467,10 @@ void tst_CSortFilterProxyModel::runsOfStarsCostNoMoreThanOne_data()
     QTest::addColumn<int>("rowCount");
     // As the tree view makes a pattern of what the user typed: every blank becomes a star. The
     // row counts make each case take seconds when the stars are matched one by one.
-    QTest::newRow("eleven blanks alone") << "* * * * * * * * * * *" << ".*" << 12000;
-    QTest::newRow("eleven blanks between two letters") << "a * * * * * * * * * * * 7" << "a.*7" << 150;
+    QTest::newRow("eleven blanks alone") << "* * * * * * * * * * *"
+                                         << ".*" << 12000;
+    QTest::newRow("eleven blanks between two letters") << "a * * * * * * * * * * * 7"
+                                                       << "a.*7" << 150;
 }
 
 void tst_CSortFilterProxyModel::runsOfStarsCostNoMoreThanOne()

@@ -109,8 +109,11 @@ template <typename T> RowOf<T>& fancyLineEditDrives(RowOf<T>& row)
         if (buttons.size() == 2)
             click(buttons.at(side));
     };
-    return row.drive({ "SignalButtonClicked(kelui::FancyLineEdit::Side)", "SignalLeftButtonClicked()" }, [clickButton](Case&, T* edit) { clickButton(edit, kelui::FancyLineEdit::Left); })
-        .via("SignalButtonClicked(kelui::FancyLineEdit::Side)", "the right button", [clickButton](Case&, T* edit) { clickButton(edit, kelui::FancyLineEdit::Right); })
+    return row
+        .drive({ "SignalButtonClicked(kelui::FancyLineEdit::Side)", "SignalLeftButtonClicked()" },
+            [clickButton](Case&, T* edit) { clickButton(edit, kelui::FancyLineEdit::Left); })
+        .via("SignalButtonClicked(kelui::FancyLineEdit::Side)", "the right button",
+            [clickButton](Case&, T* edit) { clickButton(edit, kelui::FancyLineEdit::Right); })
         .drive("SignalRightButtonClicked()", [clickButton](Case&, T* edit) { clickButton(edit, kelui::FancyLineEdit::Right); });
 }
 

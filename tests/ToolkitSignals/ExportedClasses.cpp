@@ -1,7 +1,7 @@
 #include "ExportedClasses.h"
 
-#include "MovraGUIToolkit/Table/FilterTreeView.h"
 #include "Button/PushButton.h"
+#include "MovraGUIToolkit/Table/FilterTreeView.h"
 #include "Print/PrintManager.h"
 
 #include <QFile>

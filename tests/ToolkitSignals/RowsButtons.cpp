@@ -81,7 +81,8 @@ namespace {
             .drive("SignalMouseLeave()", [](Case&, DelayMouseEnterToolButton* button) { leave(button); });
         RowOf<MultiStatePushButton> multiState(inWindow<MultiStatePushButton>());
         multiState.drive("stateChanged(QString)", [](Case&, MultiStatePushButton* button) { button->setButtonState(MultiStatePushButton::ERROR); })
-            .via("stateChanged(QString)", "its state property", [](Case&, MultiStatePushButton* button) { button->setProperty("state", QStringLiteral("TIP")); });
+            .via("stateChanged(QString)", "its state property",
+                [](Case&, MultiStatePushButton* button) { button->setProperty("state", QStringLiteral("TIP")); });
         return {
             hoverDrives(pushButton),
             hoverDrives(commandButton),

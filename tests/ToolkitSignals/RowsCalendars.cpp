@@ -1,6 +1,7 @@
 #include "Drives.h"
 #include "Rows.h"
 
+#include "Button/PushButton.h"
 #include "Calendar/BeginEndCalendarWidget.h"
 #include "Calendar/CalendarEdit.h"
 #include "Calendar/CalendarModel.h"
@@ -11,7 +12,6 @@
 #include "Calendar/DateTimeEdit.h"
 #include "Calendar/RangeDateEdit.h"
 #include "Calendar/TimeEdit.h"
-#include "Button/PushButton.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -76,7 +76,8 @@ namespace {
         });
         model.refers({ "view" }).unparented();
         model.drive("SignalDateChanged(QDate,QDate)", [](Case&, CalendarModel* model) { model->SetDate(shownDay.addDays(3)); })
-            .via("SignalDateChanged(QDate,QDate)", "SetSelectedRange", [](Case&, CalendarModel* model) { model->SetSelectedRange(shownDay, shownDay.addDays(4)); });
+            .via("SignalDateChanged(QDate,QDate)", "SetSelectedRange",
+                [](Case&, CalendarModel* model) { model->SetSelectedRange(shownDay, shownDay.addDays(4)); });
         model.probe([](CalendarModel* model) {
             model->GetReferenceDate();
             model->GetSelectedDate();
@@ -141,7 +142,9 @@ namespace {
             c.show();
             return calendar;
         });
-        calendar.drive({ "SignalSelectionChanged()", "SignalDateChanged(QDate,QDate)" }, [](Case&, CalendarWidget* calendar) { calendar->SetSelectedDate(shownDay.addDays(2)); })
+        calendar
+            .drive({ "SignalSelectionChanged()", "SignalDateChanged(QDate,QDate)" },
+                [](Case&, CalendarWidget* calendar) { calendar->SetSelectedDate(shownDay.addDays(2)); })
             .via({ "SignalSelectionChanged()", "SignalDateChanged(QDate,QDate)" }, "a click on a day",
                 [](Case&, CalendarWidget* calendar) { clickDay(viewOf(calendar), shownDay.addDays(1)); })
             .via("SignalSelectionChanged()", "a key to the focused view", [](Case&, CalendarWidget* calendar) { keyToFocus(viewOf(calendar), Qt::Key_Down); })
@@ -223,7 +226,8 @@ namespace {
                 })
             .drive("SignalClickedConfirmBtn()", [](Case&, T* widget) { clickPart(widget, QStringLiteral("m_pConfirmBtn")); })
             .drive("SignalYearMonthChanged(int,int)", [](Case&, T* widget) { clickPart(widget, QStringLiteral("m_pNextMonthBegin")); })
-            .via("SignalYearMonthChanged(int,int)", "the end calendar's previous month", [](Case&, T* widget) { clickPart(widget, QStringLiteral("m_pPrevMonthEnd")); })
+            .via("SignalYearMonthChanged(int,int)", "the end calendar's previous month",
+                [](Case&, T* widget) { clickPart(widget, QStringLiteral("m_pPrevMonthEnd")); })
             .drive("SignalDateTimeChanged(QDateTime,QDateTime)", [](Case& c, T* widget) {
                 widget->SetWithTime();
                 widget->SetDateTime(QDateTime(shownDay, QTime(8, 0)), QDateTime(shownDay.addDays(1), QTime(9, 0)));

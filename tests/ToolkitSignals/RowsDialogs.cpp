@@ -70,7 +70,8 @@ namespace {
             return dialog;
         });
         baseDialogDrives(chase).drive("SignalCancel()", [](Case&, ChaseDialog* dialog) { dialog->reject(); }).noDeletionDuring(fromRejected);
-        chase.via("SignalCancel()", "its cancel button", [](Case&, ChaseDialog* dialog) { clickPart(dialog, QStringLiteral("btnCancel")); }).noDeletionDuring(fromRejected);
+        chase.via("SignalCancel()", "its cancel button", [](Case&, ChaseDialog* dialog) { clickPart(dialog, QStringLiteral("btnCancel")); })
+            .noDeletionDuring(fromRejected);
 
         RowOf<ChaseImageDialog> chaseImage([](Case& c) {
             auto* dialog = new ChaseImageDialog(c.window(), QString(), QStringLiteral("Working"));
@@ -92,7 +93,8 @@ namespace {
             dialog->show();
             return dialog;
         });
-        baseDialogDrives(snapshot).drive("SignalPreviewChanged(QString)", [](Case& c, SnapShotDialog* dialog) { dialog->SetSnapFile(c.file(QStringLiteral("second.png"))); });
+        baseDialogDrives(snapshot).drive(
+            "SignalPreviewChanged(QString)", [](Case& c, SnapShotDialog* dialog) { dialog->SetSnapFile(c.file(QStringLiteral("second.png"))); });
 
         RowOf<WarningDlg> warning([](Case& c) {
             auto* dialog = new WarningDlg(c.window(), true);
@@ -123,13 +125,16 @@ namespace {
         information.unparented();
         information
             .drive("SignalPageChanged()",
-                [](Case& c, InformationDlg*) { InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Second notice"), c.window(), false, false, true); })
+                [](Case& c, InformationDlg*) {
+                    InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Second notice"), c.window(), false, false, true);
+                })
             .via("SignalPageChanged()", "its last page button",
                 [](Case& c, InformationDlg* dialog) {
                     InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Second notice"), c.window());
                     clickPart(dialog, QStringLiteral("pLastPageBtn"));
                 })
-            .drive("SignalReStartTime()", [](Case& c, InformationDlg*) { InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Another notice"), c.window()); })
+            .drive("SignalReStartTime()",
+                [](Case& c, InformationDlg*) { InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Another notice"), c.window()); })
             .via("SignalReStartTime()", "its close timer with the pointer over it", [](Case&, InformationDlg* dialog) {
                 // Its close timer starts once the queued restart has run.
                 settle();
@@ -147,7 +152,8 @@ namespace {
         });
         snapshotInfo.unparented();
         snapshotInfo.drive("SignalPageChanged()", [](Case&, SnapshotInfoWnd* window) { clickPart(window, QStringLiteral("pHomePageBtn")); })
-            .drive("SignalReStartTime()", [](Case& c, SnapshotInfoWnd*) { SnapshotInfoWnd::ShowInformationAtScreenRightBottom(c.file(QStringLiteral("other.png")), c.window()); });
+            .drive("SignalReStartTime()",
+                [](Case& c, SnapshotInfoWnd*) { SnapshotInfoWnd::ShowInformationAtScreenRightBottom(c.file(QStringLiteral("other.png")), c.window()); });
 
         return {
             base,

@@ -159,12 +159,11 @@ namespace {
                 })
             // The view's selection model's own signal, as its setCurrentIndex() emits it: Qt's code
             // goes on with a selection model deleted by a receiver.
-            .drive({ "SignalCurrentIndexChanged(QModelIndex)", "SignalCurrentChanged(QModelIndex,QModelIndex)" },
-                [](Case&, MultilevelComboBox* box) {
-                    QAbstractItemView* view = box->LocationView();
-                    if (view && view->model() && view->selectionModel())
-                        Q_EMIT view->selectionModel()->currentChanged(view->model()->index(1, 0), QModelIndex());
-                });
+            .drive({ "SignalCurrentIndexChanged(QModelIndex)", "SignalCurrentChanged(QModelIndex,QModelIndex)" }, [](Case&, MultilevelComboBox* box) {
+                QAbstractItemView* view = box->LocationView();
+                if (view && view->model() && view->selectionModel())
+                    Q_EMIT view->selectionModel()->currentChanged(view->model()->index(1, 0), QModelIndex());
+            });
         multilevel.probe([](MultilevelComboBox* box) {
             box->GetCurrentIndex();
             box->LocationModel();
@@ -267,10 +266,11 @@ namespace {
     {
         RowOf<TextEdit> textEdit(shownInWindow<TextEdit>());
         textEdit.drive("SignalTextChanged(QString)", [](Case&, TextEdit* edit) { Q_EMIT edit->textChanged(); })
-            .via("SignalTextChanged(QString)", "a text past its limit", [](Case&, TextEdit* edit) {
-                edit->SetMaxTextLength(4);
-                edit->setPlainText(QStringLiteral("123456"));
-            })
+            .via("SignalTextChanged(QString)", "a text past its limit",
+                [](Case&, TextEdit* edit) {
+                    edit->SetMaxTextLength(4);
+                    edit->setPlainText(QStringLiteral("123456"));
+                })
             .noDeletionDuring("emitted from QTextEdit's own textChanged() inside setPlainText(), which goes on with the edit");
         return {
             textEdit,

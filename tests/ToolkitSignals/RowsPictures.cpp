@@ -66,7 +66,6 @@ namespace {
         return label;
     }
 
-
     QVector<Row> labelRows()
     {
         RowOf<PicLabel> label(&labelWithPicture<PicLabel>);
@@ -237,12 +236,10 @@ namespace {
             .unreachable("SignalTitleBarDbClicked(uint)", "declared only: a title bar's double click selects the group's pictures instead")
             .drive("SignalEnterTitleBar()", [](Case&, PictureGroup* group) { enter(part<TitleBar>(group)); })
             .drive("SignalLeaveTitleBar()", [](Case&, PictureGroup* group) { leave(part<TitleBar>(group)); })
-            .drive("SignalShowTitleExInfo(uint,QPoint,bool)", [](Case&, PictureGroup* group) {
-                enter(part<PushButton>(part<TitleBar>(group), QStringLiteral("m_pExInfoButton")));
-            })
-            .via("SignalShowTitleExInfo(uint,QPoint,bool)", "the pointer leaving its button", [](Case&, PictureGroup* group) {
-                leave(part<PushButton>(part<TitleBar>(group), QStringLiteral("m_pExInfoButton")));
-            });
+            .drive("SignalShowTitleExInfo(uint,QPoint,bool)",
+                [](Case&, PictureGroup* group) { enter(part<PushButton>(part<TitleBar>(group), QStringLiteral("m_pExInfoButton"))); })
+            .via("SignalShowTitleExInfo(uint,QPoint,bool)", "the pointer leaving its button",
+                [](Case&, PictureGroup* group) { leave(part<PushButton>(part<TitleBar>(group), QStringLiteral("m_pExInfoButton"))); });
         group.probe([](PictureGroup* group) {
             group->GetPageNO();
             group->GetPageCtrlHeiht();

@@ -101,7 +101,9 @@ namespace {
         });
         bar.refers({ "view" })
             .drive({ "SignalTimeItemChange(QTime,QTime,QPoint)", "SignalTimeItemModify()" },
-                [](Case&, ScheduleTimeItem* bar) { bar->SetGeometry(ScheduleTimeToPos(ScheduleDayTrackWidth, QTime(9, 0)), 48, QTime(9, 0), QTime(11, 0), true); })
+                [](Case&, ScheduleTimeItem* bar) {
+                    bar->SetGeometry(ScheduleTimeToPos(ScheduleDayTrackWidth, QTime(9, 0)), 48, QTime(9, 0), QTime(11, 0), true);
+                })
             .probe([](ScheduleTimeItem* bar) {
                 QTime begin;
                 QTime end;
@@ -167,15 +169,17 @@ namespace {
             return frame;
         });
         // The dialog's requests, which reach the frame as its own signals.
-        frame.drive("SignalTypeChange(ScheduleData::ScheduleItemType)", [](Case&, ScheduleFrame* frame) { Q_EMIT frame->SignalTypeChange(ScheduleData::Event); })
+        frame
+            .drive("SignalTypeChange(ScheduleData::ScheduleItemType)", [](Case&, ScheduleFrame* frame) { Q_EMIT frame->SignalTypeChange(ScheduleData::Event); })
             .drive("SignalDeleteSelectItem()", [](Case&, ScheduleFrame* frame) { Q_EMIT frame->SignalDeleteSelectItem(); })
             .drive("SignalScenceSelected(bool)", [](Case&, ScheduleFrame* frame) { click(frame->DayButton(1)); })
             .via("SignalScenceSelected(bool)", "SetSelectScene", [](Case&, ScheduleFrame* frame) { frame->SetSelectScene(frame->DayScene(2)); })
-            .via("SignalScenceSelected(bool)", "a bar selected", [](Case&, ScheduleFrame* frame) {
-                frame->SetSelectScene(frame->DayScene(0));
-                if (ScheduleTimeItem* bar = firstBar(frame->DayScene(0)))
-                    bar->setSelected(true);
-            })
+            .via("SignalScenceSelected(bool)", "a bar selected",
+                [](Case&, ScheduleFrame* frame) {
+                    frame->SetSelectScene(frame->DayScene(0));
+                    if (ScheduleTimeItem* bar = firstBar(frame->DayScene(0)))
+                        bar->setSelected(true);
+                })
             .noDeletionDuring(barSelected);
         frame.probe([](ScheduleFrame* frame) {
             frame->GetCurTemplateData();

@@ -201,7 +201,8 @@ namespace {
             .drive("cellActivated(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemActivated(item(list, 0)); })
             .drive("cellEntered(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemEntered(item(list, 0)); })
             .drive("cellChanged(QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->itemChanged(item(list, 0)); })
-            .drive("currentCellChanged(QWidget*,QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->currentItemChanged(item(list, 1), item(list, 0)); })
+            .drive(
+                "currentCellChanged(QWidget*,QWidget*)", [item](Case&, CellListWidget* list) { Q_EMIT list->currentItemChanged(item(list, 1), item(list, 0)); })
             .drive("countChanged(int)", [](Case&, CellListWidget* list) { list->addCell(new QLabel(QStringLiteral("third")), QSize(80, 20)); })
             .via("countChanged(int)", "removeCell", [](Case&, CellListWidget* list) { list->removeCell(1); })
             .via("countChanged(int)", "clearCell", [](Case&, CellListWidget* list) { list->clearCell(); });
@@ -288,9 +289,8 @@ namespace {
             model->appendRow(new QStandardItem(QStringLiteral("Camera")));
             return model;
         });
-        standard.unparented().drive("SignalRemoveKeyRole(QModelIndex,int)", [](Case&, StandardItemModel* model) {
-            model->setData(model->index(0, 0), QVariant(), Qt::ToolTipRole);
-        });
+        standard.unparented().drive(
+            "SignalRemoveKeyRole(QModelIndex,int)", [](Case&, StandardItemModel* model) { model->setData(model->index(0, 0), QVariant(), Qt::ToolTipRole); });
 
         RowOf<CombinationModel> combination([](Case& c) {
             auto* model = new Combination(c.keeper());
@@ -300,9 +300,8 @@ namespace {
             return model;
         });
         combination.unparented().refers({ "source model" });
-        combination.drive({ "SignalModelAboutToBeInserted(QStandardItemModel*)", "SignalModelInserted(QStandardItemModel*)" }, [](Case& c, CombinationModel* model) {
-            model->AddModel(standardModel(c.keeper(), 2, 1));
-        });
+        combination.drive({ "SignalModelAboutToBeInserted(QStandardItemModel*)", "SignalModelInserted(QStandardItemModel*)" },
+            [](Case& c, CombinationModel* model) { model->AddModel(standardModel(c.keeper(), 2, 1)); });
         combination.drive("SignalRemoveKeyRole(QModelIndex,int)", [](Case&, CombinationModel* model) {
             if (model->rowCount() > 0)
                 model->setData(model->index(0, 0), QVariant(), Qt::ToolTipRole);

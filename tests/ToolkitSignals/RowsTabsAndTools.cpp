@@ -72,7 +72,8 @@ namespace {
                 .refers({ "page" })
                 .drive({ "SignalClickedItem(int)", "SignalClickedItem(int,bool)" }, [](Case&, CustomToolBox* box) { click(header(box, 0)); })
                 .drive("SignalExpandOrCollapse(int,bool)", [](Case&, CustomToolBox* box) { box->SetExpandOrCollapseIndex(0, true); })
-                .drive("SingnalItemInserted(int)", [](Case&, CustomToolBox* box) { box->InsertItem(0, new QLabel(QStringLiteral("inserted")), QStringLiteral("Inserted")); })
+                .drive("SingnalItemInserted(int)",
+                    [](Case&, CustomToolBox* box) { box->InsertItem(0, new QLabel(QStringLiteral("inserted")), QStringLiteral("Inserted")); })
                 .probe([](CustomToolBox* box) {
                     for (int index = 0; index < box->GetItemCount(); ++index) {
                         box->IsExpanded(index);
@@ -87,7 +88,6 @@ namespace {
             RowOf<CToolBoxButton>([](Case& c) { return new CToolBoxButton(c.window()); }).probe([](CToolBoxButton* button) { button->IsSelected(); }),
         };
     }
-
 
     // The tab items are the scene's own: found by class, their signals emitted by name, as their
     // mouse handling would. The scene's dispatch of a graphics mouse event goes on with the scene,
@@ -291,19 +291,24 @@ namespace {
             editor->show();
             return editor;
         });
-        baseDialogDrives(editor).drive("SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)", [](Case&, CustomLayoutEdit* editor) {
-            clickPart(editor, QStringLiteral("m_pBtnAdd"));
-        });
-        editor.via("SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)", "its remove button", [](Case& c, CustomLayoutEdit* editor) {
-            clickPart(editor, QStringLiteral("m_pBtnAdd"));
-            if (c.alive())
-                clickPart(editor, QStringLiteral("m_pBtnRemove"));
-        }, 2);
-        editor.via("SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)", "its save button", [](Case& c, CustomLayoutEdit* editor) {
-            clickPart(editor, QStringLiteral("m_pBtnAdd"));
-            if (c.alive())
-                clickPart(editor, QStringLiteral("btnConfirm"));
-        }, 2);
+        baseDialogDrives(editor).drive("SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)",
+            [](Case&, CustomLayoutEdit* editor) { clickPart(editor, QStringLiteral("m_pBtnAdd")); });
+        editor.via(
+            "SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)", "its remove button",
+            [](Case& c, CustomLayoutEdit* editor) {
+                clickPart(editor, QStringLiteral("m_pBtnAdd"));
+                if (c.alive())
+                    clickPart(editor, QStringLiteral("m_pBtnRemove"));
+            },
+            2);
+        editor.via(
+            "SignalConfigChanged(CustomLayoutEdit::ConfigChangedType,SplitTypeData::SplitType)", "its save button",
+            [](Case& c, CustomLayoutEdit* editor) {
+                clickPart(editor, QStringLiteral("m_pBtnAdd"));
+                if (c.alive())
+                    clickPart(editor, QStringLiteral("btnConfirm"));
+            },
+            2);
 
         RowOf<LayoutNameEdit> nameEdit([](Case& c) {
             auto* dialog = new LayoutNameEdit({ QStringLiteral("Alpha") }, 0, c.window());

@@ -72,7 +72,8 @@ namespace {
             .drive("weakColorChanged(QColor)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setWeakColor(Qt::red); })
             .drive("mediumColorChanged(QColor)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setMediumColor(Qt::red); })
             .drive("strongColorChanged(QColor)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setStrongColor(Qt::red); })
-            .drive("passwordStrengthChanged(PasswordStrength)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setPasswordStrength(PasswordStrengtrhWidget::Medium); })
+            .drive("passwordStrengthChanged(PasswordStrength)",
+                [](Case&, PasswordStrengtrhWidget* bar) { bar->setPasswordStrength(PasswordStrengtrhWidget::Medium); })
             .drive("displayModeChanged(DisplayMode)", [](Case&, PasswordStrengtrhWidget* bar) { bar->setDisplayMode(PasswordStrengtrhWidget::LevelColor); })
             .probe([](PasswordStrengtrhWidget* bar) {
                 bar->passwordStrength();
@@ -81,9 +82,9 @@ namespace {
             });
 
         RowOf<QRWidget> qr(shownInWindow<QRWidget>());
-        widgetDrives(qr).drive("textChanged(QString)", [](Case&, QRWidget* widget) { widget->setText(QStringLiteral("https://192.0.2.1/")); }).probe([](QRWidget* widget) {
-            widget->text();
-        });
+        widgetDrives(qr)
+            .drive("textChanged(QString)", [](Case&, QRWidget* widget) { widget->setText(QStringLiteral("https://192.0.2.1/")); })
+            .probe([](QRWidget* widget) { widget->text(); });
 
         RowOf<FullScreenWidget> fullScreen(shownInWindow<FullScreenWidget>());
         fullScreen.drive("SignalScreenChanged()", [](Case&, FullScreenWidget* widget) { widget->SetFullScreen(!widget->IsFullScreen()); })

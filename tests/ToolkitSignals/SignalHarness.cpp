@@ -342,10 +342,7 @@ void Case::resetModel() const
 
 void Case::keep(QObject* object) { m_kept.append(object); }
 
-QString Case::file(const QString& name)
-{
-    return m_folder->filePath(name);
-}
+QString Case::file(const QString& name) { return m_folder->filePath(name); }
 
 QByteArray Row::name() const { return QByteArray(meta->className()); }
 
@@ -500,7 +497,8 @@ void runCurrentCase(const QVector<Row>& rows)
     QFETCH(int, action);
     QFETCH(QByteArray, referent);
 
-    std::snprintf(currentCase, sizeof currentCase, "%s::%s(%s)", qPrintable(QCoreApplication::applicationName()), QTest::currentTestFunction(), QTest::currentDataTag());
+    std::snprintf(
+        currentCase, sizeof currentCase, "%s::%s(%s)", qPrintable(QCoreApplication::applicationName()), QTest::currentTestFunction(), QTest::currentDataTag());
     runCase(rows.at(row), drive, static_cast<Action>(action), referent);
     currentCase[0] = '\0';
 }

@@ -241,10 +241,7 @@ void typeText(QWidget* widget, const QString& text);
 /** Ticks the first running timer of the object or its children (of that interval, unless -1), as its time would. */
 void tick(QObject* timerOwner, int intervalOrMinusOne = -1);
 /** The first descendant of type T with that object name (any, for an empty name). */
-template <typename T> T* part(QObject* parent, const QString& objectName = QString())
-{
-    return parent ? parent->findChild<T*>(objectName) : nullptr;
-}
+template <typename T> T* part(QObject* parent, const QString& objectName = QString()) { return parent ? parent->findChild<T*>(objectName) : nullptr; }
 /** Runs posted events, deferred deletes included, and a few passes of the event loop. */
 void settle();
 

@@ -78,7 +78,8 @@ void tst_SignalReceivers::everyExportedClassHasARow()
 {
     const QVector<const QMetaObject*> exported = exportedQObjectClasses();
     // The libraries are read, not listed: an empty reading would pass everything.
-    QVERIFY2(exported.size() > 100, qPrintable(QStringLiteral("only %1 exported classes found in %2").arg(exported.size()).arg(toolkitLibraries().join(QLatin1String(", ")))));
+    QVERIFY2(exported.size() > 100,
+        qPrintable(QStringLiteral("only %1 exported classes found in %2").arg(exported.size()).arg(toolkitLibraries().join(QLatin1String(", ")))));
     const QVector<Row> rows = allRows();
     QStringList missing;
     for (const QMetaObject* meta : exported) {

@@ -467,8 +467,8 @@ void tst_DeviceModifyPage::fieldChecks_data()
         "IPv6 Address not correct.", "m_lineEditIPV6Address");
     modify("IPv6 unspecified address", { "m_lineEditIPV6Address=::" }, "", "");
     modify("IPv6 double colon for the last group", { "m_lineEditIPV6Address=2001:db8:1:2:3:4:5::" }, "", "");
-    modify("IPv6 six groups, double colon and IPv4 tail", { "m_lineEditIPV6Address=1:2:3:4:5:6::1.2.3.4" }, "IPv6 Address not correct.",
-        "m_lineEditIPV6Address");
+    modify(
+        "IPv6 six groups, double colon and IPv4 tail", { "m_lineEditIPV6Address=1:2:3:4:5:6::1.2.3.4" }, "IPv6 Address not correct.", "m_lineEditIPV6Address");
     modify("IPv6 gateway with an empty scope", { "m_lineEditIPV6Gateway=fe80::1%" }, "IPv6 gateway not correct.", "m_lineEditIPV6Gateway");
     modify("IPv6 gateway malformed", { "m_lineEditIPV6Gateway=2001:db8:::1:" }, "IPv6 gateway not correct.", "m_lineEditIPV6Gateway");
     modify("IPv6 prefix empty", { "m_lineEditIPV6SubnetMaskLen=" }, "IPv6 prefix length ranges from 0 to 127.", "m_lineEditIPV6SubnetMaskLen");
@@ -851,8 +851,7 @@ void tst_DeviceModifyPage::batchDhcpBoxEmptiesTheAddresses_data()
     QTest::newRow("alike cameras") << QStringList { "PANE-CAM-A", "PANE-CAM-D" }
                                    << QStringList { "m_lineEditStartIp", "m_lineEditSubnetMask", "m_lineEditGateway" };
     QTest::newRow("recorder family only") << QStringList { "PANE-NVR-E", "PANE-NVR-F" } << QStringList();
-    QTest::newRow("no device reports its gateway") << QStringList { "PANE-NVR-E", "PANE-CAM-B" }
-                                                   << QStringList { "m_lineEditStartIp", "m_lineEditSubnetMask" };
+    QTest::newRow("no device reports its gateway") << QStringList { "PANE-NVR-E", "PANE-CAM-B" } << QStringList { "m_lineEditStartIp", "m_lineEditSubnetMask" };
 }
 
 void tst_DeviceModifyPage::batchDhcpBoxEmptiesTheAddresses()

@@ -303,8 +303,7 @@ void tst_NetParamModification::modifiesOneDevice_data()
         << "" << QStringList { modifyA } << "192.0.2.50|255.255.255.0|192.0.2.1|2001:db8::50|2001:db8::1|8100|64|0|8080|8443"
         << QStringList { succeeded, modified } << "192.0.2.50" << 2;
     QTest::newRow("a double colon for the last group is sent as typed")
-        << "PANE-CAM-A" << 0 << QStringList { "m_lineEditIPV6Address=2001:db8:1:2:3:4:5::", "m_lineEditIPV6Gateway=::2001:db8:1:2:3:4:1" } << Password
-        << ""
+        << "PANE-CAM-A" << 0 << QStringList { "m_lineEditIPV6Address=2001:db8:1:2:3:4:5::", "m_lineEditIPV6Gateway=::2001:db8:1:2:3:4:1" } << Password << ""
         << "" << QStringList { modifyA } << "192.0.2.20|255.255.255.0|192.0.2.1|2001:db8:1:2:3:4:5:0|0:2001:db8:1:2:3:4:1|8000|64|0|80|8443"
         << QStringList { succeeded, modified } << "192.0.2.20" << 2;
     QTest::newRow("IPv6 texts are sent as checked, without the blanks around them")

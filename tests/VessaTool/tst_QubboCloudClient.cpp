@@ -9,11 +9,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrlQuery>

@@ -93,10 +93,10 @@ const QStringList englishCatalogues { QStringLiteral("vessatool_en.ts"), QString
 // Our own names and the terms of the trade, written as the texts write them; anything else is
 // spelled by the dictionary. Words in capitals are acronyms, and only these.
 const QSet<QString> ownWords { QStringLiteral("VESSA"), QStringLiteral("VessaTool"), QStringLiteral("Orvant-Connect"), QStringLiteral("Orvantis"),
-    QStringLiteral("Calvex"), QStringLiteral("Qubbo"), QStringLiteral("Wi-Fi"), QStringLiteral("IPv4"), QStringLiteral("IPv6"),
-    QStringLiteral("subnet"), QStringLiteral("Subnet"), QStringLiteral("GUID"), QStringLiteral("SSID"), QStringLiteral("DHCP"),
-    QStringLiteral("HTTP"), QStringLiteral("IPC"), QStringLiteral("SDK"), QStringLiteral("DSP"), QStringLiteral("MAC"), QStringLiteral("QR"),
-    QStringLiteral("XML"), QStringLiteral("ID"), QStringLiteral("IP"), QStringLiteral("OK"), QStringLiteral("N/A") };
+    QStringLiteral("Calvex"), QStringLiteral("Qubbo"), QStringLiteral("Wi-Fi"), QStringLiteral("IPv4"), QStringLiteral("IPv6"), QStringLiteral("subnet"),
+    QStringLiteral("Subnet"), QStringLiteral("GUID"), QStringLiteral("SSID"), QStringLiteral("DHCP"), QStringLiteral("HTTP"), QStringLiteral("IPC"),
+    QStringLiteral("SDK"), QStringLiteral("DSP"), QStringLiteral("MAC"), QStringLiteral("QR"), QStringLiteral("XML"), QStringLiteral("ID"),
+    QStringLiteral("IP"), QStringLiteral("OK"), QStringLiteral("N/A") };
 
 // Texts that never reach the screen: the window titles of forms that are only ever embedded, and
 // the label a user name replaces.
@@ -134,8 +134,7 @@ struct EnglishRule {
 const QVector<EnglishRule>& englishRules()
 {
     static const QVector<EnglishRule> rules {
-        { "a sentence joined without a blank",
-            QRegularExpression(QStringLiteral("[\\p{L})\"][.,;:!?](?=[\\p{L}\\p{N}(%])|\\p{N}[.,;:!?](?=[\\p{L}%])")) },
+        { "a sentence joined without a blank", QRegularExpression(QStringLiteral("[\\p{L})\"][.,;:!?](?=[\\p{L}\\p{N}(%])|\\p{N}[.,;:!?](?=[\\p{L}%])")) },
         { "a figure joined to a word", QRegularExpression(QStringLiteral("\\p{L}%\\d|%\\d\\p{L}")) },
         { "a doubled blank", QRegularExpression(QStringLiteral("  ")) },
         { "a blank before a mark", QRegularExpression(QStringLiteral(" [.,;:!?](?!\\d)")) },
@@ -286,7 +285,8 @@ void tst_TranslationCatalogues::englishIsSpelled()
     // A word the dictionary cannot know shows that it is there and in use.
     const QString canary = QStringLiteral("cofigure");
     QProcess hunspell;
-    hunspell.start(QStringLiteral("hunspell"), { QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-l") });
+    hunspell.start(
+        QStringLiteral("hunspell"), { QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-l") });
     QVERIFY2(hunspell.waitForStarted(), "hunspell is missing: scripts/setup-debian.sh installs it with its en_US dictionary");
     hunspell.write((QStringList(firstUse.keys()) << canary).join(QLatin1Char('\n')).toUtf8() + '\n');
     hunspell.closeWriteChannel();
@@ -323,13 +323,13 @@ void tst_TranslationCatalogues::joinedEnglishReadsAsOne_data()
 {
     // Context and source of each part in turn; an empty context marks text the code adds itself.
     QTest::addColumn<QStringList>("parts");
-    QTest::newRow("network parameters, then the cloud") << QStringList { QStringLiteral("DeviceModifyPage"),
-        QStringLiteral("Setting network parameters succeeded."), QStringLiteral("DeviceModifyPage"), QStringLiteral("Enabling Orvant-Connect service Failed.") };
+    QTest::newRow("network parameters, then the cloud")
+        << QStringList { QStringLiteral("DeviceModifyPage"), QStringLiteral("Setting network parameters succeeded."), QStringLiteral("DeviceModifyPage"),
+               QStringLiteral("Enabling Orvant-Connect service Failed.") };
     QTest::newRow("the Wi-Fi check, then the error") << QStringList { QStringLiteral("DeviceModifyPage"), QStringLiteral("Check Failed."),
         QStringLiteral("DeviceModifyPage"), QStringLiteral("Error%1:time out.") };
-    QTest::newRow("the key, then the device's reason")
-        << QStringList { QStringLiteral("VessaTool::ResetPasswordDialog"), QStringLiteral("Get key error."), QStringLiteral("Vessa::VessaHandler"),
-               QStringLiteral("Device rejected.") };
+    QTest::newRow("the key, then the device's reason") << QStringList { QStringLiteral("VessaTool::ResetPasswordDialog"), QStringLiteral("Get key error."),
+        QStringLiteral("Vessa::VessaHandler"), QStringLiteral("Device rejected.") };
     QTest::newRow("the GUID file, then the error number")
         << QStringList { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("Get GUID file failed."), QString(), QStringLiteral("(5)") };
     QTest::newRow("the reserved email, then the error number")

@@ -293,9 +293,11 @@ private Q_SLOTS:
                                     << QString();
         // Latin-1 letters pass; the euro sign would reach the device as "?".
         QTest::newRow("password outside Latin-1") << QStringLiteral("admin") << QStringLiteral("R\u00e9ght#Pass\u20ac") << QStringLiteral("1234")
-                                                  << QStringLiteral("The password contains characters the device cannot accept.") << QStringLiteral("passwordEdit");
+                                                  << QStringLiteral("The password contains characters the device cannot accept.")
+                                                  << QStringLiteral("passwordEdit");
         QTest::newRow("user name outside Latin-1") << QStringLiteral("\u7ba1\u7406") << QStringLiteral("Right#Pass1") << QStringLiteral("1234")
-                                                   << QStringLiteral("The user name contains characters the device cannot accept.") << QStringLiteral("usernameEdit");
+                                                   << QStringLiteral("The user name contains characters the device cannot accept.")
+                                                   << QStringLiteral("usernameEdit");
     }
 
     void checksInputInOrder()

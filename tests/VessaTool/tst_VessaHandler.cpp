@@ -25,10 +25,7 @@ VessaLibraryDeviceInfo validRecord(int kind)
 }
 
 // The probe reads 64 bytes from a field's start: fill them all so it finds no terminator.
-void fillWithoutTerminator(VessaLibraryDeviceInfo& record, std::size_t offset)
-{
-    std::memset(reinterpret_cast<char*>(&record) + offset, 'x', 64);
-}
+void fillWithoutTerminator(VessaLibraryDeviceInfo& record, std::size_t offset) { std::memset(reinterpret_cast<char*>(&record) + offset, 'x', 64); }
 
 struct Report {
     QString kind;
@@ -97,15 +94,9 @@ private:
     QList<Report> collectReports(Vessa::VessaHandler& handler, const QByteArray& raw);
 };
 
-void tst_VessaHandler::initTestCase()
-{
-    registerDeviceMetaTypes();
-}
+void tst_VessaHandler::initTestCase() { registerDeviceMetaTypes(); }
 
-void tst_VessaHandler::init()
-{
-    VESSA_Test_Reset();
-}
+void tst_VessaHandler::init() { VESSA_Test_Reset(); }
 
 QList<Report> tst_VessaHandler::collectReports(Vessa::VessaHandler& handler, const QByteArray& raw)
 {
@@ -290,8 +281,7 @@ void tst_VessaHandler::successRules_data()
         { "setOrvantConnectVerifyCode",
             [id, password](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), password, out); },
             "VESSA_SetDeviceConfig" },
-        { "setWifiEnhancement", [id, password](Vessa::VessaHandler& h) { return h.setWifiEnhancement(id, true, password, out); },
-            "VESSA_SetDeviceConfig" },
+        { "setWifiEnhancement", [id, password](Vessa::VessaHandler& h) { return h.setWifiEnhancement(id, true, password, out); }, "VESSA_SetDeviceConfig" },
         { "setWifiRegion", [id, password](Vessa::VessaHandler& h) { return h.setWifiRegion(id, 2, password, out); }, "VESSA_SetDeviceConfig" },
         { "setChannelDefaultPassword", [id, password](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, password, password); },
             "VESSA_SetDeviceConfig" },
@@ -341,22 +331,21 @@ void tst_VessaHandler::commandRecordsAreExact_data()
     text(enable, 0, le32(152));
     enable[4] = 2;
     text(enable, 8, "Abc12345");
-    QTest::newRow("cloud enable, command 8") << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectEnable(id, 2, password, out); })
-                                             << 8 << enable;
+    QTest::newRow("cloud enable, command 8") << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectEnable(id, 2, password, out); }) << 8 << enable;
 
     QByteArray code(160, '\0');
     text(code, 0, le32(160));
     text(code, 4, "ABCDEF");
     text(code, 16, "Abc12345");
-    QTest::newRow("verification code, command 9")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), password, out); }) << 9 << code;
+    QTest::newRow("verification code, command 9") << Wrapper([=](Vessa::VessaHandler& h) {
+        return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), password, out);
+    }) << 9 << code;
 
     QByteArray region(148, '\0');
     region[0] = 1;
     region[1] = 4;
     text(region, 4, "Abc12345");
-    QTest::newRow("Wi-Fi region, command 15 type 1")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiRegion(id, 4, password, out); }) << 15 << region;
+    QTest::newRow("Wi-Fi region, command 15 type 1") << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiRegion(id, 4, password, out); }) << 15 << region;
 
     QByteArray enhancement(148, '\0');
     enhancement[0] = 2;
@@ -368,18 +357,17 @@ void tst_VessaHandler::commandRecordsAreExact_data()
     QByteArray channel(160, '\0');
     text(channel, 0, "Abc12345");
     text(channel, 16, "Chan5678");
-    QTest::newRow("channel password, command 16")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, password, QStringLiteral("Chan5678")); }) << 16 << channel;
+    QTest::newRow("channel password, command 16") << Wrapper([=](Vessa::VessaHandler& h) {
+        return h.setChannelDefaultPassword(id, password, QStringLiteral("Chan5678"));
+    }) << 16 << channel;
 
     QByteArray fullWidth(160, '\0');
     text(fullWidth, 0, le32(160));
     text(fullWidth, 4, QByteArray(12, 'C'));
     text(fullWidth, 16, QByteArray(144, 'p'));
-    QTest::newRow("texts filling their fields")
-        << Wrapper([=](Vessa::VessaHandler& h) {
-               return h.setOrvantConnectVerifyCode(id, QString(12, QLatin1Char('C')), QString(144, QLatin1Char('p')), out);
-           })
-        << 9 << fullWidth;
+    QTest::newRow("texts filling their fields") << Wrapper([=](Vessa::VessaHandler& h) {
+        return h.setOrvantConnectVerifyCode(id, QString(12, QLatin1Char('C')), QString(144, QLatin1Char('p')), out);
+    }) << 9 << fullWidth;
 }
 
 void tst_VessaHandler::commandRecordsAreExact()
@@ -411,22 +399,21 @@ void tst_VessaHandler::textTooLongForItsFieldIsRefused_data()
     static char out[128];
     const char* id = "DS-TEST-0001";
     const QString longPassword(145, QLatin1Char('p'));
-    QTest::newRow("cloud enable password")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectEnable(id, 1, longPassword, out); });
-    QTest::newRow("verification code of 13")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QString(13, QLatin1Char('C')), QStringLiteral("pw"), out); });
-    QTest::newRow("verification-code password")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), longPassword, out); });
+    QTest::newRow("cloud enable password") << Wrapper([=](Vessa::VessaHandler& h) { return h.setOrvantConnectEnable(id, 1, longPassword, out); });
+    QTest::newRow("verification code of 13") << Wrapper(
+        [=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QString(13, QLatin1Char('C')), QStringLiteral("pw"), out); });
+    QTest::newRow("verification-code password") << Wrapper(
+        [=](Vessa::VessaHandler& h) { return h.setOrvantConnectVerifyCode(id, QStringLiteral("ABCDEF"), longPassword, out); });
     QTest::newRow("region password") << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiRegion(id, 1, longPassword, out); });
     QTest::newRow("enhancement password") << Wrapper([=](Vessa::VessaHandler& h) { return h.setWifiEnhancement(id, true, longPassword, out); });
-    QTest::newRow("channel second text of 145")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("a"), QString(145, QLatin1Char('b'))); });
+    QTest::newRow("channel second text of 145") << Wrapper(
+        [=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("a"), QString(145, QLatin1Char('b'))); });
     QTest::newRow("channel second text outside Latin-1")
         << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("a"), QStringLiteral("pass\u20ac")); });
-    QTest::newRow("channel first text of 17")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QString(17, QLatin1Char('a')), QStringLiteral("b")); });
-    QTest::newRow("channel text outside Latin-1")
-        << Wrapper([=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("pass\u4e2d"), QStringLiteral("b")); });
+    QTest::newRow("channel first text of 17") << Wrapper(
+        [=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QString(17, QLatin1Char('a')), QStringLiteral("b")); });
+    QTest::newRow("channel text outside Latin-1") << Wrapper(
+        [=](Vessa::VessaHandler& h) { return h.setChannelDefaultPassword(id, QStringLiteral("pass\u4e2d"), QStringLiteral("b")); });
 }
 
 void tst_VessaHandler::textTooLongForItsFieldIsRefused()

@@ -116,7 +116,8 @@ void tst_VessaToolProcess::missingSkinStillStarts()
 {
     QFile setup(m_runFolder.filePath(QStringLiteral("Setup.xml")));
     QVERIFY(setup.open(QIODevice::WriteOnly));
-    setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>Missing</Value>\n</Skin>\n</Setup>\n");
+    setup.write("<?xml version=\"1.0\" "
+                "encoding=\"UTF-8\"?>\n<Setup>\n<Translator>\n<Value>0</Value>\n</Translator>\n<Skin>\n<Value>Missing</Value>\n</Skin>\n</Setup>\n");
     setup.close();
     // A user who chooses Qt's GL integration keeps it. The GL driver then loaded allocates from
     // code it generates for the processor at hand, which no leak suppression can name; this

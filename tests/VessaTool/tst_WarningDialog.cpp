@@ -16,10 +16,7 @@ using VessaTool::TipDialog;
 using VessaTool::WarningDialog;
 
 namespace {
-bool hasPixmap(const QLabel* label)
-{
-    return !label->pixmap(Qt::ReturnByValue).isNull();
-}
+bool hasPixmap(const QLabel* label) { return !label->pixmap(Qt::ReturnByValue).isNull(); }
 }
 
 class tst_WarningDialog : public QObject {
@@ -53,10 +50,7 @@ void tst_WarningDialog::initTestCase()
     QVERIFY2(skin.load(), qPrintable(skin.errorString()));
 }
 
-void tst_WarningDialog::cleanup()
-{
-    WarningDialog::setRecorder(nullptr);
-}
+void tst_WarningDialog::cleanup() { WarningDialog::setRecorder(nullptr); }
 
 void tst_WarningDialog::marksTheField_data()
 {

@@ -7,7 +7,4 @@
 // name of the library that allocated it.
 #include <dlfcn.h>
 
-extern "C" __attribute__((visibility("default"))) int dlclose(void*)
-{
-    return 0;
-}
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) { return 0; }

@@ -138,18 +138,16 @@ struct BeginEndCalendarWidget::Form {
 
         begin.build(widget,
             { QStringLiteral("verticalLayout"), QStringLiteral("m_pBeginHeader"), QStringLiteral("horizontalLayout_4"), QStringLiteral("label"),
-                QStringLiteral("m_pNavBarFrame"), QStringLiteral("horizontalLayout"), QStringLiteral("m_pPrevMonthBegin"),
-                QStringLiteral("m_pMonthLabelBegin"), QStringLiteral("m_pNextMonthBegin"), QStringLiteral("m_pBeginCalendarWidget"),
-                QStringLiteral("m_pBeginTimeBgFrame"), QStringLiteral("gridLayout_2"), QStringLiteral("m_pBeginTimeLabel"),
-                QStringLiteral("m_pBeginTimeEdit") },
+                QStringLiteral("m_pNavBarFrame"), QStringLiteral("horizontalLayout"), QStringLiteral("m_pPrevMonthBegin"), QStringLiteral("m_pMonthLabelBegin"),
+                QStringLiteral("m_pNextMonthBegin"), QStringLiteral("m_pBeginCalendarWidget"), QStringLiteral("m_pBeginTimeBgFrame"),
+                QStringLiteral("gridLayout_2"), QStringLiteral("m_pBeginTimeLabel"), QStringLiteral("m_pBeginTimeEdit") },
             QCoreApplication::translate("BeginEndCalendarWidgetClassUi", "Begin"));
         gridLayout->addLayout(begin.verticalLayout, 0, 0);
         end.build(widget,
             { QStringLiteral("verticalLayout_2"), QStringLiteral("m_pEndHeader"), QStringLiteral("horizontalLayout_5"), QStringLiteral("label_2"),
-                QStringLiteral("m_pNavBarFrame_2"), QStringLiteral("horizontalLayout_3"), QStringLiteral("m_pPrevMonthEnd"),
-                QStringLiteral("m_pMonthLabelEnd"), QStringLiteral("m_pNextMonthEnd"), QStringLiteral("m_pEndCalendarWidget"),
-                QStringLiteral("m_pEndTimeBgFrame"), QStringLiteral("gridLayout_3"), QStringLiteral("m_pEndTimeLabel"),
-                QStringLiteral("m_pEndTimeEdit") },
+                QStringLiteral("m_pNavBarFrame_2"), QStringLiteral("horizontalLayout_3"), QStringLiteral("m_pPrevMonthEnd"), QStringLiteral("m_pMonthLabelEnd"),
+                QStringLiteral("m_pNextMonthEnd"), QStringLiteral("m_pEndCalendarWidget"), QStringLiteral("m_pEndTimeBgFrame"), QStringLiteral("gridLayout_3"),
+                QStringLiteral("m_pEndTimeLabel"), QStringLiteral("m_pEndTimeEdit") },
             QCoreApplication::translate("BeginEndCalendarWidgetClassUi", "End"));
         gridLayout->addLayout(end.verticalLayout, 0, 1);
 
@@ -324,8 +322,8 @@ void BeginEndCalendarWidget::OnClickedTimeEdit()
 
 void BeginEndCalendarWidget::OnHidePopupTimeWnd()
 {
-    for (QWidget* grid : { static_cast<QWidget*>(m_pBeginMinutePopup), static_cast<QWidget*>(m_pEndMinutePopup),
-             static_cast<QWidget*>(m_pBeginHourPopup), static_cast<QWidget*>(m_pEndHourPopup) }) {
+    for (QWidget* grid : { static_cast<QWidget*>(m_pBeginMinutePopup), static_cast<QWidget*>(m_pEndMinutePopup), static_cast<QWidget*>(m_pBeginHourPopup),
+             static_cast<QWidget*>(m_pEndHourPopup) }) {
         if (grid)
             grid->hide();
     }

@@ -36,8 +36,6 @@ private:
     void init();
 };
 
-
-
 /**
  * A frame with a borderless grid of numbers laid over a time field; a press on a number hides the
  * frame and then reports the number. The owner places it, selects the field's current value with

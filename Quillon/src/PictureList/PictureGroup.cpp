@@ -19,20 +19,20 @@ namespace kelui {
 
 namespace {
 
-void reportUnknown(uint groupLsh) { qDebug() << "GroupLsh " << groupLsh << "is not existed."; }
+    void reportUnknown(uint groupLsh) { qDebug() << "GroupLsh " << groupLsh << "is not existed."; }
 
-const int kRowGap = 5;
+    const int kRowGap = 5;
 
-// The shown lists that still exist, in ascending group serial.
-QList<PicLabelList*> aliveLists(const QMap<uint, QPointer<PicLabelList>>& lists)
-{
-    QList<PicLabelList*> alive;
-    for (PicLabelList* list : lists) {
-        if (list)
-            alive << list;
+    // The shown lists that still exist, in ascending group serial.
+    QList<PicLabelList*> aliveLists(const QMap<uint, QPointer<PicLabelList>>& lists)
+    {
+        QList<PicLabelList*> alive;
+        for (PicLabelList* list : lists) {
+            if (list)
+                alive << list;
+        }
+        return alive;
     }
-    return alive;
-}
 
 }
 

@@ -54,10 +54,7 @@ QColor ScheduleTypeColor(ScheduleData::ScheduleItemType type)
     }
 }
 
-int ScheduleTimeToPos(qreal trackWidth, const QTime& time)
-{
-    return qRound(trackWidth * (time.hour() * 60 + time.minute()) / 1440.0);
-}
+int ScheduleTimeToPos(qreal trackWidth, const QTime& time) { return qRound(trackWidth * (time.hour() * 60 + time.minute()) / 1440.0); }
 
 QTime SchedulePosToTime(int trackWidth, int x)
 {

@@ -60,7 +60,8 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget*
     const int x1 = TimeToPos(begin);
     const int x2 = TimeToPos(end);
     if (x2 - x1 <= 0) {
-        InformationDlg::ShowInformationAtScreenRightBottom(tr("The time interval is too short, please enlarge the time interval."), parent, false, false, false);
+        InformationDlg::ShowInformationAtScreenRightBottom(
+            tr("The time interval is too short, please enlarge the time interval."), parent, false, false, false);
         return;
     }
     const QList<ScheduleTimeItem*> items = TimeItems();
@@ -71,7 +72,8 @@ void ScheduleDayScene::ModifyTimeItemLastSelect(QTime begin, QTime end, QWidget*
         QTime otherEnd;
         item->GetGeometry(otherBegin, otherEnd);
         if (IsOverlap(begin, end, otherBegin, otherEnd)) {
-            InformationDlg::ShowInformationAtScreenRightBottom(tr("There is overlap with the other period of time in the same day."), parent, false, false, false);
+            InformationDlg::ShowInformationAtScreenRightBottom(
+                tr("There is overlap with the other period of time in the same day."), parent, false, false, false);
             return;
         }
     }

@@ -50,8 +50,8 @@ namespace {
 
     QString formText(const char* text) { return QCoreApplication::translate("ScheduleWidgetClass", text); }
 
-    const char* const entryNames[templateCount] = { "pDayFrame", "pWorkDayFrame", "pAlarmFrame", "pTemp01Frame", "pTemp02Frame", "pTemp03Frame",
-        "pTemp04Frame", "pTemp05Frame", "pTemp06Frame", "pTemp07Frame", "pTemp08Frame", "pCustomFrame" };
+    const char* const entryNames[templateCount] = { "pDayFrame", "pWorkDayFrame", "pAlarmFrame", "pTemp01Frame", "pTemp02Frame", "pTemp03Frame", "pTemp04Frame",
+        "pTemp05Frame", "pTemp06Frame", "pTemp07Frame", "pTemp08Frame", "pCustomFrame" };
 
 }
 
@@ -554,7 +554,8 @@ void ScheduleWidget::OnCustomizedTemplateSaveAs()
     const int index = GetEmptyTemplate();
     m_listTemplates[index] = week;
     m_listDataFlags[index] = true;
-    InformationDlg::ShowInformationAtScreenRightBottom(tr("The customized template has been saved as %1.").arg(m_listNames.at(index)), this, false, false, false);
+    InformationDlg::ShowInformationAtScreenRightBottom(
+        tr("The customized template has been saved as %1.").arg(m_listNames.at(index)), this, false, false, false);
     if (sender() == m_pForm->m_pBtnSaveAs)
         Q_EMIT SignalSaveTemplateModified();
 }

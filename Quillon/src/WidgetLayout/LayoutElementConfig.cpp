@@ -10,95 +10,95 @@ namespace kelui {
 
 namespace {
 
-const QString elementConfigTag = QStringLiteral("ElementConfig");
-const QString elementItemsTag = QStringLiteral("ElementItems");
+    const QString elementConfigTag = QStringLiteral("ElementConfig");
+    const QString elementItemsTag = QStringLiteral("ElementItems");
 
-QString fieldText(const GenericDS& config, const QString& name) { return config.GetChildByName(name).GetValue(); }
+    QString fieldText(const GenericDS& config, const QString& name) { return config.GetChildByName(name).GetValue(); }
 
-int fieldNumber(const GenericDS& config, const QString& name) { return fieldText(config, name).toInt(); }
+    int fieldNumber(const GenericDS& config, const QString& name) { return fieldText(config, name).toInt(); }
 
-// A number from a file that names no split type cannot be held as one.
-bool isSplitType(int type) { return QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type) != nullptr; }
+    // A number from a file that names no split type cannot be held as one.
+    bool isSplitType(int type) { return QMetaEnum::fromType<SplitTypeData::SplitType>().valueToKey(type) != nullptr; }
 
-// A cell beyond the largest grid is never placed, and sums of such numbers overflow.
-bool fitsLargestGrid(const struLayoutElementData& item)
-{
-    const int side = LayoutElementConfig::MaxGridSide;
-    return item.row >= 0 && item.column >= 0 && item.rowSpan >= 0 && item.columnSpan >= 0 && item.row < side && item.column < side
-        && item.rowSpan <= side - item.row && item.columnSpan <= side - item.column;
-}
-
-LayoutElementConfig* readConfig(const GenericDS& element)
-{
-    auto* config = new LayoutElementConfig;
-    config->SetLayoutName(fieldText(element, QStringLiteral("Name")));
-    config->SetLayoutSplitType(static_cast<SplitTypeData::SplitType>(fieldNumber(element, QStringLiteral("Type"))));
-    config->SetLayoutWndCount(fieldNumber(element, QStringLiteral("WndSize")));
-    config->SetLayoutRowstretch(fieldText(element, QStringLiteral("RowStretch")));
-    config->SetLayoutColumnstretch(fieldText(element, QStringLiteral("ColumnStretch")));
-    const GenericDS items = element.GetChildByName(elementItemsTag);
-    for (int i = 0; i < items.GetChildrenCount(); ++i) {
-        const GenericDS source = items.GetChild(i);
-        struLayoutElementData item;
-        item.type = source.GetAttribute(QStringLiteral("type"));
-        item.id = source.GetAttribute(QStringLiteral("id")).toInt();
-        item.row = source.GetAttribute(QStringLiteral("row")).toInt();
-        item.column = source.GetAttribute(QStringLiteral("column")).toInt();
-        item.rowSpan = source.GetAttribute(QStringLiteral("rowSpan")).toInt();
-        item.columnSpan = source.GetAttribute(QStringLiteral("columnSpan")).toInt();
-        if (fitsLargestGrid(item))
-            config->AddElementItem(item);
+    // A cell beyond the largest grid is never placed, and sums of such numbers overflow.
+    bool fitsLargestGrid(const struLayoutElementData& item)
+    {
+        const int side = LayoutElementConfig::MaxGridSide;
+        return item.row >= 0 && item.column >= 0 && item.rowSpan >= 0 && item.columnSpan >= 0 && item.row < side && item.column < side
+            && item.rowSpan <= side - item.row && item.columnSpan <= side - item.column;
     }
-    return config;
-}
 
-// The index among the root's children of the first layout of the type, -1 without one.
-int indexOfConfig(const GenericDS& root, SplitTypeData::SplitType type)
-{
-    for (int i = 0; i < root.GetChildrenCount(); ++i) {
-        const GenericDS child = root.GetChild(i);
-        if (child.GetName() == elementConfigTag && fieldNumber(child, QStringLiteral("Type")) == type)
-            return i;
+    LayoutElementConfig* readConfig(const GenericDS& element)
+    {
+        auto* config = new LayoutElementConfig;
+        config->SetLayoutName(fieldText(element, QStringLiteral("Name")));
+        config->SetLayoutSplitType(static_cast<SplitTypeData::SplitType>(fieldNumber(element, QStringLiteral("Type"))));
+        config->SetLayoutWndCount(fieldNumber(element, QStringLiteral("WndSize")));
+        config->SetLayoutRowstretch(fieldText(element, QStringLiteral("RowStretch")));
+        config->SetLayoutColumnstretch(fieldText(element, QStringLiteral("ColumnStretch")));
+        const GenericDS items = element.GetChildByName(elementItemsTag);
+        for (int i = 0; i < items.GetChildrenCount(); ++i) {
+            const GenericDS source = items.GetChild(i);
+            struLayoutElementData item;
+            item.type = source.GetAttribute(QStringLiteral("type"));
+            item.id = source.GetAttribute(QStringLiteral("id")).toInt();
+            item.row = source.GetAttribute(QStringLiteral("row")).toInt();
+            item.column = source.GetAttribute(QStringLiteral("column")).toInt();
+            item.rowSpan = source.GetAttribute(QStringLiteral("rowSpan")).toInt();
+            item.columnSpan = source.GetAttribute(QStringLiteral("columnSpan")).toInt();
+            if (fitsLargestGrid(item))
+                config->AddElementItem(item);
+        }
+        return config;
     }
-    return -1;
-}
 
-void setField(GenericDS& config, const QString& name, const QString& value)
-{
-    GenericDS field = config.GetChildByName(name);
-    field.SetValue(value);
-}
-
-void appendItems(GenericDS& config, const LayoutElementConfig& record, bool asNumberedWidgets)
-{
-    GenericDS items = config.CreateChild(elementItemsTag);
-    LayoutElementConfig source = record;
-    for (unsigned int i = 0; i < source.Size(); ++i) {
-        const struLayoutElementData* item = source.GetElementItem(i);
-        GenericDS element = items.CreateChild(QStringLiteral("Element"));
-        element.SetAttribute(QStringLiteral("row"), QString::number(item->row));
-        element.SetAttribute(QStringLiteral("column"), QString::number(item->column));
-        element.SetAttribute(QStringLiteral("type"), asNumberedWidgets ? QStringLiteral("QWidget") : item->type);
-        element.SetAttribute(QStringLiteral("id"), QString::number(asNumberedWidgets ? static_cast<int>(i) : item->id));
-        element.SetAttribute(QStringLiteral("columnSpan"), QString::number(item->columnSpan));
-        element.SetAttribute(QStringLiteral("rowSpan"), QString::number(item->rowSpan));
+    // The index among the root's children of the first layout of the type, -1 without one.
+    int indexOfConfig(const GenericDS& root, SplitTypeData::SplitType type)
+    {
+        for (int i = 0; i < root.GetChildrenCount(); ++i) {
+            const GenericDS child = root.GetChild(i);
+            if (child.GetName() == elementConfigTag && fieldNumber(child, QStringLiteral("Type")) == type)
+                return i;
+        }
+        return -1;
     }
-}
 
-void appendConfig(GenericDS& root, const QString& name, SplitTypeData::SplitType type, int wndCount, const LayoutElementConfig& record,
-    bool asNumberedWidgets)
-{
-    GenericDS config = root.CreateChild(elementConfigTag);
-    config.CreateChild(QStringLiteral("Name")).SetValue(name);
-    config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(type));
-    config.CreateChild(QStringLiteral("WndSize")).SetValue(QString::number(wndCount));
-    config.CreateChild(QStringLiteral("RowStretch")).SetValue(record.GetLayoutRowstretch());
-    config.CreateChild(QStringLiteral("ColumnStretch")).SetValue(record.GetLayoutColumnstretch());
-    appendItems(config, record, asNumberedWidgets);
-}
+    void setField(GenericDS& config, const QString& name, const QString& value)
+    {
+        GenericDS field = config.GetChildByName(name);
+        field.SetValue(value);
+    }
 
-// A file that opened but did not parse has no root; writing it back would lose what it holds.
-bool loadWithRoot(GenericDS& store, const QString& path) { return store.loadXML(path) && !store.GetName().isEmpty(); }
+    void appendItems(GenericDS& config, const LayoutElementConfig& record, bool asNumberedWidgets)
+    {
+        GenericDS items = config.CreateChild(elementItemsTag);
+        LayoutElementConfig source = record;
+        for (unsigned int i = 0; i < source.Size(); ++i) {
+            const struLayoutElementData* item = source.GetElementItem(i);
+            GenericDS element = items.CreateChild(QStringLiteral("Element"));
+            element.SetAttribute(QStringLiteral("row"), QString::number(item->row));
+            element.SetAttribute(QStringLiteral("column"), QString::number(item->column));
+            element.SetAttribute(QStringLiteral("type"), asNumberedWidgets ? QStringLiteral("QWidget") : item->type);
+            element.SetAttribute(QStringLiteral("id"), QString::number(asNumberedWidgets ? static_cast<int>(i) : item->id));
+            element.SetAttribute(QStringLiteral("columnSpan"), QString::number(item->columnSpan));
+            element.SetAttribute(QStringLiteral("rowSpan"), QString::number(item->rowSpan));
+        }
+    }
+
+    void appendConfig(
+        GenericDS& root, const QString& name, SplitTypeData::SplitType type, int wndCount, const LayoutElementConfig& record, bool asNumberedWidgets)
+    {
+        GenericDS config = root.CreateChild(elementConfigTag);
+        config.CreateChild(QStringLiteral("Name")).SetValue(name);
+        config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(type));
+        config.CreateChild(QStringLiteral("WndSize")).SetValue(QString::number(wndCount));
+        config.CreateChild(QStringLiteral("RowStretch")).SetValue(record.GetLayoutRowstretch());
+        config.CreateChild(QStringLiteral("ColumnStretch")).SetValue(record.GetLayoutColumnstretch());
+        appendItems(config, record, asNumberedWidgets);
+    }
+
+    // A file that opened but did not parse has no root; writing it back would lose what it holds.
+    bool loadWithRoot(GenericDS& store, const QString& path) { return store.loadXML(path) && !store.GetName().isEmpty(); }
 
 }
 

@@ -11,26 +11,26 @@ namespace kelui {
 
 namespace {
 
-QGridLayout* newGrid(QWidget* parent)
-{
-    auto* grid = new QGridLayout(parent);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    return grid;
-}
+    QGridLayout* newGrid(QWidget* parent)
+    {
+        auto* grid = new QGridLayout(parent);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        return grid;
+    }
 
-void applyStretches(QGridLayout* grid, const LayoutElementConfig& config)
-{
-    const QStringList rows = config.GetLayoutRowstretch().split(QLatin1Char(','));
-    const QStringList columns = config.GetLayoutColumnstretch().split(QLatin1Char(','));
-    // A crafted file must not make the grid allocate rows or columns by the million.
-    if (rows.size() > LayoutElementConfig::MaxGridSide || columns.size() > LayoutElementConfig::MaxGridSide)
-        return;
-    for (int i = 0; i < rows.size(); ++i)
-        grid->setRowStretch(i, rows.at(i).toInt());
-    for (int i = 0; i < columns.size(); ++i)
-        grid->setColumnStretch(i, columns.at(i).toInt());
-}
+    void applyStretches(QGridLayout* grid, const LayoutElementConfig& config)
+    {
+        const QStringList rows = config.GetLayoutRowstretch().split(QLatin1Char(','));
+        const QStringList columns = config.GetLayoutColumnstretch().split(QLatin1Char(','));
+        // A crafted file must not make the grid allocate rows or columns by the million.
+        if (rows.size() > LayoutElementConfig::MaxGridSide || columns.size() > LayoutElementConfig::MaxGridSide)
+            return;
+        for (int i = 0; i < rows.size(); ++i)
+            grid->setRowStretch(i, rows.at(i).toInt());
+        for (int i = 0; i < columns.size(); ++i)
+            grid->setColumnStretch(i, columns.at(i).toInt());
+    }
 
 }
 
@@ -145,10 +145,7 @@ void WidgetLayoutMgr::AddWidget(QWidget* widget)
     m_widgets.append(widget);
 }
 
-LayoutElementConfig* WidgetLayoutMgr::GetLayoutElementConfig(SplitTypeData::SplitType type) const
-{
-    return m_layoutElementMgr->GetLayoutElementConfig(type);
-}
+LayoutElementConfig* WidgetLayoutMgr::GetLayoutElementConfig(SplitTypeData::SplitType type) const { return m_layoutElementMgr->GetLayoutElementConfig(type); }
 
 void WidgetLayoutMgr::GetAllWidgets(QList<QWidget*>& widgets)
 {

@@ -1,8 +1,8 @@
 #ifndef QUILLON_WIDGETLAYOUT_WIDGETLAYOUTMGR_H
 #define QUILLON_WIDGETLAYOUT_WIDGETLAYOUTMGR_H
 
-#include "quillon_export.h"
 #include "WidgetLayout/LayoutElementConfig.h"
+#include "quillon_export.h"
 
 #include <QList>
 #include <QMap>

@@ -78,8 +78,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <typename Value, typename Signal>
-    void store(Value& field, Value value, Signal changed);
+    template <typename Value, typename Signal> void store(Value& field, Value value, Signal changed);
 
     QColor m_lowLevelColor;
     QColor m_weakColor;

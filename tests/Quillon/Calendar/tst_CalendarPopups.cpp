@@ -85,9 +85,12 @@ void tst_CalendarPopups::cleanup() { delete m_owner; }
 
 static void record(CalendarTimePopup* popup, QStringList* events)
 {
-    QObject::connect(popup, &CalendarTimePopup::activated, popup, [events](QDate date) { *events << QStringLiteral("activated ") + date.toString(Qt::ISODate); });
-    QObject::connect(popup, &CalendarTimePopup::newDateSelected, popup, [events](QDate date) { *events << QStringLiteral("new ") + date.toString(Qt::ISODate); });
-    QObject::connect(popup, &CalendarTimePopup::hidingCalendar, popup, [events](QDate date) { *events << QStringLiteral("hiding ") + date.toString(Qt::ISODate); });
+    QObject::connect(
+        popup, &CalendarTimePopup::activated, popup, [events](QDate date) { *events << QStringLiteral("activated ") + date.toString(Qt::ISODate); });
+    QObject::connect(
+        popup, &CalendarTimePopup::newDateSelected, popup, [events](QDate date) { *events << QStringLiteral("new ") + date.toString(Qt::ISODate); });
+    QObject::connect(
+        popup, &CalendarTimePopup::hidingCalendar, popup, [events](QDate date) { *events << QStringLiteral("hiding ") + date.toString(Qt::ISODate); });
     QObject::connect(popup, &CalendarTimePopup::resetButton, popup, [events] { *events << QStringLiteral("reset"); });
 }
 

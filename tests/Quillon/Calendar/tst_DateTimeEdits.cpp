@@ -8,10 +8,10 @@
 
 #include <QLineEdit>
 #include <QScreen>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 #include <QtTest>
 
 using namespace calendartest;

@@ -1,7 +1,7 @@
 #include "Core/Dir.h"
 #include "Core/File.h"
-#include "SpecialFiles.h"
 #include "ImageBytes.h"
+#include "SpecialFiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "PublicControlFunc.h"
 
 #include "Core/File.h"
-#include "SpecialFiles.h"
 #include "ImageBytes.h"
+#include "SpecialFiles.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractTextDocumentLayout>
@@ -426,16 +426,16 @@ void tst_PublicControlFunc::copyModelData()
 
 namespace {
 
-    // "text(child, child...)" for every row under the item, depth first.
-    QString treeText(const QStandardItem* item)
-    {
-        QStringList rows;
-        for (int row = 0; row < item->rowCount(); ++row) {
-            const QStandardItem* child = item->child(row);
-            rows.append(child->hasChildren() ? child->text() + "(" + treeText(child) + ")" : child->text());
-        }
-        return rows.join(", ");
+// "text(child, child...)" for every row under the item, depth first.
+QString treeText(const QStandardItem* item)
+{
+    QStringList rows;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* child = item->child(row);
+        rows.append(child->hasChildren() ? child->text() + "(" + treeText(child) + ")" : child->text());
     }
+    return rows.join(", ");
+}
 
 }
 
@@ -448,10 +448,15 @@ void tst_PublicControlFunc::copyModelDataWithinOneModel_data()
     const QString unchanged = "a(a0(a00)), b";
     QTest::newRow("whole model into its own top level") << QString() << QString() << unchanged;
     QTest::newRow("whole model into one of its rows") << QString() << "a0" << unchanged;
-    QTest::newRow("row into itself") << "a" << "a" << unchanged;
-    QTest::newRow("row into its own child") << "a" << "a0" << unchanged;
-    QTest::newRow("row into its grandchild") << "a" << "a00" << unchanged;
-    QTest::newRow("row into a sibling") << "a" << "b" << "a(a0(a00)), b(a0(a00))";
+    QTest::newRow("row into itself") << "a"
+                                     << "a" << unchanged;
+    QTest::newRow("row into its own child") << "a"
+                                            << "a0" << unchanged;
+    QTest::newRow("row into its grandchild") << "a"
+                                             << "a00" << unchanged;
+    QTest::newRow("row into a sibling") << "a"
+                                        << "b"
+                                        << "a(a0(a00)), b(a0(a00))";
     QTest::newRow("child into its ancestor's top level") << "a0" << QString() << "a(a0(a00)), b, a00";
 }
 

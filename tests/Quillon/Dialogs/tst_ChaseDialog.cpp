@@ -1,10 +1,10 @@
 #include "Dialogs/ChaseDialog.h"
 
 #include "Core/File.h"
-#include "ModalAnswerer.h"
-#include "WaitDeadline.h"
-#include "SpecialFiles.h"
 #include "ImageBytes.h"
+#include "ModalAnswerer.h"
+#include "SpecialFiles.h"
+#include "WaitDeadline.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -180,8 +180,7 @@ void tst_ChaseDialog::userCancelAndCloseReject()
     QCOMPARE(cancelSpy.count(), 1);
 }
 
-void tst_ChaseDialog::endedDialogIgnoresLaterTicks_data()
-{ addKindRows(); }
+void tst_ChaseDialog::endedDialogIgnoresLaterTicks_data() { addKindRows(); }
 
 void tst_ChaseDialog::endedDialogIgnoresLaterTicks()
 {
@@ -314,8 +313,7 @@ void tst_ChaseDialog::runEndDropsItsPendingStop()
     QCOMPARE(cancelSpy.count(), byHide ? 1 : 2);
 }
 
-void tst_ChaseDialog::minimisingKeepsThePendingStop_data()
-{ addKindRows(); }
+void tst_ChaseDialog::minimisingKeepsThePendingStop_data() { addKindRows(); }
 
 // The window system hides a minimised window without ending its run: a stop asked for before
 // still ends the run at the next tick.
@@ -363,8 +361,7 @@ void tst_ChaseDialog::cancelButtonOnlyOnRequest()
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->isVisible());
 }
 
-void tst_ChaseDialog::progressShowsPercentage_data()
-{ addKindRows(); }
+void tst_ChaseDialog::progressShowsPercentage_data() { addKindRows(); }
 
 void tst_ChaseDialog::progressShowsPercentage()
 {

@@ -45,8 +45,7 @@ bool stripShown(const kelui::PageInfo* strip)
     return std::any_of(parts.cbegin(), parts.cend(), [](QWidget* part) { return part->isVisible(); });
 }
 
-template<typename T>
-QList<T*> shown(const PictureGroup& view)
+template <typename T> QList<T*> shown(const PictureGroup& view)
 {
     QList<T*> widgets;
     for (T* widget : view.findChild<QFrame*>("m_pGroupBox")->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -211,7 +210,7 @@ void tst_PictureGroup::tooSmallAreaKeepsTheLayout()
 void tst_PictureGroup::deletedGroupLeavesNoStateBehind()
 {
     PictureGroup view;
-    QList<kelui::tagTitleBtnInfo> buttons {{7, "Play", "", QIcon(), true}};
+    QList<kelui::tagTitleBtnInfo> buttons { { 7, "Play", "", QIcon(), true } };
     view.AddButtoninTitle(&buttons);
     makeView(view);
     view.AddPicGroup("Lobby", pictures(2));
@@ -247,9 +246,9 @@ void tst_PictureGroup::reportsSelectionAcrossPages()
     QTest::mouseClick(lobby->GetPicLabel(4), Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
 
-    QMap<unsigned int, QList<unsigned int>> selected {{9, {1}}};
+    QMap<unsigned int, QList<unsigned int>> selected { { 9, { 1 } } };
     QVERIFY(view.GetSelectedPics(&selected));
-    QCOMPARE(selected, (QMap<unsigned int, QList<unsigned int>> {{1, {20}}, {2, {}}, {9, {1}}}));
+    QCOMPARE(selected, (QMap<unsigned int, QList<unsigned int>> { { 1, { 20 } }, { 2, {} }, { 9, { 1 } } }));
 
     view.OnMoveToNext();
     QList<kelui::PicBaseLabel*> labels;
@@ -258,7 +257,7 @@ void tst_PictureGroup::reportsSelectionAcrossPages()
     QCOMPARE(labels.first()->parentWidget()->parentWidget()->isVisible(), true);
     selected.clear();
     view.GetSelectedPics(&selected);
-    QCOMPARE(selected.value(2), QList<unsigned int> {1});
+    QCOMPARE(selected.value(2), QList<unsigned int> { 1 });
 
     PicLabelList* gate = nullptr;
     QVERIFY(view.GetPicListbyLsh(2, &gate));
@@ -294,10 +293,10 @@ void tst_PictureGroup::titleBarButtons()
         if (auto* button = qobject_cast<QPushButton*>(layout->itemAt(i)->widget()))
             order << (button->text().isEmpty() ? 0 : button->text().at(0).unicode());
     }
-    QCOMPARE(order, (QList<int> {0, 'A', 'B', 'C', 0}));
+    QCOMPARE(order, (QList<int> { 0, 'A', 'B', 'C', 0 }));
     QVERIFY(!buttons.value(3)->isEnabled());
     QTest::mouseClick(buttons.value(4), Qt::LeftButton);
-    QCOMPARE(clicked.takeFirst(), (QList<QVariant> {1, 3u}));
+    QCOMPARE(clicked.takeFirst(), (QList<QVariant> { 1, 3u }));
     QTest::mouseDClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 12));
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(doubleClicked.first().first().toUInt(), 3u);

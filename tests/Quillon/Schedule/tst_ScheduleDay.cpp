@@ -174,8 +174,10 @@ void tst_ScheduleDay::typedTimes_data()
     const QString unchanged = QStringLiteral("08:00:00-10:00:00");
     QTest::newRow("out of order") << QTime(10, 0) << QTime(9, 0) << QStringLiteral("the start time should be earlier than the end time.") << unchanged;
     QTest::newRow("equal") << QTime(9, 0) << QTime(9, 0) << QStringLiteral("the start time should be earlier than the end time.") << unchanged;
-    QTest::newRow("shorter than a pixel") << QTime(8, 0) << QTime(8, 1) << QStringLiteral("The time interval is too short, please enlarge the time interval.") << unchanged;
-    QTest::newRow("overlapping") << QTime(11, 0) << QTime(12, 30) << QStringLiteral("There is overlap with the other period of time in the same day.") << unchanged;
+    QTest::newRow("shorter than a pixel") << QTime(8, 0) << QTime(8, 1) << QStringLiteral("The time interval is too short, please enlarge the time interval.")
+                                          << unchanged;
+    QTest::newRow("overlapping") << QTime(11, 0) << QTime(12, 30) << QStringLiteral("There is overlap with the other period of time in the same day.")
+                                 << unchanged;
     QTest::newRow("one pixel accepted") << QTime(8, 0) << QTime(8, 3) << QString() << QStringLiteral("08:00:00-08:03:00");
     QTest::newRow("touching accepted") << QTime(10, 0) << QTime(12, 0) << QString() << QStringLiteral("10:00:00-12:00:00");
     QTest::newRow("23:59 ends the day") << QTime(20, 0) << QTime(23, 59) << QString() << QStringLiteral("20:00:00-23:59:59");
@@ -273,7 +275,8 @@ void tst_ScheduleDay::dragsStopAtLimits_data()
     QTest::newRow("left edge stops at the track's start") << QList<int> { 10, 6 } << QList<int> { 10, 0, -20 } << QStringLiteral("0+16");
     QTest::newRow("width 1 at the start grows right only") << QList<int> { 0, 1 } << QList<int> { 0, 10 } << QStringLiteral("0+11");
     QTest::newRow("width 1 at the end grows left only") << QList<int> { 575, 1 } << QList<int> { 575, 570 } << QStringLiteral("570+6");
-    QTest::newRow("width 1 elsewhere: first step left picks the left edge") << QList<int> { 300, 1 } << QList<int> { 300, 299, 290 } << QStringLiteral("290+11");
+    QTest::newRow("width 1 elsewhere: first step left picks the left edge")
+        << QList<int> { 300, 1 } << QList<int> { 300, 299, 290 } << QStringLiteral("290+11");
     QTest::newRow("width 2: first step right picks the right edge") << QList<int> { 300, 2 } << QList<int> { 301, 302, 310 } << QStringLiteral("300+11");
 }
 

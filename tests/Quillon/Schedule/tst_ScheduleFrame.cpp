@@ -46,7 +46,9 @@ QString describe(const ScheduleTemplateData& week)
     for (auto it = week.cbegin(); it != week.cend(); ++it) {
         QStringList periods;
         for (const ScheduleData& data : it.value())
-            periods << QStringLiteral("%1-%2/%3").arg(data.GetBeginTime().toString(QStringLiteral("hh:mm:ss")), data.GetEndTime().toString(QStringLiteral("hh:mm:ss"))).arg(data.GetScheduleType());
+            periods << QStringLiteral("%1-%2/%3")
+                           .arg(data.GetBeginTime().toString(QStringLiteral("hh:mm:ss")), data.GetEndTime().toString(QStringLiteral("hh:mm:ss")))
+                           .arg(data.GetScheduleType());
         days << QStringLiteral("%1:%2").arg(it.key()).arg(periods.join(QLatin1Char(',')));
     }
     return days.join(QLatin1Char(' '));
@@ -143,14 +145,14 @@ void tst_ScheduleFrame::loadAndReadBack_data()
     ScheduleTemplateData ordered = emptyWeek();
     ordered[0] = { period(12, 14, ScheduleData::Event), period(8, 10), period(20, 23, ScheduleData::Command) };
     ordered[1] = { ScheduleData(QTime(22, 0), QTime(23, 59), ScheduleData::Intelligent) };
-    QTest::newRow("insertion order, not time order")
-        << 8 << ordered << QStringLiteral("0:12:00:00-14:00:00/2,08:00:00-10:00:00/1,20:00:00-23:00:00/3 1:22:00:00-23:59:59/16") + emptyRest;
+    QTest::newRow("insertion order, not time order") << 8 << ordered
+                                                     << QStringLiteral("0:12:00:00-14:00:00/2,08:00:00-10:00:00/1,20:00:00-23:00:00/3 1:22:00:00-23:59:59/16")
+            + emptyRest;
 
     ScheduleTemplateData ten = emptyWeek();
     for (int hour = 0; hour < 10; ++hour)
         ten[0].push_back(period(hour, hour + 1));
-    QTest::newRow("at most the maximum")
-        << 3 << ten << QStringLiteral("0:00:00:00-01:00:00/1,01:00:00-02:00:00/1,02:00:00-03:00:00/1 1:") + emptyRest;
+    QTest::newRow("at most the maximum") << 3 << ten << QStringLiteral("0:00:00:00-01:00:00/1,01:00:00-02:00:00/1,02:00:00-03:00:00/1 1:") + emptyRest;
 
     ScheduleTemplateData skipped = emptyWeek();
     skipped[0] = { period(5, 5), ScheduleData(QTime(6, 0), QTime(6, 1), ScheduleData::Continuous), period(7, 8) };
@@ -321,12 +323,20 @@ void tst_ScheduleFrame::copyReplacesTargetDay_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("readBack");
     QTest::addColumn<bool>("modified");
-    QTest::newRow("replaces, in the source's order") << false << 0 << 4 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3:12:00:00-13:00:00/2,01:00:00-02:00:00/1 4: 5: 6:") << true;
-    QTest::newRow("an empty day empties the target") << false << 1 << 3 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2: 3: 4: 5: 6:") << true;
-    QTest::newRow("onto itself does nothing") << false << 0 << 1 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
-    QTest::newRow("onto a missing holiday does nothing") << false << 0 << 8 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
-    QTest::newRow("onto the holiday") << true << 0 << 8 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6: 7:12:00:00-13:00:00/2,01:00:00-02:00:00/1") << true;
-    QTest::newRow("no current day does nothing") << false << -1 << 3 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
+    QTest::newRow("replaces, in the source's order")
+        << false << 0 << 4
+        << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3:12:00:00-13:00:00/2,01:00:00-02:00:00/1 4: 5: 6:") << true;
+    QTest::newRow("an empty day empties the target") << false << 1 << 3 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2: 3: 4: 5: 6:")
+                                                     << true;
+    QTest::newRow("onto itself does nothing") << false << 0 << 1
+                                              << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
+    QTest::newRow("onto a missing holiday does nothing")
+        << false << 0 << 8 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
+    QTest::newRow("onto the holiday")
+        << true << 0 << 8
+        << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6: 7:12:00:00-13:00:00/2,01:00:00-02:00:00/1") << true;
+    QTest::newRow("no current day does nothing") << false << -1 << 3
+                                                 << QStringLiteral("0:12:00:00-13:00:00/2,01:00:00-02:00:00/1 1: 2:05:00:00-06:00:00/3 3: 4: 5: 6:") << false;
 }
 
 void tst_ScheduleFrame::copyReplacesTargetDay()

@@ -180,8 +180,8 @@ void tst_ScheduleWidget::variants_data()
         "Template06", "Template07", "Template08" };
     QTest::newRow("recording") << ScheduleWidget::RecordSchedule << false << QSize(925, 555) << QStringLiteral("Continuous,Event Recording,Command")
                                << recording;
-    QTest::newRow("capture with holiday") << ScheduleWidget::CaptureSchedule << true << QSize(925, 570)
-                                          << QStringLiteral("Schedule Capture,Event Capture") << recording;
+    QTest::newRow("capture with holiday") << ScheduleWidget::CaptureSchedule << true << QSize(925, 570) << QStringLiteral("Schedule Capture,Event Capture")
+                                          << recording;
     QTest::newRow("event only") << ScheduleWidget::EventOnlySchedule << false << QSize(925, 555) << QString()
                                 << QStringList({ "Day Template", "Business Day", "Template01", "Template02", "Template03", "Template04", "Template05",
                                        "Template06", "Template07", "Template08", "Template09" });

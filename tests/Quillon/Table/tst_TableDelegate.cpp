@@ -1,5 +1,5 @@
-#include "Calendar/CalendarWidget.h"
 #include "Calendar/CalendarTimePopup.h"
+#include "Calendar/CalendarWidget.h"
 #include "Calendar/DateTimeEdit.h"
 #include "Core/PairData.h"
 #include "InitGuiModule.h"
@@ -14,9 +14,9 @@
 #include <QDateTimeEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTextCodec>
 #include <QTextDocument>
 #include <QToolTip>
@@ -412,7 +412,7 @@ void tst_TableDelegate::dateEditorsEndToEnd()
     editor->setFocus();
     QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(10, editor->height() / 2));
     QWidget* popup = role == kelui::DateTimeEditRole ? static_cast<QWidget*>(qobject_cast<kelui::DateTimeEdit*>(editor)->GetPopup())
-                                                      : static_cast<QWidget*>(qobject_cast<kelui::YearMonthDayEdit*>(editor)->GetPopup());
+                                                     : static_cast<QWidget*>(qobject_cast<kelui::YearMonthDayEdit*>(editor)->GetPopup());
     QVERIFY(popup);
     QTRY_VERIFY(popup->isVisible());
     auto* calendar = popup->findChild<kelui::CalendarWidget*>();

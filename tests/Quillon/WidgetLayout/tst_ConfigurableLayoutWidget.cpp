@@ -112,14 +112,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cells");
         QTest::addColumn<bool>("changed");
         // d: drag from cell to cell, c: press and release on a cell, m: Merge, u: Undo Merge.
-        QTest::newRow("merge two by two") << "d 0,0 1,1; m" << "0,0 2x2; 0,2; 1,2; 2,0; 2,1; 2,2" << true;
-        QTest::newRow("drag upwards merges the same") << "d 1,1 0,0; m" << "0,0 2x2; 0,2; 1,2; 2,0; 2,1; 2,2" << true;
-        QTest::newRow("merge splits a partly covered cell") << "d 0,0 1,1; m; d 1,1 1,2; m" << "0,0; 0,1; 0,2; 1,0; 1,1 1x2; 2,0; 2,1; 2,2" << true;
-        QTest::newRow("merge over a whole merged cell") << "d 0,0 0,1; m; d 0,0 2,2; m" << "0,0 3x3" << true;
-        QTest::newRow("undo merge splits every touched cell") << "d 0,0 1,1; m; d 0,0 0,1; u" << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << false;
-        QTest::newRow("undo merge keeps untouched merges") << "d 0,0 0,1; m; d 2,1 2,2; m; d 0,0 1,0; u" << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1 1x2" << true;
-        QTest::newRow("one cell merges nothing") << "c 1,1; m" << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << false;
-        QTest::newRow("second merge without drag changes nothing") << "d 0,0 0,1; m; m; u" << "0,0 1x2; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << true;
+        QTest::newRow("merge two by two") << "d 0,0 1,1; m"
+                                          << "0,0 2x2; 0,2; 1,2; 2,0; 2,1; 2,2" << true;
+        QTest::newRow("drag upwards merges the same") << "d 1,1 0,0; m"
+                                                      << "0,0 2x2; 0,2; 1,2; 2,0; 2,1; 2,2" << true;
+        QTest::newRow("merge splits a partly covered cell") << "d 0,0 1,1; m; d 1,1 1,2; m"
+                                                            << "0,0; 0,1; 0,2; 1,0; 1,1 1x2; 2,0; 2,1; 2,2" << true;
+        QTest::newRow("merge over a whole merged cell") << "d 0,0 0,1; m; d 0,0 2,2; m"
+                                                        << "0,0 3x3" << true;
+        QTest::newRow("undo merge splits every touched cell") << "d 0,0 1,1; m; d 0,0 0,1; u"
+                                                              << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << false;
+        QTest::newRow("undo merge keeps untouched merges") << "d 0,0 0,1; m; d 2,1 2,2; m; d 0,0 1,0; u"
+                                                           << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1 1x2" << true;
+        QTest::newRow("one cell merges nothing") << "c 1,1; m"
+                                                 << "0,0; 0,1; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << false;
+        QTest::newRow("second merge without drag changes nothing") << "d 0,0 0,1; m; m; u"
+                                                                   << "0,0 1x2; 0,2; 1,0; 1,1; 1,2; 2,0; 2,1; 2,2" << true;
     }
 
     void mergeSequences()
@@ -185,7 +193,8 @@ private Q_SLOTS:
     {
         QVERIFY(!m_grid->Init(QString()));
         QVERIFY(!m_grid->Init(m_path));
-        QVERIFY(writeAll(m_path, file(layout(203, "Third", 3, 3, unitCells(3, 3)) + layout(4, "Standard", 3, 3, unitCells(3, 3)) + layout(201, "First", 4, 4, unitCells(4, 4)))));
+        QVERIFY(writeAll(m_path,
+            file(layout(203, "Third", 3, 3, unitCells(3, 3)) + layout(4, "Standard", 3, 3, unitCells(3, 3)) + layout(201, "First", 4, 4, unitCells(4, 4)))));
         QVERIFY(m_grid->Init(m_path));
         QCOMPARE(layoutNames(*m_grid), QStringLiteral("203:Third 201:First"));
         QVERIFY(m_grid->GetCells().isEmpty());

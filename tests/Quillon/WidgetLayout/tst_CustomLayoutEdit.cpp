@@ -92,7 +92,9 @@ QString changes(const QSignalSpy& spy)
 {
     QStringList texts;
     for (const QList<QVariant>& arguments : spy)
-        texts << QStringLiteral("%1:%2").arg(qvariant_cast<CustomLayoutEdit::ConfigChangedType>(arguments.at(0))).arg(qvariant_cast<SplitTypeData::SplitType>(arguments.at(1)));
+        texts << QStringLiteral("%1:%2")
+                     .arg(qvariant_cast<CustomLayoutEdit::ConfigChangedType>(arguments.at(0)))
+                     .arg(qvariant_cast<SplitTypeData::SplitType>(arguments.at(1)));
     return texts.join(QLatin1Char(' '));
 }
 
@@ -210,12 +212,30 @@ private Q_SLOTS:
         // the focused list, and a call on the list.
         for (const char* way : { "press", "key", "call" }) {
             // answer -1: no question may be asked.
-            QTest::addRow("%s: unchanged, no question", way) << way << "Alpha" << false << -1 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
-            QTest::addRow("%s: renamed and confirmed", way) << way << " Gamma " << false << 1 << 1 << "201:Gamma 202:Beta" << "1:201" << "" << "Saved.";
-            QTest::addRow("%s: merged and confirmed", way) << way << "Alpha" << true << 1 << 1 << "201:Alpha 202:Beta" << "1:201" << "" << "Saved.";
-            QTest::addRow("%s: empty name confirmed", way) << way << "  " << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Name cannot be empty." << "";
-            QTest::addRow("%s: name of another layout", way) << way << "Beta" << false << 1 << 0 << "201:Alpha 202:Beta" << "" << "Layout name is exist." << "";
-            QTest::addRow("%s: refused", way) << way << "Gamma" << true << 0 << 1 << "201:Alpha 202:Beta" << "" << "" << "";
+            QTest::addRow("%s: unchanged, no question", way) << way << "Alpha" << false << -1 << 1 << "201:Alpha 202:Beta"
+                                                             << ""
+                                                             << ""
+                                                             << "";
+            QTest::addRow("%s: renamed and confirmed", way) << way << " Gamma " << false << 1 << 1 << "201:Gamma 202:Beta"
+                                                            << "1:201"
+                                                            << ""
+                                                            << "Saved.";
+            QTest::addRow("%s: merged and confirmed", way) << way << "Alpha" << true << 1 << 1 << "201:Alpha 202:Beta"
+                                                           << "1:201"
+                                                           << ""
+                                                           << "Saved.";
+            QTest::addRow("%s: empty name confirmed", way) << way << "  " << false << 1 << 0 << "201:Alpha 202:Beta"
+                                                           << ""
+                                                           << "Name cannot be empty."
+                                                           << "";
+            QTest::addRow("%s: name of another layout", way) << way << "Beta" << false << 1 << 0 << "201:Alpha 202:Beta"
+                                                             << ""
+                                                             << "Layout name is exist."
+                                                             << "";
+            QTest::addRow("%s: refused", way) << way << "Gamma" << true << 0 << 1 << "201:Alpha 202:Beta"
+                                              << ""
+                                              << ""
+                                              << "";
         }
     }
 

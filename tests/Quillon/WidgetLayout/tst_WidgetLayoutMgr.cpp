@@ -27,9 +27,9 @@ QByteArray gridLayout(int type, int rows, int columns, int wndSize, int items = 
     QByteArray rowStretch = "1";
     for (int i = 1; i < rows; ++i)
         rowStretch += "," + QByteArray::number(i + 1);
-    return "<ElementConfig><Name>" + QByteArray::number(type) + "</Name><Type>" + QByteArray::number(type) + "</Type><WndSize>"
-        + QByteArray::number(wndSize) + "</WndSize><RowStretch>" + rowStretch + "</RowStretch><ColumnStretch>" + QByteArray(columns - 1, ',')
-        + "</ColumnStretch><ElementItems>" + cells + "</ElementItems></ElementConfig>";
+    return "<ElementConfig><Name>" + QByteArray::number(type) + "</Name><Type>" + QByteArray::number(type) + "</Type><WndSize>" + QByteArray::number(wndSize)
+        + "</WndSize><RowStretch>" + rowStretch + "</RowStretch><ColumnStretch>" + QByteArray(columns - 1, ',') + "</ColumnStretch><ElementItems>" + cells
+        + "</ElementItems></ElementConfig>";
 }
 
 QString position(QGridLayout* grid, QWidget* widget)

@@ -1,5 +1,5 @@
-#include "Widgets/ToolTip.h"
 #include "TimerBounds.h"
+#include "Widgets/ToolTip.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -105,7 +105,8 @@ void ConfigurableLayoutWidget::LoadLayoutElementConfig(SplitTypeData::SplitType 
                 taken[r * m_iColumn + c] = true;
         }
         const bool merged = item.rowSpan > 1 || item.columnSpan > 1;
-        m_vecRects.append(RectData(CellRect(item.row, item.column, item.rowSpan, item.columnSpan), merged, item.row, item.column, item.rowSpan, item.columnSpan));
+        m_vecRects.append(
+            RectData(CellRect(item.row, item.column, item.rowSpan, item.columnSpan), merged, item.row, item.column, item.rowSpan, item.columnSpan));
     }
     m_vecSavedRects = m_vecRects;
     update();
@@ -159,8 +160,7 @@ SplitTypeData::SplitType ConfigurableLayoutWidget::AddLayoutElementConfig(int ro
     const SplitTypeData::SplitType type = GetNewCustomLayoutType();
     if (type == SplitTypeData::S_NULL)
         return type;
-    m_beforeAdd = { type, m_pCurrentConfig ? m_pCurrentConfig->GetLayoutSplitType() : SplitTypeData::S_NULL, m_iRow, m_iColumn, m_vecRects,
-        m_vecSavedRects };
+    m_beforeAdd = { type, m_pCurrentConfig ? m_pCurrentConfig->GetLayoutSplitType() : SplitTypeData::S_NULL, m_iRow, m_iColumn, m_vecRects, m_vecSavedRects };
     QPointer<ConfigurableLayoutWidget> self(this);
     SetRowColParam(rows, columns);
     if (!self)

@@ -370,10 +370,7 @@ bool CustomLayoutEdit::CheckInputValid()
     return true;
 }
 
-bool CustomLayoutEdit::IsChanged()
-{
-    return m_ui->m_pEdtLayoutName->text().trimmed() != m_strCurrentName || m_ui->m_pConfiguarbleLayoutWidget->IsChanged();
-}
+bool CustomLayoutEdit::IsChanged() { return m_ui->m_pEdtLayoutName->text().trimmed() != m_strCurrentName || m_ui->m_pConfiguarbleLayoutWidget->IsChanged(); }
 
 SplitTypeData::SplitType CustomLayoutEdit::RowColNumToSplitType(int rows, int columns) const
 {

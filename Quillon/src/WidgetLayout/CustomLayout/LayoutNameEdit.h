@@ -1,8 +1,8 @@
 #ifndef QUILLON_WIDGETLAYOUT_CUSTOMLAYOUT_LAYOUTNAMEEDIT_H
 #define QUILLON_WIDGETLAYOUT_CUSTOMLAYOUT_LAYOUTNAMEEDIT_H
 
-#include "quillon_export.h"
 #include "Dialogs/BaseDialog.h"
+#include "quillon_export.h"
 
 #include <QString>
 #include <QStringList>

@@ -45,65 +45,60 @@ enum {
 };
 
 /* Report kinds at offset 272 of a device record. */
-enum {
-    VESSA_REPORT_ONLINE = 1,
-    VESSA_REPORT_UPDATE = 2,
-    VESSA_REPORT_OFFLINE = 3,
-    VESSA_REPORT_ONLINE_REPLY = 4
-};
+enum { VESSA_REPORT_ONLINE = 1, VESSA_REPORT_UPDATE = 2, VESSA_REPORT_OFFLINE = 3, VESSA_REPORT_ONLINE_REPLY = 4 };
 
 /*
  * The record the library hands to the discovery callback: 560 bytes, little-endian, every text a
  * NUL-padded 8-bit string of fixed width (a text of exactly its width has no terminator).
  */
 typedef struct VessaLibraryDeviceInfo {
-    char reserved0[12];              /*   0 */
-    char serialNumber[48];           /*  12 */
-    char mac[20];                    /*  60 */
-    char ipv4Address[16];            /*  80 */
-    char ipv4Mask[16];               /*  96 */
-    int reserved112;                 /* 112 */
-    int devicePort;                  /* 116 */
-    int channelCount;                /* 120 */
-    int reserved124;                 /* 124 */
-    char softwareVersion[48];        /* 128 */
-    char dspVersion[48];             /* 176 */
-    char startTime[48];              /* 224 */
-    int reportKind;                  /* 272 */
-    char deviceType[24];             /* 276 */
-    char reserved300[24];            /* 300 */
-    char ipv4Gateway[16];            /* 324 */
-    char ipv6Address[46];            /* 340 */
-    char ipv6Gateway[46];            /* 386 */
-    unsigned char ipv6PrefixLength;  /* 432 */
-    unsigned char capability;        /* 433 */
-    unsigned char dhcpEnabled;       /* 434 */
-    unsigned char detailsPresent;    /* 435 */
-    unsigned short httpPort;         /* 436 */
-    unsigned short reserved438;      /* 438 */
-    char reserved440[16];            /* 440 */
-    unsigned short reserved456;      /* 456 */
-    unsigned char reserved458;       /* 458 */
-    unsigned char notActivated;      /* 459 */
-    char reserved460[24];            /* 460 */
-    unsigned char recoveryCapability;/* 484 */
-    unsigned char cloudSupported;    /* 485 */
-    unsigned char cloudStatus;       /* 486 */
-    unsigned char reserved487;       /* 487 */
-    int validity;                    /* 488 */
-    unsigned char reserved492;       /* 492 */
-    unsigned char reserved493;       /* 493 */
-    unsigned short reserved494;      /* 494 */
-    unsigned char wifiRegionMask;    /* 496 */
-    unsigned char wifiEnhancement;   /* 497 */
-    unsigned char wifiRegion;        /* 498 */
-    unsigned char extraCapability;   /* 499 */
-    unsigned char reserved500[19];   /* 500 */
-    unsigned char tailByte519;       /* 519 */
-    int sdkServicePort;              /* 520 */
-    unsigned char tailByte524;       /* 524 */
-    unsigned char reserved525[2];    /* 525 */
-    char tailText527[33];            /* 527 */
+    char reserved0[12]; /*   0 */
+    char serialNumber[48]; /*  12 */
+    char mac[20]; /*  60 */
+    char ipv4Address[16]; /*  80 */
+    char ipv4Mask[16]; /*  96 */
+    int reserved112; /* 112 */
+    int devicePort; /* 116 */
+    int channelCount; /* 120 */
+    int reserved124; /* 124 */
+    char softwareVersion[48]; /* 128 */
+    char dspVersion[48]; /* 176 */
+    char startTime[48]; /* 224 */
+    int reportKind; /* 272 */
+    char deviceType[24]; /* 276 */
+    char reserved300[24]; /* 300 */
+    char ipv4Gateway[16]; /* 324 */
+    char ipv6Address[46]; /* 340 */
+    char ipv6Gateway[46]; /* 386 */
+    unsigned char ipv6PrefixLength; /* 432 */
+    unsigned char capability; /* 433 */
+    unsigned char dhcpEnabled; /* 434 */
+    unsigned char detailsPresent; /* 435 */
+    unsigned short httpPort; /* 436 */
+    unsigned short reserved438; /* 438 */
+    char reserved440[16]; /* 440 */
+    unsigned short reserved456; /* 456 */
+    unsigned char reserved458; /* 458 */
+    unsigned char notActivated; /* 459 */
+    char reserved460[24]; /* 460 */
+    unsigned char recoveryCapability; /* 484 */
+    unsigned char cloudSupported; /* 485 */
+    unsigned char cloudStatus; /* 486 */
+    unsigned char reserved487; /* 487 */
+    int validity; /* 488 */
+    unsigned char reserved492; /* 492 */
+    unsigned char reserved493; /* 493 */
+    unsigned short reserved494; /* 494 */
+    unsigned char wifiRegionMask; /* 496 */
+    unsigned char wifiEnhancement; /* 497 */
+    unsigned char wifiRegion; /* 498 */
+    unsigned char extraCapability; /* 499 */
+    unsigned char reserved500[19]; /* 500 */
+    unsigned char tailByte519; /* 519 */
+    int sdkServicePort; /* 520 */
+    unsigned char tailByte524; /* 524 */
+    unsigned char reserved525[2]; /* 525 */
+    char tailText527[33]; /* 527 */
 } VessaLibraryDeviceInfo;
 
 /*
