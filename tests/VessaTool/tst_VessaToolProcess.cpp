@@ -197,8 +197,9 @@ void tst_VessaToolProcess::folderNamedByNoTextGetsNothingWrittenUnderAnotherName
     QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("[Tool]LoadSkin = CommonSkin failed"), StartTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), StartTimeout);
     QCOMPARE(QDir(altered).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QVERIFY(m_firstErrors.contains("[ToolsApplication::init]The program's folder "));
-    QVERIFY(m_firstErrors.contains("/ColumnConfig.xml cannot be encoded as a file name"));
+    // The window can show before the program's warnings have all come through its pipe.
+    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("[ToolsApplication::init]The program's folder "), StartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("/ColumnConfig.xml cannot be encoded as a file name"), StartTimeout);
 }
 
 QTEST_GUILESS_MAIN(tst_VessaToolProcess)
