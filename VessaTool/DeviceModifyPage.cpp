@@ -654,8 +654,8 @@ bool DeviceModifyPage::checkActivationInput()
     kelui::MultiStateLineEdit* channel = m_ui.channelPasswordEdit;
     const bool channelShown = channel->isVisibleTo(this);
     const QString emptyPassword = FormText::tr("The password can not be empty.");
-    const QString passwordRule = FormText::tr("Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character "
-                                              "for your password with at least two kinds of them contained.");
+    const QString passwordRule = FormText::tr(
+        "Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.");
     const QString containsUserName = FormText::tr("The password can not contain userName.");
     const QString cannotAccept = FormText::tr("The password contains characters the device cannot accept.");
 
@@ -855,9 +855,10 @@ void DeviceModifyPage::batchModifyNetParam()
     if (!dhcp && start && subnetMask) {
         addresses = consecutiveHostAddresses(*start, *subnetMask, count);
         if (addresses.isEmpty()) {
-            refuseLong(FormText::tr("The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its "
-                                    "network or broadcast address.")
-                           .arg(count),
+            refuseLong(
+                FormText::tr(
+                    "The start IP cannot give %1 devices consecutive addresses: they may not pass .255, leave its subnet or fall on its network or broadcast address.")
+                    .arg(count),
                 m_netParaPage->findChild<kelui::MultiStateLineEdit*>(QStringLiteral("m_lineEditStartIp")),
                 m_netParaPage->findChild<QLabel*>(QStringLiteral("m_labelHintStartIp")));
             return;

@@ -27,9 +27,8 @@ EmailSecurityTipDialog::EmailSecurityTipDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(NoticeWidth, NoticeHeight);
 
-    m_ui->tipLabel->setText(tr("To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. "
-                               "Please click on the link and read our <Privacy Policy> carefully , you will be deemed to have been fully accepted it by "
-                               "clicking Next. If you have any questions, please close this page and choose other types."));
+    m_ui->tipLabel->setText(tr(
+        "To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our <Privacy Policy> carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types."));
     // The notice names "<Privacy Policy>" literally; as rich text it would vanish.
     m_ui->tipLabel->setTextFormat(Qt::PlainText);
     // The path goes through the translation, so a catalogue may point at a page in its own language.

@@ -888,10 +888,11 @@ bool ResetPasswordDialog::checkPasswords(const PasswordPage& page, int checks)
         return refuse(tr("The password can not contain userName."), page.newPassword, page.newHint);
     }
     if (page.bars.word->text().isEmpty()) {
-        const QString rule = m_passwordRule ? tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-                                                 "character for your password with at least two kinds of them contained.")
-                                            : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-                                                 "character for your password with at least three kinds of them contained.");
+        const QString rule = m_passwordRule
+            ? tr(
+                "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.")
+            : tr(
+                "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.");
         return refuseLong(rule, page.newPassword, page.newHint);
     }
     if ((checks & AllowedCharactersOnly) && !hasOnlyAllowedCharacters(newPassword)) {
