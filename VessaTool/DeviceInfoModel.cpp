@@ -99,13 +99,6 @@ namespace {
         return sharedText(paddedDigits(value, width, ' ', buffer), above);
     }
 
-    // The gateway only when the device reports it; otherwise its cell is a plain one.
-    bool isIpSorted(int logical, const VessaDeviceInfo& record)
-    {
-        return logical == DeviceInfoModel::Ipv4AddressColumn || logical == DeviceInfoModel::Ipv4MaskColumn
-            || (logical == DeviceInfoModel::Ipv4GatewayColumn && record.detailsPresent == 1);
-    }
-
     // The logical columns that sort by address, whatever kind of cell each row has there: a
     // gateway given in an update, or taken away, sorts among the others as an address.
     constexpr int addressColumns[] = { DeviceInfoModel::Ipv4AddressColumn, DeviceInfoModel::Ipv4GatewayColumn, DeviceInfoModel::Ipv4MaskColumn };
@@ -1406,7 +1399,8 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
     auto* const deviceRow = new DeviceRow;
     deviceRow->id = row + 1;
     deviceRow->alert = record.notActivated;
-    deviceRow->gatewayIsAddress = isIpSorted(Ipv4GatewayColumn, record);
+    // The gateway's cell is an address only when the device reports it; otherwise a plain one.
+    deviceRow->gatewayIsAddress = record.detailsPresent == 1;
     std::array<kelui::IpSortKey, addressColumnCount> keys;
     // The row is whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {

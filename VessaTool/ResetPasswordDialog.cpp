@@ -232,16 +232,15 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // The e-mail page's field labels were measured for a narrower font: they take at least their
     // text's width, the inputs give up as much so that the row still fits beside the QR code, and
     // lineUpFieldsWithModeBox moves the column between them under the mode box.
-    const std::initializer_list<QLabel*> emailFieldLabels { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
     const int designedLabelWidth = m_ui->label_2->minimumWidth();
     int emailLabelWidth = designedLabelWidth;
-    for (QLabel* label : emailFieldLabels) {
+    for (QLabel* label : emailFieldLabels()) {
         label->ensurePolished();
         emailLabelWidth = qMax(emailLabelWidth, label->fontMetrics().horizontalAdvance(label->text()) + 4);
     }
-    for (QLabel* label : emailFieldLabels)
+    for (QLabel* label : emailFieldLabels())
         label->setFixedWidth(emailLabelWidth);
-    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+    for (QWidget* input : emailFieldInputs())
         input->setFixedWidth(input->width() - (emailLabelWidth - designedLabelWidth));
     // Its "Reset IPC" stands in the field column, which leaves it less than the 200 px it was drawn with.
     m_ui->emailIsSetIPCCheckBox->setMinimumWidth(0);
@@ -282,11 +281,18 @@ void ResetPasswordDialog::lineUpFieldsWithModeBox()
         grid->setColumnMinimumWidth(0, grid->cellRect(1, 0).width() + shift);
         return;
     }
-    for (QLabel* label : { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail })
+    for (QLabel* label : emailFieldLabels())
         label->setFixedWidth(label->width() + shift);
-    for (QWidget* input : std::initializer_list<QWidget*> { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit })
+    for (QWidget* input : emailFieldInputs())
         input->setFixedWidth(input->width() - shift);
 }
+
+std::array<QLabel*, 5> ResetPasswordDialog::emailFieldLabels() const
+{
+    return { m_ui->label_2, m_ui->label_17, m_ui->label_8, m_ui->label_7, m_ui->m_labelLevelEmail };
+}
+
+std::array<QWidget*, 3> ResetPasswordDialog::emailFieldInputs() const { return { m_ui->emailCodeEdit, m_ui->emailNewPwdEdit, m_ui->emailConfirmPwdEdit }; }
 
 void ResetPasswordDialog::showEvent(QShowEvent* event)
 {

@@ -83,6 +83,9 @@ private:
     using AnswerInputs = std::array<std::pair<kelui::MultiStateLineEdit*, QLabel*>, 3>;
 
     void lineUpFieldsWithModeBox();
+    // The e-mail page's field labels and the inputs beside them, whose column moves between them.
+    std::array<QLabel*, 5> emailFieldLabels() const;
+    std::array<QWidget*, 3> emailFieldInputs() const;
 
     // Key and GUID ways.
     void resetKeyPage();

@@ -18,10 +18,14 @@ void MultiStatePushButton::setButtonState(State state)
     // A receiver of the state's signal may delete the widget.
     const QPointer<MultiStatePushButton> alive(this);
     setState(multiStateText(state));
-    if (alive && m_state != m_lookState) {
-        m_lookState = m_state;
-        repolishForState(this);
-    }
+    if (alive)
+        repolishForState(this, m_state, m_lookState);
+}
+
+bool MultiStatePushButton::event(QEvent* event)
+{
+    noteLookOnPolish(event, m_state, m_lookState);
+    return QPushButton::event(event);
 }
 
 QString MultiStatePushButton::state() const { return multiStateText(m_state); }

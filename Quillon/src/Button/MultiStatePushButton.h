@@ -35,6 +35,9 @@ Q_SIGNALS:
     /** The state's text, on every state change request, also when the state stays the same. */
     void stateChanged(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QString state() const;
     // Keys are looked up after upper-casing ("TIP" or "2"); unknown keys give ERROR.

@@ -18,10 +18,14 @@ void MultiStateLineEdit::setLineEditState(State state)
     // A receiver of the state's signal may delete the widget.
     const QPointer<MultiStateLineEdit> alive(this);
     setState(getStringFromEnum(state));
-    if (alive && m_state != m_lookState) {
-        m_lookState = m_state;
-        repolishForState(this);
-    }
+    if (alive)
+        repolishForState(this, m_state, m_lookState);
+}
+
+bool MultiStateLineEdit::event(QEvent* event)
+{
+    noteLookOnPolish(event, m_state, m_lookState);
+    return LineEdit::event(event);
 }
 
 QString MultiStateLineEdit::state() const { return getStringFromEnum(m_state); }

@@ -3,6 +3,7 @@
 
 // Library-internal: the state table that the edit and the button with a style-sheet state share.
 
+#include <QEvent>
 #include <QMap>
 #include <QString>
 
@@ -52,6 +53,29 @@ template <typename State> State multiStateFromName(const QMap<QString, State>& k
 
 /** Re-applies style-sheet rules that select on a property that has just changed. */
 void repolishForState(QWidget* widget);
+
+/**
+ * Re-applies them for @p state unless @p lookState, the state the style sheet last applied, is
+ * that state already: a form that resets its fields to the state they show repolishes nothing.
+ */
+template <typename State> void repolishForState(QWidget* widget, State state, State& lookState)
+{
+    if (state == lookState)
+        return;
+    lookState = state;
+    repolishForState(widget);
+}
+
+/**
+ * Called from the widget's event(): Qt polishes a widget by itself (when it is first shown, when
+ * a style sheet changes), and then applies its current state, which may have been set by name
+ * without a repolish.
+ */
+template <typename State> void noteLookOnPolish(const QEvent* event, State state, State& lookState)
+{
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        lookState = state;
+}
 
 } // namespace kelui
 

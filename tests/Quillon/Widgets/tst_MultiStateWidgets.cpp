@@ -160,6 +160,14 @@ void tst_MultiStateWidgets::styleSheetFollowsState()
     QVERIFY(widget->setProperty("state", QStringLiteral("Tip")));
     setStateBySlot(widget.data(), 2);
     QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::blue));
+
+    // Error by name, then a new style sheet, which Qt applies to the state set by name: the slot
+    // giving Tip again brings Tip's look back.
+    QVERIFY(widget->setProperty("state", QStringLiteral("Error")));
+    widget->setStyleSheet(widget->styleSheet() + QStringLiteral(" *[state=\"Normal\"] { border: none; }"));
+    QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::red));
+    setStateBySlot(widget.data(), 2);
+    QCOMPARE(widget->grab().toImage().pixelColor(inside), QColor(Qt::blue));
 }
 
 void tst_MultiStateWidgets::typingKeepsState()
