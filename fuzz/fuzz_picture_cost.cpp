@@ -20,34 +20,24 @@
 
 namespace {
 
-// The bytes held while armed, from any thread, and the most they came to.
+// What the process held when armed, and the most it held beyond that since, from any thread. The
+// allocator's own count: a block made before and freed while armed would otherwise be taken off
+// what the decode made.
 std::atomic<bool> armed { false };
-std::atomic<long long> held { 0 };
+std::atomic<long long> base { 0 };
 std::atomic<long long> peak { 0 };
 
-void recordAllocation(const volatile void*, size_t size)
+void recordAllocation(const volatile void*, size_t)
 {
     if (!armed.load(std::memory_order_relaxed))
         return;
-    const long long now = held.fetch_add(static_cast<long long>(size), std::memory_order_relaxed) + static_cast<long long>(size);
+    const long long now = static_cast<long long>(__sanitizer_get_current_allocated_bytes()) - base.load(std::memory_order_relaxed);
     long long seen = peak.load(std::memory_order_relaxed);
     while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) { }
 }
 
-void recordFree(const volatile void* pointer)
-{
-    if (armed.load(std::memory_order_relaxed) && pointer)
-        held.fetch_sub(static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(pointer))), std::memory_order_relaxed);
-}
-
-const char* const formats[]
-    = { "png", "jpeg", "gif", "webp", "tiff", "svg", "ico", "cur", "bmp", "tga", "ppm", "pgm", "pbm", "xpm", "xbm", "wbmp", "mng", "icns" };
-
-bool sameCost(const kelui::PictureCost& one, const kelui::PictureCost& other)
-{
-    return one.isKnown() == other.isKnown() && one.size() == other.size() && one.pictureBytes() == other.pictureBytes() && one.keptBytes() == other.keptBytes()
-        && one.metadataBytes() == other.metadataBytes() && one.work() == other.work() && one.refusal() == other.refusal();
-}
+// The allocator takes both hooks or neither.
+void recordFree(const volatile void*) { }
 
 }
 
@@ -80,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    held = 0;
+    base = static_cast<long long>(__sanitizer_get_current_allocated_bytes());
     peak = 0;
     armed = true;
     if (movie) {

@@ -5,7 +5,7 @@
 // "plugins/imageformats", claims PNG and hands every file straight to that built-in reader, so
 // that the others are loaded only when a picture of their format is read. Every PNG of the process
 // passes here: each one read from a file or the network is measured by the toolkit's picture cost
-// model before Qt's reader sees it, as the toolkit's own readers measure theirs.
+// model before Qt's reader sees it, once: what the toolkit's own readers measured goes on as it is.
 
 #include "Core/File.h"
 #include "Core/PictureCost.h"
@@ -104,7 +104,8 @@ private:
             return m_accepted ? &m_reader : nullptr;
         m_measured = true;
         const auto* file = qobject_cast<const QFileDevice*>(device());
-        if (file && isBuiltIn(file->fileName())) {
+        // Built into the program, or measured already by the toolkit's bounded readers.
+        if ((file && isBuiltIn(file->fileName())) || kelui::File::IsMeasuredPicture(device())) {
             m_reader.setDevice(device());
         } else {
             m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();

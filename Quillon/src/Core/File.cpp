@@ -9,10 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
-#include <QRandomGenerator>
-#include <QSaveFile>
-
-#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -140,6 +136,11 @@ std::optional<QByteArray> File::ReadRegular(const QString& path, qint64 maxBytes
 
 namespace {
 
+    // Set on the buffers a bounded reader hands to Qt's readers.
+    const char* const measuredProperty = "quillon.measuredPicture";
+
+    void markMeasured(QIODevice* device) { device->setProperty(measuredProperty, true); }
+
     // Why the reader will not decode the picture: past a bound of its cost, or of untold cost;
     // empty when it will, and then what it decodes is the picture of that size. Told from the
     // bytes before the reader is asked for anything but its format: some readers decode a good
@@ -186,6 +187,7 @@ namespace {
                 continue;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
+            markMeasured(&buffer);
             QImageReader reader(&buffer, format);
             // Given a format, Qt's reader would take another one's by content when the format's own
             // cannot read the picture, and bound it by the wrong format's rules.
@@ -265,12 +267,15 @@ bool File::OpenMovie(QMovie& movie, const QString& path)
             // checked, a WebP's on its canvas, and the other readers give their first picture again.
             auto* frames = new QBuffer(&movie);
             frames->setData(*bytes);
+            markMeasured(frames);
             movie.setFormat(reader.format());
             movie.setDevice(frames);
             return true;
         },
         readingFormats(path), PictureCost::Reading::EveryFrame, QSize());
 }
+
+bool File::IsMeasuredPicture(const QIODevice* device) { return device && device->property(measuredProperty).toBool(); }
 
 QByteArray File::WithLineFeedLineEnds(QByteArray bytes)
 {

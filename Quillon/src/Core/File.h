@@ -10,6 +10,7 @@
 #include <optional>
 
 class QFile;
+class QIODevice;
 class QImage;
 class QMovie;
 class QSize;
@@ -86,6 +87,13 @@ public:
      * as it was, otherwise. The frames are read from memory, in a buffer the movie owns.
      */
     static bool OpenMovie(QMovie& movie, const QString& path);
+
+    /**
+     * Whether @p device holds a picture that ReadImage(), DecodeImage() or OpenMovie() measured
+     * before handing it to Qt's reader: an image-format plug-in that measures what it is given
+     * need not measure it again.
+     */
+    static bool IsMeasuredPicture(const QIODevice* device);
 
     /**
      * Which step of Save() failed, which tells what the path holds afterwards. Opening: the file may

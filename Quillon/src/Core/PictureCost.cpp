@@ -12,7 +12,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -198,13 +197,13 @@ namespace {
 class PictureCostTally {
 public:
     PictureCostTally(const QByteArray& format, PictureCost::Reading reading, const QSize& fitIn)
-        : format(format)
-        , reading(reading)
+        : reading(reading)
         , fitIn(fitIn)
     {
         cost.m_format = format;
     }
 
+    const QByteArray& format() const { return cost.m_format; }
     void unknown() { cost.m_known = false; }
     void setSize(const QSize& size) { cost.m_size = size; }
     void addPicture(qint64 bytes) { cost.m_pictureBytes = plus(cost.m_pictureBytes, bytes); }
@@ -219,11 +218,7 @@ public:
     // Room left before a limit is passed: walks stop early once it is gone.
     qint64 metadataLeft() const { return qMax<qint64>(0, PictureCost::MetadataLimit - cost.m_metadataBytes); }
     qint64 workLeft() const { return qMax<qint64>(0, PictureCost::WorkLimit - cost.m_work); }
-    bool over() const
-    {
-        return cost.m_pictureBytes > File::DecodedPictureLimit || cost.m_metadataBytes > PictureCost::MetadataLimit
-            || plus(cost.m_pictureBytes, cost.m_keptBytes) > PictureCost::MemoryLimit || cost.m_work > PictureCost::WorkLimit;
-    }
+    bool over() const { return !cost.limitPassed().isEmpty(); }
     bool everyFrame() const { return reading == PictureCost::Reading::EveryFrame; }
 
     // A picture of @p size, at @p bytesPerPixel, as its own size and pixels; nothing told when empty.
@@ -242,7 +237,6 @@ public:
     }
 
     PictureCost cost;
-    const QByteArray format;
     const PictureCost::Reading reading;
     const QSize fitIn;
 };
@@ -1127,8 +1121,6 @@ namespace {
     // whatever the claim, from as many bytes as the directory says it takes (a bitmap there the
     // reader bounds itself).
 
-    void walkPicture(const QByteArray& bytes, Tally& tally, QImageReader& reader);
-
     void walkIcon(const QByteArray& bytes, Tally& tally, QImageReader& reader)
     {
         const Bytes icon(bytes);
@@ -1165,7 +1157,7 @@ namespace {
 
     void walkPicture(const QByteArray& bytes, Tally& tally, QImageReader& reader)
     {
-        const QByteArray& format = tally.format;
+        const QByteArray& format = tally.format();
         const Bytes picture(bytes);
         if (format == "png") {
             walkPng(picture, tally);
@@ -1228,9 +1220,8 @@ PictureCost PictureCost::of(QImageReader& reader, const QByteArray& bytes, Readi
     return tally.cost;
 }
 
-QString PictureCost::refusal() const
+QString PictureCost::limitPassed() const
 {
-    // A limit passed is told first: a walk stops where it passes one, before it could tell the rest.
     if (m_pictureBytes > File::DecodedPictureLimit)
         return QStringLiteral("it would take %1 bytes, more than %2").arg(m_pictureBytes).arg(File::DecodedPictureLimit);
     if (m_metadataBytes > MetadataLimit)
@@ -1241,6 +1232,15 @@ QString PictureCost::refusal() const
             .arg(MemoryLimit);
     if (m_work > WorkLimit)
         return QStringLiteral("decoding it would take %1 steps of work, more than %2").arg(m_work).arg(WorkLimit);
+    return QString();
+}
+
+QString PictureCost::refusal() const
+{
+    // A limit passed is told first: a walk stops where it passes one, before it could tell the rest.
+    const QString passed = limitPassed();
+    if (!passed.isEmpty())
+        return passed;
     if (!m_known)
         return QStringLiteral("what a %1 picture takes is not told before decoding it").arg(QLatin1String(m_format));
     return QString();

@@ -75,6 +75,8 @@ public:
 
 private:
     friend class PictureCostTally;
+    // Which limit the cost passes, told as refusal() tells it; empty when it passes none.
+    QString limitPassed() const;
     QByteArray m_format;
     QSize m_size;
     qint64 m_pictureBytes = 0;
