@@ -5,6 +5,7 @@
 // a plain program built on Qt alone shows them, in a bare QStandardItemModel or, the floor, a
 // QAbstractTableModel over a vector, under a shown QTreeView set up as the tool's table is.
 
+#include "DeviceInfoModel.h"
 #include "VessaDeviceInfo.h"
 
 #include <QAbstractTableModel>
@@ -16,7 +17,8 @@
 #include <array>
 #include <vector>
 
-constexpr int bareColumnCount = 25;
+// The tool's columns, one for one.
+constexpr int bareColumnCount = VessaTool::DeviceInfoModel::ColumnCount;
 
 // What a plain table built on Qt alone shows for a record: each row's texts formatted straight
 // from the record's fields.

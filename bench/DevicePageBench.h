@@ -122,6 +122,19 @@ inline void afterApplication(const QTemporaryDir& folder)
         fail("the program folder cannot be made from the shipped Setup.xml and ColumnConfig.xml");
 }
 
+// The handler's discovery started or stopped, or the benchmark fails.
+inline void startDiscovery()
+{
+    if (!Vessa::VessaHandler::Instance()->start())
+        fail("discovery does not start");
+}
+
+inline void stopDiscovery()
+{
+    if (!Vessa::VessaHandler::Instance()->stop())
+        fail("discovery does not stop");
+}
+
 // A page shown as the tool shows it, over an empty store, and its model (null when it has none);
 // fed by the handler as the main window connects them when @p connectHandler.
 inline std::unique_ptr<VessaTool::DeviceDisplayPage> shownPage(VessaTool::DeviceInfoModel** model, bool connectHandler)

@@ -13,11 +13,9 @@
 // last line is the ingest ratio of the whole path over the bare model at 10,000 devices, the
 // median of runs paired back to back.
 
-#include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DeviceListExport.h"
-#include "PublicControlFunc.h"
 #include "VessaDeviceInfo.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
@@ -30,9 +28,7 @@
 
 #include "vessa/VessaTestControl.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -40,15 +36,11 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 
 #include <malloc.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -140,6 +132,7 @@ QByteArray onlyStep;
 bool memoryPass = false;
 
 using DevicePageBench::fail;
+using DevicePageBench::stopDiscovery;
 
 qint64 residentBytes()
 {
@@ -232,17 +225,10 @@ void loadNetwork(int devices)
 void discover(QEventLoop& loop)
 {
     const DevicePageBench::LoopDeadline deadline(loop, discoveryTimeoutMs);
-    if (!Vessa::VessaHandler::Instance()->start())
-        fail("discovery does not start");
+    DevicePageBench::startDiscovery();
     loop.exec();
     if (deadline.passed())
         fail("not every device was reported in time");
-}
-
-void stopDiscovery()
-{
-    if (!Vessa::VessaHandler::Instance()->stop())
-        fail("discovery does not stop");
 }
 
 // The steps measured together, under the names that DEVICE_TABLE_BENCH_ONLY and the memory

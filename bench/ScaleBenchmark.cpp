@@ -19,10 +19,8 @@
 // Prints the median of the runs of each, the tool over its baseline; the last line is the IPv4
 // sort's ratio.
 
-#include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
-#include "PublicControlFunc.h"
 #include "VessaDeviceInfo.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
@@ -35,22 +33,17 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <malloc.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -69,6 +62,7 @@ constexpr qint64 bareSliceNanoseconds = 16 * 1000 * 1000;
 using DevicePageBench::fail;
 using DevicePageBench::processCpuNanoseconds;
 using DevicePageBench::residentBytes;
+using DevicePageBench::stopDiscovery;
 
 // The machine's load over the last minute, as uptime prints it.
 QByteArray loadAverage()
@@ -169,23 +163,12 @@ std::unique_ptr<DeviceDisplayPage> shownPage(DeviceInfoModel** model)
     return page;
 }
 
-void stopDiscovery()
-{
-    if (!Vessa::VessaHandler::Instance()->stop())
-        fail("discovery does not stop");
-}
-
 // The whole path lists the site; the page stays for the refresh.
 Listing listThroughTool(int devices, std::unique_ptr<DeviceDisplayPage>& page)
 {
     DeviceInfoModel* model = nullptr;
     page = shownPage(&model);
-    const Listing listing = timedListing(
-        [] {
-            if (!Vessa::VessaHandler::Instance()->start())
-                fail("discovery does not start");
-        },
-        *model, devices, "the tool did not list every device in time");
+    const Listing listing = timedListing(DevicePageBench::startDiscovery, *model, devices, "the tool did not list every device in time");
     stopDiscovery();
     return listing;
 }
@@ -281,9 +264,11 @@ std::vector<VessaDeviceInfo> recordsOf(int devices)
         if (int(records.size()) == devices)
             loop.quit();
     });
-    if (!Vessa::VessaHandler::Instance()->start())
-        fail("discovery does not start");
+    DevicePageBench::startDiscovery();
+    const DevicePageBench::LoopDeadline deadline(loop, listingTimeoutMs);
     loop.exec();
+    if (deadline.passed())
+        fail("the handler did not hand on every device in time");
     stopDiscovery();
     return records;
 }
@@ -367,18 +352,16 @@ void readMemory(const QByteArray& side, int devices)
     quint32 highest = 0;
     if (!loadSimulatedSite(devices, &lowest, &highest))
         fail("the simulated network refused the devices");
+    // The site's text, freed once the library has read it, is handed back first: it would
+    // otherwise be lent to either side's rows and left out of what they take.
+    malloc_trim(0);
     qint64 before = 0;
     qint64 listed = 0;
     if (side == "tool") {
         DeviceInfoModel* model = nullptr;
         std::unique_ptr<DeviceDisplayPage> page = shownPage(&model);
         before = residentBytes();
-        timedListing(
-            [] {
-                if (!Vessa::VessaHandler::Instance()->start())
-                    fail("discovery does not start");
-            },
-            *model, devices, "the tool did not list every device in time");
+        timedListing(DevicePageBench::startDiscovery, *model, devices, "the tool did not list every device in time");
         stopDiscovery();
         listed = residentBytes();
     } else {

@@ -114,8 +114,7 @@ namespace {
             c.show();
             return table;
         });
-        for (auto* row : { &abstractView })
-            itemViewDrives(*row).refers({ "model" }).resets();
+        itemViewDrives(abstractView).refers({ "model" }).resets();
         itemViewDrives(treeView).refers({ "model" }).resets();
         itemViewDrives(tableView).refers({ "model" }).resets();
         itemViewDrives(tableWidget).resets();

@@ -326,14 +326,6 @@ QObject* Case::referent(const QByteArray& name) const
     return nullptr;
 }
 
-QList<QByteArray> Case::referentNames() const
-{
-    QList<QByteArray> names;
-    for (const auto& referent : m_referents)
-        names.append(referent.first);
-    return names;
-}
-
 void Case::resetModel() const
 {
     if (m_reset)
@@ -510,13 +502,11 @@ QList<QByteArray> toolkitSignals(const QMetaObject* meta)
         const QMetaMethod method = meta->method(index);
         if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned))
             continue;
-        if (isToolkitMetaObject(method.enclosingMetaObject()))
+        if (isInToolkitLibrary(method.enclosingMetaObject()))
             found.append(method.methodSignature());
     }
     return found;
 }
-
-bool isToolkitMetaObject(const QMetaObject* meta) { return isInToolkitLibrary(meta); }
 
 void press(QWidget* widget, QPoint position, Qt::MouseButton button) { sendMouse(QEvent::MouseButtonPress, widget, position, button); }
 
@@ -571,17 +561,6 @@ void keyToFocus(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
         return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(focused, &release);
-}
-
-void typeText(QWidget* widget, const QString& text)
-{
-    const QPointer<QWidget> target(widget);
-    for (const QChar character : text) {
-        if (!target)
-            return;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(target, &press);
-    }
 }
 
 void tick(QObject* timerOwner, int interval)

@@ -48,7 +48,6 @@ public:
     /** The subject points at object without owning it; a receiver may delete it. */
     void refer(const QByteArray& name, QObject* object);
     QObject* referent(const QByteArray& name) const;
-    QList<QByteArray> referentNames() const;
     /** What the receiver deletes as the subject's parent, when that is not its QObject parent. */
     void setParentOfSubject(QObject* parent) { m_parentOfSubject = parent; }
     QObject* parentOfSubject() const { return m_parentOfSubject; }
@@ -222,8 +221,6 @@ void runCurrentCase(const QVector<Row>& rows);
 
 /** The toolkit signals of the class (its own and those of its toolkit bases), clones left out. */
 QList<QByteArray> toolkitSignals(const QMetaObject* meta);
-/** Whether the meta-object is one of the toolkit libraries' own. */
-bool isToolkitMetaObject(const QMetaObject* meta);
 
 // Sending input as a user would, each step checking that its widget still lives: a receiver of
 // the press may have deleted it before the release.
@@ -237,7 +234,6 @@ void enter(QWidget* widget);
 void leave(QWidget* widget);
 /** A key press and release to the widget that has the focus after widget took it. */
 void keyToFocus(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void typeText(QWidget* widget, const QString& text);
 /** Ticks the first running timer of the object or its children (of that interval, unless -1), as its time would. */
 void tick(QObject* timerOwner, int intervalOrMinusOne = -1);
 /** The first descendant of type T with that object name (any, for an empty name). */
