@@ -39,6 +39,15 @@ void recordAllocation(const volatile void*, size_t)
 // The allocator takes both hooks or neither.
 void recordFree(const volatile void*) { }
 
+const char* const formats[]
+    = { "png", "jpeg", "gif", "webp", "tiff", "svg", "ico", "cur", "bmp", "tga", "ppm", "pgm", "pbm", "xpm", "xbm", "wbmp", "mng", "icns" };
+
+bool sameCost(const kelui::PictureCost& one, const kelui::PictureCost& other)
+{
+    return one.isKnown() == other.isKnown() && one.size() == other.size() && one.pictureBytes() == other.pictureBytes() && one.keptBytes() == other.keptBytes()
+        && one.metadataBytes() == other.metadataBytes() && one.work() == other.work() && one.refusal() == other.refusal();
+}
+
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
