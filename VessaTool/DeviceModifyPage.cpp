@@ -215,8 +215,6 @@ DeviceModifyPage::DeviceModifyPage(QWidget* parent)
     connect(m_netParaPage, &DeviceNetParaPage::signalCoverMainPage, this, &DeviceModifyPage::signalCoverMainPage);
     connect(m_netParaPage, &DeviceNetParaPage::signalDisCoverMainPage, this, &DeviceModifyPage::signalDisCoverMainPage);
     connect(m_ui.m_btnModify, &QPushButton::clicked, this, &DeviceModifyPage::onModifyNetParas);
-    connect(m_ui.m_lineEditNewPassword, &QLineEdit::textChanged, this, &DeviceModifyPage::onNewPasswordTextChanged);
-    connect(m_ui.m_btnActive, &QPushButton::clicked, this, &DeviceModifyPage::onActiveDevices);
     connect(m_netParaPage, &DeviceNetParaPage::signalDhcpStateChanged, this, &DeviceModifyPage::onDhcpStateChanged);
     connect(m_netParaPage, &DeviceNetParaPage::signalBatchDhcpStateChanged, this, &DeviceModifyPage::onBatchDhcpStateChanged);
     // The main window is not known here by type; it offers the cover slots by name.
@@ -224,26 +222,41 @@ DeviceModifyPage::DeviceModifyPage(QWidget* parent)
         connect(this, SIGNAL(signalCoverMainPage()), parent, SLOT(enableCover()));
         connect(this, SIGNAL(signalDisCoverMainPage()), parent, SLOT(disableCover()));
     }
+    connect(m_ui.m_btnLostPassword, &QPushButton::clicked, this, &DeviceModifyPage::onForgetPassword);
+    preparePasswordEdits({ m_ui.m_lineEditAdminPassword });
+}
+
+void DeviceModifyPage::preparePasswordEdits(std::initializer_list<kelui::MultiStateLineEdit*> edits)
+{
+    for (kelui::MultiStateLineEdit* edit : edits) {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setMaxLength(edit == m_ui.wifiPasswordLineEdit ? WifiPasswordLength : PasswordLength);
+    }
+}
+
+// The activation frame is built the first time the pane needs it, whatever asks first.
+void DeviceModifyPage::ensureActiveFrame()
+{
+    if (m_ui.m_frameActive)
+        return;
+    m_ui.setupActiveFrame();
+    connect(m_ui.m_lineEditNewPassword, &QLineEdit::textChanged, this, &DeviceModifyPage::onNewPasswordTextChanged);
+    connect(m_ui.m_btnActive, &QPushButton::clicked, this, &DeviceModifyPage::onActiveDevices);
     connect(m_ui.m_checkBoxOrvantConnect, &QCheckBox::stateChanged, this, &DeviceModifyPage::onOrvantConnectCheckedStateChanged);
     connect(m_ui.m_checkBoxWifi, &QCheckBox::stateChanged, this, &DeviceModifyPage::onWifiCheckBoxStateChanged);
     connect(m_ui.configureWifiSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::setWifiSSID);
     connect(m_ui.transferToSetSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::transferToSetSsidWidget);
     connect(m_ui.backToActiveBtn, &QPushButton::clicked, this, &DeviceModifyPage::backToActiveWidget);
     connect(m_ui.checkWifiSsidBtn, &QPushButton::clicked, this, &DeviceModifyPage::checkWifiSSID);
-    connect(m_ui.m_btnLostPassword, &QPushButton::clicked, this, &DeviceModifyPage::onForgetPassword);
-
-    for (kelui::MultiStateLineEdit* edit :
-        { m_ui.m_lineEditAdminPassword, m_ui.m_lineEditConfirmPassword, m_ui.m_lineEditNewPassword, m_ui.channelPasswordEdit, m_ui.wifiPasswordLineEdit }) {
-        edit->installEventFilter(this);
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->setMaxLength(edit == m_ui.wifiPasswordLineEdit ? WifiPasswordLength : PasswordLength);
-    }
+    preparePasswordEdits({ m_ui.m_lineEditConfirmPassword, m_ui.m_lineEditNewPassword, m_ui.channelPasswordEdit, m_ui.wifiPasswordLineEdit });
 
     m_ui.m_checkBoxOrvantConnect->setText(
         kel::ConfigureManager::Instance().getVersionType() == 1 ? FormText::tr("Enable Calvex service") : FormText::tr("Enable Orvant-Connect service"));
     if (isCloudServiceHidden())
         m_ui.m_checkBoxOrvantConnect->hide();
     m_ui.channelDefaultPasswordCheckBox->hide();
+    setChannelPasswordRowVisible(false);
 }
 
 DeviceModifyPage::~DeviceModifyPage() = default;
@@ -252,10 +265,14 @@ QPoint DeviceModifyPage::messagePosition() const { return WarningDialog::centred
 
 void DeviceModifyPage::clearHintInfo()
 {
-    for (kelui::MultiStateLineEdit* edit :
-        { m_ui.m_lineEditAdminPassword, m_ui.m_lineEditNewPassword, m_ui.m_lineEditConfirmPassword, m_ui.channelPasswordEdit })
+    m_ui.m_lineEditAdminPassword->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
+    m_ui.m_labelHintAdimaPassword->clear();
+    // A frame not built yet has nothing to clear.
+    if (!m_ui.m_frameActive)
+        return;
+    for (kelui::MultiStateLineEdit* edit : { m_ui.m_lineEditNewPassword, m_ui.m_lineEditConfirmPassword, m_ui.channelPasswordEdit })
         edit->setLineEditState(kelui::MultiStateLineEdit::NORMAL);
-    for (QLabel* hint : { m_ui.m_labelHintAdimaPassword, m_ui.m_labelHintNewPassword, m_ui.m_labelHintConfirmPassword, m_ui.m_labelHintChannelPassword })
+    for (QLabel* hint : { m_ui.m_labelHintNewPassword, m_ui.m_labelHintConfirmPassword, m_ui.m_labelHintChannelPassword })
         hint->clear();
 }
 
@@ -293,7 +310,8 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<D
 void DeviceModifyPage::showModifyFrame(bool lostPasswordVisible)
 {
     m_ui.m_stackedWidget->setCurrentIndex(0);
-    m_ui.m_frameActive->hide();
+    if (m_ui.m_frameActive)
+        m_ui.m_frameActive->hide();
     m_ui.m_frameModifyPara->show();
     m_ui.m_lineEditAdminPassword->clear();
     m_ui.m_btnLostPassword->setVisible(lostPasswordVisible);
@@ -340,12 +358,15 @@ void DeviceModifyPage::showBatchModifyState()
 // The row's alert mark goes with it: left shown, it would hold the empty row open.
 void DeviceModifyPage::setChannelPasswordRowVisible(bool visible)
 {
+    if (!m_ui.m_frameActive)
+        return;
     for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.channelPasswordLabel, m_ui.channelPasswordEdit, m_ui.m_labelHintChannelPassword })
         widget->setVisible(visible);
 }
 
 void DeviceModifyPage::showActivationState(bool batch)
 {
+    ensureActiveFrame();
     bool channelPassword = false;
     bool wifiSsid = false;
     for (const DeviceInfo& device : qAsConst(m_selectedDevices)) {
@@ -377,7 +398,8 @@ void DeviceModifyPage::showMixedState()
 {
     m_ui.m_stackedWidget->setCurrentIndex(1);
     m_activePage->initMixedSelectionPage();
-    m_ui.m_frameActive->hide();
+    if (m_ui.m_frameActive)
+        m_ui.m_frameActive->hide();
     m_ui.m_frameModifyPara->hide();
 }
 
@@ -418,6 +440,7 @@ void DeviceModifyPage::setOrvantConnectBoxState(Qt::CheckState state)
 
 void DeviceModifyPage::onOrvantConnectCheckedStateChanged(int state)
 {
+    ensureActiveFrame();
     if (state == Qt::Unchecked)
         return;
     if (state == Qt::PartiallyChecked)
@@ -521,6 +544,7 @@ void DeviceModifyPage::setWifiCheckBoxState(Qt::CheckState state)
 
 void DeviceModifyPage::onWifiCheckBoxStateChanged(int state)
 {
+    ensureActiveFrame();
     if (state == Qt::PartiallyChecked)
         setWifiCheckBoxState(Qt::Checked);
 }
@@ -548,6 +572,7 @@ bool DeviceModifyPage::isSupportWifiSsid(const QString& serial, const QString& m
 
 void DeviceModifyPage::onNewPasswordTextChanged(const QString& text)
 {
+    ensureActiveFrame();
     const int level = getPasswordLevel(UserName.toLatin1(), text.toLatin1());
     const PasswordStrengthDisplay display = passwordStrengthDisplay(level);
     QString word;
@@ -576,12 +601,14 @@ void DeviceModifyPage::onBatchDhcpStateChanged(int state) { m_netParaPage->setBa
 
 void DeviceModifyPage::transferToSetSsidWidget()
 {
+    ensureActiveFrame();
     m_ui.inActivedSetWidget->setCurrentIndex(1);
     m_ui.passwordConfigureWidget->hide();
 }
 
 void DeviceModifyPage::backToActiveWidget()
 {
+    ensureActiveFrame();
     m_ui.inActivedSetWidget->setCurrentIndex(0);
     m_ui.passwordConfigureWidget->show();
 }
@@ -692,6 +719,7 @@ bool DeviceModifyPage::checkActivationInput()
 
 void DeviceModifyPage::onActiveDevices()
 {
+    ensureActiveFrame();
     if (checkActivationInput())
         activateSelectedDevices();
 }
@@ -705,9 +733,17 @@ void DeviceModifyPage::onForgetPassword()
     openPasswordRecovery();
 }
 
-void DeviceModifyPage::setWifiSSID() { configureWifiNetwork(); }
+void DeviceModifyPage::setWifiSSID()
+{
+    ensureActiveFrame();
+    configureWifiNetwork();
+}
 
-void DeviceModifyPage::checkWifiSSID() { checkWifiNetwork(); }
+void DeviceModifyPage::checkWifiSSID()
+{
+    ensureActiveFrame();
+    checkWifiNetwork();
+}
 
 // The device actions below talk to the devices through the discovery handler; each is reached
 // only after the checks above, and each reports its own results.

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QLabel;
 
 namespace VessaTool {
@@ -19,7 +21,8 @@ class DeviceNetParaPage;
 /**
  * The right-hand pane of the main window. It follows the devices checked in the device table:
  * the network-parameter form for activated devices, the activation frame for devices that are not
- * activated, a notice for a mixed selection, and a cleared, disabled form for none. Its messages
+ * activated (built when first needed: its slots build it too), a notice for a mixed selection,
+ * and a cleared, disabled form for none. Its messages
  * are toasts centred on the pane; signalCoverMainPage() and signalDisCoverMainPage() bracket every
  * modal dialog it or its form opens. When the parent offers the slots enableCover() and
  * disableCover(), the constructor connects them to those two signals.
@@ -61,6 +64,9 @@ Q_SIGNALS:
     void signalDisCoverMainPage();
 
 private:
+    void ensureActiveFrame();
+    void preparePasswordEdits(std::initializer_list<kelui::MultiStateLineEdit*> edits);
+
     struct RegionState {
         int state;
         int region;

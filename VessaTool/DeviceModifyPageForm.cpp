@@ -43,17 +43,23 @@ namespace {
     //   activation frame shows (the two never show together, so alone it was a band too).
     class ColumnFitter : public QObject {
     public:
-        ColumnFitter(QStackedWidget* stack, QWidget* activeFrame, QSpacerItem* frameGap, QLayout* column)
+        ColumnFitter(QStackedWidget* stack, QSpacerItem* frameGap, QLayout* column)
             : QObject(stack)
             , m_stack(stack)
-            , m_activeFrame(activeFrame)
             , m_frameGap(frameGap)
             , m_frameGapHeight(frameGap->sizeHint().height())
             , m_column(column)
         {
             stack->installEventFilter(this);
-            activeFrame->installEventFilter(this);
             connect(stack, &QStackedWidget::currentChanged, this, &ColumnFitter::fitStack);
+            fitFrameGap();
+        }
+
+        // The activation frame is built when the pane first shows it.
+        void setActiveFrame(QWidget* activeFrame)
+        {
+            m_activeFrame = activeFrame;
+            activeFrame->installEventFilter(this);
             fitFrameGap();
         }
 
@@ -92,12 +98,13 @@ namespace {
 
         void fitFrameGap()
         {
-            m_frameGap->changeSize(20, m_activeFrame->isHidden() ? 0 : m_frameGapHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            const bool frameShown = m_activeFrame && !m_activeFrame->isHidden();
+            m_frameGap->changeSize(20, frameShown ? m_frameGapHeight : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
             m_column->invalidate();
         }
 
         QStackedWidget* m_stack;
-        QWidget* m_activeFrame;
+        QWidget* m_activeFrame = nullptr;
         QSpacerItem* m_frameGap;
         int m_frameGapHeight;
         QLayout* m_column;
@@ -191,31 +198,57 @@ void DeviceModifyPageForm::setupUi(QWidget* pane)
     m_stackedWidget->setMinimumHeight(220);
     modifyGrid->addWidget(m_stackedWidget, 0, 0);
     modifyGrid->addItem(collapsingSpacer(), 1, 0);
-    setupActiveFrame(m_widgetModifyPage);
-    modifyGrid->addWidget(m_frameActive, 2, 0);
+    // Row 2 holds the activation frame once it is built; an empty row takes no room, as the
+    // hidden frame took none.
     modifyGrid->addItem(collapsingSpacer(), 3, 0);
     auto* frameGap = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Fixed);
     modifyGrid->addItem(frameGap, 4, 0);
     modifyGrid->addItem(collapsingSpacer(), 5, 0);
     setupModifyFrame(m_widgetModifyPage);
     modifyGrid->addWidget(m_frameModifyPara, 6, 0);
-    new ColumnFitter(m_stackedWidget, m_frameActive, frameGap, modifyGrid);
+    m_column = modifyGrid;
+    m_columnFitter = new ColumnFitter(m_stackedWidget, frameGap, modifyGrid);
 
-    QWidget::setTabOrder(m_lineEditNewPassword, m_lineEditConfirmPassword);
-    QWidget::setTabOrder(m_lineEditConfirmPassword, m_btnModify);
     QWidget::setTabOrder(m_btnModify, m_lineEditAdminPassword);
     QWidget::setTabOrder(m_lineEditAdminPassword, m_btnLostPassword);
+
+    retranslateUi(pane);
+}
+
+// The frame's thirty widgets, polished with the pane, took a twentieth of the tool's start-up, and
+// many sessions never select a device that is not activated.
+void DeviceModifyPageForm::setupActiveFrame()
+{
+    if (m_frameActive)
+        return;
+    // Built after the rest of the window, the frame's widgets come last in its focus chain: the
+    // tab order puts them where they stand, before and after the modification frame's.
+    QWidget* const before = m_btnModify->previousInFocusChain();
+    buildActiveFrame(m_widgetModifyPage);
+    m_frameActive->hide();
+    m_column->addWidget(m_frameActive, 2, 0);
+    static_cast<ColumnFitter*>(m_columnFitter)->setActiveFrame(m_frameActive);
+
+    QWidget::setTabOrder(before, m_lineEditNewPassword);
+    QWidget::setTabOrder(m_lineEditNewPassword, m_lineEditConfirmPassword);
+    QWidget::setTabOrder(m_lineEditConfirmPassword, m_btnModify);
     QWidget::setTabOrder(m_btnLostPassword, channelPasswordEdit);
     QWidget::setTabOrder(channelPasswordEdit, m_checkBoxWifi);
     QWidget::setTabOrder(m_checkBoxWifi, m_comboBoxWifi);
     QWidget::setTabOrder(m_comboBoxWifi, m_checkBoxOrvantConnect);
     QWidget::setTabOrder(m_checkBoxOrvantConnect, channelDefaultPasswordCheckBox);
+    QWidget* previous = channelDefaultPasswordCheckBox;
+    for (QWidget* next : std::initializer_list<QWidget*> {
+             m_btnActive, transferToSetSsidBtn, ssidLineEdit, wifiPasswordLineEdit, backToActiveBtn, configureWifiSsidBtn, checkWifiSsidBtn }) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 
-    retranslateUi(pane);
+    retranslateActiveFrame();
     inActivedSetWidget->setCurrentIndex(0);
 }
 
-void DeviceModifyPageForm::setupActiveFrame(QWidget* pane)
+void DeviceModifyPageForm::buildActiveFrame(QWidget* pane)
 {
     m_frameActive = frame("m_frameActive", pane);
     auto* activeGrid = named(new QGridLayout(m_frameActive), "gridLayout");
@@ -394,6 +427,16 @@ void DeviceModifyPageForm::setupModifyFrame(QWidget* pane)
 void DeviceModifyPageForm::retranslateUi(QWidget* pane)
 {
     pane->setWindowTitle(FormText::tr("Form"));
+    if (m_frameActive)
+        retranslateActiveFrame();
+    m_labelAdminPassword->setText(FormText::tr("Admin Password:"));
+    m_labelHintAdimaPassword->setText(QString());
+    m_btnModify->setText(FormText::tr("Modify"));
+    m_btnLostPassword->setText(FormText::tr("Forget Password"));
+}
+
+void DeviceModifyPageForm::retranslateActiveFrame()
+{
     m_labelNewPassword->setText(FormText::tr("New Password:"));
     m_labelHintNewPassword->setText(QString());
     m_labelLevel->setText(QString());
@@ -417,10 +460,6 @@ void DeviceModifyPageForm::retranslateUi(QWidget* pane)
     backToActiveBtn->setText(FormText::tr("back"));
     configureWifiSsidBtn->setText(FormText::tr("cofigure"));
     checkWifiSsidBtn->setText(FormText::tr("check"));
-    m_labelAdminPassword->setText(FormText::tr("Admin Password:"));
-    m_labelHintAdimaPassword->setText(QString());
-    m_btnModify->setText(FormText::tr("Modify"));
-    m_btnLostPassword->setText(FormText::tr("Forget Password"));
 }
 
 }

@@ -2,6 +2,7 @@
 #define VESSATOOL_DEVICEMODIFYPAGEFORM_H
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -17,13 +18,16 @@ namespace VessaTool {
 
 /**
  * The widget tree of the right-hand pane: a page stack on top, the activation frame below it and
- * the modification frame at the bottom. setupUi() builds every widget as a child of the pane; which
- * of them show is the pane's business.
+ * the modification frame at the bottom. setupUi() builds every widget as a child of the pane but
+ * the activation frame's, which setupActiveFrame() adds, hidden, when the pane first needs them;
+ * until then their pointers are null. Which of them show is the pane's business.
  */
 class DeviceModifyPageForm {
 public:
     void setupUi(QWidget* page);
     void retranslateUi(QWidget* page);
+    /** Builds the activation frame in its place, once; the pane must have been set up. */
+    void setupActiveFrame();
 
     QWidget* m_widgetModifyPage = nullptr;
     QStackedWidget* m_stackedWidget = nullptr;
@@ -73,9 +77,13 @@ public:
     QPushButton* m_btnLostPassword = nullptr;
 
 private:
-    void setupActiveFrame(QWidget* pane);
+    void buildActiveFrame(QWidget* pane);
     void setupWifiNetworkPage();
     void setupModifyFrame(QWidget* pane);
+    void retranslateActiveFrame();
+
+    QGridLayout* m_column = nullptr;
+    QObject* m_columnFitter = nullptr;
 };
 
 }

@@ -18,6 +18,11 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QVariant>
+#include <QtEndian>
+
+#include <optional>
+
+#include <zlib.h>
 
 namespace {
 
@@ -31,6 +36,26 @@ const QByteArray pngFormat = QByteArrayLiteral("png");
 bool isBuiltIn(const QString& fileName) { return fileName.startsWith(QLatin1Char(':')); }
 
 bool hasPngSignature(QIODevice* device) { return device && device->isReadable() && device->peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n"); }
+
+// The size a PNG's header gives, when the header is whole and sound: its chunk of 13 bytes comes
+// first, its check sum holds and each side is one that Qt's reader takes (libpng refuses a side of
+// none or of more than a million pixels).
+std::optional<QSize> headerSize(QIODevice* device)
+{
+    const QByteArray start = device->peek(33);
+    if (start.size() < 33 || !start.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")) || qFromBigEndian<quint32>(start.constData() + 8) != 13
+        || start.mid(12, 4) != QByteArrayLiteral("IHDR"))
+        return std::nullopt;
+    const auto* chunk = reinterpret_cast<const Bytef*>(start.constData() + 12);
+    if (crc32(crc32(0, nullptr, 0), chunk, 17) != qFromBigEndian<quint32>(start.constData() + 29))
+        return std::nullopt;
+    const quint32 width = qFromBigEndian<quint32>(start.constData() + 16);
+    const quint32 height = qFromBigEndian<quint32>(start.constData() + 20);
+    constexpr quint32 largestSide = 1000000;
+    if (width == 0 || height == 0 || width > largestSide || height > largestSide)
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
 
 // Set while this thread's handler asks Qt's reader for a picture: Qt offers the PNG to this plug-in
 // first, which then declines, and Qt takes its own reader.
@@ -69,6 +94,16 @@ public:
 
     QVariant option(ImageOption option) const override
     {
+        // A style sheet asks the size of each of its pictures again for every rule it builds: one
+        // built into the program has its size read from its header, not by a reader of its own
+        // (those readers took an eighth of the start-up's picture work).
+        if (option == Size) {
+            const auto* file = qobject_cast<const QFileDevice*>(device());
+            if (file && isBuiltIn(file->fileName())) {
+                if (const std::optional<QSize> size = headerSize(device()))
+                    return *size;
+            }
+        }
         // Qt's reader handles the chunks before the image data to tell even the size: the picture
         // is measured first.
         QImageReader* reader = measuredReader();

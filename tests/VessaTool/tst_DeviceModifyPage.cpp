@@ -132,6 +132,8 @@ private Q_SLOTS:
     void batchDhcpBoxEmptiesTheAddresses();
     void wifiNetworkPageAndBack();
     void cloudHiddenBuildHidesTheCloudBoxes();
+    void tabRunsThroughTheShownFields_data();
+    void tabRunsThroughTheShownFields();
 
 private:
     void select(DeviceModifyPage& pane, const QStringList& serials);
@@ -244,6 +246,8 @@ void tst_DeviceModifyPage::followsTheSelection()
     DeviceModifyPage pane;
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    // Built when a selection first needs it.
+    QVERIFY(!child(pane, "m_frameActive"));
     // From another state first, so that every part the selection needs is set, not left over.
     select(pane, serials.isEmpty() ? QStringList { QStringLiteral("PANE-NEW-G") } : QStringList());
     select(pane, serials);
@@ -251,7 +255,8 @@ void tst_DeviceModifyPage::followsTheSelection()
     auto* stack = child<QStackedWidget>(pane, "m_stackedWidget");
     QCOMPARE(stack->currentIndex(), page);
     QCOMPARE(stack->currentWidget()->findChild<QLabel*>(page == 0 ? QStringLiteral("m_labelDeviceNetPara") : QStringLiteral("m_labelNetPara"))->text(), title);
-    QCOMPARE(child(pane, "m_frameActive")->isVisible(), activeFrame);
+    const QWidget* frame = child(pane, "m_frameActive");
+    QCOMPARE(frame && frame->isVisible(), activeFrame);
     QCOMPARE(child(pane, "m_frameModifyPara")->isVisible(), modifyFrame);
     QCOMPARE(child(pane, "m_btnLostPassword")->isVisible(), lostPassword);
     if (modifyFrame) {
@@ -752,7 +757,9 @@ void tst_DeviceModifyPage::passwordEditsRefuseTheClipboard()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     select(pane, { serial });
-    QTest::mouseClick(child(pane, "transferToSetSsidBtn"), Qt::LeftButton);
+    // The Wi-Fi page's field shows behind this button; a pane that never activated has neither.
+    if (QWidget* transfer = child(pane, "transferToSetSsidBtn"))
+        QTest::mouseClick(transfer, Qt::LeftButton);
     auto* edit = child<QLineEdit>(pane, qPrintable(field));
     QApplication::clipboard()->setText(QStringLiteral("Pasted99"));
 
@@ -904,6 +911,51 @@ void tst_DeviceModifyPage::cloudHiddenBuildHidesTheCloudBoxes()
     QVERIFY(!child(pane, "m_checkBoxOrvantConnect")->isEnabled());
     select(pane, { QStringLiteral("PANE-CAM-A") });
     QVERIFY(!child(pane, "m_checkBoxConnect")->isVisible());
+}
+
+// Tab, sent to the focused widget, goes from field to field in the order the form gives, however
+// the pane came to its state: the activation frame is built when first needed.
+void tst_DeviceModifyPage::tabRunsThroughTheShownFields_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("serials");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("order");
+    const QStringList activation { "m_lineEditNewPassword", "m_lineEditConfirmPassword", "channelPasswordEdit", "m_comboBoxWifi", "m_checkBoxOrvantConnect",
+        "m_btnActive", "transferToSetSsidBtn" };
+    const QStringList modification { "m_lineEditAdminPassword", "m_btnLostPassword", "m_checkBoxDHCP", "m_checkBoxConnect", "m_lineEditIpAddress",
+        "m_lineEditPort", "m_lineEditServicePort", "m_lineEditSubnetMask", "m_lineEditGateway", "m_lineEditIPV6Address", "m_lineEditIPV6Gateway",
+        "m_lineEditIPV6SubnetMaskLen", "m_lineEditHttpPort", "m_btnModify" };
+    QTest::newRow("activation first") << QStringList() << QStringList { "PANE-NEW-G" } << "m_lineEditNewPassword" << activation;
+    QTest::newRow("activation after modification") << QStringList { "PANE-CAM-A" } << QStringList { "PANE-NEW-G" } << "m_lineEditNewPassword" << activation;
+    QTest::newRow("modification") << QStringList() << QStringList { "PANE-CAM-A" } << "m_lineEditAdminPassword" << modification;
+    QTest::newRow("modification after activation") << QStringList { "PANE-NEW-G" } << QStringList { "PANE-CAM-A" } << "m_lineEditAdminPassword" << modification;
+}
+
+void tst_DeviceModifyPage::tabRunsThroughTheShownFields()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, serials);
+    QFETCH(QString, first);
+    QFETCH(QStringList, order);
+    DeviceModifyPage pane;
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    if (!before.isEmpty())
+        select(pane, before);
+    select(pane, serials);
+    QWidget* start = child(pane, qPrintable(first));
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QStringList visited;
+    for (int step = 0; step < 60; ++step) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    QCOMPARE(visited, order);
 }
 
 QTEST_MAIN(tst_DeviceModifyPage)

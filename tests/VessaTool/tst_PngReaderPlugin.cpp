@@ -6,6 +6,7 @@
 #include "Core/PictureCost.h"
 #include "PictureBombs.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void readsBackWhatWasWritten_data();
     void readsBackWhatWasWritten();
     void iconsFromFilesHoldTheirPicture();
+    void builtInPicturesTellTheSizeQtsReaderTells_data();
+    void builtInPicturesTellTheSizeQtsReaderTells();
     void measuresEveryPictureFirst_data();
     void measuresEveryPictureFirst();
 
@@ -81,6 +84,40 @@ void tst_PngReaderPlugin::skinPicturesLoadNoOtherFormatPlugin()
     const QByteArray mapped = mappedFiles();
     QVERIFY(mapped.contains("libVessaPngReader"));
     QVERIFY2(!mapped.contains("imageformats/libq"), mapped.constData());
+}
+
+// A built-in picture's size comes from its header; a header that is not whole and sound goes to
+// Qt's reader as before, which tells no size.
+void tst_PngReaderPlugin::builtInPicturesTellTheSizeQtsReaderTells_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("sound") << QStringLiteral(":/pictureheaders/sound.png") << QSize(3, 2);
+    QTest::newRow("header's check sum wrong") << QStringLiteral(":/pictureheaders/header-check-sum-wrong.png") << QSize();
+    QTest::newRow("no width") << QStringLiteral(":/pictureheaders/no-width.png") << QSize();
+    // Every picture of the skin, as its style sheets and windows ask for them.
+    QPluginLoader skin(QStringLiteral(PLUGIN_ROOT "/skins/libCommonSkin.so"));
+    QVERIFY2(skin.instance(), qPrintable(skin.errorString()));
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/"), { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); ++pictures) {
+        const QString path = it.next();
+        if (!path.startsWith(QLatin1String(":/pictureheaders/")))
+            QTest::newRow(qPrintable(path)) << path << QImage(path).size();
+    }
+    QVERIFY(pictures > 100);
+}
+
+void tst_PngReaderPlugin::builtInPicturesTellTheSizeQtsReaderTells()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), size);
+    const QImage read = reader.read();
+    if (size.isValid())
+        QCOMPARE(read.size(), size);
+    else
+        QVERIFY(read.isNull());
 }
 
 QString tst_PngReaderPlugin::writePicture(const QString& name, const QImage& image)

@@ -4,6 +4,8 @@
 #include "Table/AbstractItemViewDelegate.h"
 #include "Table/ListView.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -14,11 +16,41 @@ namespace kelui {
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setView(new ListView);
-    setItemDelegate(new AbstractItemViewDelegate(this));
 }
 
 ComboBox::~ComboBox() = default;
+
+void ComboBox::showPopup()
+{
+    installListView();
+    QComboBox::showPopup();
+}
+
+// The list, its scroll bars and the frame Qt holds it in cost far more than the box itself, and
+// most boxes of a form are never opened: the one box of the tool's first window took a twentieth
+// of its start-up's work. So the list is made when the box first opens.
+void ComboBox::installListView()
+{
+    if (m_listViewInstalled)
+        return;
+    m_listViewInstalled = true;
+    // Asking for the view makes Qt's own list if nothing has yet. A view that a caller or a derived
+    // class set stays, and so does a delegate a caller gave Qt's list.
+    QAbstractItemView* const current = view();
+    if (qstrcmp(current->metaObject()->className(), "QComboBoxListView") != 0)
+        return;
+    QAbstractItemDelegate* const delegate = current->itemDelegate();
+    const bool qtsDelegate = !delegate || delegate->inherits("QComboBoxDelegate") || delegate->inherits("QComboMenuDelegate");
+    const QModelIndex root = rootModelIndex();
+    auto* list = new ListView;
+    setView(list);
+    list->setRootIndex(root);
+    list->setModelColumn(modelColumn());
+    if (qtsDelegate)
+        setItemDelegate(new AbstractItemViewDelegate(this));
+    else
+        list->setItemDelegate(delegate);
+}
 
 void ComboBox::AddItem(const QString& text, const QString& toolTip, const QVariant& userData)
 {

@@ -1,8 +1,12 @@
 #include "ComboBox/ComboBox.h"
 #include "ShownTip.h"
+#include "Table/AbstractItemViewDelegate.h"
+#include "Table/ListView.h"
 
 #include <QProxyStyle>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 using kelui::ComboBox;
@@ -65,6 +69,8 @@ private Q_SLOTS:
     void longTextElidesWithWholeTextAsTip();
     void elidedTextFitsItsFieldAtEveryWidth_data();
     void elidedTextFitsItsFieldAtEveryWidth();
+    void listIsMadeWhenTheBoxFirstOpens_data();
+    void listIsMadeWhenTheBoxFirstOpens();
 };
 
 void tst_ComboBox::longTextElidesWithWholeTextAsTip_data()
@@ -157,6 +163,88 @@ void tst_ComboBox::elidedTextFitsItsFieldAtEveryWidth()
         QVERIFY2(
             drawn.left() + advance <= editField(box).right(), qPrintable(QStringLiteral("\"%1\" runs under the arrow at a width of %2").arg(shown).arg(width)));
     }
+}
+
+// What a caller set before the box first opened is what the opened list shows: its own view or
+// delegate, the model column and the root of a tree model. Opened by a click, or by a key to the
+// focused box, after a style change that made Qt's list, or with nothing asked before.
+void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("nothing set, clicked") << QString() << false;
+    QTest::newRow("nothing set, Alt+Down to the focused box") << QString() << true;
+    QTest::newRow("a style change made Qt's list") << QStringLiteral("style") << false;
+    QTest::newRow("a view of the caller's") << QStringLiteral("view") << false;
+    QTest::newRow("a delegate of the caller's") << QStringLiteral("delegate") << true;
+    QTest::newRow("a model column and a root") << QStringLiteral("tree") << false;
+}
+
+void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, byKey);
+    QWidget window;
+    auto* box = new ComboBox(&window);
+    box->addItems({ QStringLiteral("Europe"), QStringLiteral("America"), QStringLiteral("Asia") });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(!box->findChild<kelui::ListView*>(), "a box never opened made its list");
+
+    QPointer<QListView> ownView;
+    QPointer<QStyledItemDelegate> ownDelegate;
+    QStandardItemModel tree;
+    QModelIndex root;
+    if (before == QLatin1String("style")) {
+        box->setStyleSheet(QStringLiteral("QComboBox { padding: 2px; }"));
+    } else if (before == QLatin1String("view")) {
+        ownView = new QListView;
+        box->setView(ownView);
+    } else if (before == QLatin1String("delegate")) {
+        ownDelegate = new QStyledItemDelegate(box);
+        box->setItemDelegate(ownDelegate);
+    } else if (before == QLatin1String("tree")) {
+        auto* region = new QStandardItem(QStringLiteral("Regions"));
+        for (const char* name : { "Europe", "America" })
+            region->appendRow({ new QStandardItem(QStringLiteral("code")), new QStandardItem(QLatin1String(name)) });
+        tree.appendRow(region);
+        box->setModel(&tree);
+        root = tree.index(0, 0);
+        box->setRootModelIndex(root);
+        box->setModelColumn(1);
+    }
+
+    if (byKey) {
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    } else {
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QTRY_VERIFY(box->view()->isVisible());
+
+    if (ownView) {
+        QCOMPARE(box->view(), ownView.data());
+        return;
+    }
+    auto* list = qobject_cast<kelui::ListView*>(box->view());
+    QVERIFY2(list, box->view()->metaObject()->className());
+    if (ownDelegate)
+        QCOMPARE(box->itemDelegate(), ownDelegate.data());
+    else
+        QVERIFY(qobject_cast<kelui::AbstractItemViewDelegate*>(box->itemDelegate()));
+    QCOMPARE(list->model(), box->model());
+    QCOMPARE(list->modelColumn(), box->modelColumn());
+    QCOMPARE(list->rootIndex(), box->rootModelIndex());
+    const QModelIndex first = list->model()->index(0, box->modelColumn(), list->rootIndex());
+    QCOMPARE(first.data().toString(), QStringLiteral("Europe"));
+    QVERIFY(!list->visualRect(first).isEmpty());
+
+    // Opened again, the box keeps the list it made.
+    box->hidePopup();
+    QTRY_VERIFY(!list->isVisible());
+    box->showPopup();
+    QCOMPARE(box->view(), list);
 }
 
 QTEST_MAIN(tst_ComboBox)

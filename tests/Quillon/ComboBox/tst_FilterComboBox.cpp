@@ -123,8 +123,11 @@ void tst_FilterComboBox::addItemGivesNewItemItsToolTip()
     QFETCH(int, itemsBefore);
 
     ComboBox box;
+    // The box's list is the toolkit's from its first opening.
+    box.showPopup();
     QVERIFY(qobject_cast<ListView*>(box.view()));
     QVERIFY(qobject_cast<kelui::AbstractItemViewDelegate*>(box.itemDelegate()));
+    box.hidePopup();
     for (int i = 0; i < itemsBefore; ++i)
         box.addItem(QStringLiteral("Channel %1").arg(i));
 
