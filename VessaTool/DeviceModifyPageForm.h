@@ -4,6 +4,7 @@
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QObject;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
