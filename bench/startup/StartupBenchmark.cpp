@@ -27,8 +27,10 @@
 
 namespace {
 
-// The first run of each program fills the file cache and is not counted.
-constexpr int runs = 9;
+// The first run of each program fills the file cache and is not counted. One start's CPU time
+// strays by a tenth either way on a shared machine; the median of 21 strays a third less than
+// that of 9.
+constexpr int runs = 21;
 constexpr int launchTimeoutMs = 60000;
 
 [[noreturn]] void fail(const QString& what)

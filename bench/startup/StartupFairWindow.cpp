@@ -2,7 +2,7 @@
 // tool shows at start, built the ordinary way with Qt's own classes. A title row with the window's
 // name and three buttons; the device page's count, its three buttons and a 25-column table with its
 // headers and one device's row; the right-hand pane's form of labels, line edits, check boxes and a
-// combo box with its buttons, and the pane's other form built but hidden. It draws text, so it loads
+// combo box with its buttons, and a hidden form standing for the pages the tool builds hidden. It draws text, so it loads
 // fonts as the tool does, and it is placed and sized as the tool places its window.
 //
 // With --styled, started in a copy of the tool's run folder, it has the tool's look as a Qt program
@@ -177,11 +177,10 @@ int main(int argc, char* argv[])
             { QStringLiteral("Modify"), QStringLiteral("Forgot Password") }),
         "m_frameModifyPara");
     paneLayout->addWidget(modify);
-    QStringList activationEdits = { QStringLiteral("New Password"), QStringLiteral("Confirm Password"), QStringLiteral("Verification Code"),
+    // The tool builds its other pages hidden at start, as many widgets as this form makes; its
+    // activation frame it builds only when a selection first needs it.
+    const QStringList activationEdits = { QStringLiteral("New Password"), QStringLiteral("Confirm Password"), QStringLiteral("Verification Code"),
         QStringLiteral("Channel Password"), QStringLiteral("E-mail") };
-    // The tool's pane builds the forms of every selection kind, and shows one.
-    for (int question = 1; question <= 19; ++question)
-        activationEdits.append(QStringLiteral("Answer %1").arg(question));
     QWidget* const activation = named(
         form(activationEdits, { QStringLiteral("Enable Orvant-Connect"), QStringLiteral("Channel default password") }, true, { QStringLiteral("Activate") }),
         "m_frameActive");

@@ -605,6 +605,10 @@ namespace {
             return false;
         QString refusal;
         const QByteArray written = serialiseWithinLimits(document, refusal);
+        // A file as SaveXML() writes it, as the tool's own files are, reads back as itself: a
+        // second parse would repeat the first, and the check's cost doubled every load at start.
+        if (refusal.isEmpty() && written == bytes)
+            return true;
         QDomDocument reread;
         ParseError rereadError;
         if (!refusal.isEmpty() || !parseBytes(written, reread, rereadError) || serialiseWithinLimits(reread, refusal) != written) {
