@@ -222,14 +222,18 @@ void DeviceModifyPageForm::setupActiveFrame()
     if (m_frameActive)
         return;
     // Built after the rest of the window, the frame's widgets come last in its focus chain: the
-    // tab order puts them where they stand, before and after the modification frame's.
-    QWidget* const before = m_btnModify->previousInFocusChain();
+    // tab order puts them where they stand, before and after the modification frame's. Qt orders
+    // nothing after a widget that takes no focus, such as the label before the button.
+    QWidget* before = m_btnModify->previousInFocusChain();
+    while (before != m_btnModify && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
     buildActiveFrame(m_widgetModifyPage);
     m_frameActive->hide();
     m_column->addWidget(m_frameActive, 2, 0);
     static_cast<ColumnFitter*>(m_columnFitter)->setActiveFrame(m_frameActive);
 
-    QWidget::setTabOrder(before, m_lineEditNewPassword);
+    if (before != m_btnModify)
+        QWidget::setTabOrder(before, m_lineEditNewPassword);
     QWidget::setTabOrder(m_lineEditNewPassword, m_lineEditConfirmPassword);
     QWidget::setTabOrder(m_lineEditConfirmPassword, m_btnModify);
     QWidget::setTabOrder(m_btnLostPassword, channelPasswordEdit);

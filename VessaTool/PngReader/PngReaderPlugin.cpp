@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 #include <zlib.h>
@@ -37,24 +38,64 @@ bool isBuiltIn(const QString& fileName) { return fileName.startsWith(QLatin1Char
 
 bool hasPngSignature(QIODevice* device) { return device && device->isReadable() && device->peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n"); }
 
-// The size a PNG's header gives, when the header is whole and sound: its chunk of 13 bytes comes
-// first, its check sum holds and each side is one that Qt's reader takes (libpng refuses a side of
-// none or of more than a million pixels).
+bool chunkSound(const QByteArray& bytes, int at, quint32 length)
+{
+    const auto* chunk = reinterpret_cast<const Bytef*>(bytes.constData() + at + 4);
+    return crc32(crc32(0, nullptr, 0), chunk, uInt(length + 4)) == qFromBigEndian<quint32>(bytes.constData() + at + 8 + int(length));
+}
+
+// Whether a colour type of the header carries a bit depth (a palette picture also needs its
+// palette, which the walk below does not read: it goes to Qt's reader).
+bool depthFitsColourType(uchar depth, uchar colourType)
+{
+    switch (colourType) {
+    case 0:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 2:
+    case 4:
+    case 6:
+        return depth == 8 || depth == 16;
+    default:
+        return false;
+    }
+}
+
+// The size a PNG's header gives, when Qt's reader would tell the same: the header chunk of 13
+// bytes comes first with its check sum, each side is one that Qt's reader takes (libpng refuses a
+// side of none or of more than a million pixels), the depth, colour type and methods are ones it
+// reads, and every chunk up to the image data, which the reader reads before it tells a size, is
+// whole, sound and one it may pass over. Anything else is for Qt's reader to judge.
 std::optional<QSize> headerSize(QIODevice* device)
 {
-    const QByteArray start = device->peek(33);
-    if (start.size() < 33 || !start.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")) || qFromBigEndian<quint32>(start.constData() + 8) != 13
-        || start.mid(12, 4) != QByteArrayLiteral("IHDR"))
-        return std::nullopt;
-    const auto* chunk = reinterpret_cast<const Bytef*>(start.constData() + 12);
-    if (crc32(crc32(0, nullptr, 0), chunk, 17) != qFromBigEndian<quint32>(start.constData() + 29))
+    constexpr int headerEnd = 33;
+    // The chunks before the image data of a built-in picture are a few short ones; a picture whose
+    // data starts later is read by Qt's reader.
+    const QByteArray start = device->peek(4096);
+    if (start.size() < headerEnd || !start.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")) || qFromBigEndian<quint32>(start.constData() + 8) != 13
+        || start.mid(12, 4) != QByteArrayLiteral("IHDR") || !chunkSound(start, 8, 13))
         return std::nullopt;
     const quint32 width = qFromBigEndian<quint32>(start.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(start.constData() + 20);
     constexpr quint32 largestSide = 1000000;
-    if (width == 0 || height == 0 || width > largestSide || height > largestSide)
+    const auto depth = uchar(start.at(24));
+    const auto colourType = uchar(start.at(25));
+    if (width == 0 || height == 0 || width > largestSide || height > largestSide || !depthFitsColourType(depth, colourType) || start.at(26) != 0
+        || start.at(27) != 0 || uchar(start.at(28)) > 1)
         return std::nullopt;
-    return QSize(int(width), int(height));
+    for (int at = headerEnd; at + 8 <= start.size();) {
+        const quint32 length = qFromBigEndian<quint32>(start.constData() + at);
+        const QByteArray type = start.mid(at + 4, 4);
+        if (type == QByteArrayLiteral("IDAT"))
+            return QSize(int(width), int(height));
+        // A chunk the reader must understand (its type's first letter a capital) may refuse the
+        // picture, and libpng refuses a type of other than four letters: those go to Qt's reader,
+        // as does a chunk that runs past what was read.
+        const bool letters = std::all_of(type.cbegin(), type.cend(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+        if (qint64(length) > qint64(start.size()) - at - 12 || !letters || type.at(0) < 'a' || !chunkSound(start, at, length))
+            return std::nullopt;
+        at += 12 + int(length);
+    }
+    return std::nullopt;
 }
 
 // Set while this thread's handler asks Qt's reader for a picture: Qt offers the PNG to this plug-in

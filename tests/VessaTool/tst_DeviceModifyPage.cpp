@@ -15,7 +15,9 @@
 
 #include <QClipboard>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -919,43 +921,50 @@ void tst_DeviceModifyPage::tabRunsThroughTheShownFields_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("serials");
-    QTest::addColumn<QString>("first");
     QTest::addColumn<QStringList>("order");
     const QStringList activation { "m_lineEditNewPassword", "m_lineEditConfirmPassword", "channelPasswordEdit", "m_comboBoxWifi", "m_checkBoxOrvantConnect",
         "m_btnActive", "transferToSetSsidBtn" };
-    const QStringList modification { "m_lineEditAdminPassword", "m_btnLostPassword", "m_checkBoxDHCP", "m_checkBoxConnect", "m_lineEditIpAddress",
-        "m_lineEditPort", "m_lineEditServicePort", "m_lineEditSubnetMask", "m_lineEditGateway", "m_lineEditIPV6Address", "m_lineEditIPV6Gateway",
-        "m_lineEditIPV6SubnetMaskLen", "m_lineEditHttpPort", "m_btnModify" };
-    QTest::newRow("activation first") << QStringList() << QStringList { "PANE-NEW-G" } << "m_lineEditNewPassword" << activation;
-    QTest::newRow("activation after modification") << QStringList { "PANE-CAM-A" } << QStringList { "PANE-NEW-G" } << "m_lineEditNewPassword" << activation;
-    QTest::newRow("modification") << QStringList() << QStringList { "PANE-CAM-A" } << "m_lineEditAdminPassword" << modification;
-    QTest::newRow("modification after activation") << QStringList { "PANE-NEW-G" } << QStringList { "PANE-CAM-A" } << "m_lineEditAdminPassword" << modification;
+    const QStringList modification { "m_btnModify", "m_lineEditAdminPassword", "m_btnLostPassword", "m_checkBoxDHCP", "m_checkBoxConnect",
+        "m_lineEditIpAddress", "m_lineEditPort", "m_lineEditServicePort", "m_lineEditSubnetMask", "m_lineEditGateway", "m_lineEditIPV6Address",
+        "m_lineEditIPV6Gateway", "m_lineEditIPV6SubnetMaskLen", "m_lineEditHttpPort" };
+    QTest::newRow("activation first") << QStringList() << QStringList { "PANE-NEW-G" } << activation;
+    QTest::newRow("activation after modification") << QStringList { "PANE-CAM-A" } << QStringList { "PANE-NEW-G" } << activation;
+    QTest::newRow("modification") << QStringList() << QStringList { "PANE-CAM-A" } << modification;
+    QTest::newRow("modification after activation") << QStringList { "PANE-NEW-G" } << QStringList { "PANE-CAM-A" } << modification;
 }
 
+// The pane stands between fields of its window, as in the main window: the frame built late must
+// still be reached where it stands, not after everything the window made after the pane.
 void tst_DeviceModifyPage::tabRunsThroughTheShownFields()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, serials);
-    QFETCH(QString, first);
     QFETCH(QStringList, order);
-    DeviceModifyPage pane;
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* outsideBefore = new QLineEdit;
+    outsideBefore->setObjectName(QStringLiteral("outsideBefore"));
+    row->addWidget(outsideBefore);
+    auto* pane = new DeviceModifyPage;
+    row->addWidget(pane);
+    auto* outsideAfter = new QLineEdit;
+    outsideAfter->setObjectName(QStringLiteral("outsideAfter"));
+    row->addWidget(outsideAfter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!before.isEmpty())
-        select(pane, before);
-    select(pane, serials);
-    QWidget* start = child(pane, qPrintable(first));
-    QVERIFY(start);
-    start->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), start);
+        select(*pane, before);
+    select(*pane, serials);
+    outsideBefore->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), outsideBefore);
     QStringList visited;
     for (int step = 0; step < 60; ++step) {
-        visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == start)
+        if (QApplication::focusWidget() == outsideBefore)
             break;
+        visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, order);
+    QCOMPARE(visited, order + QStringList { "outsideAfter" });
 }
 
 QTEST_MAIN(tst_DeviceModifyPage)

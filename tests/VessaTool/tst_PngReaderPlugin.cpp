@@ -95,6 +95,10 @@ void tst_PngReaderPlugin::builtInPicturesTellTheSizeQtsReaderTells_data()
     QTest::newRow("sound") << QStringLiteral(":/pictureheaders/sound.png") << QSize(3, 2);
     QTest::newRow("header's check sum wrong") << QStringLiteral(":/pictureheaders/header-check-sum-wrong.png") << QSize();
     QTest::newRow("no width") << QStringLiteral(":/pictureheaders/no-width.png") << QSize();
+    QTest::newRow("a bit depth its colour type has not") << QStringLiteral(":/pictureheaders/bit-depth-3.png") << QSize();
+    QTest::newRow("a palette picture without its palette") << QStringLiteral(":/pictureheaders/palette-without-plte.png") << QSize();
+    QTest::newRow("a chunk before the data with its check sum wrong") << QStringLiteral(":/pictureheaders/palette-check-sum-wrong.png") << QSize();
+    QTest::newRow("a text before the data") << QStringLiteral(":/pictureheaders/text-before-data.png") << QSize(3, 2);
     // Every picture of the skin, as its style sheets and windows ask for them.
     QPluginLoader skin(QStringLiteral(PLUGIN_ROOT "/skins/libCommonSkin.so"));
     QVERIFY2(skin.instance(), qPrintable(skin.errorString()));

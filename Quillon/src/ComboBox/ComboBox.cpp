@@ -26,6 +26,12 @@ void ComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+ListView* ComboBox::listView()
+{
+    installListView();
+    return qobject_cast<ListView*>(view());
+}
+
 // The list, its scroll bars and the frame Qt holds it in cost far more than the box itself, and
 // most boxes of a form are never opened: the one box of the tool's first window took a twentieth
 // of its start-up's work. So the list is made when the box first opens.
@@ -41,6 +47,15 @@ void ComboBox::installListView()
         return;
     QAbstractItemDelegate* const delegate = current->itemDelegate();
     const bool qtsDelegate = !delegate || delegate->inherits("QComboBoxDelegate") || delegate->inherits("QComboMenuDelegate");
+    // Qt deletes its list when another takes its place, and with it a delegate made its child.
+    if (!qtsDelegate) {
+        for (QObject* owner = delegate->parent(); owner; owner = owner->parent()) {
+            if (owner == current) {
+                delegate->setParent(this);
+                break;
+            }
+        }
+    }
     const QModelIndex root = rootModelIndex();
     auto* list = new ListView;
     setView(list);
@@ -50,6 +65,8 @@ void ComboBox::installListView()
         setItemDelegate(new AbstractItemViewDelegate(this));
     else
         list->setItemDelegate(delegate);
+    // Qt tells the highlighted item from the selection of the list it had when the model was set.
+    connect(list->selectionModel(), SIGNAL(currentChanged(QModelIndex, QModelIndex)), this, SLOT(_q_emitHighlighted(QModelIndex)), Qt::UniqueConnection);
 }
 
 void ComboBox::AddItem(const QString& text, const QString& toolTip, const QVariant& userData)

@@ -11,9 +11,13 @@ class QStyleOptionComboBox;
 
 namespace kelui {
 
+class ListView;
+
 /**
  * A combo box whose drop-down list is the toolkit's list view with the toolkit's item delegate,
- * made when the box first opens; until then view() is Qt's list.
+ * made when the box first opens or listView() is first asked. Until then view() is Qt's own list,
+ * and what is set on it does not carry over: a caller sets up the list through listView(), or
+ * gives the box a list of its own with setView(), which the box keeps.
  * A current text too long for the box is shown elided at its end, and resting the pointer on the
  * box shows it whole as a tip, unless the box has a tool tip of its own.
  */
@@ -28,6 +32,9 @@ public:
     void AddItem(const QString& text, const QString& toolTip, const QVariant& userData = QVariant());
 
     void showPopup() override;
+
+    /** The toolkit's list, made now if the box has not opened yet; null once a caller gave the box a list of another kind. */
+    ListView* listView();
 
 protected:
     bool event(QEvent* event) override;

@@ -177,7 +177,11 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens_data()
     QTest::newRow("a style change made Qt's list") << QStringLiteral("style") << false;
     QTest::newRow("a view of the caller's") << QStringLiteral("view") << false;
     QTest::newRow("a delegate of the caller's") << QStringLiteral("delegate") << true;
+    // Qt's list goes when the toolkit's takes its place; a delegate it held as its child must not.
+    QTest::newRow("a delegate made a child of Qt's list") << QStringLiteral("delegate of the list") << false;
+    QTest::newRow("a model of the caller's") << QStringLiteral("model") << true;
     QTest::newRow("a model column and a root") << QStringLiteral("tree") << false;
+    QTest::newRow("the list set up before it opens") << QStringLiteral("list") << false;
 }
 
 void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
@@ -193,7 +197,9 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
 
     QPointer<QListView> ownView;
     QPointer<QStyledItemDelegate> ownDelegate;
+    QPointer<kelui::ListView> setUp;
     QStandardItemModel tree;
+    QStandardItemModel regions;
     QModelIndex root;
     if (before == QLatin1String("style")) {
         box->setStyleSheet(QStringLiteral("QComboBox { padding: 2px; }"));
@@ -203,6 +209,17 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
     } else if (before == QLatin1String("delegate")) {
         ownDelegate = new QStyledItemDelegate(box);
         box->setItemDelegate(ownDelegate);
+    } else if (before == QLatin1String("delegate of the list")) {
+        ownDelegate = new QStyledItemDelegate(box->view());
+        box->setItemDelegate(ownDelegate);
+    } else if (before == QLatin1String("model")) {
+        for (const char* name : { "Europe", "America", "Asia" })
+            regions.appendRow(new QStandardItem(QLatin1String(name)));
+        box->setModel(&regions);
+    } else if (before == QLatin1String("list")) {
+        setUp = box->listView();
+        QVERIFY(setUp);
+        setUp->setTextElideMode(Qt::ElideNone);
     } else if (before == QLatin1String("tree")) {
         auto* region = new QStandardItem(QStringLiteral("Regions"));
         for (const char* name : { "Europe", "America" })
@@ -225,11 +242,17 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
 
     if (ownView) {
         QCOMPARE(box->view(), ownView.data());
+        QVERIFY(!box->listView());
         return;
     }
     auto* list = qobject_cast<kelui::ListView*>(box->view());
     QVERIFY2(list, box->view()->metaObject()->className());
-    if (ownDelegate)
+    QCOMPARE(box->listView(), list);
+    if (setUp) {
+        QCOMPARE(list, setUp.data());
+        QCOMPARE(list->textElideMode(), Qt::ElideNone);
+    }
+    if (!before.isEmpty() && before.startsWith(QLatin1String("delegate")))
         QCOMPARE(box->itemDelegate(), ownDelegate.data());
     else
         QVERIFY(qobject_cast<kelui::AbstractItemViewDelegate*>(box->itemDelegate()));
@@ -239,6 +262,13 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
     const QModelIndex first = list->model()->index(0, box->modelColumn(), list->rootIndex());
     QCOMPARE(first.data().toString(), QStringLiteral("Europe"));
     QVERIFY(!list->visualRect(first).isEmpty());
+
+    // A key moving through the open list highlights the next item, as Qt's own list does.
+    QSignalSpy highlighted(box, qOverload<int>(&QComboBox::highlighted));
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_VERIFY(!highlighted.isEmpty());
+    QCOMPARE(highlighted.last().at(0).toInt(), 1);
 
     // Opened again, the box keeps the list it made.
     box->hidePopup();
