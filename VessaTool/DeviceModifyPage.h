@@ -22,10 +22,10 @@ class DeviceNetParaPage;
  * The right-hand pane of the main window. It follows the devices checked in the device table:
  * the network-parameter form for activated devices, the activation frame for devices that are not
  * activated (built when first needed: its slots build it too), a notice for a mixed selection,
- * and a cleared, disabled form for none. Its messages
- * are toasts centred on the pane; signalCoverMainPage() and signalDisCoverMainPage() bracket every
- * modal dialog it or its form opens. When the parent offers the slots enableCover() and
- * disableCover(), the constructor connects them to those two signals.
+ * and a cleared, disabled form for none. Its messages are toasts centred on the pane;
+ * signalCoverMainPage() and signalDisCoverMainPage() bracket every modal dialog it or its form
+ * opens. When the parent offers the slots enableCover() and disableCover(), the constructor
+ * connects them to those two signals.
  */
 class DeviceModifyPage : public QWidget {
     Q_OBJECT

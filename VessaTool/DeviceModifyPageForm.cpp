@@ -206,7 +206,6 @@ void DeviceModifyPageForm::setupUi(QWidget* pane)
     modifyGrid->addItem(collapsingSpacer(), 5, 0);
     setupModifyFrame(m_widgetModifyPage);
     modifyGrid->addWidget(m_frameModifyPara, 6, 0);
-    m_column = modifyGrid;
     m_columnFitter = new ColumnFitter(m_stackedWidget, frameGap, modifyGrid);
 
     QWidget::setTabOrder(m_btnModify, m_lineEditAdminPassword);
@@ -229,7 +228,7 @@ void DeviceModifyPageForm::setupActiveFrame()
         before = before->previousInFocusChain();
     buildActiveFrame(m_widgetModifyPage);
     m_frameActive->hide();
-    m_column->addWidget(m_frameActive, 2, 0);
+    static_cast<QGridLayout*>(m_widgetModifyPage->layout())->addWidget(m_frameActive, 2, 0);
     static_cast<ColumnFitter*>(m_columnFitter)->setActiveFrame(m_frameActive);
 
     if (before != m_btnModify)

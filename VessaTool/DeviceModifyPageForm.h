@@ -2,7 +2,6 @@
 #define VESSATOOL_DEVICEMODIFYPAGEFORM_H
 
 class QFrame;
-class QGridLayout;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -83,7 +82,7 @@ private:
     void setupModifyFrame(QWidget* pane);
     void retranslateActiveFrame();
 
-    QGridLayout* m_column = nullptr;
+    // Fits the column to what it shows; it learns of the activation frame when that is built.
     QObject* m_columnFitter = nullptr;
 };
 

@@ -34,9 +34,15 @@ const QByteArray pngFormat = QByteArrayLiteral("png");
 // A picture compiled into the program or one of its plug-ins (Qt's resources, named from ":") is
 // part of the code that shows it, not read from outside: measuring every icon of the style sheet
 // at start cost a twentieth of the start-up's work.
-bool isBuiltIn(const QString& fileName) { return fileName.startsWith(QLatin1Char(':')); }
+bool isBuiltIn(const QIODevice* device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(device);
+    return file && file->fileName().startsWith(QLatin1Char(':'));
+}
 
-bool hasPngSignature(QIODevice* device) { return device && device->isReadable() && device->peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n"); }
+const QByteArray pngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+
+bool hasPngSignature(QIODevice* device) { return device && device->isReadable() && device->peek(8) == pngSignature; }
 
 bool chunkSound(const QByteArray& bytes, int at, quint32 length)
 {
@@ -71,7 +77,7 @@ std::optional<QSize> headerSize(QIODevice* device)
     // The chunks before the image data of a built-in picture are a few short ones; a picture whose
     // data starts later is read by Qt's reader.
     const QByteArray start = device->peek(4096);
-    if (start.size() < headerEnd || !start.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")) || qFromBigEndian<quint32>(start.constData() + 8) != 13
+    if (start.size() < headerEnd || !start.startsWith(pngSignature) || qFromBigEndian<quint32>(start.constData() + 8) != 13
         || start.mid(12, 4) != QByteArrayLiteral("IHDR") || !chunkSound(start, 8, 13))
         return std::nullopt;
     const quint32 width = qFromBigEndian<quint32>(start.constData() + 16);
@@ -138,12 +144,9 @@ public:
         // A style sheet asks the size of each of its pictures again for every rule it builds: one
         // built into the program has its size read from its header, not by a reader of its own
         // (those readers took an eighth of the start-up's picture work).
-        if (option == Size) {
-            const auto* file = qobject_cast<const QFileDevice*>(device());
-            if (file && isBuiltIn(file->fileName())) {
-                if (const std::optional<QSize> size = headerSize(device()))
-                    return *size;
-            }
+        if (option == Size && isBuiltIn(device())) {
+            if (const std::optional<QSize> size = headerSize(device()))
+                return *size;
         }
         // Qt's reader handles the chunks before the image data to tell even the size: the picture
         // is measured first.
@@ -179,15 +182,15 @@ private:
         if (m_measured)
             return m_accepted ? &m_reader : nullptr;
         m_measured = true;
-        const auto* file = qobject_cast<const QFileDevice*>(device());
         // Built into the program, or measured already by the toolkit's bounded readers.
-        if ((file && isBuiltIn(file->fileName())) || kelui::File::IsMeasuredPicture(device())) {
+        if (isBuiltIn(device()) || kelui::File::IsMeasuredPicture(device())) {
             m_reader.setDevice(device());
         } else {
             m_bytes = device() ? device()->read(kelui::File::PictureLimit + 1) : QByteArray();
             const QString refusal = m_bytes.size() > kelui::File::PictureLimit ? QStringLiteral("it holds more than %1 bytes").arg(kelui::File::PictureLimit)
                                                                                : kelui::PictureCost::of(m_bytes, pngFormat).refusal();
             if (!refusal.isEmpty()) {
+                const auto* file = qobject_cast<const QFileDevice*>(device());
                 qCWarning(lcPngReader, "Picture %s not decoded: %s", file ? qUtf8Printable(file->fileName()) : "from a device", qUtf8Printable(refusal));
                 return nullptr;
             }

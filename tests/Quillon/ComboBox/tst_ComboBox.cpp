@@ -252,7 +252,7 @@ void tst_ComboBox::listIsMadeWhenTheBoxFirstOpens()
         QCOMPARE(list, setUp.data());
         QCOMPARE(list->textElideMode(), Qt::ElideNone);
     }
-    if (!before.isEmpty() && before.startsWith(QLatin1String("delegate")))
+    if (before.startsWith(QLatin1String("delegate")))
         QCOMPARE(box->itemDelegate(), ownDelegate.data());
     else
         QVERIFY(qobject_cast<kelui::AbstractItemViewDelegate*>(box->itemDelegate()));
