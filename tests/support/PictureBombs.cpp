@@ -414,6 +414,7 @@ QList<PictureBombKind> pictureBombKinds()
         { PictureBomb::GifFramesOnLargeScreen, "GIF frames on a large screen", "gif", true },
         { PictureBomb::GifLateCodesPastFrame, "GIF codes past a later frame", "gif", true },
         { PictureBomb::GifExtensions, "GIF extensions", "gif", false },
+        { PictureBomb::GifNamedOtherPicture, "another format's mark named GIF", "gif", false },
         { PictureBomb::TiffTagValues, "TIFF tag values", "tif", false },
         { PictureBomb::TiffJpegStripScans, "TIFF JPEG strip of empty scans", "tif", false },
         { PictureBomb::TiffLargeTiles, "TIFF large tiles", "tif", false },
@@ -479,6 +480,10 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
     }
     case PictureBomb::GifLateCodesPastFrame:
         return gifScreen(64, 64, 4) + gifFrame(64, 64, lzwRun(64 * 64, 1, 2)) + gifFrame(1, 1, lzwPastFrame(size)) + ';';
+    case PictureBomb::GifNamedOtherPicture:
+        // Told to read GIF, Qt's reader takes whatever stands where a GIF's header would: a
+        // screen of 0x2c80 × 0x2c2c, which it makes and clears at the first frame's mark.
+        return QByteArray("II*\0\0\x80\x80", 7) + QByteArray(150, ',');
     case PictureBomb::GifExtensions: {
         const QByteArray extension = QByteArray("\x21\xfe", 2) + (char(255) + QByteArray(255, 'x')).repeated(16) + '\0';
         return gifScreen(1, 1, 4) + repeatedTo(extension, size, 100) + gifFrame(1, 1, lzwRun(1, 1, 2)) + ';';

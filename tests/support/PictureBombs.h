@@ -24,6 +24,7 @@ enum class PictureBomb {
     GifFramesOnLargeScreen, // one-pixel frames on a screen of 4096 × 4096, each copied for a movie
     GifLateCodesPastFrame, // a plain first frame, then one whose codes spell billions of pixels
     GifExtensions, // comment extensions before the only frame
+    GifNamedOtherPicture, // a TIFF's mark in a file named .gif, whose bytes where a GIF tells its screen claim 11392 × 11308
     TiffTagValues, // a tag whose values fill the file
     TiffJpegStripScans, // a JPEG strip whose scans repeat without data (the library stops at its own 100 unless told more)
     TiffLargeTiles, // one pixel in a tile of 65535 × 65535

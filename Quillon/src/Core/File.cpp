@@ -192,7 +192,10 @@ namespace {
             // Given a format, Qt's reader would take another one's by content when the format's own
             // cannot read the picture, and bound it by the wrong format's rules.
             reader.setAutoDetectImageFormat(format.isEmpty());
-            if (!reader.canRead())
+            // By content, a reader is chosen by its mark alone. A reader given its format may decode
+            // to tell whether it reads the bytes (the GIF reader decodes up to a first frame, with
+            // the screen size whatever bytes stand where a GIF has it): it is measured first.
+            if (format.isEmpty() && !reader.canRead())
                 continue;
             tried = reader.format();
             QSize size;
@@ -202,6 +205,8 @@ namespace {
                     refused = why;
                 continue;
             }
+            if (!format.isEmpty() && !reader.canRead())
+                continue;
             if (use(reader, size))
                 return true;
         }

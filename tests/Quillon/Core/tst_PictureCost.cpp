@@ -168,6 +168,7 @@ private Q_SLOTS:
     void decodesBombsWithinBounds();
     void callersShowBombsWithinBounds_data();
     void callersShowBombsWithinBounds();
+    void readerNamedBySuffixIsMeasuredBeforeItIsAsked();
     void validPicturesStillLoad_data();
     void validPicturesStillLoad();
 
@@ -234,6 +235,7 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::GifLateCodesPastFrame, "gif", ReplySize, movie, work },
         { PictureBomb::GifExtensions, "gif", ReplySize, still, QString() },
         { PictureBomb::GifExtensions, "gif", FileSize, still, work },
+        { PictureBomb::GifNamedOtherPicture, "gif", KiB, still, untold },
         { PictureBomb::TiffTagValues, "tiff", FileSize, still, metadata },
         { PictureBomb::TiffJpegStripScans, "tiff", ReplySize, still, work },
         { PictureBomb::TiffLargeTiles, "tiff", 64 * KiB, still, memory },
@@ -368,8 +370,8 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
             // The movie takes every kind; the others one of each format, and the bombs of frames.
             const bool shown = caller == Caller::BusyMovie || kind.frames || kind.bomb == PictureBomb::PngCompressedText
                 || kind.bomb == PictureBomb::PngImageDataPastRows || kind.bomb == PictureBomb::JpegEmptyScans || kind.bomb == PictureBomb::GifCodesPastFrame
-                || kind.bomb == PictureBomb::TiffJpegStripScans || kind.bomb == PictureBomb::IconClaimingItsResource
-                || kind.bomb == PictureBomb::TgaFillingItsFile || kind.bomb == PictureBomb::DrawingUses;
+                || kind.bomb == PictureBomb::GifNamedOtherPicture || kind.bomb == PictureBomb::TiffJpegStripScans
+                || kind.bomb == PictureBomb::IconClaimingItsResource || kind.bomb == PictureBomb::TgaFillingItsFile || kind.bomb == PictureBomb::DrawingUses;
             if (shown)
                 QTest::addRow("%s: %s", callerName(caller), kind.name) << caller << kind.bomb << QString::fromLatin1(kind.suffix) << ReplySize;
         }
@@ -401,6 +403,25 @@ void tst_PictureCost::callersShowBombsWithinBounds()
             return showAs(caller, folder.path(), path);
         },
         MemoryBound);
+    verifyWithinBounds(cost);
+}
+
+// A file's suffix names a reader that reads the bytes as its format, whatever mark they carry, and
+// the GIF reader makes its screen while it is only asked whether it can read them. The child has
+// room for that screen, so that making it shows in the peak rather than failing unseen.
+void tst_PictureCost::readerNamedBySuffixIsMeasuredBeforeItIsAsked()
+{
+    QTemporaryDir folder(m_folder.filePath(QStringLiteral("run-XXXXXX")));
+    QVERIFY(folder.isValid());
+    const ChildCost cost = costInChild(
+        [&](CostMeter& meter) {
+            const QString path = folder.filePath(QStringLiteral("picture.gif"));
+            if (!writeFile(path, pictureBomb(PictureBomb::GifNamedOtherPicture, KiB)))
+                return QStringLiteral("not written");
+            meter.start();
+            return showAs(Caller::PictureLabel, folder.path(), path);
+        },
+        4 * MemoryBound);
     verifyWithinBounds(cost);
 }
 
