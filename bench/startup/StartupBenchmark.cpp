@@ -4,7 +4,9 @@
 // "CommonStyle" style, the tool's application style sheet, its font and its translations), the
 // same window without that look, and a bare QMainWindow that draws no text, in interleaved runs;
 // measures launch to first painted window, the peak resident memory at that moment and the CPU
-// time the program had used by then, and counts the widgets made and shown. All load the same
+// time the program had used by then, and counts the widgets made and shown. The tool's network is
+// one device, the one whose row the window shows, so that both paint the same table; the runtime
+// folder is on a memory file system where there is one, as a login session's is. All load the same
 // probe plug-in, which reports the paint and ends the program. The tool starts without Qt's GL
 // integration unless told otherwise, so the headline compares it with the styled window started
 // the same way; the plain window, both with the GL integration, and the bare window stand on lines
@@ -51,6 +53,36 @@ void copyFolder(const QString& from, const QString& to)
         if (!copied)
             fail(QStringLiteral("%1 cannot be copied").arg(path));
     }
+}
+
+// The simulated network the tool starts on: the device whose row the window shows.
+constexpr char oneDevice[] = R"([device]
+serial = VC-C2140-I20230105AB000000001
+mac = 00-00-5e-00-53-01
+type = VC-C2140-I
+softwareVersion = V5.8.0 build 231120
+dspVersion = V7.3 build 230105
+startTime = 2024-06-01 12:00:00
+channels = 1
+ipv4 = 192.0.2.10
+mask = 255.255.255.0
+gateway = 192.0.2.254
+devicePort = 8000
+httpPort = 80
+sdkServicePort = 0
+capabilities = dhcp
+dhcp = no
+cloudSupport = no
+cloudStatus = off
+activated = yes
+password = Sample#Pass01
+)";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        fail(QStringLiteral("%1 cannot be written").arg(path));
 }
 
 struct Launch {
@@ -145,6 +177,14 @@ int main(int argc, char* argv[])
     copyFolder(QStringLiteral(BENCH_SHIPPED_DIR), runFolder);
     const QString home = scratch.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
+    const QString network = scratch.filePath(QStringLiteral("OneDevice.ini"));
+    writeFile(network, oneDevice);
+    // The single-instance lock is synced when taken: on a disk that is a flush no session pays.
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    QTemporaryDir memoryRuntime(
+        memory.isDir() && memory.isWritable() ? memory.filePath() + QStringLiteral("/startup-XXXXXX") : scratch.filePath(QStringLiteral("runtime-XXXXXX")));
+    if (!memoryRuntime.isValid())
+        fail(QStringLiteral("no runtime folder"));
 
     Screen screen;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -158,7 +198,8 @@ int main(int argc, char* argv[])
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), memoryRuntime.path());
+    environment.insert(QStringLiteral("VESSA_DEVICE_FILE"), network);
 
     // The variable is the user's to set; each program below is started with it set, or not, on purpose.
     environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));

@@ -152,10 +152,10 @@ int main(int argc, char* argv[])
     auto* model = new QStandardItemModel(0, int(sizeof headers / sizeof headers[0]), &window);
     for (int section = 0; section < model->columnCount(); ++section)
         model->setHeaderData(section, Qt::Horizontal, text("VessaTool::DeviceInfoModel", headers[section]));
-    // One device, as the network's first answer shows it.
+    // One device, as the tool lists the benchmark's network of one.
     const char* const device[]
         = { "", "001", "VC-C2140-I", "Activated", "192.0.2.10", " 8000", "N/A", "V5.8.0 build 231120", "192.0.2.254", "80", "VC-C2140-I20230105AB000000001",
-              "255.255.255.0", "02-1c-7a-00-00-01", " 1", "V7.3 build 230105", "2024-06-01 12:00:00", "", "", "", "No", "No", "Yes", "OFF", "No", "OFF" };
+              "255.255.255.0", "00-00-5e-00-53-01", " 1", "V7.3 build 230105", "2024-06-01 12:00:00", "", "", "", "No", "No", "Yes", "OFF", "No", "OFF" };
     QList<QStandardItem*> row;
     for (const char* cell : device)
         row.append(new QStandardItem(QString::fromLatin1(cell)));
