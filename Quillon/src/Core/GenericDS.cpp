@@ -2,9 +2,9 @@
 
 #include "Core/CoreLogging.h"
 #include "Core/File.h"
+#include "Core/PseudoAttributes.h"
 
 #include <QDomDocument>
-#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -15,21 +15,6 @@
 namespace kelui {
 
 namespace {
-
-    using PseudoAttributes = QVector<QPair<QString, QString>>;
-
-    // The pseudo-attributes of an XML declaration; QDom keeps them with single quotes.
-    PseudoAttributes pseudoAttributes(const QString& declaration)
-    {
-        static const QRegularExpression attribute(QStringLiteral("(\\w+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
-        PseudoAttributes attributes;
-        QRegularExpressionMatchIterator matches = attribute.globalMatch(declaration);
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            attributes.append({ match.captured(1), match.captured(2) + match.captured(3) });
-        }
-        return attributes;
-    }
 
     bool isDeclaration(const QDomNode& node) { return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"); }
 

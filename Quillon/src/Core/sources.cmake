@@ -10,6 +10,8 @@ list(APPEND QUILLON_SOURCES
     src/Core/PictureCost.h
     src/Core/PictureCost.cpp
     src/Core/PixmapSize.h
+    src/Core/PseudoAttributes.h
+    src/Core/PseudoAttributes.cpp
     src/Core/ScreenPlacement.h
     src/Core/ScreenPlacement.cpp
     src/Core/TemporaryDataManager.h
