@@ -1,6 +1,6 @@
 // The plain-Qt program the start-up benchmark compares the tool with: a window with the widgets the
 // tool shows at start, built the ordinary way with Qt's own classes. A title row with the window's
-// name and three buttons; the device page's count, its three buttons and a 25-column table with its
+// name and three buttons (styled, the tool's logo and its four picture buttons); the device page's count, its three buttons and a 25-column table with its
 // headers and one device's row; the right-hand pane's form of labels, line edits, check boxes and a
 // combo box with its buttons, and a hidden form standing for the pages the tool builds hidden. It
 // draws text, so it loads fonts as the tool does, and it is placed and sized as the tool places
@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -75,6 +77,11 @@ void applyTheToolsLook(QApplication& application, std::vector<std::unique_ptr<QT
     QFile own(QStringLiteral(":/MovraDesk/Qss/Qss/VessaTool/VessaTool.qss"));
     if (own.open(QIODevice::ReadOnly))
         sheet += QString::fromUtf8(own.readAll());
+    // The tool's sheet gives its title row its colours through the title's own class; the same
+    // rules, for the row of Qt widgets that stands for it.
+    sheet += QStringLiteral("QWidget#m_titleBar { background-color: #2B3440; }\n"
+                            "QWidget#m_titleBar QLabel#m_labelTitle { color: #F2F4F7; font-size: 10pt; font-weight: bold; }\n"
+                            "QWidget#m_titleBar QToolButton { border: none; border-radius: 2px; background-color: transparent; }\n");
     application.setStyleSheet(sheet);
     for (const char* name : { "vessatool_en.qm", "Vantrell_en.qm" }) {
         translators.emplace_back(new QTranslator);
@@ -86,6 +93,17 @@ void applyTheToolsLook(QApplication& application, std::vector<std::unique_ptr<QT
 const char* const headers[] = { "", "ID", "Device Type", "Activate", "IPv4 Address", "Port", "Enhanced SDK Service Port", "Soft Vision", "IPv4 GateWay",
     "HttpPort", "Serial Number", "IPv4 Mask", "MAC", "Channel NO", "DSP Vision", "Start Time", "IPv6 Address", "IPv6 GateWay", "IPv6 Prefix Length",
     "Is Support IPv6", "Is Support Mod IPv6", "Is Support DHCP", "IPv4 DHCP", "Support Orvant-Connect", "Orvant-Connect Status" };
+
+// A title button as the tool's: a picture of the skin's, 24 pixels square.
+QToolButton* pictureButton(const QIcon& icon, const char* name)
+{
+    auto* button = named(new QToolButton, name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(24, 24);
+    button->setAutoRaise(true);
+    return button;
+}
 
 // A form of labelled line edits, check boxes and a combo box, with its buttons below.
 QWidget* form(const QStringList& edits, const QStringList& checks, bool withCombo, const QStringList& buttons)
@@ -127,12 +145,25 @@ int main(int argc, char* argv[])
     auto* central = named(new QWidget, "centralWidget");
     auto* column = new QVBoxLayout(central);
 
-    auto* title = new QHBoxLayout;
+    auto* titleBar = named(new QWidget, "m_titleBar");
+    auto* title = new QHBoxLayout(titleBar);
+    if (styled) {
+        const QIcon logo(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"));
+        window.setWindowIcon(logo);
+        title->addWidget(pictureButton(logo, "m_btnIcon"));
+    }
     title->addWidget(named(new QLabel(text("VessaTool::VessaToolMainPage", "VESSA Tool")), "m_labelTitle"));
     title->addStretch();
-    for (const char* name : { "m_btnMenu", "m_btnMinimize", "m_btnClose" })
-        title->addWidget(named(new QPushButton(QString::fromLatin1(name + 5)), name));
-    column->addLayout(title);
+    if (styled) {
+        const char* const buttons[][2] = { { "m_btnSystemMenu", "title_menu.png" }, { "m_btnMinimize", "title_min.png" }, { "m_btnMaximize", "title_max.png" },
+            { "m_btnClose", "title_close.png" } };
+        for (const auto& button : buttons)
+            title->addWidget(pictureButton(QIcon(QStringLiteral(":/MovraDesk/Qss/Images/") + QLatin1String(button[1])), button[0]));
+    } else {
+        for (const char* name : { "m_btnMenu", "m_btnMinimize", "m_btnClose" })
+            title->addWidget(new QPushButton(QString::fromLatin1(name + 5)));
+    }
+    column->addWidget(titleBar);
 
     auto* content = new QHBoxLayout;
     auto* page = named(new QWidget, "DeviceDisplayPage");
