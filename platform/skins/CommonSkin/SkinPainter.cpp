@@ -879,6 +879,9 @@ QVector<Picture> pictures()
         { skin + QStringLiteral("ParamModify/icon_abnormal.png"), QSize(100, 100), warningTriangle(Colour::warn) },
         { skin + QStringLiteral("ParamModify/icon_not_activated.png"), QSize(100, 100), deviceNotActivated },
         { skin + QStringLiteral("SystemInfo/logo_large.png"), QSize(128, 128), logo },
+        // At the size of the about box's icon place: the main window's polish reaches the hidden
+        // about box at start, and the large logo took ten times the decoding to be shown this small.
+        { skin + QStringLiteral("SystemInfo/logo_about.png"), QSize(40, 40), logo },
         { skin + QStringLiteral("TipDialog/icon_alert_error_large.png"), large, alertCircle(Alert::Error) },
         { skin + QStringLiteral("TipDialog/icon_alert_info_large.png"), large, alertCircle(Alert::Info) },
         { skin + QStringLiteral("TipDialog/icon_alert_ok_large.png"), large, alertCircle(Alert::Ok) },

@@ -87,6 +87,7 @@ void tst_CommonSkin::carriesEveryPictureTheToolReads_data()
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/ParamModify/icon_abnormal.png"),
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/ParamModify/icon_not_activated.png"),
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png"),
+        QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_about.png"),
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_error_large.png"),
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_info_large.png"),
         QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/TipDialog/icon_alert_ok_large.png"),
