@@ -1,10 +1,10 @@
 // The plain-Qt program the start-up benchmark compares the tool with: a window with the widgets the
 // tool shows at start, built the ordinary way with Qt's own classes. A title row with the window's
-// name and three buttons (styled, the tool's logo and its four picture buttons); the device page's count, its three buttons and a 25-column table with its
-// headers and one device's row; the right-hand pane's form of labels, line edits, check boxes and a
-// combo box with its buttons, and a hidden form standing for the pages the tool builds hidden. It
-// draws text, so it loads fonts as the tool does, and it is placed and sized as the tool places
-// its window.
+// name and three buttons (styled, the tool's logo and its four picture buttons); the device page's
+// count, its three buttons and a 25-column table with its headers and one device's row; the
+// right-hand pane's form of labels, line edits, check boxes and a combo box with its buttons, and a
+// hidden form standing for the pages the tool builds hidden. It draws text, so it loads fonts as
+// the tool does, and it is placed and sized as the tool places its window.
 //
 // With --styled, started in a copy of the tool's run folder, it has the tool's look as a Qt program
 // would give it: the skin plug-in's resources, the "CommonStyle" style, the application style sheet

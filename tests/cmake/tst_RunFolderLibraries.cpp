@@ -24,11 +24,7 @@ namespace {
 bool isElf(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-        && file.read(4)
-        == QByteArray("\x7f"
-                      "ELF",
-            4);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("\177ELF");
 }
 
 }
