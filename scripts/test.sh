@@ -32,16 +32,13 @@ build=${BUILD_DIR:-$root/build}
 stage_done "tests"
 [ "${SANITIZE:-1}" != 0 ] || exit 0
 
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any report fails the test it
-# comes from. Only leaks inside outside libraries are suppressed (scripts/sanitizer.supp).
 # This build leaves the precompiled headers out, so that a source missing an include of its own,
 # which the compiled header would hide, fails here.
 sanitize_build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DVESSA_SANITIZE=ON -DVESSA_PRECOMPILED_HEADERS=OFF -DVESSA_BUILD_BENCHMARKS=ON
 stage_done "sanitizer build"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/scripts/sanitizer.supp:print_suppressions=0
+# Any sanitizer report fails the test it comes from.
+. "$root/scripts/sanitizer-options.sh"
 (cd "$sanitize_build" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600)
 stage_done "sanitizer tests"
 [ "${FUZZ:-1}" != 0 ] || exit 0
