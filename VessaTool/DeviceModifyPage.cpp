@@ -376,6 +376,10 @@ void DeviceModifyPage::showActivationState(bool batch)
     setChannelPasswordRowVisible(channelPassword);
     m_ui.channelPasswordEdit->clear();
     m_ui.transferToSetSsidBtn->setVisible(wifiSsid);
+    // A network's name and password belong to the devices they were typed for: kept, they would
+    // go unseen to the next selection's devices, and what the user types would be added to them.
+    m_ui.ssidLineEdit->clear();
+    m_ui.wifiPasswordLineEdit->clear();
 
     m_ui.m_stackedWidget->setCurrentIndex(1);
     if (batch)

@@ -174,6 +174,7 @@ private Q_SLOTS:
     void wifiCountersAreEachDevicesOwn();
     void wifiNetwork_data();
     void wifiNetwork();
+    void wifiNetworkIsTypedAfreshForEachSelection();
     void securitySetupOffersTheFlaggedModes_data();
     void securitySetupOffersTheFlaggedModes();
     void securitySetupChecks_data();
@@ -694,6 +695,44 @@ void tst_DeviceActivation::wifiNetwork()
     QStringList seen = m_events.filter(QRegularExpression(QStringLiteral("^(toast|result)")));
     seen += page.rows;
     QCOMPARE(seen, shown);
+}
+
+// A site's network name and password, typed for one selection, must not travel unseen to the
+// devices of the next: what the user types there is all that each run sends.
+void tst_DeviceActivation::wifiNetworkIsTypedAfreshForEachSelection()
+{
+    QCOMPARE(storeSimulatedDevices(deviceText("ACT-9", "d9", "capabilities = wifi-ssid\nwifiNetwork = Office : Office123\nactivated = no\n")), 1);
+    const auto sentNetworks = [] {
+        QStringList sent;
+        for (const LoggedCall& call : loggedCallsNamed(QStringLiteral("VESSA_WifiParamCfg")))
+            sent.append(QString::fromLatin1(call.args.at(0)) + QLatin1Char(' ') + QString::fromLatin1(call.args.at(1)) + QLatin1Char(' ')
+                + QString::fromLatin1(call.args.at(2)));
+        return sent;
+    };
+
+    select({ "ACT-5" }, OneNotActivated);
+    QTest::mouseClick(m_pane->findChild<QPushButton*>(QStringLiteral("transferToSetSsidBtn")), Qt::LeftButton);
+    auto* ssid = m_pane->findChild<QLineEdit*>(QStringLiteral("ssidLineEdit"));
+    auto* password = m_pane->findChild<QLineEdit*>(QStringLiteral("wifiPasswordLineEdit"));
+    QTest::keyClicks(ssid, QStringLiteral("Home"));
+    QTest::keyClicks(password, QStringLiteral("Secret123"));
+    QTest::mouseClick(m_pane->findChild<QPushButton*>(QStringLiteral("configureWifiSsidBtn")), Qt::LeftButton);
+    QCOMPARE(sentNetworks(), QStringList { "00-00-5e-00-53-d5 Home Secret123" });
+    QCOMPARE(m_events, QStringList { "toast 0 Succeed" });
+
+    // The page stays open for the next selection, its fields empty.
+    select({ "ACT-9", "ACT-5" }, SeveralNotActivated);
+    QVERIFY(ssid->isVisible());
+    QCOMPARE(ssid->text(), QString());
+    QCOMPARE(password->text(), QString());
+    QTest::keyClicks(ssid, QStringLiteral("Office"));
+    QTest::keyClicks(password, QStringLiteral("Office123"));
+    ResultPage page;
+    const auto reader = readResultPage(page);
+    VESSA_Test_ClearCalls();
+    QTest::mouseClick(m_pane->findChild<QPushButton*>(QStringLiteral("configureWifiSsidBtn")), Qt::LeftButton);
+    QCOMPARE(sentNetworks(), (QStringList { "00-00-5e-00-53-d9 Office Office123", "00-00-5e-00-53-d5 Office Office123" }));
+    QCOMPARE(page.rows, (QStringList { "6|Succeed", "5|Succeed" }));
 }
 
 void tst_DeviceActivation::securitySetupOffersTheFlaggedModes_data()
