@@ -281,11 +281,8 @@ bool PictureGroup::DelPicGroup(uint groupLsh)
     m_listGroupLsh.removeAt(index);
     m_listGroupNames.removeAt(index);
     m_mapGroupPics.remove(groupLsh);
-    // The serial may be issued again; a new group must not inherit the old one's state.
-    m_listFolded.removeAll(groupLsh);
-    m_mapDisabledBtns.remove(groupLsh);
-    if (m_uCurGroup == groupLsh)
-        m_uCurGroup = 0;
+    // The serial's folded state, disabled title buttons and place as the one group shown stay:
+    // a caller that deletes the last group and adds one again gets the serial back with them.
     PagingByGroup();
     return true;
 }

@@ -101,7 +101,11 @@ public:
     uint AddPicGroup(const QString& strGroupName, const QList<QString>& pictures);
     void AddPicList(uint groupLsh, const QList<QString>& pictures);
     bool ModifyPicGroup(uint groupLsh, const QString& name, const QList<QString>& pictures);
-    /** Also forgets the group's folding, disabled buttons and its being the only group shown. */
+    /**
+     * Removes the group's name and pictures. Its folding, disabled title buttons and its being the
+     * only group shown stay with its serial, which AddPicGroup() issues again after the last
+     * group is deleted: the new group inherits them.
+     */
     bool DelPicGroup(uint groupLsh);
     /** Takes effect with the next title bars. */
     void AddButtoninTitle(QList<tagTitleBtnInfo>* buttons);

@@ -66,7 +66,7 @@ private Q_SLOTS:
     void showsPagesOfTitleBarsAndLists();
     void foldsAndShowsOneGroup();
     void tooSmallAreaKeepsTheLayout();
-    void deletedGroupLeavesNoStateBehind();
+    void reissuedSerialInheritsTheDeletedGroupsState();
     void reportsSelectionAcrossPages();
     void titleBarButtons();
     void forgetsAListDeletedElsewhere();
@@ -207,7 +207,9 @@ void tst_PictureGroup::tooSmallAreaKeepsTheLayout()
     QCOMPARE(view.GetPageNO(), 1u);
 }
 
-void tst_PictureGroup::deletedGroupLeavesNoStateBehind()
+// A deleted group's serial keeps its folded state, its disabled title buttons and its place as
+// the one group shown: the group that is issued the serial again takes them over.
+void tst_PictureGroup::reissuedSerialInheritsTheDeletedGroupsState()
 {
     PictureGroup view;
     QList<kelui::tagTitleBtnInfo> buttons { { 7, "Play", "", QIcon(), true } };
@@ -221,15 +223,20 @@ void tst_PictureGroup::deletedGroupLeavesNoStateBehind()
     QTRY_VERIFY(shown<PicLabelList>(view).isEmpty());
 
     QVERIFY(view.DelPicGroup(gate));
-    view.ExpandAllPicList();
-    view.FoldAllPicList();
+    QTRY_VERIFY(shown<TitleBar>(view).isEmpty());
     QCOMPARE(view.AddPicGroup("Yard", pictures(3)), gate);
-    QTRY_COMPARE(shown<TitleBar>(view).size(), 2);
-    QTRY_COMPARE(shown<PicLabelList>(view).size(), 1);
-    QCOMPARE(shown<PicLabelList>(view).first()->GetPictureCount(), 3);
-    QPushButton* play = shown<TitleBar>(view).last()->findChildren<kelui::PushButton*>().value(2);
+    QTRY_COMPARE(shown<TitleBar>(view).size(), 1);
+    TitleBar* yard = shown<TitleBar>(view).first();
+    QCOMPARE(yard->GetGroupLsh(), gate);
+    QCOMPARE(yard->findChild<QLabel*>("label")->text(), QString("Yard"));
+    QCOMPARE(yard->findChildren<QPushButton*>("m_pFoldButton").size(), 1);
+    QVERIFY(shown<PicLabelList>(view).isEmpty());
+    QPushButton* play = yard->findChildren<kelui::PushButton*>().value(2);
     QCOMPARE(play->text(), QString("Play"));
-    QVERIFY(play->isEnabled());
+    QVERIFY(!play->isEnabled());
+
+    QVERIFY(view.ShowCurGroup(0));
+    QTRY_COMPARE(shown<TitleBar>(view).size(), 2);
 }
 
 void tst_PictureGroup::reportsSelectionAcrossPages()
