@@ -900,9 +900,9 @@ QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
         made = newCell<AddressCell>(row.texts[at]);
     else
         made = newCell<PlainCell>(row.texts[at]);
-    // Before the cell joins the row: a cell of no row tells nobody.
-    if (column == m_rows->activateColumn && row.alert)
-        made.item->setForeground(m_texts->alert);
+    // Before the cell joins the row: a cell of no row tells nobody. The grey too, which data()
+    // gives a cell without an item: the item handed out must paint and read as its cell does.
+    made.item->setForeground(column == m_rows->activateColumn && row.alert ? m_texts->alert : m_texts->normal);
     made.cell->row = &row;
     made.cell->column = column;
     if (!row.items) {
@@ -1044,7 +1044,7 @@ QMap<int, QVariant> DeviceInfoModel::itemData(const QModelIndex& index) const
     const QStandardItem* const cell = row->item(column);
     if (!cell) {
         for (int role : { int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::CheckStateRole) }) {
-            const QVariant value = cellData(*row, column, role);
+            const QVariant value = data(index, role);
             if (value.isValid())
                 roles.insert(role, value);
         }

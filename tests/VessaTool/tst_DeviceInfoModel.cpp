@@ -124,6 +124,8 @@ private Q_SLOTS:
     void cellTexts_data();
     void cellTexts();
     void activationColour();
+    void itemsShowTheCellsColour_data();
+    void itemsShowTheCellsColour();
     void cloudHeadersFollowVersionType_data();
     void cloudHeadersFollowVersionType();
     void headerOfCheckColumn();
@@ -314,6 +316,40 @@ void tst_DeviceInfoModel::activationColour()
     model.updateDevice(record);
     QCOMPARE(activate.data().toString(), QStringLiteral("Activated"));
     QCOMPARE(activate.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0x66, 0x66, 0x66));
+}
+
+void tst_DeviceInfoModel::itemsShowTheCellsColour_data()
+{
+    QTest::addColumn<bool>("notActivated");
+    QTest::addColumn<bool>("throughIndex");
+    QTest::newRow("activated, item()") << false << false;
+    QTest::newRow("not activated, item()") << true << false;
+    QTest::newRow("activated, itemFromIndex()") << false << true;
+    QTest::newRow("not activated, itemFromIndex()") << true << true;
+}
+
+// An item handed out paints and reads as its cell: grey, and the activation cell of a device not
+// activated red.
+void tst_DeviceInfoModel::itemsShowTheCellsColour()
+{
+    QFETCH(bool, notActivated);
+    QFETCH(bool, throughIndex);
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    VessaDeviceInfo record = device("SN1", "00-11-22-33-44-55", "192.0.2.10");
+    record.notActivated = notActivated;
+    model.addDevice(record);
+
+    for (int column = 0; column < DeviceInfoModel::ColumnCount; ++column) {
+        const bool red = notActivated && column == model.getColumn(DeviceInfoModel::ActivateColumn);
+        const QColor expected = red ? QColor(Qt::red) : QColor(0x66, 0x66, 0x66);
+        const QModelIndex cell = model.index(0, column);
+        QStandardItem* const item = throughIndex ? model.itemFromIndex(cell) : model.item(0, column);
+        QVERIFY(item);
+        QCOMPARE(item->foreground().color(), expected);
+        QCOMPARE(item->data(Qt::ForegroundRole).value<QBrush>(), cell.data(Qt::ForegroundRole).value<QBrush>());
+        QCOMPARE(cell.data(Qt::ForegroundRole).value<QBrush>().color(), expected);
+    }
 }
 
 void tst_DeviceInfoModel::cloudHeadersFollowVersionType_data()
@@ -779,7 +815,8 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
     const QString text = cell->text();
     QVERIFY(!text.isEmpty());
     QCOMPARE(index.data(Qt::EditRole), QVariant(text));
-    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, text } }));
+    const QBrush grey(QColor(0x66, 0x66, 0x66));
+    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, text }, { Qt::ForegroundRole, grey } }));
 
     std::unique_ptr<QStandardItem> copy(cell->clone());
     QCOMPARE(copy->text(), text);
@@ -801,7 +838,7 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toModelIndex(), index);
     QCOMPARE(changes.at(0).at(2).value<QVector<int>>(), QVector<int>({ Qt::DisplayRole, Qt::EditRole }));
-    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, QStringLiteral("x") } }));
+    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::DisplayRole, QStringLiteral("x") }, { Qt::ForegroundRole, grey } }));
 
     model.addDevice(numberedDevice(2));
     QStandardItem* const second = model.item(1, model.getColumn(logical));
@@ -812,7 +849,7 @@ void tst_DeviceInfoModel::cellsActAsPlainItems()
     QVERIFY(!model.index(2, model.getColumn(logical)).data().isValid());
     cell->setData(QVariant(), Qt::DisplayRole);
     QVERIFY(!index.data().isValid());
-    QVERIFY(model.itemData(index).isEmpty());
+    QCOMPARE(model.itemData(index), (QMap<int, QVariant> { { Qt::ForegroundRole, grey } }));
 }
 
 void tst_DeviceInfoModel::sortedLargeTableRemovesADeviceQuickly()
