@@ -4,7 +4,6 @@
 #include "ExcelWorkbook.h"
 #include "ModuleBesideProgram.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -56,7 +55,8 @@ bool ExcelManager::writeWorkbook(
         = exportColumns(model, hideCloudColumns ? hiddenCloudHeaders() : QStringList(), { { QStringLiteral("Serial Number"), tr("Device Serial Number") } });
 
     // The driver adds a sheet to a workbook that is there already: an export never writes into a
-    // file the user has, and takes away the workbook it began when it cannot finish it.
+    // file the user has. A workbook it began stays as the driver left it, with the rows written
+    // before a refused one: the failure is the result, not the file's removal.
     const QFileInfo workbook(folder + fileName + QStringLiteral(".xls"));
     if (workbook.exists() || workbook.isSymLink())
         return false;
@@ -73,11 +73,7 @@ bool ExcelManager::writeWorkbook(
         texts.append(cells);
     }
     const ExcelWorkbookWriter write = workbookWriter();
-    const bool written = write && write(fileName, folder, columns, texts);
-    const QFileInfo begun(workbook.filePath());
-    if (!written && begun.isFile() && !begun.isSymLink())
-        QFile::remove(begun.filePath());
-    return written;
+    return write && write(fileName, folder, columns, texts);
 }
 
 }

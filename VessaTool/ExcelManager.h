@@ -26,8 +26,8 @@ public:
      * Writes the given rows to @p folder + @p fileName + ".xls", leaving the cloud-service columns
      * out where the configuration hides them. @p fileName has no folder and no extension; @p folder
      * ends with "/". False for a file name holding "]", ";" or a double quote, a folder holding
-     * ";", or when the driver refuses the connection or any statement; rows written before a
-     * refused row stay in the workbook.
+     * ";", or when the driver refuses the connection or any statement. A workbook the driver
+     * began is left as it is: the rows written before a refused row stay in it.
      */
     bool exportRows(const QString& fileName, const QString& folder, QStandardItemModel* model, const QVector<int>& rows);
     /** Writes every row of the model with every column from 1 on; otherwise as exportRows(). */

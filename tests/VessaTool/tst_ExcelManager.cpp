@@ -29,8 +29,10 @@ namespace {
 struct DriverLog {
     QStringList calls;
     QString refuse;
-    // Whether opening begins the workbook that the connection string names, as the Excel driver does.
+    // Whether opening begins the workbook that the connection string names, as the Excel driver
+    // does; each row written then adds its ID to it.
     bool beginsWorkbook = false;
+    QString workbook;
 };
 DriverLog driverLog;
 
@@ -52,8 +54,15 @@ protected:
         QStringList values;
         for (int i = 0; i < boundValues().size(); ++i)
             values.append(boundValueName(i) + QLatin1Char('=') + boundValue(i).toString());
-        driverLog.calls.append(QStringLiteral("exec ") + values.join(QLatin1Char(' ')));
-        return !(driverLog.refuse == QLatin1String("exec") && !values.isEmpty());
+        const QString call = QStringLiteral("exec ") + values.join(QLatin1Char(' '));
+        driverLog.calls.append(call);
+        // "exec" refuses every row, "exec :2=002" the row of that ID.
+        if (!values.isEmpty() && !driverLog.refuse.isEmpty() && call.startsWith(driverLog.refuse))
+            return false;
+        QFile workbook(driverLog.workbook);
+        if (!values.isEmpty() && driverLog.beginsWorkbook && workbook.open(QIODevice::Append))
+            workbook.write(' ' + boundValue(0).toString().toLatin1());
+        return true;
     }
     QVariant data(int) override { return {}; }
     bool isNull(int) override { return true; }
@@ -74,7 +83,8 @@ public:
         driverLog.calls.append(QStringLiteral("open ") + name);
         const bool opened = driverLog.refuse != QLatin1String("open");
         if (opened && driverLog.beginsWorkbook) {
-            QFile workbook(name.mid(name.indexOf(QLatin1String("DBQ=")) + 4));
+            driverLog.workbook = name.mid(name.indexOf(QLatin1String("DBQ=")) + 4);
+            QFile workbook(driverLog.workbook);
             if (workbook.open(QIODevice::WriteOnly))
                 workbook.write("begun");
         }
@@ -154,6 +164,9 @@ void tst_ExcelManager::init()
     folder = dir.path() + QLatin1Char('/');
     QVERIFY(prepareProgramFolder(dir.path(), 1, 0));
     QFile::remove(workbookPath());
+    // A workbook a failed export left stays where it was written.
+    for (const QString& left : QDir(folder).entryList({ QStringLiteral("*.xls") }, QDir::Files))
+        QVERIFY(QFile::remove(folder + left));
     delete model;
     model = new DeviceInfoModel(this);
     for (int n = 1; n <= 8; ++n)
@@ -304,26 +317,32 @@ void tst_ExcelManager::failureClosesAndRemovesConnection_data()
 {
     QTest::addColumn<QString>("refuse");
     QTest::addColumn<int>("calls");
-    QTest::newRow("connection") << QStringLiteral("open") << 1;
-    QTest::newRow("create") << QStringLiteral("CREATE") << 3;
-    QTest::newRow("insert") << QStringLiteral("INSERT") << 5;
-    QTest::newRow("row") << QStringLiteral("exec") << 6;
+    // What the workbook holds afterwards: what the driver began it with, and the rows written.
+    QTest::addColumn<QByteArray>("workbook");
+    QTest::newRow("connection") << QStringLiteral("open") << 1 << QByteArray();
+    QTest::newRow("create") << QStringLiteral("CREATE") << 3 << QByteArray("begun");
+    QTest::newRow("insert") << QStringLiteral("INSERT") << 5 << QByteArray("begun");
+    QTest::newRow("first row") << QStringLiteral("exec") << 6 << QByteArray("begun");
+    QTest::newRow("third row") << QStringLiteral("exec :2=003") << 8 << QByteArray("begun 001 002");
 }
 
+// A refused row ends the export; the rows written before it stay in the workbook.
 void tst_ExcelManager::failureClosesAndRemovesConnection()
 {
     QFETCH(QString, refuse);
     QFETCH(int, calls);
+    QFETCH(QByteArray, workbook);
     RecordingDriverInstalled recording;
     driverLog.refuse = refuse;
     driverLog.beginsWorkbook = true;
     ExcelManager excel;
-    QVERIFY(!excel.exportRows(QStringLiteral("book"), folder, model, { 0, 1 }));
+    QVERIFY(!excel.exportRows(QStringLiteral("book"), folder, model, { 0, 1, 2, 3 }));
     QCOMPARE(driverLog.calls.size(), calls);
     QVERIFY(refuse == QLatin1String("open") || driverLog.calls.last() == QLatin1String("close"));
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("excelexport")));
-    // A workbook that is not whole is no export: it goes.
-    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("book.xls")));
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("book.xls")), !workbook.isNull());
+    if (!workbook.isNull())
+        QCOMPARE(readFile(folder + QStringLiteral("book.xls")), workbook);
 }
 
 void tst_ExcelManager::existingWorkbookIsNeverWritten()
