@@ -30,20 +30,19 @@ may_sudo() {
 }
 
 # Only the installation needs root: sudo where the user may use it, else su asks for root's
-# password. Everything else (the build, the tests, the program) runs as the user who called the
-# script.
+# password. The update and the installation go in one command, so that su asks once. Everything
+# else (the build, the tests, the program) runs as the user who called the script.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
-        "$@"
+        sh -c "$1"
     elif may_sudo; then
-        sudo "$@"
+        sudo sh -c "$1"
     else
         echo "Installing ${#missing[@]} Debian packages needs root: su asks for root's password." >&2
-        su root -c "$(printf '%q ' "$@")"
+        su root -c "$1"
     fi
 }
 
 if [ ${#missing[@]} -gt 0 ]; then
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(printf '%q ' "${missing[@]}")"
 fi
