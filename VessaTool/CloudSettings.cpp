@@ -1,9 +1,10 @@
 #include "CloudSettings.h"
 
+#include "ToolLogging.h"
+
 #include "Core/File.h"
 #include "PublicControlFunc.h"
 
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -11,8 +12,6 @@
 namespace VessaTool {
 
 namespace {
-
-    Q_LOGGING_CATEGORY(lcCloudSettings, "vessatool.cloud", QtInfoMsg)
 
     const int DefaultTransferTimeout = 30000;
 
@@ -47,7 +46,7 @@ CloudSettings CloudSettings::load()
         return settings;
     QTemporaryFile copy;
     if (!copy.open() || copy.write(*content) != content->size() || !copy.flush()) {
-        qCWarning(lcCloudSettings) << "The cloud settings cannot be read; the defaults stay:" << copy.errorString();
+        qCWarning(lcCloud) << "The cloud settings cannot be read; the defaults stay:" << copy.errorString();
         return settings;
     }
     const QSettings file(copy.fileName(), QSettings::IniFormat);
@@ -67,7 +66,7 @@ void CloudSettings::setBaseUrl(const QString& address)
     m_baseUrl = checkedHttpsUrl(address);
     // Falling back to the public cloud would send a private installation's devices elsewhere.
     if (m_baseUrl.isEmpty())
-        qCWarning(lcCloudSettings) << "The cloud address is no https address; nothing will be sent:" << address;
+        qCWarning(lcCloud) << "The cloud address is no https address; nothing will be sent:" << address;
 }
 
 QString CloudSettings::caFile() const { return m_caFile; }
@@ -84,7 +83,7 @@ void CloudSettings::setBrandSite(int versionType, const QString& address)
 {
     QUrl site = checkedHttpsUrl(address);
     if (site.isEmpty()) {
-        qCWarning(lcCloudSettings) << "The brand site is no https address; the default stays:" << address;
+        qCWarning(lcCloud) << "The brand site is no https address; the default stays:" << address;
         site = QUrl(defaultSite(versionType));
     }
     (versionType == 0 ? m_orvantConnectSite : m_calvexSite) = site;
@@ -96,7 +95,7 @@ void CloudSettings::setMakerSite(const QString& address)
 {
     m_makerSite = checkedHttpsUrl(address);
     if (m_makerSite.isEmpty()) {
-        qCWarning(lcCloudSettings) << "The maker's site is no https address; the default stays:" << address;
+        qCWarning(lcCloud) << "The maker's site is no https address; the default stays:" << address;
         m_makerSite = QUrl(defaultMakerSite());
     }
 }

@@ -6,6 +6,7 @@
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
 #include "FreedMemory.h"
+#include "ToolLogging.h"
 #include "UnbundQubboDialog.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QIcon>
-#include <QLoggingCategory>
 #include <QStandardItem>
 
 #include <cstring>
@@ -25,9 +25,6 @@
 namespace VessaTool {
 
 namespace {
-
-    // Debug lines stay off unless QT_LOGGING_RULES asks for them: one line per listed device.
-    Q_LOGGING_CATEGORY(lcDevicePage, "vessatool.devicepage", QtInfoMsg)
 
     constexpr int defaultHttpPort = 80;
 

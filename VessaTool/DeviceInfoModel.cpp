@@ -6,12 +6,12 @@
 #include "Table/ItemDataRole.h"
 
 #include "LiveSlots.h"
+#include "ToolLogging.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -24,8 +24,6 @@
 namespace VessaTool {
 
 namespace {
-
-    Q_LOGGING_CATEGORY(lcDeviceTable, "vessatool.devicetable", QtInfoMsg)
 
     const char* const headerTexts[DeviceInfoModel::ColumnCount] = {
         nullptr,

@@ -9,6 +9,7 @@
 #include "PasswordStrength.h"
 #include "ResetPasswordDialog.h"
 #include "RestorePasswordDialog.h"
+#include "ToolLogging.h"
 #include "VessaDeviceInfoManager.h"
 #include "VessaHandler.h"
 #include "WarningDialog.h"
@@ -26,7 +27,6 @@
 #include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -38,8 +38,6 @@
 namespace VessaTool {
 
 namespace {
-    Q_LOGGING_CATEGORY(lcModifyPane, "vessatool.modifypane", QtInfoMsg)
-
     constexpr int PaneWidth = 410;
     constexpr int PasswordLength = 16;
     constexpr int WifiPasswordLength = 64;

@@ -2,18 +2,16 @@
 #include "ui_EmailSecurityTipDialog.h"
 
 #include "CloudSettings.h"
+#include "ToolLogging.h"
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QUrl>
 
 namespace VessaTool {
 
 namespace {
-    Q_LOGGING_CATEGORY(lcEmailNotice, "vessatool.recovery", QtInfoMsg)
-
     constexpr int NoticeWidth = 568;
     constexpr int NoticeHeight = 300;
 }
@@ -52,7 +50,7 @@ bool EmailSecurityTipDialog::eventFilter(QObject* watched, QEvent* event)
         const QString address = m_ui->urlLabel->text().trimmed();
         const QUrl page = CloudSettings::checkedHttpsUrl(address);
         if (page.isEmpty())
-            qCWarning(lcEmailNotice) << "[EmailSecurityTipDialog::eventFilter]Not an https address:" << address;
+            qCWarning(lcRecovery) << "[EmailSecurityTipDialog::eventFilter]Not an https address:" << address;
         else
             QDesktopServices::openUrl(page);
     }

@@ -1,17 +1,12 @@
 #include "ModuleBesideProgram.h"
 
+#include "ToolLogging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QLoggingCategory>
 
 namespace VessaTool {
-
-namespace {
-
-    Q_LOGGING_CATEGORY(lcModules, "vessatool.modules", QtInfoMsg)
-
-}
 
 QFunctionPointer resolveBesideProgram(const QString& fileName, const char* symbol)
 {

@@ -3,20 +3,18 @@
 
 #include "CloudSettings.h"
 #include "ConfigureManager.h"
+#include "ToolLogging.h"
 #include "WarningDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QRegExpValidator>
 #include <QUrl>
 
 namespace VessaTool {
 
 namespace {
-
-    Q_LOGGING_CATEGORY(lcCloudForm, "vessatool.cloud", QtInfoMsg)
 
     // The form's texts share the context of its generated part.
     class FormText {
@@ -127,7 +125,7 @@ void OrvantConnectWidget::onOpenUrl(const QString& url)
 {
     const QUrl page = CloudSettings::checkedHttpsUrl(url);
     if (page.isEmpty()) {
-        qCWarning(lcCloudForm) << "[OrvantConnectWidget::onOpenUrl]Not an https address:" << url;
+        qCWarning(lcCloud) << "[OrvantConnectWidget::onOpenUrl]Not an https address:" << url;
         return;
     }
     QDesktopServices::openUrl(page);

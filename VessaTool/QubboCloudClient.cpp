@@ -1,11 +1,12 @@
 #include "QubboCloudClient.h"
 
+#include "ToolLogging.h"
+
 #include "Core/File.h"
 #include "ModuleBesideProgram.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -17,8 +18,6 @@
 namespace VessaTool {
 
 namespace {
-
-    Q_LOGGING_CATEGORY(lcCloud, "vessatool.cloud", QtInfoMsg)
 
     constexpr qint64 ReplyLimit = kelui::File::DocumentLimit;
 

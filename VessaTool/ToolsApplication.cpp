@@ -1,5 +1,7 @@
 #include "ToolsApplication.h"
 
+#include "ToolLogging.h"
+
 #include "ConfigureManager.h"
 #include "Core/File.h"
 #include "Dialogs/BaseDialog.h"
@@ -13,7 +15,6 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QScreen>
 #include <QStyle>
@@ -27,8 +28,6 @@
 #include <utility>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcApplication, "vessatool.application", QtInfoMsg)
 
 constexpr int minimumScreenWidth = 1024;
 constexpr int minimumScreenHeight = 768;

@@ -4,21 +4,15 @@
 #include "CloudSettings.h"
 #include "ConfigureManager.h"
 #include "QubboCloudClient.h"
+#include "ToolLogging.h"
 #include "WarningDialog.h"
 
 #include "tarvosdk/TarvoSdk.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLoggingCategory>
 
 #include <cstring>
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcUnbindDialog, "vessatool.cloud", QtInfoMsg)
-
-}
 
 UnbundQubboDialog::UnbundQubboDialog(QWidget* parent)
     : kelui::BaseDialog(false, false, false, false, true, true, true, parent)
@@ -185,12 +179,12 @@ bool UnbundQubboDialog::loginDevice(const QString& userName, const QString& pass
     m_loginHandle = TARVO_Login_V30(
         m_device[2].toLatin1().constData(), quint16(m_record.devicePort & 0xffff), userName.toLatin1().constData(), secret.constData(), &deviceInfo);
     secret.fill('\0');
-    qCDebug(lcUnbindDialog) << "============lUserID=========" << m_loginHandle;
+    qCDebug(lcCloud) << "============lUserID=========" << m_loginHandle;
     if (m_loginHandle >= 0)
         return true;
     m_loginHandle = -1;
     const int errorCode = TARVO_GetLastError();
-    qCDebug(lcUnbindDialog) << "============errorCode=========" << errorCode;
+    qCDebug(lcCloud) << "============errorCode=========" << errorCode;
     showMessage(VessaTool::WarningDialog::Error, errorCode == TARVO_ERR_PASSWORD ? tr("Incorrect username or password.") : tr("Connect the device failed."));
     return false;
 }
@@ -203,7 +197,7 @@ bool UnbundQubboDialog::checkAdministrator(const QString& userName)
     m_userList->size = sizeof(TarvoUserConfig);
     int returnedSize = -1;
     if (!TARVO_GetDVRConfig(m_loginHandle, TARVO_GET_USER_CONFIG, 0, m_userList.get(), sizeof(TarvoUserConfig), &returnedSize)) {
-        qCDebug(lcUnbindDialog) << "--------TARVO_GetDVRConfig--------------------failed----------------" << TARVO_GetLastError();
+        qCDebug(lcCloud) << "--------TARVO_GetDVRConfig--------------------failed----------------" << TARVO_GetLastError();
         logoutDevice();
         // Saying nothing here left the user waiting for a cloud answer that never comes.
         showMessage(VessaTool::WarningDialog::Error, tr("Connect the device failed."));

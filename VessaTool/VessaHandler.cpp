@@ -1,19 +1,17 @@
 #include "VessaHandler.h"
 
 #include "PublicControlFunc.h"
+#include "ToolLogging.h"
 
 #include "vessa/VessaSdk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
-
-Q_LOGGING_CATEGORY(lcDiscovery, "vessatool.discovery", QtInfoMsg)
 
 namespace Vessa {
 

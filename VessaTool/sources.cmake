@@ -85,6 +85,8 @@ set(VESSATOOL_SOURCES
     TimeUnitButton.cpp
     TipDialog.h
     TipDialog.cpp
+    ToolLogging.h
+    ToolLogging.cpp
     ToolsApplication.h
     ToolsApplication.cpp
     UnbundQubboDialog.h

@@ -26,8 +26,7 @@ namespace {
 // lets the user in without asking when FAKE_SUDO_NOPASS is 1; su and sudo run what they are given.
 const char* const StandIns[][2] = {
     { "id", "#!/bin/sh\ncase \"$1\" in -u) echo \"$FAKE_UID\" ;; -nG) echo \"$FAKE_GROUPS\" ;; esac\n" },
-    { "dpkg-query",
-        "#!/bin/sh\nfor p in $FAKE_MISSING; do [ \"$p\" = \"$3\" ] && exit 1; done\necho 'install ok installed'\n" },
+    { "dpkg-query", "#!/bin/sh\nfor p in $FAKE_MISSING; do [ \"$p\" = \"$3\" ] && exit 1; done\necho 'install ok installed'\n" },
     { "sudo",
         "#!/bin/sh\nif [ \"$1\" = -n ]; then echo 'sudo -n true' >>\"$FAKE_LOG\"; [ \"$FAKE_SUDO_NOPASS\" = 1 ]; exit; fi\n"
         "echo \"sudo $1 $2\" >>\"$FAKE_LOG\"\nexec \"$@\"\n" },
