@@ -45,17 +45,6 @@ QByteArray mappedFiles(qint64 pid)
 
 const QByteArray glIntegration = "xcbglintegrations/libqxcb-glx-integration";
 
-int sampleDeviceCount(const QString& runFolder)
-{
-    QFile samples(runFolder + QStringLiteral("/SampleDevices.ini"));
-    if (!samples.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    for (const QByteArray& line : samples.readAll().split('\n'))
-        count += line.trimmed() == "[device]" ? 1 : 0;
-    return count;
-}
-
 }
 
 class tst_VessaToolProcess : public QObject {

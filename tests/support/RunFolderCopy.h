@@ -35,4 +35,17 @@ inline bool copyRunFolder(const QString& target, const QString& subfolder = QStr
     return copyFolder(runDir) && copyFolder(shippedDir);
 }
 
+// The devices of the sample network in @p runFolder: the blocks of its SampleDevices.ini; -1
+// when it cannot be read.
+inline int sampleDeviceCount(const QString& runFolder)
+{
+    QFile samples(QDir(runFolder).filePath(QStringLiteral("SampleDevices.ini")));
+    if (!samples.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray& line : samples.readAll().split('\n'))
+        count += line.trimmed() == "[device]" ? 1 : 0;
+    return count;
+}
+
 #endif
