@@ -14,6 +14,8 @@ namespace VessaTool {
 namespace {
 
     const int DefaultTransferTimeout = 30000;
+    // Twice the time-out: a captcha or a result code that still comes after that comes too slowly.
+    const int DefaultRequestDeadline = 60000;
 
     QString defaultBaseUrl() { return QStringLiteral("https://www.qubbo.com"); }
 
@@ -29,6 +31,7 @@ namespace {
 CloudSettings::CloudSettings()
     : m_baseUrl(defaultBaseUrl())
     , m_transferTimeout(DefaultTransferTimeout)
+    , m_requestDeadline(DefaultRequestDeadline)
     , m_orvantConnectSite(defaultSite(0))
     , m_calvexSite(defaultSite(1))
     , m_makerSite(defaultMakerSite())
@@ -53,6 +56,7 @@ CloudSettings CloudSettings::load()
     settings.setBaseUrl(file.value(QStringLiteral("BaseUrl"), defaultBaseUrl()).toString());
     settings.setCaFile(file.value(QStringLiteral("CaFile")).toString());
     settings.setTransferTimeout(file.value(QStringLiteral("TransferTimeout"), DefaultTransferTimeout).toInt());
+    settings.setRequestDeadline(file.value(QStringLiteral("RequestDeadline"), DefaultRequestDeadline).toInt());
     settings.setBrandSite(0, file.value(QStringLiteral("OrvantConnectSite"), defaultSite(0)).toString());
     settings.setBrandSite(1, file.value(QStringLiteral("CalvexSite"), defaultSite(1)).toString());
     settings.setMakerSite(file.value(QStringLiteral("MakerSite"), defaultMakerSite()).toString());
@@ -76,6 +80,10 @@ void CloudSettings::setCaFile(const QString& path) { m_caFile = path.isEmpty() ?
 int CloudSettings::transferTimeout() const { return m_transferTimeout; }
 
 void CloudSettings::setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds > 0 ? milliseconds : DefaultTransferTimeout; }
+
+int CloudSettings::requestDeadline() const { return m_requestDeadline; }
+
+void CloudSettings::setRequestDeadline(int milliseconds) { m_requestDeadline = milliseconds > 0 ? milliseconds : DefaultRequestDeadline; }
 
 QUrl CloudSettings::brandSite(int versionType) const { return versionType == 0 ? m_orvantConnectSite : m_calvexSite; }
 

@@ -16,6 +16,7 @@ namespace VessaTool {
  * - CaFile: a PEM file of authorities trusted besides the system's, for a private server; a
  *   relative path is taken from the program's folder; default none.
  * - TransferTimeout: milliseconds a request may go without progress before it fails; default 30000.
+ * - RequestDeadline: milliseconds a request may last in all, however it progresses; default 60000.
  * - OrvantConnectSite, CalvexSite: the brands' web sites holding the terms and privacy pages;
  *   defaults "https://www.orvant-connect.com" and "https://www.calvex.com".
  * - MakerSite: the device maker's web site holding its privacy policy; default
@@ -39,6 +40,9 @@ public:
     int transferTimeout() const;
     /** Values below 1 give the default. */
     void setTransferTimeout(int milliseconds);
+    int requestDeadline() const;
+    /** Values below 1 give the default. */
+    void setRequestDeadline(int milliseconds);
     /** The site of the brand that VersionType @p versionType names: 0 Orvant-Connect, any other Calvex. */
     QUrl brandSite(int versionType) const;
     void setBrandSite(int versionType, const QString& address);
@@ -52,6 +56,7 @@ private:
     QUrl m_baseUrl;
     QString m_caFile;
     int m_transferTimeout;
+    int m_requestDeadline;
     QUrl m_orvantConnectSite;
     QUrl m_calvexSite;
     QUrl m_makerSite;

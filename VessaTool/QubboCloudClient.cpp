@@ -6,6 +6,7 @@
 #include "ModuleBesideProgram.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
@@ -14,6 +15,7 @@
 #include <QtConcurrent>
 
 #include <memory>
+#include <utility>
 
 namespace VessaTool {
 
@@ -48,6 +50,8 @@ QubboCloudClient::QubboCloudClient(const CloudSettings& settings, QObject* paren
     , m_manager(new QNetworkAccessManager(this))
     , m_captchaSerial(0)
     , m_session(0)
+    , m_decodeCaptcha([](const QByteArray& body) { return kelui::File::DecodeImage(body, QStringLiteral("from the cloud service's captcha reply")); })
+    , m_decoding(nullptr)
 {
     m_request.setSslConfiguration(tlsConfiguration(settings.caFile()));
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -58,29 +62,64 @@ QubboCloudClient::~QubboCloudClient() = default;
 QString QubboCloudClient::requestCaptcha()
 {
     const QString identity = QString::number(QDateTime::currentSecsSinceEpoch());
+    // A picture asked for earlier than the latest would not match the identity sent next: its
+    // transfer and its decode would only hold the memory and the time the latest needs. The serial
+    // moves first, so that the aborted reply's handler finds itself superseded.
     const quint64 serial = ++m_captchaSerial;
-    post(QStringLiteral("/checkcodeServlet"), QStringLiteral("indexcode=") + identity, QByteArray(),
+    dropCaptcha();
+    m_captchaReply = post(QStringLiteral("/checkcodeServlet"), QStringLiteral("indexcode=") + identity, QByteArray(),
         [this, serial](QNetworkReply* reply, QNetworkReply::NetworkError error) {
-            // A picture asked for earlier than the latest would not match the identity sent next.
             if (serial != m_captchaSerial)
                 return;
             if (error != QNetworkReply::NoError) {
                 Q_EMIT captchaReceived(QImage());
                 Q_EMIT requestFailed(error);
             } else {
-                // Decoded away from the window, which stays responsive while a picture the cost
-                // model lets through is decoded.
-                auto* decoding = new QFutureWatcher<QImage>(this);
-                connect(decoding, &QFutureWatcher<QImage>::finished, this, [this, decoding, serial] {
-                    decoding->deleteLater();
-                    if (serial == m_captchaSerial)
-                        Q_EMIT captchaReceived(decoding->result());
-                });
-                decoding->setFuture(QtConcurrent::run(
-                    [body = reply->readAll()] { return kelui::File::DecodeImage(body, QStringLiteral("from the cloud service's captcha reply")); }));
+                decodeCaptcha(reply->readAll(), serial);
             }
         });
     return identity;
+}
+
+void QubboCloudClient::dropCaptcha()
+{
+    m_waitingBody.reset();
+    if (m_captchaReply)
+        m_captchaReply->abort();
+    m_captchaReply.clear();
+}
+
+void QubboCloudClient::decodeCaptcha(QByteArray body, quint64 serial)
+{
+    // A decode cannot be stopped half way: a later picture waits for it rather than decode beside it.
+    if (m_decoding) {
+        m_waitingBody = std::move(body);
+        return;
+    }
+    // Decoded away from the window, which stays responsive while a picture the cost model lets
+    // through is decoded.
+    auto* decoding = new QFutureWatcher<QImage>(this);
+    m_decoding = decoding;
+    connect(decoding, &QFutureWatcher<QImage>::finished, this, [this, decoding, serial] {
+        m_decoding = nullptr;
+        // A superseded picture is never taken out: it goes with its watcher.
+        const QImage picture = serial == m_captchaSerial ? decoding->result() : QImage();
+        decoding->deleteLater();
+        // What waits is the latest's: an older one was dropped when a newer was asked for.
+        if (std::optional<QByteArray> waiting = std::exchange(m_waitingBody, std::nullopt))
+            decodeCaptcha(std::move(*waiting), m_captchaSerial);
+        // Last: a receiver may ask for another picture, or delete the client.
+        if (serial == m_captchaSerial)
+            Q_EMIT captchaReceived(picture);
+    });
+    decoding->setFuture(QtConcurrent::run([decode = m_decodeCaptcha, body = std::move(body)] { return decode(body); }));
+}
+
+void QubboCloudClient::setCaptchaDecoder(CaptchaDecoder decoder) { m_decodeCaptcha = std::move(decoder); }
+
+qint64 QubboCloudClient::timeLeft(qint64 sinceStart, qint64 sinceProgress, int transferTimeout, int requestDeadline)
+{
+    return qMax<qint64>(0, qMin(transferTimeout - sinceProgress, requestDeadline - sinceStart));
 }
 
 void QubboCloudClient::postUnbind(const QString& serialNumber, const QString& identity, const QString& captcha, const QString& deviceType,
@@ -110,6 +149,7 @@ void QubboCloudClient::abandonPending()
 {
     ++m_captchaSerial;
     ++m_session;
+    dropCaptcha();
 }
 
 QByteArray QubboCloudClient::formBody(const QVector<QPair<QString, QString>>& fields)
@@ -140,7 +180,7 @@ std::optional<QString> QubboCloudClient::parseResultCode(const QByteArray& reply
     return code;
 }
 
-void QubboCloudClient::post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler)
+QNetworkReply* QubboCloudClient::post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler)
 {
     const quint64 session = m_session;
     if (m_settings.baseUrl().isEmpty()) {
@@ -148,7 +188,7 @@ void QubboCloudClient::post(const QString& path, const QString& query, const QBy
             if (session == m_session)
                 handler(nullptr, QNetworkReply::ProtocolUnknownError);
         });
-        return;
+        return nullptr;
     }
     QUrl url = m_settings.baseUrl();
     url.setPath(url.path() + path);
@@ -160,48 +200,72 @@ void QubboCloudClient::post(const QString& path, const QString& query, const QBy
     qCDebug(lcCloud).noquote() << "[QubboCloudClient] POST" << url.path();
     QNetworkReply* reply = m_manager->post(request, body);
 
-    // Qt's own transfer time-out ends a reply as cancelled; ours says it timed out.
+    // Qt's own transfer time-out ends a reply as cancelled, and restarts with every byte, so that
+    // a server trickling a byte now and then would hold the request open for ever: ours says it
+    // timed out, and a deadline ends it however it progresses.
+    struct Transfer {
+        QElapsedTimer sinceStart;
+        qint64 lastProgress = 0;
+        bool timedOut = false;
+        bool tooLarge = false;
+    };
+    auto transfer = std::make_shared<Transfer>();
+    transfer->sinceStart.start();
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
-    timer->setInterval(m_settings.transferTimeout());
-    auto timedOut = std::make_shared<bool>(false);
-    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
+    const int transferTimeout = m_settings.transferTimeout();
+    const int requestDeadline = m_settings.requestDeadline();
+    const auto left = [transfer, transferTimeout, requestDeadline] {
+        const qint64 now = transfer->sinceStart.elapsed();
+        return timeLeft(now, now - transfer->lastProgress, transferTimeout, requestDeadline);
+    };
+    const auto progressed = [transfer, timer, left] {
+        transfer->lastProgress = transfer->sinceStart.elapsed();
+        timer->start(int(left()));
+    };
+    // A timer may fire a little early: only a time that has passed ends the request.
+    connect(timer, &QTimer::timeout, reply, [reply, timer, transfer, left] {
+        if (const qint64 remaining = left()) {
+            timer->start(int(remaining));
+            return;
+        }
+        transfer->timedOut = true;
         reply->abort();
     });
-    const auto restart = [timer] { timer->start(); };
-    connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    connect(reply, &QNetworkReply::uploadProgress, timer, progressed);
     // A captcha and a result code are small: a server that sends more, or announces more, is
     // refused before its reply fills the memory; a length announced past the cap as soon as the
     // headers tell it, not once the bytes come or the time is out.
-    auto tooLarge = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::metaDataChanged, timer, [reply, tooLarge] {
+    connect(reply, &QNetworkReply::metaDataChanged, timer, [reply, transfer] {
         bool announced = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
         if (announced && length > ReplyLimit) {
-            *tooLarge = true;
+            transfer->tooLarge = true;
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, timer, [reply, timer, tooLarge](qint64 received, qint64 total) {
+    connect(reply, &QNetworkReply::downloadProgress, timer, [reply, transfer, progressed](qint64 received, qint64 total) {
         if (received > ReplyLimit || total > ReplyLimit) {
-            *tooLarge = true;
+            transfer->tooLarge = true;
             reply->abort();
             return;
         }
-        timer->start();
+        progressed();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, timer, timedOut, tooLarge, session, handler] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, timer, transfer, session, handler] {
         timer->stop();
         reply->deleteLater();
         if (session != m_session)
             return;
-        const QNetworkReply::NetworkError error = *tooLarge ? QNetworkReply::ProtocolFailure : *timedOut ? QNetworkReply::TimeoutError : reply->error();
+        const QNetworkReply::NetworkError error = transfer->tooLarge ? QNetworkReply::ProtocolFailure
+            : transfer->timedOut                                     ? QNetworkReply::TimeoutError
+                                                                     : reply->error();
         if (error != QNetworkReply::NoError)
             qCDebug(lcCloud).noquote() << "[QubboCloudClient]" << reply->url().path() << "failed with network error" << int(error);
         handler(reply, error);
     });
-    timer->start();
+    timer->start(int(left()));
+    return reply;
 }
 
 }

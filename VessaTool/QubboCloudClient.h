@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+template <typename T> class QFutureWatcher;
 
 namespace VessaTool {
 
@@ -27,7 +29,13 @@ namespace VessaTool {
  * configured CA file; a failed check fails the request before anything is sent.
  *
  * Replies arrive asynchronously. Only the reply to the latest captcha request is reported, and
- * abandonPending() silences every request sent before it.
+ * abandonPending() silences every request sent before it. A captcha request supersedes the one
+ * before it: that one's transfer is aborted, and its picture is not decoded, or, when its decode
+ * has begun, dropped as that decode ends. One picture at most is decoded at a time, and one at
+ * most waits for it.
+ *
+ * A request fails when it goes without progress for the transfer time-out, and when it lasts
+ * past the request deadline however it progresses (see timeLeft()).
  */
 class QubboCloudClient : public QObject {
     Q_OBJECT
@@ -41,8 +49,20 @@ public:
     /** Sends the unbind form; the fields go in this order, each Latin-1 and form-encoded. */
     void postUnbind(const QString& serialNumber, const QString& identity, const QString& captcha, const QString& deviceType, const QString& softwareVersion,
         const QString& mac, const QString& ipv4);
-    /** Nothing sent so far will be reported. */
+    /** Nothing sent so far will be reported; a captcha transfer is aborted, and its picture not decoded. */
     void abandonPending();
+
+    /** Decodes a captcha reply's body, on a thread of the global pool. */
+    using CaptchaDecoder = std::function<QImage(const QByteArray& body)>;
+    /** Replaces the decoder (by default kelui::File::DecodeImage()), so that a test can count and hold the decodes. */
+    void setCaptchaDecoder(CaptchaDecoder decoder);
+
+    /**
+     * Milliseconds left before a request times out that began @p sinceStart milliseconds ago and
+     * last progressed (sent or received a byte) @p sinceProgress milliseconds ago: the less of
+     * what the transfer time-out and the request deadline leave; 0 once either has passed.
+     */
+    static qint64 timeLeft(qint64 sinceStart, qint64 sinceProgress, int transferTimeout, int requestDeadline);
 
     /** "key=value" pairs joined by "&", each value Latin-1 and encoded as application/x-www-form-urlencoded. */
     static QByteArray formBody(const QVector<QPair<QString, QString>>& fields);
@@ -65,20 +85,30 @@ Q_SIGNALS:
     /** The unbind reply's result code, empty when it carries none. */
     void unbindAnswered(const QString& resultCode);
     /**
-     * A request failed: TimeoutError after the transfer time-out, SslHandshakeFailedError for an
+     * A request failed: TimeoutError after the transfer time-out or past the request deadline, SslHandshakeFailedError for an
      * untrusted server, ProtocolFailure for a reply that holds or announces more than 4 MiB.
      */
     void requestFailed(QNetworkReply::NetworkError error);
 
 private:
     using Handler = std::function<void(QNetworkReply*, QNetworkReply::NetworkError)>;
-    void post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler);
+    /** The reply, or null when nothing is sent (no base address): the handler is then called later. */
+    QNetworkReply* post(const QString& path, const QString& query, const QByteArray& body, const Handler& handler);
+    /** Decodes the latest captcha's body now, or after the decode that runs. */
+    void decodeCaptcha(QByteArray body, quint64 serial);
+    /** Aborts the transfer of the captcha asked for last and forgets its waiting body. */
+    void dropCaptcha();
 
     CloudSettings m_settings;
     QNetworkAccessManager* m_manager;
     QNetworkRequest m_request;
     quint64 m_captchaSerial;
     quint64 m_session;
+    CaptchaDecoder m_decodeCaptcha;
+    QPointer<QNetworkReply> m_captchaReply;
+    // The decode that runs, and the body of a later captcha that waits for it.
+    QFutureWatcher<QImage>* m_decoding;
+    std::optional<QByteArray> m_waitingBody;
 };
 
 }

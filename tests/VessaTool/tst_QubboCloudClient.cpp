@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslSocket>
@@ -36,6 +37,9 @@ HttpsTestServer::Reply json(const QByteArray& body)
     return reply;
 }
 
+// What ends a run of refresh presses: one more press, or the dialog left.
+enum class LastStep { Press, Abandon };
+
 HttpsTestServer::Reply picture(Qt::GlobalColor color, int delayMs = 0)
 {
     HttpsTestServer::Reply reply;
@@ -46,6 +50,8 @@ HttpsTestServer::Reply picture(Qt::GlobalColor color, int delayMs = 0)
 }
 
 }
+
+Q_DECLARE_METATYPE(LastStep)
 
 class QubboCloudClientTest : public QObject {
     Q_OBJECT
@@ -69,6 +75,7 @@ private Q_SLOTS:
             file.setValue(QStringLiteral("BaseUrl"), QStringLiteral("https://cloud.example.test:8443/cloud/"));
             file.setValue(QStringLiteral("CaFile"), QStringLiteral("/etc/private-ca.pem"));
             file.setValue(QStringLiteral("TransferTimeout"), 1500);
+            file.setValue(QStringLiteral("RequestDeadline"), 4500);
             file.setValue(QStringLiteral("CalvexSite"), QStringLiteral("http://www.example.test"));
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brand site is no https address")));
@@ -76,11 +83,13 @@ private Q_SLOTS:
         QCOMPARE(settings.baseUrl(), QUrl(QStringLiteral("https://cloud.example.test:8443/cloud")));
         QCOMPARE(settings.caFile(), QStringLiteral("/etc/private-ca.pem"));
         QCOMPARE(settings.transferTimeout(), 1500);
+        QCOMPARE(settings.requestDeadline(), 4500);
         QCOMPARE(settings.brandSite(0), QUrl(QStringLiteral("https://www.orvant-connect.com")));
         QCOMPARE(settings.brandSite(1), QUrl(QStringLiteral("https://www.calvex.com")));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
         QCOMPARE(CloudSettings::load().baseUrl(), QUrl(QStringLiteral("https://www.qubbo.com")));
         QCOMPARE(CloudSettings::load().transferTimeout(), 30000);
+        QCOMPARE(CloudSettings::load().requestDeadline(), 60000);
     }
 
     void settingsAreReadOnlyFromRegularFiles_data() { addSpecialFileRows(); }
@@ -127,26 +136,84 @@ private Q_SLOTS:
         QCOMPARE(answered.count(), read ? 1 : 0);
     }
 
-    void transferTimeOutMustBePositive_data()
+    void durationsMustBePositive_data()
     {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("written");
-        QTest::addColumn<int>("timeout");
-        QTest::newRow("one millisecond") << QVariant(1) << 1;
-        QTest::newRow("zero gives the default") << QVariant(0) << 30000;
-        QTest::newRow("negative gives the default") << QVariant(-5) << 30000;
-        QTest::newRow("no number gives the default") << QVariant(QStringLiteral("soon")) << 30000;
+        QTest::addColumn<int>("duration");
+        for (const auto& setting : { qMakePair(QStringLiteral("TransferTimeout"), 30000), qMakePair(QStringLiteral("RequestDeadline"), 60000) }) {
+            const QByteArray key = setting.first.toLatin1();
+            QTest::newRow(key + ", one millisecond") << setting.first << QVariant(1) << 1;
+            QTest::newRow(key + ", zero gives the default") << setting.first << QVariant(0) << setting.second;
+            QTest::newRow(key + ", negative gives the default") << setting.first << QVariant(-5) << setting.second;
+            QTest::newRow(key + ", no number gives the default") << setting.first << QVariant(QStringLiteral("soon")) << setting.second;
+        }
     }
 
-    void transferTimeOutMustBePositive()
+    void durationsMustBePositive()
     {
+        QFETCH(QString, key);
         QFETCH(QVariant, written);
-        QFETCH(int, timeout);
+        QFETCH(int, duration);
         {
             QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud"));
-            file.setValue(QStringLiteral("TransferTimeout"), written);
+            file.setValue(key, written);
         }
-        QCOMPARE(CloudSettings::load().transferTimeout(), timeout);
+        const CloudSettings settings = CloudSettings::load();
+        QCOMPARE(key == QLatin1String("TransferTimeout") ? settings.transferTimeout() : settings.requestDeadline(), duration);
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VessaTool"), QStringLiteral("Cloud")).clear();
+    }
+
+    void timeLeft_data()
+    {
+        QTest::addColumn<qint64>("sinceStart");
+        QTest::addColumn<qint64>("sinceProgress");
+        QTest::addColumn<int>("transferTimeout");
+        QTest::addColumn<int>("requestDeadline");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("just sent") << qint64(0) << qint64(0) << 5000 << 60000 << qint64(5000);
+        QTest::newRow("silent for most of the time-out") << qint64(3000) << qint64(3000) << 5000 << 60000 << qint64(2000);
+        QTest::newRow("silent for the whole time-out") << qint64(5000) << qint64(5000) << 5000 << 60000 << qint64(0);
+        QTest::newRow("silent past the time-out") << qint64(9000) << qint64(9000) << 5000 << 60000 << qint64(0);
+        QTest::newRow("a byte a moment ago, far from the deadline") << qint64(20000) << qint64(1000) << 5000 << 60000 << qint64(4000);
+        // A byte every 4 s: the time-out never comes, the deadline does.
+        QTest::newRow("a byte just now, the deadline near") << qint64(58000) << qint64(0) << 5000 << 60000 << qint64(2000);
+        QTest::newRow("a byte just now, at the deadline") << qint64(60000) << qint64(0) << 5000 << 60000 << qint64(0);
+        QTest::newRow("a byte just now, past the deadline") << qint64(64000) << qint64(0) << 5000 << 60000 << qint64(0);
+        QTest::newRow("a deadline shorter than the time-out") << qint64(0) << qint64(0) << 5000 << 3000 << qint64(3000);
+    }
+
+    void timeLeft()
+    {
+        QFETCH(qint64, sinceStart);
+        QFETCH(qint64, sinceProgress);
+        QFETCH(int, transferTimeout);
+        QFETCH(int, requestDeadline);
+        QFETCH(qint64, left);
+        QCOMPARE(QubboCloudClient::timeLeft(sinceStart, sinceProgress, transferTimeout, requestDeadline), left);
+    }
+
+    // A server that sends its reply a byte at a time, well within the time-out each: the deadline
+    // ends the request long before the last byte would come.
+    void deadlineEndsATricklingReply()
+    {
+        auto server = startServer(QStringLiteral("server"));
+        HttpsTestServer::Reply trickling = picture(Qt::red);
+        trickling.trickleMs = 100;
+        QVERIFY(trickling.body.size() > 100);
+        server->setReply(CaptchaPath, trickling);
+        CloudSettings settings = settingsFor(*server);
+        settings.setTransferTimeout(3000);
+        settings.setRequestDeadline(1500);
+        QubboCloudClient client(settings);
+        QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        client.requestCaptcha();
+        // Whichever comes: the whole picture comes after some ten seconds when nothing ends the request.
+        QTRY_VERIFY_WITH_TIMEOUT(received.count() > 0, 60000);
+        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
     }
 
     void refusesBaseAddressThatIsNotHttps_data()
@@ -318,21 +385,110 @@ private Q_SLOTS:
         QTRY_COMPARE(reports, (QStringList { QStringLiteral("no picture"), QStringLiteral("failed") }));
     }
 
-    void ignoresOlderCaptchaReply()
+    // A newer request aborts the older one's transfer at once, rather than wait for its reply, and
+    // only the newer picture is shown.
+    void newerCaptchaAbortsTheOlderTransfer()
     {
         auto server = startServer(QStringLiteral("server"));
-        server->queueReply(CaptchaPath, picture(Qt::red, 300));
+        server->queueReply(CaptchaPath, picture(Qt::red, 600000));
         server->setReply(CaptchaPath, picture(Qt::blue));
         QubboCloudClient client(settingsFor(*server));
         QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
-        QSignalSpy finished(client.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        // The replies go as soon as they are done: what each ended in is read as it ends.
+        QVector<QNetworkReply::NetworkError> ended;
+        connect(client.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, this,
+            [&ended](QNetworkReply* reply) { ended.append(reply->error()); });
         client.requestCaptcha();
         QTRY_COMPARE(server->requests().size(), 1);
         client.requestCaptcha();
-
-        QTRY_COMPARE(finished.count(), 2);
-        QCOMPARE(received.count(), 1);
+        QTRY_COMPARE(ended.size(), 2);
+        QCOMPARE(ended, (QVector<QNetworkReply::NetworkError> { QNetworkReply::OperationCanceledError, QNetworkReply::NoError }));
+        QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void decodesOneCaptchaAtATime_data()
+    {
+        QTest::addColumn<bool>("eachReplyFirst");
+        QTest::addColumn<LastStep>("last");
+        // Every reply arrives while the first picture decodes, each superseding the one that waits.
+        QTest::newRow("replies arriving while a picture decodes") << true << LastStep::Press;
+        // Pressed faster than the server answers: the transfers are aborted on the way.
+        QTest::newRow("presses faster than the replies") << false << LastStep::Press;
+        QTest::newRow("abandoned while a picture decodes") << true << LastStep::Abandon;
+    }
+
+    // Refresh pressed again and again: the picture decoding goes on, the latest waits for it and is
+    // decoded next, and none in between is decoded or shown.
+    void decodesOneCaptchaAtATime()
+    {
+        QFETCH(bool, eachReplyFirst);
+        QFETCH(LastStep, last);
+        // A transfer aborted before the server saw it takes no reply: only replies that all arrive
+        // can each have a colour of their own.
+        const QVector<Qt::GlobalColor> colors { Qt::red, Qt::green, Qt::cyan, Qt::magenta, Qt::yellow, Qt::blue };
+        auto server = startServer(QStringLiteral("server"));
+        for (int color = 0; color < colors.size() - 1; ++color) {
+            if (color == 0 || eachReplyFirst)
+                server->queueReply(CaptchaPath, picture(colors.at(color)));
+        }
+        server->setReply(CaptchaPath, picture(colors.last()));
+        struct Decodes {
+            QSemaphore firstMayEnd;
+            QAtomicInt running;
+            QAtomicInt most;
+            QMutex mutex;
+            QVector<QColor> colors;
+        };
+        auto decodes = std::make_shared<Decodes>();
+        QubboCloudClient client(settingsFor(*server));
+        client.setCaptchaDecoder([decodes](const QByteArray& body) {
+            const int running = decodes->running.fetchAndAddOrdered(1) + 1;
+            int most = decodes->most.loadAcquire();
+            while (running > most && !decodes->most.testAndSetOrdered(most, running))
+                most = decodes->most.loadAcquire();
+            const QImage image = kelui::File::DecodeImage(body, QStringLiteral("test"));
+            bool first = false;
+            {
+                QMutexLocker locker(&decodes->mutex);
+                decodes->colors.append(image.pixelColor(5, 5));
+                first = decodes->colors.size() == 1;
+            }
+            // Held until the test has pressed on; never for ever, so that a failing test ends.
+            if (first)
+                decodes->firstMayEnd.tryAcquire(1, 60000);
+            decodes->running.fetchAndSubOrdered(1);
+            return image;
+        });
+        const auto decodedColors = [decodes] {
+            QMutexLocker locker(&decodes->mutex);
+            return decodes->colors;
+        };
+        QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
+        QSignalSpy finished(client.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        client.requestCaptcha();
+        QTRY_COMPARE(decodedColors().size(), 1);
+        const int presses = last == LastStep::Press ? colors.size() : colors.size() - 1;
+        for (int press = 1; press < presses; ++press) {
+            client.requestCaptcha();
+            if (eachReplyFirst)
+                QTRY_COMPARE(finished.count(), press + 1);
+        }
+        if (last == LastStep::Abandon)
+            client.abandonPending();
+        QTRY_COMPARE(finished.count(), presses);
+        decodes->firstMayEnd.release();
+
+        if (last == LastStep::Press) {
+            QTRY_COMPARE(received.count(), 1);
+            QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(received.count(), last == LastStep::Press ? 1 : 0);
+        QCOMPARE(decodedColors(), last == LastStep::Press ? (QVector<QColor> { Qt::red, Qt::blue }) : QVector<QColor> { Qt::red });
+        QCOMPARE(decodes->most.loadAcquire(), 1);
     }
 
     void postsUnbindFormExactly_data()

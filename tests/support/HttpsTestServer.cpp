@@ -173,9 +173,23 @@ void HttpsTestServer::answer(QSslSocket* socket, const Request& request)
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
         response += "Content-Type: " + reply.contentType + "\r\n";
         const bool announced = reply.announcedLength >= 0;
-        response
-            += "Content-Length: " + QByteArray::number(announced ? reply.announcedLength : reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-        socket->write(response);
+        response += "Content-Length: " + QByteArray::number(announced ? reply.announcedLength : reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (reply.trickleMs > 0) {
+            socket->write(response);
+            auto* trickle = new QTimer(socket);
+            auto sent = std::make_shared<int>(0);
+            QObject::connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, body = reply.body] {
+                if (*sent == body.size()) {
+                    trickle->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*sent)++, 1));
+            });
+            trickle->start(reply.trickleMs);
+            return;
+        }
+        socket->write(response + reply.body);
         // The rest of an announced body never comes: the client must not wait for it.
         if (!announced)
             socket->disconnectFromHost();

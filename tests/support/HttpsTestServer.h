@@ -41,6 +41,7 @@ public:
         int delayMs = 0; // before answering
         bool drop = false; // close the connection instead of answering
         qint64 announcedLength = -1; // the Content-Length sent instead of the body's; the connection then stays open
+        int trickleMs = 0; // when above 0: the body sent a byte at a time, this long apart
     };
 
     HttpsTestServer(const QString& certificateFile, const QString& keyFile, QObject* parent = nullptr);
