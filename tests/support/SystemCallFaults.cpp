@@ -34,7 +34,8 @@ struct State {
     std::mutex mutex;
     QByteArray folder;
     Fault faults[5];
-    bool stopAtWrite = false;
+    // Bytes still to pass before a write stops the process; -1 while no stop is asked.
+    qint64 stopAfter = -1;
     std::function<void()> lockHook;
 };
 
@@ -123,10 +124,12 @@ void fail(Call call, int error, qint64 passing, int times)
     faultFor(call) = Fault { true, error, passing, times };
 }
 
-void stopAtFirstWrite()
+void stopAtFirstWrite() { stopAfterWriting(0); }
+
+void stopAfterWriting(qint64 bytes)
 {
     std::lock_guard<std::mutex> locked(state().mutex);
-    state().stopAtWrite = true;
+    state().stopAfter = bytes;
 }
 
 void beforeLock(std::function<void()> hook)
@@ -140,7 +143,7 @@ void clear()
     std::lock_guard<std::mutex> locked(state().mutex);
     for (Fault& fault : state().faults)
         fault = Fault();
-    state().stopAtWrite = false;
+    state().stopAfter = -1;
     state().lockHook = nullptr;
     state().folder.clear();
     anything = false;
@@ -159,11 +162,15 @@ STANDS_IN ssize_t write(int descriptor, const void* data, size_t size)
         const QByteArray path = pathOf(descriptor);
         std::unique_lock<std::mutex> locked(state().mutex);
         if (insideFolder(path)) {
-            if (state().stopAtWrite) {
-                state().stopAtWrite = false;
+            qint64& stopAfter = state().stopAfter;
+            if (stopAfter == 0) {
+                stopAfter = -1;
                 locked.unlock();
                 ::raise(SIGSTOP);
                 locked.lock();
+            } else if (stopAfter > 0) {
+                size = size_t(qMin<qint64>(qint64(size), stopAfter));
+                stopAfter -= qint64(size);
             }
             Fault& fault = faultFor(SystemCallFaults::Call::Write);
             if (fault.armed && fault.passing < qint64(size)) {

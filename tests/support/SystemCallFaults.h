@@ -34,6 +34,10 @@ void fail(Call call, int error, qint64 passing = 0, int times = 1);
 // The first write to a file in the folder stops the process (SIGSTOP) before it writes anything.
 void stopAtFirstWrite();
 
+// Once @p bytes have been written to files in the folder, the next write there stops the process
+// (SIGSTOP) before it writes anything; a write crossing that point is cut short there.
+void stopAfterWriting(qint64 bytes);
+
 // Runs once, when a lock is next asked for on a file in the folder, before the lock is taken.
 void beforeLock(std::function<void()> hook);
 

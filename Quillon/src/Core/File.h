@@ -111,14 +111,21 @@ public:
      * disk included, leaves the old file whole: the bytes go into a new file beside it, without a
      * name where the file system allows, which takes its place only once every write and the flush
      * to disk have succeeded. A save cut short (the process killed) leaves at most a hidden file
-     * ".~<up to 32 bytes of the name>.<6 letters>" beside it, which a later save of the file
-     * removes once it is untouched for ten minutes and no save holds it (where the folder can be
-     * listed). A link is saved through to the regular file it leads to and stays a link. The file
-     * keeps its permissions, its owner and group and its other hard links: where the folder refuses
-     * a new file, the owner cannot be kept or the file has other hard links, it is rewritten in
-     * place instead, and only once the room for the new content is reserved, so that the disk
-     * cannot refuse the writes half way; should it fail all the same, the old content is put back
-     * where the file can be read. Nothing at the path: a new file is made. Refused: a name that
+     * ".~<up to 32 bytes of the name>.<6 letters>" beside it (a new file made where the file system
+     * makes unnamed files leaves none), which a later save of the file, or RecoverSave(), removes
+     * once it is untouched for ten minutes and no save holds it (where the folder can be listed).
+     * A link is saved through to the regular file it leads to and stays a link. The file keeps its
+     * permissions, its owner and group and its other hard links: where the folder refuses a new
+     * file, the owner cannot be kept or the file has other hard links, it is rewritten in place
+     * instead, and only once the room for the new content is reserved, so that the disk cannot
+     * refuse the writes half way; should it fail all the same, the old content is put back where
+     * the file can be read. While it is rewritten in place, a copy of its old content, whole and on
+     * disk before the first byte is written over, stands beside it as ".~<up to 32 bytes of the
+     * name>.<the file's inode number in hexadecimal>.old", and goes once the new content is whole:
+     * a save cut short leaves the copy, which the next save of the file, or RecoverSave(), puts
+     * back. Only where the folder takes no new file, or the user may not read the file, is it
+     * rewritten without a copy, and a save cut short there may leave it neither old nor new.
+     * Nothing at the path: a new file is made. Refused: a name that
      * cannot be encoded (see CanBeEncoded()), a folder, a device, a FIFO or a socket, directly or
      * through a link, a link to nothing, and a file this user may not write. A warning tells every
      * failure: "Not written: <path> <reason>" where the old content stands, "Written unconfirmed:
@@ -126,6 +133,15 @@ public:
      * receives its step.
      */
     static bool Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep = nullptr);
+
+    /**
+     * What a save of the file at @p path that was cut short left beside it: puts back the old
+     * content kept while the file was rewritten in place, unless that save still runs, and removes
+     * the temporaries Save() removes. True, with a warning "Restored: <path> ...", when the old
+     * content was put back. The XML store calls it before it reads a file, so that a program's next
+     * start reads whole settings; Save() does it first.
+     */
+    static bool RecoverSave(const QString& path);
 
     /** The picture in the format that the path's suffix names, saved as Save() saves; false when it cannot be encoded in that format. */
     static bool SaveImage(const QString& path, const QImage& image);

@@ -113,13 +113,13 @@ namespace {
         return ::close(file.release()) == 0 ? 0 : errno;
     }
 
-    // Up to @p length bytes from the start of the file into @p bytes: 0, or the error.
-    int readStart(int descriptor, qint64 length, QByteArray& bytes)
+    // Up to @p length bytes from @p offset (the start of the file) into @p bytes: 0, or the error.
+    int readStart(int descriptor, qint64 length, QByteArray& bytes, qint64 offset = 0)
     {
         bytes.resize(int(length));
         qint64 done = 0;
         while (done < length) {
-            const ssize_t got = ::pread(descriptor, bytes.data() + done, size_t(length - done), off_t(done));
+            const ssize_t got = ::pread(descriptor, bytes.data() + done, size_t(length - done), off_t(offset + done));
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
@@ -275,6 +275,111 @@ namespace {
             removeIfAbandoned(folder, temporary, now);
     }
 
+    // The copy of its old content that a rewrite in place keeps beside the file until the new
+    // content is whole on disk: named after the file, as its temporaries are, and after the file
+    // itself, so that a file put under the name meanwhile never takes another's old content.
+    QByteArray copyName(const QByteArray& name, ino_t file) { return temporaryPrefix(name) + QByteArray::number(qulonglong(file), 16) + ".old"; }
+
+    // Every byte of @p from, @p size of them, written from the current offset of @p to: 0, or the error.
+    int copyBytes(int from, int to, off_t size)
+    {
+        constexpr qint64 chunk = 64 * 1024;
+        QByteArray bytes;
+        for (qint64 done = 0; done < size;) {
+            if (const int error = readStart(from, qMin<qint64>(chunk, size - done), bytes, done))
+                return error;
+            // Shorter than it was when looked at: another hand changed it.
+            if (bytes.isEmpty())
+                return EIO;
+            if (const int error = writeAll(to, bytes))
+                return error;
+            done += bytes.size();
+        }
+        return 0;
+    }
+
+    // Where the regular file @p found leads to lies: its folder and its own name there, not a link's;
+    // false when the name found there no longer holds it.
+    bool locate(int found, const QByteArray& path, const struct stat& file, Descriptor& folder, QByteArray& name)
+    {
+        const QByteArray real = realPath(found, path);
+        const Location location = split(real);
+        if (real.isEmpty() || !isFileName(location.name))
+            return false;
+        folder.reset(::open(location.folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat there { };
+        if (!folder || ::fstatat(folder.get(), location.name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, file))
+            return false;
+        name = location.name;
+        return true;
+    }
+
+    void flushFolder(int folder)
+    {
+        const Descriptor listed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (listed)
+            ::fsync(listed.get());
+    }
+
+    // Removes the name while it holds @p file: a file swapped in under it meanwhile stays.
+    void removeIfSame(int folder, const QByteArray& name, const struct stat& file)
+    {
+        struct stat there { };
+        if (::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, file) && ::unlinkat(folder, name.constData(), 0) == 0)
+            flushFolder(folder);
+    }
+
+    enum class Restoring { NoCopy, Restored, Failed };
+
+    // Puts back the old content of @p file, named @p name in @p folder, that a rewrite in place cut
+    // short kept beside it, and removes the copy once the file holds it on disk.
+    Restoring restoreCopy(int folder, const QByteArray& name, const struct stat& file, const QString& path)
+    {
+        const QByteArray copy = copyName(name, file.st_ino);
+        struct stat seen { };
+        if (::fstatat(folder, copy.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+            return Restoring::NoCopy;
+        // Only what a save of this user made, a regular file of one name: another user who may write
+        // the folder cannot have a file of theirs written into this one.
+        Descriptor kept(::openat(folder, copy.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened { };
+        if (!kept || ::fstat(kept.get(), &opened) != 0 || !sameFile(opened, seen) || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()
+            || opened.st_nlink != 1)
+            return Restoring::NoCopy;
+        // Held by the rewrite that made it, which still runs.
+        if (::flock(kept.get(), LOCK_EX | LOCK_NB) != 0)
+            return Restoring::NoCopy;
+        const auto fail = [&path](int error) {
+            qCWarning(lcQuillonCore, "Damaged: %s was written over in place by a save that was cut short; its old content beside it cannot be put back: %s",
+                qUtf8Printable(path), qUtf8Printable(systemError(error)));
+            return Restoring::Failed;
+        };
+        Descriptor target(::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!target)
+            return fail(errno);
+        struct stat now { };
+        if (::fstat(target.get(), &now) != 0 || !sameFile(now, file))
+            return fail(ESTALE);
+        int error = 0;
+        if (opened.st_size > 0 && ::fallocate(target.get(), FALLOC_FL_KEEP_SIZE, 0, opened.st_size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+            error = errno;
+        if (!error)
+            error = copyBytes(kept.get(), target.get(), opened.st_size);
+        if (!error && ::ftruncate(target.get(), opened.st_size) != 0)
+            error = errno;
+        if (error)
+            return fail(error);
+        // Writing cleared the set-user and set-group bits: given back where this user may.
+        if (::fstat(target.get(), &now) == 0 && now.st_mode != file.st_mode)
+            ::fchmod(target.get(), file.st_mode & 07777);
+        if (const int unflushed = finish(target))
+            return fail(unflushed);
+        removeIfSame(folder, copy, opened);
+        qCWarning(lcQuillonCore, "Restored: %s holds its old content again, which a save cut short while it rewrote the file in place kept beside it",
+            qUtf8Printable(path));
+        return Restoring::Restored;
+    }
+
     class Saving {
     public:
         Saving(const QString& path, const QByteArray& bytes, File::SaveStep* failedStep)
@@ -303,6 +408,11 @@ namespace {
         }
         bool damaged(int error)
         {
+            if (!m_copyName.isEmpty())
+                return report(File::SaveStep::Restoring,
+                    "Damaged: %s was written over in place and holds neither its old nor its new content whole, until its next save or reading "
+                    "puts back the old content kept beside it: %s",
+                    systemError(error));
             return report(
                 File::SaveStep::Restoring, "Damaged: %s was written over in place and holds neither its old nor its new content whole: %s", systemError(error));
         }
@@ -313,9 +423,13 @@ namespace {
         bool replace(const struct stat& old, bool inPlaceForOwner);
         bool inPlace(const struct stat& old, bool replaceWithoutReservation);
         InPlace rewriteInPlace(const struct stat& old);
+        enum class Copy { Kept, NoRoom, Failed };
+        Copy keepCopy(int file, const struct stat& opened);
+        int nameCopy(const QByteArray& name);
         int makeTemporary(mode_t mode);
         int nameTemporary();
         bool fillTemporary(std::optional<mode_t> mode = std::nullopt);
+        bool closeTemporary();
         bool renameAfterCheck(const struct stat* old);
         // The name goes before the descriptor, so that the lock holds as long as the name lives.
         void dropTemporary()
@@ -340,10 +454,17 @@ namespace {
             // The file itself is on disk already; the flush of the folder makes its new name last.
             // Where the folder cannot be read (searched and written only) or fails it, a crash may
             // bring back the old file under the name, which is whole too.
-            const Descriptor folder(::openat(m_folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (folder)
-                ::fsync(folder.get());
+            flushFolder(m_folder.get());
             return true;
+        }
+        // The copy goes once the file holds whole content on disk; its descriptor, and with it the
+        // lock that tells a later save that this one runs, goes after its name.
+        void dropCopy()
+        {
+            if (!m_copyName.isEmpty())
+                removeIfSame(m_folder.get(), m_copyName, m_copy);
+            m_copyName.clear();
+            m_temporary.reset();
         }
 
         const QString& m_path;
@@ -354,6 +475,10 @@ namespace {
         Descriptor m_temporary;
         // Empty while the temporary has no name.
         QByteArray m_temporaryName;
+        // The copy of the old content that a rewrite in place keeps, while it is kept; its
+        // descriptor is the temporary's.
+        QByteArray m_copyName;
+        struct stat m_copy { };
     };
 
     bool Saving::run()
@@ -387,14 +512,11 @@ namespace {
             return refuse(File::SaveStep::Opening, QStringLiteral("cannot be opened: ") + systemError(errno));
         if (!S_ISREG(old.st_mode))
             return refuse(File::SaveStep::Opening, QStringLiteral("is not a regular file"));
-        const QByteArray real = realPath(found.get(), path);
-        const Location location = split(real);
-        if (real.isEmpty() || !isFileName(location.name) || !openFolder(location.folder))
+        if (!locate(found.get(), path, old, m_folder, m_name))
             return changed();
-        m_name = location.name;
-        struct stat there { };
-        if (::fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(there, old))
-            return changed();
+        // The old content that a rewrite in place cut short kept beside the file goes back first,
+        // so that this save, should it fail, leaves it whole.
+        restoreCopy(m_folder.get(), m_name, old, m_path);
         // As the file's own permissions say: replacing it needs only the folder's.
         if (::faccessat(m_folder.get(), m_name.constData(), W_OK, AT_EACCESS) != 0)
             return refuse(File::SaveStep::Opening, QStringLiteral("cannot be written: ") + systemError(errno));
@@ -420,7 +542,22 @@ namespace {
             return refuse(File::SaveStep::Opening, QStringLiteral("cannot be made: ") + systemError(error));
         if (!fillTemporary())
             return false;
-            // Whatever appeared under the name meanwhile was never looked at: it stays.
+        // Unnamed until now, the file takes its own name at once, which a link takes only while it
+        // is free: whatever appeared under it meanwhile was never looked at, and stays.
+        if (m_temporaryName.isEmpty()) {
+            const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(m_temporary.get());
+            struct stat made { };
+            if (::fstat(m_temporary.get(), &made) != 0 || ::linkat(AT_FDCWD, unnamed.constData(), m_folder.get(), m_name.constData(), AT_SYMLINK_FOLLOW) != 0)
+                return errno == EEXIST ? changedMeanwhile() : fail(errno);
+            if (::close(m_temporary.release()) != 0) {
+                const int error = errno;
+                removeIfSame(m_folder.get(), m_name, made);
+                return failed(error);
+            }
+            return installed();
+        }
+        if (!closeTemporary())
+            return false;
 #ifdef RENAME_NOREPLACE
         if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), m_name.constData(), RENAME_NOREPLACE) == 0)
             return installed();
@@ -455,6 +592,12 @@ namespace {
             return inPlace(old, true);
         }
         if (!fillTemporary(old.st_mode & 07777))
+            return false;
+        if (m_temporaryName.isEmpty()) {
+            if (const int error = nameTemporary())
+                return fail(error);
+        }
+        if (!closeTemporary())
             return false;
 #ifdef RENAME_EXCHANGE
         // Exchanged, not renamed over: what comes out is checked to be the file that was looked at,
@@ -524,12 +667,11 @@ namespace {
         // The flush to disk is where some file systems first tell that they had no room.
         if (!error && ::fsync(m_temporary.get()) != 0)
             error = errno;
-        if (!error && m_temporaryName.isEmpty())
-            error = nameTemporary();
-        if (!error && ::close(m_temporary.release()) != 0)
-            error = errno;
         return !error || fail(error);
     }
+
+    // Some file systems tell only at the close that the writes failed.
+    bool Saving::closeTemporary() { return ::close(m_temporary.release()) == 0 || fail(errno); }
 
     // Where the file system has no way to rename atomically on a condition, the name is checked as
     // close to the rename as it gets: it must still hold the old file, or nothing for a new one.
@@ -598,6 +740,10 @@ namespace {
                 refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: its content cannot be read: ") + systemError(error));
                 return InPlace::Failed;
             }
+            // And the old content whole beside the file, for the next save or reading of the file to
+            // put back should this save be cut short (the process killed) while it writes.
+            if (keepCopy(file.get(), opened) == Copy::Failed)
+                return InPlace::Failed;
         }
         qint64 written = 0;
         int error = writeAll(file.get(), m_bytes, &written);
@@ -605,27 +751,105 @@ namespace {
         if (!error && (::fstat(file.get(), &grown) != 0 || (grown.st_size > off_t(m_bytes.size()) && ::ftruncate(file.get(), off_t(m_bytes.size())) != 0)))
             error = errno;
         if (error) {
-            if (readable && writeBack(file.get(), oldStart, written, opened.st_size))
+            if (readable && writeBack(file.get(), oldStart, written, opened.st_size)) {
+                dropCopy();
                 failed(error);
-            else
+            } else {
+                // The copy stays, unlocked once this process lets it go, for the next save or reading.
                 damaged(error);
+            }
             return InPlace::Failed;
         }
         // Writing cleared the set-user and set-group bits: given back where this user may.
         struct stat now { };
         if (::fstat(file.get(), &now) == 0 && now.st_mode != old.st_mode)
             ::fchmod(file.get(), old.st_mode & 07777);
-        // The new content is in place: a flush or close that fails now cannot bring the old back.
-        if (const int unflushed = finish(file)) {
+        // The new content is in place: a flush or close that fails now cannot bring the old back,
+        // and the save tells that the file holds the new content, so the copy goes all the same.
+        const int unflushed = finish(file);
+        dropCopy();
+        if (unflushed) {
             unconfirmed(unflushed);
             return InPlace::Failed;
         }
         return InPlace::Done;
     }
 
+    // Where the folder takes no new file, no copy can be kept beside it, and the file is rewritten
+    // without one (NoRoom). A copy that cannot be written whole refuses the rewrite.
+    Saving::Copy Saving::keepCopy(int file, const struct stat& opened)
+    {
+        const auto refused = [this](int error) {
+            dropTemporary();
+            refuse(File::SaveStep::Writing, QStringLiteral("cannot be rewritten in place: its old content cannot be kept beside it: ") + systemError(error));
+            return Copy::Failed;
+        };
+        if (const int error = makeTemporary(0600))
+            return error == EACCES || error == EPERM || error == EROFS ? Copy::NoRoom : refused(error);
+        int error = copyBytes(file, m_temporary.get(), opened.st_size);
+        if (!error && ::fsync(m_temporary.get()) != 0)
+            error = errno;
+        if (!error && ::fstat(m_temporary.get(), &m_copy) != 0)
+            error = errno;
+        if (error)
+            return refused(error);
+        // Named only once whole: a copy under its name is always the old content entire. The name
+        // is taken only while it is free: another's copy there belongs to a save that runs.
+        const QByteArray name = copyName(m_name, opened.st_ino);
+        if (const int error = nameCopy(name)) {
+            if (error != EEXIST)
+                return refused(error);
+            dropTemporary();
+            changed();
+            return Copy::Failed;
+        }
+        m_copyName = name;
+        flushFolder(m_folder.get());
+        return Copy::Kept;
+    }
+
+    // The temporary under @p name, which it takes only while free, and under no other: 0, or the
+    // error (EEXIST for a name taken). Its descriptor stays open, holding the lock.
+    int Saving::nameCopy(const QByteArray& name)
+    {
+        if (m_temporaryName.isEmpty()) {
+            const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(m_temporary.get());
+            return ::linkat(AT_FDCWD, unnamed.constData(), m_folder.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        }
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(m_folder.get(), m_temporaryName.constData(), m_folder.get(), name.constData(), RENAME_NOREPLACE) == 0) {
+            m_temporaryName.clear();
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+#endif
+        if (::linkat(m_folder.get(), m_temporaryName.constData(), m_folder.get(), name.constData(), 0) != 0)
+            return errno;
+        ::unlinkat(m_folder.get(), m_temporaryName.constData(), 0);
+        m_temporaryName.clear();
+        return 0;
+    }
+
 }
 
 bool File::Save(const QString& path, const QByteArray& bytes, SaveStep* failedStep) { return Saving(path, bytes, failedStep).run(); }
+
+bool File::RecoverSave(const QString& path)
+{
+    if (!CanBeEncoded(path))
+        return false;
+    const QByteArray bytes = QFile::encodeName(path);
+    const Descriptor found(::open(bytes.constData(), O_PATH | O_CLOEXEC));
+    struct stat file { };
+    Descriptor folder;
+    QByteArray name;
+    if (!found || ::fstat(found.get(), &file) != 0 || !S_ISREG(file.st_mode) || !locate(found.get(), bytes, file, folder, name))
+        return false;
+    const bool restored = restoreCopy(folder.get(), name, file, path) == Restoring::Restored;
+    removeAbandonedTemporaries(folder.get(), name);
+    return restored;
+}
 
 File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)
 {
@@ -681,6 +905,12 @@ bool File::Save(const QString& path, const QByteArray& bytes, SaveStep* failedSt
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return refuse(SaveStep::Writing, QStringLiteral("cannot be written: ") + file.errorString());
     return true;
+}
+
+bool File::RecoverSave(const QString& path)
+{
+    Q_UNUSED(path)
+    return false;
 }
 
 File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)

@@ -663,6 +663,8 @@ bool GenericDS::loadXML(const QString& path)
 {
     if (path.isNull())
         return false;
+    // A store whose save was cut short while it was rewritten in place holds its old content again.
+    File::RecoverSave(path);
     // Line ends are left to the parser, which reads a carriage return and line feed pair, and a
     // lone carriage return, as one line feed.
     const std::optional<QByteArray> content = File::ReadRegular(path, File::DocumentLimit);

@@ -1,5 +1,6 @@
 #include "Core/Dir.h"
 #include "Core/File.h"
+#include "Core/GenericDS.h"
 #include "FileContent.h"
 #include "FullDisk.h"
 #include "SpecialFiles.h"
@@ -10,12 +11,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <csignal>
@@ -43,8 +46,9 @@ struct stat statusOf(const QString& path)
 
 mode_t modeOf(const QString& path) { return statusOf(path).st_mode & 07777; }
 
-// The folder's entries as the user sees them, and the hidden temporaries of saves, joined by ",";
-// the random letters of a temporary read "XXXXXX".
+// The folder's entries as the user sees them, and the hidden temporaries and copies of saves,
+// joined by ","; the random letters of a temporary read "XXXXXX", the file number a copy is named
+// after "<inode>".
 QByteArray listing(const QString& folder)
 {
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -52,6 +56,7 @@ QByteArray listing(const QString& folder)
                       [](const QString& entry) { return entry.startsWith(QLatin1Char('.')) && !entry.startsWith(QLatin1String(".~")); }),
         entries.end());
     return entries.join(QLatin1Char(','))
+        .replace(QRegularExpression(QStringLiteral("(^|,)(\\.~[^,]*\\.)[0-9a-f]+\\.old(?=,|$)")), QStringLiteral("\\1\\2<inode>.old"))
         .replace(QRegularExpression(QStringLiteral("(^|,)(\\.~[^,]*\\.)[A-Za-z0-9]{6}(?=,|$)")), QStringLiteral("\\1\\2XXXXXX"))
         .toUtf8();
 }
@@ -119,9 +124,9 @@ bool makesUnnamedFiles(const QString& folder)
     return true;
 }
 
-// Runs the save in a child that stops at its first write into the folder and is killed there: what
-// a kill at the worst moment leaves behind.
-QByteArray killedAtFirstWrite(const QString& folder, bool unnamedFiles, const std::function<void()>& save)
+// Runs the save in a child that stops at its first write into the folder, or once it has written
+// @p written bytes there, and is killed there: what a kill at the worst moment leaves behind.
+QByteArray killedAtWrite(const QString& folder, bool unnamedFiles, const std::function<void()>& save, qint64 written = 0)
 {
     const pid_t child = ::fork();
     if (child < 0)
@@ -131,7 +136,7 @@ QByteArray killedAtFirstWrite(const QString& folder, bool unnamedFiles, const st
         SystemCallFaults::setFolder(folder);
         if (!unnamedFiles)
             SystemCallFaults::fail(Call::MakeUnnamed, EOPNOTSUPP, 0, -1);
-        SystemCallFaults::stopAtFirstWrite();
+        SystemCallFaults::stopAfterWriting(written);
         save();
         ::_exit(0);
     }
@@ -185,6 +190,14 @@ private Q_SLOTS:
     void failedCallLeavesTheOldOrTheNewContentAndSaysWhich();
     void refusesNamesThatCannotBeEncoded_data();
     void refusesNamesThatCannotBeEncoded();
+    void killedRewriteIsPutBackByTheNextStart_data();
+    void killedRewriteIsPutBackByTheNextStart();
+    void rewriteCutShortIsPutBackByTheNextSaveOrReading_data();
+    void rewriteCutShortIsPutBackByTheNextSaveOrReading();
+    void recoveryTakesOnlyTheCopyOfItsOwnFile_data();
+    void recoveryTakesOnlyTheCopyOfItsOwnFile();
+    void killedSaveLeavesTheOldOrTheNewContent_data();
+    void killedSaveLeavesTheOldOrTheNewContent();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -538,7 +551,7 @@ void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps()
     const QString file = path(name);
     if (existing)
         QVERIFY(writeAll(file, oldContent));
-    QCOMPARE(killedAtFirstWrite(m_dir->path(), unnamedFiles, [&] { File::Save(file, newContent); }), QByteArray("killed"));
+    QCOMPARE(killedAtWrite(m_dir->path(), unnamedFiles, [&] { File::Save(file, newContent); }), QByteArray("killed"));
     QCOMPARE(listing(m_dir->path()), leftBehind);
     QCOMPARE(contentOf(file), existing ? oldContent : QByteArray("no file"));
 
@@ -696,24 +709,33 @@ void tst_FileSave::failedCallLeavesTheOldOrTheNewContentAndSaysWhich_data()
     QTest::newRow("a new export, its flush fails") << "export" << 0644 << newContent << Call::Fsync << qint64(0) << 1 << QByteArray("refused; holds no file; ");
     QTest::newRow("a new export, its closing fails") << "export" << 0644 << newContent << Call::Close << qint64(0) << 1
                                                      << QByteArray("refused; holds no file; ");
-    // Rewritten in place, the new content stands once it is written whole; before, the old is put back.
+    // Rewritten in place, the new content stands once it is written whole; before, the old is put
+    // back. The copy of the old content beside the file comes first: its write and its flush.
     const QByteArray linked = "Setup.xml,second-name.xml";
+    const qint64 copied = oldContent.size();
+    QTest::newRow("a hard-linked file, its copy's write fails half way")
+        << "linked" << 0644 << newContent << Call::Write << qint64(50) << 1 << "refused (writing); holds the old content; " + linked;
+    QTest::newRow("a hard-linked file, its copy's flush fails")
+        << "linked" << 0644 << newContent << Call::Fsync << qint64(0) << 1 << "refused (writing); holds the old content; " + linked;
+    QTest::newRow("a hard-linked file, its copy cannot be made")
+        << "linked" << 0644 << newContent << Call::MakeUnnamed << qint64(0) << 1 << "refused (writing); holds the old content; " + linked;
     QTest::newRow("a hard-linked file, its flush fails")
-        << "linked" << 0644 << newContent << Call::Fsync << qint64(0) << 1 << "refused (flushing); holds the new content; " + linked;
+        << "linked" << 0644 << newContent << Call::Fsync << qint64(1) << 1 << "refused (flushing); holds the new content; " + linked;
     QTest::newRow("a hard-linked file, its closing fails")
         << "linked" << 0644 << newContent << Call::Close << qint64(0) << 1 << "refused (flushing); holds the new content; " + linked;
     QTest::newRow("a hard-linked file made shorter, its truncation fails")
         << "linked" << 0644 << QByteArray("short") << Call::Ftruncate << qint64(0) << 1 << "refused (writing); holds the old content; " + linked;
     QTest::newRow("a hard-linked file, a write fails half way")
-        << "linked" << 0644 << newContent << Call::Write << qint64(50) << 1 << "refused (writing); holds the old content; " + linked;
+        << "linked" << 0644 << newContent << Call::Write << copied + 50 << 1 << "refused (writing); holds the old content; " + linked;
     QTest::newRow("a hard-linked file made longer, a write fails past its old end")
-        << "linked" << 0644 << longer << Call::Write << qint64(150) << 1 << "refused (writing); holds the old content; " + linked;
+        << "linked" << 0644 << longer << Call::Write << copied + 150 << 1 << "refused (writing); holds the old content; " + linked;
     QTest::newRow("a hard-linked file made shorter, saved")
         << "linked" << 0644 << QByteArray("short") << Call::Ftruncate << qint64(1) << 1 << "saved; holds the new content; " + linked;
-    // Where the disk takes no more writes, or the user may not read the file, the old content
-    // cannot come back, and the save says so.
+    // Where the disk takes no more writes the old content cannot come back now, and the save says
+    // so; its copy stays for the next save or reading. Where the user may not read the file, none
+    // could be kept.
     QTest::newRow("a hard-linked file made longer, every write fails past its old end")
-        << "linked" << 0644 << longer << Call::Write << qint64(150) << -1 << "refused (restoring); holds 150 bytes; " + linked;
+        << "linked" << 0644 << longer << Call::Write << copied + 150 << -1 << "refused (restoring); holds 150 bytes; .~Setup.xml.<inode>.old," + linked;
     QTest::newRow("a hard-linked file the user may not read, a write fails half way")
         << "linked" << 0200 << newContent << Call::Write << qint64(50) << 1 << "refused (restoring); holds 98 bytes; " + linked;
 }
@@ -800,6 +822,257 @@ void tst_FileSave::refusesNamesThatCannotBeEncoded()
     QCOMPARE(listing(folder), QByteArray());
     QVERIFY(!File::CanBeEncoded(file));
     QVERIFY(File::CanBeEncoded(path(QString(QChar(0xe9)) + QStringLiteral("-\u4e2d.xml"))));
+}
+
+void tst_FileSave::killedRewriteIsPutBackByTheNextStart_data()
+{
+    QTest::addColumn<qint64>("written");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<QByteArray>("killed");
+    QTest::addColumn<QByteArray>("started");
+    const QByteArray linked = "Setup.xml,second-name.xml";
+    const qint64 copied = oldContent.size();
+    // The copy is written first, unnamed until whole: a kill then leaves the file as it was.
+    QTest::newRow("while its copy is written") << qint64(0) << true << "the old content; " + linked << "the old content; " + linked;
+    QTest::newRow("half way through the new content") << copied + 50 << true << QByteArray::number(copied) + " bytes; .~Setup.xml.<inode>.old," + linked
+                                                      << "the old content; " + linked;
+    // Made under a temporary name first, which a later start removes once it is old.
+    QTest::newRow("no unnamed files, while its copy is written")
+        << qint64(0) << false << "the old content; .~Setup.xml.XXXXXX," + linked << "the old content; .~Setup.xml.XXXXXX," + linked;
+    QTest::newRow("no unnamed files, half way through the new content")
+        << copied + 50 << false << QByteArray::number(copied) + " bytes; .~Setup.xml.<inode>.old," + linked << "the old content; " + linked;
+}
+
+// Killed while it writes over a file that has another name, a save leaves beside the file what the
+// next start needs to put the old content back.
+void tst_FileSave::killedRewriteIsPutBackByTheNextStart()
+{
+    QFETCH(qint64, written);
+    QFETCH(bool, unnamedFiles);
+    QFETCH(QByteArray, killed);
+    QFETCH(QByteArray, started);
+    if (unnamedFiles && !makesUnnamedFiles(m_dir->path()))
+        QSKIP("The file system of the test's folder makes no unnamed files.");
+    const QString file = path("Setup.xml");
+    QVERIFY(writeAll(file, oldContent));
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("second-name.xml")).constData()), 0);
+    QCOMPARE(killedAtWrite(
+                 m_dir->path(), unnamedFiles, [&] { File::Save(file, newContent); }, written),
+        QByteArray("killed"));
+    QCOMPARE(described(file, oldContent) + "; " + listing(m_dir->path()), killed);
+
+    if (killed != started)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Restored: .*/Setup\\.xml holds its old content again")));
+    File::RecoverSave(file);
+    QCOMPARE(described(file, oldContent) + "; " + listing(m_dir->path()), started);
+    QCOMPARE(contentOf(path("second-name.xml")), oldContent);
+}
+
+void tst_FileSave::rewriteCutShortIsPutBackByTheNextSaveOrReading_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QByteArray>("report");
+    QTest::newRow("read again") << "recovery" << QByteArray("put back; holds the old content; Setup.xml,second-name.xml");
+    QTest::newRow("read as a store at the next start") << "store" << QByteArray("read; holds the old content; Setup.xml,second-name.xml");
+    QTest::newRow("saved again") << "save" << QByteArray("saved; holds the new content; Setup.xml,second-name.xml");
+}
+
+// A rewrite in place that the disk stopped half way leaves the file neither old nor new, and its
+// copy beside it, which what comes next puts back before anything else.
+void tst_FileSave::rewriteCutShortIsPutBackByTheNextSaveOrReading()
+{
+    QFETCH(QString, next);
+    QFETCH(QByteArray, report);
+    const QString file = path("Setup.xml");
+    QVERIFY(writeAll(file, oldContent));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 04750), 0);
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("second-name.xml")).constData()), 0);
+    const ino_t inode = statusOf(file).st_ino;
+    const QByteArray longer(300, 'l');
+    const QByteArray cutShort = runInChild(ChildSettings(), [&] {
+        SystemCallFaults::setFolder(m_dir->path());
+        SystemCallFaults::fail(Call::Write, EIO, oldContent.size() + 150, -1);
+        File::SaveStep step = File::SaveStep::Opening;
+        return File::Save(file, longer, &step) ? QByteArray("saved") : "refused (" + stepName(step) + ")";
+    });
+    QCOMPARE(cutShort + "; holds " + described(file, oldContent) + "; " + listing(m_dir->path()),
+        QByteArray("refused (restoring); holds 150 bytes; .~Setup.xml.<inode>.old,Setup.xml,second-name.xml"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Restored: .*/Setup\\.xml holds its old content again")));
+    QByteArray answer;
+    if (next == QLatin1String("recovery")) {
+        answer = File::RecoverSave(file) ? "put back" : "not put back";
+    } else if (next == QLatin1String("store")) {
+        kelui::GenericDS store;
+        answer = store.loadXML(file) && store.hasChild(QStringLiteral("Skin")) ? "read" : "not read";
+    } else {
+        answer = File::Save(file, newContent) ? "saved" : "refused";
+    }
+    const QByteArray holds = contentOf(file) == newContent ? QByteArray("the new content") : described(file, oldContent);
+    QCOMPARE(answer + "; holds " + holds + "; " + listing(m_dir->path()), report);
+    QCOMPARE(contentOf(path("second-name.xml")), contentOf(file));
+    QCOMPARE(statusOf(file).st_ino, inode);
+    QCOMPARE(int(modeOf(file)), 04750);
+}
+
+namespace {
+
+enum class Kept { OwnCopy, HeldBySaveThatRuns, Link, HardLinked, AnotherFilesCopy, Folder, OtherUsersCopy };
+
+}
+
+Q_DECLARE_METATYPE(Kept)
+
+void tst_FileSave::recoveryTakesOnlyTheCopyOfItsOwnFile_data()
+{
+    QTest::addColumn<Kept>("kept");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("the copy its rewrite left") << Kept::OwnCopy << true;
+    QTest::newRow("a copy a save that runs holds") << Kept::HeldBySaveThatRuns << false;
+    QTest::newRow("a link") << Kept::Link << false;
+    QTest::newRow("a file with another name too") << Kept::HardLinked << false;
+    QTest::newRow("the copy of a file the name held before") << Kept::AnotherFilesCopy << false;
+    QTest::newRow("a folder") << Kept::Folder << false;
+    if (::geteuid() == 0)
+        QTest::newRow("another user's") << Kept::OtherUsersCopy << false;
+}
+
+// Whoever may write the folder cannot have a file of theirs written into the user's file, and a
+// rewrite that still runs keeps its copy.
+void tst_FileSave::recoveryTakesOnlyTheCopyOfItsOwnFile()
+{
+    QFETCH(Kept, kept);
+    QFETCH(bool, putBack);
+    const QString file = path("Setup.xml");
+    const QByteArray halfWritten = QByteArray(50, 'n') + oldContent.mid(50);
+    QVERIFY(writeAll(file, halfWritten));
+    const ino_t inode = statusOf(file).st_ino + (kept == Kept::AnotherFilesCopy ? 1 : 0);
+    const QString copy = path(QStringLiteral(".~Setup.xml.") + QString::number(qulonglong(inode), 16) + QStringLiteral(".old"));
+    const QByteArray bytes = QFile::encodeName(copy);
+    int holder = -1;
+    switch (kept) {
+    case Kept::Link:
+        QVERIFY(writeAll(path("elsewhere"), oldContent));
+        QCOMPARE(::symlink("elsewhere", bytes.constData()), 0);
+        break;
+    case Kept::Folder:
+        QVERIFY(QDir(m_dir->path()).mkdir(QFileInfo(copy).fileName()));
+        break;
+    default:
+        QVERIFY(writeAll(copy, oldContent));
+        break;
+    }
+    if (kept == Kept::HeldBySaveThatRuns) {
+        holder = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX), 0);
+    }
+    if (kept == Kept::HardLinked)
+        QCOMPARE(::link(bytes.constData(), QFile::encodeName(path("second-name")).constData()), 0);
+    if (kept == Kept::OtherUsersCopy)
+        QCOMPARE(::lchown(bytes.constData(), 65534, 65534), 0);
+
+    if (putBack)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Restored: .*/Setup\\.xml holds its old content again")));
+    QCOMPARE(File::RecoverSave(file), putBack);
+    if (holder >= 0)
+        ::close(holder);
+    QCOMPARE(contentOf(file), putBack ? oldContent : halfWritten);
+    struct stat status { };
+    QCOMPARE(::lstat(bytes.constData(), &status) == 0, !putBack);
+}
+
+void tst_FileSave::killedSaveLeavesTheOldOrTheNewContent_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::newRow("rewritten in place, with another name") << "linked";
+    QTest::newRow("replaced") << "replaced";
+    QTest::newRow("a new file each time") << "new";
+}
+
+// A process saving again and again, killed at random moments: each time the file holds one
+// content or the other whole, once what the next start puts back is counted. VESSA_SAVE_KILLS
+// names how many kills (300 by hand); the seed is fixed.
+void tst_FileSave::killedSaveLeavesTheOldOrTheNewContent()
+{
+    QFETCH(QString, setUp);
+    if (setUp == QLatin1String("new") && !makesUnnamedFiles(m_dir->path()))
+        QSKIP("The file system of the test's folder makes no unnamed files.");
+    const int kills = qEnvironmentVariableIntValue("VESSA_SAVE_KILLS") > 0 ? qEnvironmentVariableIntValue("VESSA_SAVE_KILLS") : 40;
+    // Of two lengths, so that the longer one written half over the shorter, or the shorter over the
+    // longer and not yet cut, reads as neither.
+    const QByteArray one(256 * 1024, 'o');
+    const QByteArray other(64 * 1024, 't');
+    const QString file = path("Setup.xml");
+    const QString second = path("second-name.xml");
+    if (setUp != QLatin1String("new"))
+        QVERIFY(writeAll(file, one));
+    if (setUp == QLatin1String("linked"))
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+    const ino_t inode = statusOf(file).st_ino;
+    QRandomGenerator random(73);
+    QLoggingCategory::setFilterRules(QStringLiteral("quillon.core.warning=false"));
+    int held[3] {};
+    for (int kill = 0; kill < kills; ++kill) {
+        int started[2];
+        QCOMPARE(::pipe2(started, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            ::close(started[0]);
+            if (::write(started[1], "s", 1) != 1)
+                ::_exit(1);
+            for (int save = 0;; ++save) {
+                if (setUp == QLatin1String("new"))
+                    File::Save(path(QStringLiteral("new-%1-%2.xml").arg(kill).arg(save)), one);
+                else
+                    File::Save(file, save % 2 ? one : other);
+            }
+        }
+        ::close(started[1]);
+        char mark = 0;
+        QCOMPARE(::read(started[0], &mark, 1), ssize_t(1));
+        ::close(started[0]);
+        // The moment of the kill is what the test chooses at random, not a wait for anything.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(100, 20000)));
+        QCOMPARE(::kill(child, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+
+        if (setUp == QLatin1String("new")) {
+            const QStringList made = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& name : made) {
+                QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+                QVERIFY2(contentOf(path(name)) == one, qPrintable(name + QStringLiteral(": ") + QString::fromLatin1(described(path(name), one))));
+            }
+            held[0] = made.size();
+            continue;
+        }
+        // What the next start does before it reads the file.
+        const bool putBack = File::RecoverSave(file);
+        const QByteArray content = contentOf(file);
+        QVERIFY2(content == one || content == other, qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(QString::fromLatin1(described(file, one)))));
+        ++held[putBack ? 2 : content == one ? 0 : 1];
+        if (setUp == QLatin1String("linked")) {
+            QCOMPARE(statusOf(file).st_ino, inode);
+            QCOMPARE(contentOf(second), content);
+            QCOMPARE(listing(m_dir->path()), QByteArray("Setup.xml,second-name.xml"));
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
+    if (setUp == QLatin1String("new"))
+        qInfo("%d kills: %d new files, each whole, none beside them", kills, held[0]);
+    else
+        qInfo("%d kills: %d times one content, %d times the other, %d times the old put back", kills, held[0], held[1], held[2]);
+    // A replacement killed between naming its file and putting it in place leaves it beside; ten
+    // minutes on, the next start removes it.
+    if (setUp == QLatin1String("replaced")) {
+        for (const QString& entry : QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(untouchedFor(path(entry), 10 * 60));
+        File::RecoverSave(file);
+        QCOMPARE(listing(m_dir->path()), QByteArray("Setup.xml"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FileSave)

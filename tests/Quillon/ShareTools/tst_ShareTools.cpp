@@ -357,10 +357,11 @@ void tst_ShareTools::failedRewriteInPlaceSaysWhatTheFileHolds()
     QTest::ignoreMessage(QtDebugMsg, qUtf8Printable(failure));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Written unconfirmed|Damaged): ")));
     SystemCallFaults::setFolder(folder.path());
+    // The copy of the old content that the save keeps beside the file is written and flushed first.
     if (everyWrite)
-        SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, 32, -1);
+        SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, QFileInfo(path).size() + 32, -1);
     else
-        SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO);
+        SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO, 1);
     const bool saved = ShareTools::saveFileContent(path, QByteArray(64, 'n'));
     SystemCallFaults::clear();
 

@@ -538,14 +538,15 @@ private Q_SLOTS:
                                                  << "2:201"
                                                  << "Beta"
                                                  << "202:Beta";
-        // Every write fails past the old file's length, and the old layouts cannot be put back.
+        // Every write fails past the old file's length, and the old layouts cannot be put back then;
+        // the next reading of the file puts them back from the copy the save kept beside it.
         const QString damaged = QStringLiteral("The layout file could not be written and may be damaged.");
         QTest::newRow("save, its writes fail") << "save" << true << damaged << ""
                                                << "Alpha Beta"
-                                               << "";
+                                               << "201:Alpha 202:Beta";
         QTest::newRow("add, its writes fail") << "add" << true << damaged << ""
                                               << "Alpha Beta"
-                                              << "";
+                                              << "201:Alpha 202:Beta";
     }
 
     void failedRewriteInPlaceSaysWhatTheFileHolds()
@@ -564,10 +565,11 @@ private Q_SLOTS:
         const auto name = answerName(QStringLiteral("New"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Written unconfirmed|Damaged): ")));
         SystemCallFaults::setFolder(m_dir.filePath(QStringLiteral("WidgetLayout")));
+        // The copy of the old file that the save keeps beside it is written and flushed first.
         if (everyWrite)
-            SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, QFileInfo(m_path).size(), -1);
+            SystemCallFaults::fail(SystemCallFaults::Call::Write, EIO, 2 * QFileInfo(m_path).size(), -1);
         else
-            SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO);
+            SystemCallFaults::fail(SystemCallFaults::Call::Fsync, EIO, 1);
 
         if (action == QLatin1String("save")) {
             nameField(&editor)->setText(QStringLiteral("Renamed"));
@@ -580,7 +582,7 @@ private Q_SLOTS:
         QTEST(changes(changed), "changes");
         QTEST(rows(&editor), "rows");
         if (everyWrite)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CustomWidgetLayout\\.xml does not parse")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Restored: .*CustomWidgetLayout\\.xml holds its old content again")));
         QTEST(storedLayouts(m_path), "stored");
         QCOMPARE(grid(&editor)->IsChanged(), false);
     }
