@@ -3,12 +3,19 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,11 +26,68 @@ constexpr int lengthSize = 4;
 // The messages are short texts; a longer claim is a broken or hostile sender, not a message.
 constexpr quint32 maximumLength = 1024 * 1024;
 
-QString instanceFolder()
-{
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
+// The folder the lock and the socket go to: the runtime folder, else the temporary folder. A
+// folder whose name is no text in the system's encoding reads back as the name of another one,
+// which Qt would make and use: such a folder is opened by the bytes the environment names it by,
+// and named through that descriptor while the instance lives.
+class InstanceFolder {
+public:
+    InstanceFolder()
+    {
+#ifdef Q_OS_UNIX
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArrayLiteral("/tmp") : qgetenv("TMPDIR");
+        if (isText(runtime) && isText(temporary)) {
+            const QString location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            m_path = location.isEmpty() ? QDir::tempPath() : location;
+            QDir().mkpath(m_path);
+            return;
+        }
+        const QByteArray folder = isOwnFolder(runtime) ? runtime : temporary;
+        if (isText(folder)) {
+            m_path = QFile::decodeName(folder);
+            return;
+        }
+        m_descriptor = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_descriptor >= 0 && ::access("/proc/self/fd", X_OK) == 0)
+            m_path = QStringLiteral("/proc/self/fd/%1").arg(m_descriptor);
+#else
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        m_path = runtime.isEmpty() ? QDir::tempPath() : runtime;
+        QDir().mkpath(m_path);
+#endif
+    }
+    ~InstanceFolder()
+    {
+#ifdef Q_OS_UNIX
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+#endif
+    }
+    InstanceFolder(const InstanceFolder&) = delete;
+    InstanceFolder& operator=(const InstanceFolder&) = delete;
+
+    /** Empty when there is no folder to use. */
+    QString path() const { return m_path; }
+
+private:
+#ifdef Q_OS_UNIX
+    static bool isText(const QByteArray& name)
+    {
+        const QString decoded = QFile::decodeName(name);
+        return !decoded.contains(QChar(QChar::ReplacementCharacter)) && QFile::encodeName(decoded) == name;
+    }
+    // As the runtime folder must be: a folder of this user's own.
+    static bool isOwnFolder(const QByteArray& name)
+    {
+        struct stat status { };
+        return !name.isEmpty() && ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+    }
+
+    int m_descriptor = -1;
+#endif
+    QString m_path;
+};
 
 // The temporary folder is shared between users, so the name carries the user as well as the id;
 // the hash keeps ids that differ only in characters unfit for a file name apart.
@@ -43,7 +107,7 @@ class QtSingleApplication::Private {
 public:
     explicit Private(const QString& appId)
         : id(appId)
-        , basePath(instanceFolder() + QLatin1Char('/') + instanceBaseName(appId))
+        , basePath(folder.path().isEmpty() ? QString() : folder.path() + QLatin1Char('/') + instanceBaseName(appId))
         , lock(basePath + QStringLiteral(".lock"))
     {
         // Age alone never makes the lock stale: only the death of the instance holding it does.
@@ -63,6 +127,8 @@ public:
     void readMessage(QtSingleApplication* application, QLocalSocket* socket);
 
     QString id;
+    // Before the lock and the socket, which are named through it and go before it.
+    InstanceFolder folder;
     QString basePath;
     QLockFile lock;
     bool running = false;
@@ -112,8 +178,9 @@ QtSingleApplication::QtSingleApplication(int& argc, char** argv, const QString& 
     : QApplication(argc, argv)
     , d(new Private(appId))
 {
-    QDir().mkpath(instanceFolder());
-    if (d->lock.tryLock(0)) {
+    if (d->basePath.isEmpty()) {
+        qWarning("QtSingleApplication: no folder for the lock of %s; not checking for another instance", qPrintable(appId));
+    } else if (d->lock.tryLock(0)) {
         d->listen(this);
     } else if (d->lock.error() == QLockFile::LockFailedError) {
         d->running = true;

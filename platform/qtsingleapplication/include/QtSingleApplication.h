@@ -13,7 +13,8 @@
  * The first instance holds a lock file in the user's runtime folder (the temporary folder when
  * there is none) and listens on a local socket beside it; later instances see isRunning() and
  * may hand the first one a text with sendMessage(). The lock of an instance that died is taken
- * over by the next one to start.
+ * over by the next one to start. A folder whose name is no text in the system's encoding is found
+ * by the bytes the environment names it by; where it cannot be found, no instance is checked for.
  */
 class QTSINGLEAPPLICATION_EXPORT QtSingleApplication : public QApplication {
     Q_OBJECT

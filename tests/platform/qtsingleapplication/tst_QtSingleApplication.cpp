@@ -1,25 +1,85 @@
 #include "QtSingleApplication.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString testId = QStringLiteral("tst_QtSingleApplication");
 
+// The names in a folder named by its bytes, which may be no text.
+QStringList entriesOf(const QByteArray& folder)
+{
+    QStringList names;
+    if (DIR* entries = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                names << QFile::decodeName(entry->d_name);
+        }
+        ::closedir(entries);
+    }
+    names.sort();
+    return names;
+}
+
+// Sets an environment variable to bytes, or unsets it, until it goes: the instances started
+// meanwhile inherit the bytes, which QProcessEnvironment would keep as text.
+class VariableSet {
+public:
+    VariableSet(const char* name, const QByteArray& value, bool set = true)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~VariableSet()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    VariableSet(const VariableSet&) = delete;
+    VariableSet& operator=(const VariableSet&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
 // A second process of this test, started with "--instance <id> [hold | send <message>]", reports
-// on standard output whether it found an instance running, then holds its place or sends.
+// on standard output whether it found an instance running, then holds its place, reporting each
+// message it receives, or sends.
 int runInstance(int argc, char* argv[])
 {
     QtSingleApplication app(argc, argv, QString::fromLocal8Bit(argv[2]));
     std::printf("%s\n", app.isRunning() ? "running" : "first");
     std::fflush(stdout);
     const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();
-    if (mode == "hold")
+    if (mode == "hold") {
+        QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& message) {
+            std::printf("received %s\n", qUtf8Printable(message));
+            std::fflush(stdout);
+        });
         return app.exec();
+    }
     if (mode == "send" && argc > 4) {
         std::printf("%s\n", app.sendMessage(QString::fromUtf8(argv[4]), 10000) ? "sent" : "not sent");
         std::fflush(stdout);
@@ -38,6 +98,8 @@ private Q_SLOTS:
     void laterInstanceSeesTheRunningOne();
     void messageReachesTheRunningInstance();
     void lockOfDeadInstanceIsTakenOver();
+    void folderNamedByNoTextHoldsTheLock_data();
+    void folderNamedByNoTextHoldsTheLock();
 
 private:
     static QStringList instanceArguments(const QString& id, const QStringList& more = QStringList());
@@ -110,6 +172,63 @@ void tst_QtSingleApplication::lockOfDeadInstanceIsTakenOver()
     holder.kill();
     QVERIFY(holder.waitForFinished(20000));
     QCOMPARE(runToEnd(instanceArguments(id)), QStringLiteral("first"));
+}
+
+void tst_QtSingleApplication::folderNamedByNoTextHoldsTheLock_data()
+{
+    QTest::addColumn<bool>("runtime");
+    QTest::newRow("the runtime folder") << true;
+    QTest::newRow("the temporary folder, without a runtime folder") << false;
+}
+
+// The lock and the socket go to the folder the environment names by its bytes, and a second start
+// finds the first there, not in the folder whose name those bytes read as.
+void tst_QtSingleApplication::folderNamedByNoTextHoldsTheLock()
+{
+    QFETCH(bool, runtime);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QByteArray folder = QFile::encodeName(base.path()) + "/run\xe9";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    // Emptied and removed by its bytes: the temporary folder's own removal goes by text.
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> removal(&folder, [](const QByteArray* name) {
+        for (const QString& entry : entriesOf(*name))
+            ::unlink((*name + '/' + QFile::encodeName(entry)).constData());
+        ::rmdir(name->constData());
+    });
+    // The folder the name reads as, ready to take what would go under the altered name.
+    const QString altered = QFile::decodeName(folder);
+    QVERIFY(QFile::encodeName(altered) != folder);
+    QVERIFY(QDir().mkdir(altered));
+    const QString id = QStringLiteral("tst_QtSingleApplication-bytes");
+
+    QProcess holder;
+    {
+        const VariableSet runtimeFolder("XDG_RUNTIME_DIR", folder, runtime);
+        const VariableSet temporaryFolder("TMPDIR", folder, !runtime);
+        holder.start(QCoreApplication::applicationFilePath(), instanceArguments(id, { QStringLiteral("hold") }));
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000);
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("first"));
+        QCOMPARE(runToEnd(instanceArguments(id, { QStringLiteral("send"), QStringLiteral("from the second start") })), QStringLiteral("running\nsent"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000);
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("received from the second start"));
+    const QStringList placed = entriesOf(folder);
+    QCOMPARE(placed.size(), 2);
+    QVERIFY2(placed.at(0).startsWith(QLatin1String("qtsingleapp-tst_QtSingleApplication_bytes-")) && placed.at(0).endsWith(QLatin1String(".lock")),
+        qPrintable(placed.join(QLatin1Char(' '))));
+    QCOMPARE(placed.at(1), placed.at(0).chopped(4) + QStringLiteral("socket"));
+    // Without a runtime folder, Qt's application makes one of its own in the temporary folder it
+    // reads, before any instance is built: nothing of the instances lies anywhere under it.
+    QStringList underAltered;
+    for (QDirIterator it(altered, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); it.hasNext();) {
+        it.next();
+        if (it.fileName().startsWith(QLatin1String("qtsingleapp-")))
+            underAltered << it.filePath();
+    }
+    QCOMPARE(underAltered, QStringList());
+    holder.kill();
+    QVERIFY(holder.waitForFinished(20000));
 }
 
 int main(int argc, char* argv[])
