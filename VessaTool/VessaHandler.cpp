@@ -6,11 +6,11 @@
 #include "vessa/VessaSdk.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace Vessa {
@@ -71,7 +71,8 @@ namespace {
 }
 
 VessaHandler::VessaHandler()
-    : m_started(false)
+    : m_clock([] { return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()); })
+    , m_started(false)
     , m_refusedLastCall(false)
 {
     setLogToFile(nullptr, 3, 1);
@@ -347,6 +348,8 @@ bool VessaHandler::deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, q
     return delivered > 0 && elapsedNanoseconds >= budgetNanoseconds;
 }
 
+void VessaHandler::setDeliveryClock(DeliveryClock clock) { m_clock = std::move(clock); }
+
 void VessaHandler::queueReport(const VessaDeviceInfo& device)
 {
     // A call across threads per report cost more than listing the device; reports that come while
@@ -404,11 +407,10 @@ void VessaHandler::deliverReports()
     // A view lays out all its rows again after each slice that added some: a slice shorter than
     // that would leave the reports less of the thread as the table grows, and a million devices
     // took six times as long to list as in one turn.
-    const qint64 budget = deliverySliceBudget(m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0);
+    const qint64 sliceStart = m_clock();
+    const qint64 budget = deliverySliceBudget(m_sliceEnded >= 0 ? sliceStart - m_sliceEnded : 0);
     // Each report leaves the queue before its signal: a receiver that runs the event loop meets
     // the next delivery with the following reports, not this one again.
-    QElapsedTimer slice;
-    slice.start();
     int delivered = 0;
     for (;;) {
         if (!hasReportInHand()) {
@@ -428,7 +430,7 @@ void VessaHandler::deliverReports()
             Q_EMIT signalDeviceOffline(report);
         else
             Q_EMIT signalDeviceOnline(report);
-        if (deliverySliceEnds(slice.nsecsElapsed(), ++delivered, budget))
+        if (deliverySliceEnds(m_clock() - sliceStart, ++delivered, budget))
             break;
     }
     bool left = false;
@@ -439,10 +441,9 @@ void VessaHandler::deliverReports()
         ask = left && !m_deliveryAsked;
         m_deliveryAsked = m_deliveryAsked || ask;
     }
-    if (left)
-        m_sinceSlice.start();
-    else
-        m_sinceSlice.invalidate();
+    // A delivery that empties the queue ends the burst: the next one begins with the shortest
+    // slice, however long ago this one was.
+    m_sliceEnded = left ? m_clock() : -1;
     // Posted, not called: what was posted meanwhile, and the window system's input, come first.
     if (ask)
         askForDelivery();

@@ -4,11 +4,12 @@
 #include "Singleton.h"
 #include "VessaDeviceInfo.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
+
+#include <functional>
 
 struct VessaLibraryDeviceInfo;
 
@@ -93,6 +94,10 @@ public:
     static qint64 deliverySliceBudget(qint64 awayNanoseconds);
     /** Whether a slice that has run for @p elapsedNanoseconds and emitted @p delivered reports ends. */
     static bool deliverySliceEnds(qint64 elapsedNanoseconds, int delivered, qint64 budgetNanoseconds);
+    /** Nanoseconds on a clock that never goes back, by which the slices are timed. */
+    using DeliveryClock = std::function<qint64()>;
+    /** Replaces the slices' clock (by default the system's steady clock), so that a test can tell the time. */
+    void setDeliveryClock(DeliveryClock clock);
 
 Q_SIGNALS:
     void signalDeviceOnline(VessaDeviceInfo device);
@@ -124,11 +129,12 @@ private:
     // Whether a delivery is asked for and not yet begun; with the queue, under the mutex.
     bool m_deliveryAsked = false;
     // Handler thread only: the chunks taken from the queue, the place of the next report to emit
-    // in them, and when the last slice that left reports behind ended.
+    // in them, and when the last slice that left reports behind ended (-1 when none did).
     QVector<QVector<VessaDeviceInfo>> m_inHand;
     int m_inHandChunk = 0;
     int m_inHandNext = 0;
-    QElapsedTimer m_sinceSlice;
+    DeliveryClock m_clock;
+    qint64 m_sliceEnded = -1;
     bool m_started;
     bool m_refusedLastCall;
 };

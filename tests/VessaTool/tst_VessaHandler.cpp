@@ -83,6 +83,8 @@ private Q_SLOTS:
     void reportsKeepTheirOrderAcrossSlices_data();
     void reportsKeepTheirOrderAcrossSlices();
     void postedEventsRunBetweenSlices();
+    void slicesFollowTheTimeTheReportsTake_data();
+    void slicesFollowTheTimeTheReportsTake();
     void reportsQueuedWhenDiscoveryStopsAreStillDelivered();
     void destroyedHandlerDeliversNoMore_data();
     void destroyedHandlerDeliversNoMore();
@@ -570,6 +572,71 @@ void tst_VessaHandler::postedEventsRunBetweenSlices()
 
     QTRY_COMPARE(receiver.reports.size(), 3);
     QCOMPARE(reportsBeforeThePostedCall, 1);
+}
+
+void tst_VessaHandler::slicesFollowTheTimeTheReportsTake_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<qint64>("idle");
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<qint64>("away");
+    QTest::addColumn<QVector<int>>("slices");
+    constexpr qint64 ms = 1000 * 1000;
+    // Reports of a millisecond each: a slice takes 16 of them, since it ends once it has run its 16 ms.
+    QTest::newRow("a burst") << 0 << qint64(0) << 40 << qint64(0) << QVector<int> { 16, 16, 8 };
+    // Half a second without reports: the burst after them begins with the shortest slice again.
+    QTest::newRow("a burst after half a second of quiet") << 20 << 500 * ms << 400 << qint64(0) << QVector<int>(25, 16);
+    // The thread away from the reports between slices, painting or laying out: the next slice runs
+    // as long as it was away, so that the reports keep half of the thread.
+    QTest::newRow("40 ms away between slices") << 0 << qint64(0) << 40 << 40 * ms << QVector<int> { 16, 24 };
+    QTest::newRow("5 ms away between slices") << 0 << qint64(0) << 40 << 5 * ms << QVector<int> { 16, 16, 8 };
+}
+
+// On a clock of the test's own, each report taking a millisecond: how many reports each turn of
+// the event loop delivers.
+void tst_VessaHandler::slicesFollowTheTimeTheReportsTake()
+{
+    QFETCH(int, before);
+    QFETCH(qint64, idle);
+    QFETCH(int, reports);
+    QFETCH(qint64, away);
+    QFETCH(QVector<int>, slices);
+    Vessa::VessaHandler handler;
+    auto now = std::make_shared<qint64>(1000 * 1000 * 1000);
+    handler.setDeliveryClock([now] { return *now; });
+    int received = 0;
+    const auto take = [&received, now](const VessaDeviceInfo&) {
+        ++received;
+        *now += 1000 * 1000;
+    };
+    connect(&handler, &Vessa::VessaHandler::signalDeviceOnline, this, take);
+    // One turn of the loop is one slice: the slice asks for the next behind what was posted before.
+    const auto deliverAll = [&] {
+        QVector<int> delivered;
+        for (int turn = 0; turn < 1000; ++turn) {
+            const int had = received;
+            QCoreApplication::sendPostedEvents(&handler, 0);
+            if (received == had)
+                break;
+            delivered << received - had;
+            *now += away;
+        }
+        return delivered;
+    };
+    const auto numbered = [](int from, int count) {
+        Reports online;
+        for (int number = from; number < from + count; ++number)
+            online << qMakePair(number, 1);
+        return online;
+    };
+    if (before > 0) {
+        queueReports(handler, numbered(1, before));
+        deliverAll();
+    }
+    QCOMPARE(received, before);
+    *now += idle;
+    queueReports(handler, numbered(before + 1, reports));
+    QCOMPARE(deliverAll(), slices);
 }
 
 // Stopping discovery from a receiver, mid-delivery, loses none of the reports queued before and
