@@ -193,6 +193,10 @@ private Q_SLOTS:
     void englishWritesOurMarksOneWay();
     void joinedEnglishReadsAsOne_data();
     void joinedEnglishReadsAsOne();
+    void everyTranslationKeepsItsPlaceholders_data();
+    void everyTranslationKeepsItsPlaceholders();
+    void statesReadApart_data();
+    void statesReadApart();
 
 private:
     QTemporaryDir m_fresh;
@@ -369,6 +373,77 @@ void tst_TranslationCatalogues::joinedEnglishReadsAsOne()
     }
     const QStringList faults = ruleFaults(QStringLiteral("joined"), joined);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_TranslationCatalogues::everyTranslationKeepsItsPlaceholders_data() { everySourceTextIsTranslated_data(); }
+
+// What the code fills in (an error code, a count, a name) shows in every language: a translation
+// holds each placeholder of its source as often as the source does.
+void tst_TranslationCatalogues::everyTranslationKeepsItsPlaceholders()
+{
+    QFETCH(QString, catalogue);
+    const Catalogue committed = readCatalogue(catalogueFolder + catalogue);
+    QVERIFY(!committed.isEmpty());
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d{1,2}|%n"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (auto match = placeholder.globalMatch(text); match.hasNext();)
+            found << match.next().captured().remove(QLatin1Char('L'));
+        found.sort();
+        return found;
+    };
+    QStringList faults;
+    for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+        if (it->empty)
+            continue;
+        const QString source = it.key().section(QLatin1Char('\x1f'), 1, 1);
+        if (placeholders(it->text) != placeholders(source))
+            faults << readableKey(it.key()) + QStringLiteral(" -> ") + it->text;
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_TranslationCatalogues::statesReadApart_data()
+{
+    // A context and the source texts of the states one place shows, one of them at a time.
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QStringList>("states");
+    const QString tableContext = QStringLiteral("VessaTool::DeviceInfoModel");
+    const QVector<QPair<QByteArray, QPair<QString, QStringList>>> places {
+        { "the device table's activation", { tableContext, { QStringLiteral("Activated"), QStringLiteral("Not activated") } } },
+        { "the device table's yes and no", { tableContext, { QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("N/A") } } },
+        { "the device table's on and off", { tableContext, { QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("N/A") } } },
+        { "the result page's on and off",
+            { QStringLiteral("DeviceModifyResultPage"), { QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("N/A") } } },
+        { "a device's result",
+            { QStringLiteral("DeviceModifyPage"),
+                { QStringLiteral("Succeed"), QStringLiteral("Not Support."), QStringLiteral("Time out."), QStringLiteral("Device deny."),
+                    QStringLiteral("Error%1:others") } } },
+    };
+    for (const QString& catalogue : { QStringLiteral("vessatool_en.ts"), QStringLiteral("vessatool_zh.ts") }) {
+        for (const auto& place : places)
+            QTest::newRow(catalogue.toLatin1() + ": " + place.first) << catalogue << place.second.first << place.second.second;
+    }
+}
+
+// Each state a place shows reads unlike the others in every language: "Active" for both
+// "Activated" and "Not activated" would tell a user nothing.
+void tst_TranslationCatalogues::statesReadApart()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, context);
+    QFETCH(QStringList, states);
+    const Catalogue committed = readCatalogue(catalogueFolder + catalogue);
+    QHash<QString, QString> stateOf;
+    for (const QString& state : states) {
+        const auto found = committed.constFind(messageKey(context, state, QString()));
+        QVERIFY2(found != committed.cend() && !found->empty, qPrintable(QStringLiteral("no translation of ") + context + QStringLiteral(" | ") + state));
+        const QString shown = found->text.trimmed().toCaseFolded();
+        QVERIFY2(!stateOf.contains(shown), qPrintable(QStringLiteral("\"%1\" and \"%2\" both read \"%3\"").arg(stateOf.value(shown), state, found->text)));
+        stateOf.insert(shown, state);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationCatalogues)
