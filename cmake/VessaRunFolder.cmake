@@ -13,12 +13,21 @@ function(vessa_ship_setting source destination)
 endfunction()
 
 # Called once every setting is shipped. The generated script names the shipped files, so that a
-# file no longer shipped is not installed from a stale copy; the tests run the same script.
+# file no longer shipped is not installed from a stale copy. The two targets' commands are written
+# to VESSA_RUN_FOLDER_SETTINGS_COMMANDS too, one argument a line and a blank line after each, for
+# the tests to run as the build runs them, on a run folder of their own.
 function(vessa_add_run_folder_settings)
     get_property(VESSA_SHIPPED_SETTINGS GLOBAL PROPERTY VESSA_SHIPPED_SETTINGS)
     set(script ${CMAKE_BINARY_DIR}/RunFolderSettings.cmake)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/RunFolderSettings.cmake.in ${script} @ONLY)
-    add_custom_target(RunFolderSettings ALL COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${VESSA_RUN_DIR} -P ${script} VERBATIM)
-    add_custom_target(ResetRunFolderSettings COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${VESSA_RUN_DIR} -DRESET=ON -P ${script} VERBATIM)
-    set(VESSA_RUN_FOLDER_SETTINGS_SCRIPT ${script} PARENT_SCOPE)
+    # Every build writes only what the run folder lacks; the reset writes over what the user saved.
+    set(write_command ${CMAKE_COMMAND} -DRUN_DIR=${VESSA_RUN_DIR} -P ${script})
+    set(reset_command ${CMAKE_COMMAND} -DRUN_DIR=${VESSA_RUN_DIR} -DRESET=ON -P ${script})
+    add_custom_target(RunFolderSettings ALL COMMAND ${write_command} VERBATIM)
+    add_custom_target(ResetRunFolderSettings COMMAND ${reset_command} VERBATIM)
+    set(commands ${CMAKE_BINARY_DIR}/RunFolderSettings.commands)
+    string(REPLACE ";" "\n" write_lines "${write_command}")
+    string(REPLACE ";" "\n" reset_lines "${reset_command}")
+    file(WRITE ${commands} "RunFolderSettings\n${write_lines}\n\nResetRunFolderSettings\n${reset_lines}\n\n")
+    set(VESSA_RUN_FOLDER_SETTINGS_COMMANDS ${commands} PARENT_SCOPE)
 endfunction()

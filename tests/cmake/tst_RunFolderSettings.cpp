@@ -2,13 +2,15 @@
 #include "RunFolderCopy.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The script that every build runs to write the run folder's settings (the target
-// RunFolderSettings), and with RESET the target ResetRunFolderSettings, run on a run folder of its
-// own.
+// The commands of the targets that write the run folder's settings, RunFolderSettings (part of
+// every build) and ResetRunFolderSettings, run as the build runs them, on a run folder of the
+// test's own.
 class tst_RunFolderSettings : public QObject {
     Q_OBJECT
 
@@ -18,9 +20,11 @@ private Q_SLOTS:
     void buildKeepsWhatTheUserSaved_data();
     void buildKeepsWhatTheUserSaved();
     void resetPutsTheShippedSettingsBack();
+    void linksTheUserLeftAreTheUsers_data();
+    void linksTheUserLeftAreTheUsers();
 
 private:
-    bool runScript(bool reset = false);
+    bool runTarget(const QString& target);
     static QStringList settings();
 
     QTemporaryDir m_runFolder;
@@ -38,15 +42,25 @@ QStringList tst_RunFolderSettings::settings()
         QStringLiteral("WidgetLayout/StandardWidgetLayout.xml"), QStringLiteral("WidgetLayout/WideScreenWidgetLayout.xml") };
 }
 
-bool tst_RunFolderSettings::runScript(bool reset)
+// The target's command from the build's list of them, its run folder the test's.
+bool tst_RunFolderSettings::runTarget(const QString& target)
 {
-    QStringList arguments { QStringLiteral("-DRUN_DIR=") + m_runFolder.path() };
-    if (reset)
-        arguments << QStringLiteral("-DRESET=ON");
-    arguments << QStringLiteral("-P") << QStringLiteral(RUN_FOLDER_SETTINGS_SCRIPT);
+    QFile commands(QStringLiteral(RUN_FOLDER_SETTINGS_COMMANDS));
+    if (!commands.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(commands.readAll()).split(QLatin1Char('\n'));
+    const int first = lines.indexOf(target);
+    const int end = lines.indexOf(QString(), first);
+    if (first < 0 || end < 0)
+        return false;
+    QStringList arguments = lines.mid(first + 2, end - first - 2);
+    for (QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("-DRUN_DIR=")))
+            argument = QStringLiteral("-DRUN_DIR=") + m_runFolder.path();
+    }
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::ForwardedChannels);
-    cmake.start(QStringLiteral(CMAKE_PROGRAM), arguments);
+    cmake.start(lines.at(first + 1), arguments);
     return cmake.waitForFinished(120000) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
 }
 
@@ -59,7 +73,7 @@ void tst_RunFolderSettings::init()
 
 void tst_RunFolderSettings::emptyRunFolderGetsEveryShippedSetting()
 {
-    QVERIFY(runScript());
+    QVERIFY(runTarget(QStringLiteral("RunFolderSettings")));
     for (const QString& setting : settings()) {
         const QByteArray shipped = readAll(shippedSetting(setting));
         QVERIFY2(!shipped.isEmpty(), qPrintable(setting));
@@ -81,8 +95,8 @@ void tst_RunFolderSettings::buildKeepsWhatTheUserSaved()
     QVERIFY(run.mkpath(QStringLiteral("WidgetLayout")));
     QVERIFY(writeAll(run.filePath(setting), saved));
 
-    QVERIFY(runScript());
-    QVERIFY(runScript());
+    QVERIFY(runTarget(QStringLiteral("RunFolderSettings")));
+    QVERIFY(runTarget(QStringLiteral("RunFolderSettings")));
 
     QCOMPARE(readAll(run.filePath(setting)), saved);
     for (const QString& other : settings()) {
@@ -98,10 +112,45 @@ void tst_RunFolderSettings::resetPutsTheShippedSettingsBack()
     for (const QString& setting : settings())
         QVERIFY(writeAll(run.filePath(setting), saved));
 
-    QVERIFY(runScript(true));
+    QVERIFY(runTarget(QStringLiteral("ResetRunFolderSettings")));
 
     for (const QString& setting : settings())
         QCOMPARE(readAll(run.filePath(setting)), readAll(shippedSetting(setting)));
+}
+
+void tst_RunFolderSettings::linksTheUserLeftAreTheUsers_data()
+{
+    QTest::addColumn<bool>("leadsNowhere");
+    QTest::newRow("a link to nothing") << true;
+    QTest::newRow("a link to the user's own file") << false;
+}
+
+// The build leaves a link in the run folder as it is, and writes nothing where it leads; the reset
+// puts the shipped file in its place, leaving what it led to alone.
+void tst_RunFolderSettings::linksTheUserLeftAreTheUsers()
+{
+    QFETCH(bool, leadsNowhere);
+    const QDir run(m_runFolder.path());
+    QVERIFY(run.mkdir(QStringLiteral("elsewhere")));
+    const QString target = run.filePath(QStringLiteral("elsewhere/Setup.xml"));
+    if (!leadsNowhere)
+        QVERIFY(writeAll(target, saved));
+    const QString link = run.filePath(QStringLiteral("Setup.xml"));
+    QVERIFY(QFile::link(QStringLiteral("elsewhere/Setup.xml"), link));
+
+    QVERIFY(runTarget(QStringLiteral("RunFolderSettings")));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(QFileInfo::exists(target), !leadsNowhere);
+    if (!leadsNowhere)
+        QCOMPARE(readAll(target), saved);
+    QCOMPARE(readAll(run.filePath(QStringLiteral("ColumnConfig.xml"))), readAll(shippedSetting(QStringLiteral("ColumnConfig.xml"))));
+
+    QVERIFY(runTarget(QStringLiteral("ResetRunFolderSettings")));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(link), readAll(shippedSetting(QStringLiteral("Setup.xml"))));
+    QCOMPARE(QFileInfo::exists(target), !leadsNowhere);
+    if (!leadsNowhere)
+        QCOMPARE(readAll(target), saved);
 }
 
 QTEST_GUILESS_MAIN(tst_RunFolderSettings)
