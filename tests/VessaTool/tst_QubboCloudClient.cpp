@@ -193,27 +193,46 @@ private Q_SLOTS:
         QCOMPARE(QubboCloudClient::timeLeft(sinceStart, sinceProgress, transferTimeout, requestDeadline), left);
     }
 
-    // A server that sends its reply a byte at a time, well within the time-out each: the deadline
-    // ends the request long before the last byte would come.
-    void deadlineEndsATricklingReply()
+    void tricklingReplyEndsAtTheDeadline_data()
     {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("requestDeadline");
+        QTest::addColumn<bool>("arrives");
+        // A picture of some ten seconds of bytes: the deadline ends the request long before the last.
+        QTest::newRow("a captcha past the deadline") << CaptchaPath << 1500 << false;
+        // Three seconds of bytes, longer than the time-out in all: each byte restarts it.
+        QTest::newRow("a result code within the deadline") << UnbindPath << 60000 << true;
+    }
+
+    // A server that sends its reply a byte at a time, each well within the time-out.
+    void tricklingReplyEndsAtTheDeadline()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, requestDeadline);
+        QFETCH(bool, arrives);
         auto server = startServer(QStringLiteral("server"));
-        HttpsTestServer::Reply trickling = picture(Qt::red);
+        HttpsTestServer::Reply trickling = path == CaptchaPath ? picture(Qt::red) : json("{\"resultCode\":\"0\"}" + QByteArray(12, ' '));
+        QVERIFY(path == UnbindPath || trickling.body.size() > 100);
         trickling.trickleMs = 100;
-        QVERIFY(trickling.body.size() > 100);
-        server->setReply(CaptchaPath, trickling);
+        server->setReply(path, trickling);
         CloudSettings settings = settingsFor(*server);
-        settings.setTransferTimeout(3000);
-        settings.setRequestDeadline(1500);
+        settings.setTransferTimeout(2000);
+        settings.setRequestDeadline(requestDeadline);
         QubboCloudClient client(settings);
         QSignalSpy failed(&client, &QubboCloudClient::requestFailed);
         QSignalSpy received(&client, &QubboCloudClient::captchaReceived);
-        client.requestCaptcha();
-        // Whichever comes: the whole picture comes after some ten seconds when nothing ends the request.
-        QTRY_VERIFY_WITH_TIMEOUT(received.count() > 0, 60000);
-        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
+        QSignalSpy answered(&client, &QubboCloudClient::unbindAnswered);
+        if (path == CaptchaPath)
+            client.requestCaptcha();
+        else
+            client.postUnbind(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("c"), QString(), QString(), QString(), QString());
+        // Whichever comes: the whole reply, or the failure.
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() + received.count() + answered.count() > 0, 60000);
+        const bool arrived = answered.count() == 1 || (received.count() == 1 && !received.at(0).at(0).value<QImage>().isNull());
+        QCOMPARE(arrived, arrives);
+        QCOMPARE(failed.count(), arrives ? 0 : 1);
+        if (!arrives)
+            QCOMPARE(failed.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
     }
 
     void refusesBaseAddressThatIsNotHttps_data()
