@@ -470,7 +470,7 @@ private Q_SLOTS:
             bool first = false;
             {
                 QMutexLocker locker(&decodes->mutex);
-                decodes->colors.append(image.pixelColor(5, 5));
+                decodes->colors.append(image.isNull() ? QColor() : image.pixelColor(5, 5));
                 first = decodes->colors.size() == 1;
             }
             // Held until the test has pressed on; never for ever, so that a failing test ends.
@@ -502,9 +502,12 @@ private Q_SLOTS:
             QTRY_COMPARE(received.count(), 1);
             QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
         }
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        // Each round lets a decode that the end of the one before began run to its end too.
+        for (int round = 0; round < 3; ++round) {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(received.count(), last == LastStep::Press ? 1 : 0);
         QCOMPARE(decodedColors(), last == LastStep::Press ? (QVector<QColor> { Qt::red, Qt::blue }) : QVector<QColor> { Qt::red });
         QCOMPARE(decodes->most.loadAcquire(), 1);

@@ -137,7 +137,7 @@ public:
     /**
      * What a save of the file at @p path that was cut short left beside it: puts back the old
      * content kept while the file was rewritten in place, unless that save still runs, and removes
-     * the temporaries Save() removes. True, with a warning "Restored: <path> ...", when the old
+     * the temporaries Save() removes, also where no file stands at the path yet. True, with a warning "Restored: <path> ...", when the old
      * content was put back. The XML store calls it before it reads a file, so that a program's next
      * start reads whole settings; Save() does it first.
      */

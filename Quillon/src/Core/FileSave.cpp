@@ -844,7 +844,18 @@ bool File::RecoverSave(const QString& path)
     struct stat file { };
     Descriptor folder;
     QByteArray name;
-    if (!found || ::fstat(found.get(), &file) != 0 || !S_ISREG(file.st_mode) || !locate(found.get(), bytes, file, folder, name))
+    if (!found) {
+        // No file yet: what a save that was to make it left beside goes all the same.
+        struct stat link { };
+        const Location location = split(bytes);
+        if (errno != ENOENT || ::lstat(bytes.constData(), &link) == 0 || !isFileName(location.name))
+            return false;
+        folder.reset(::open(location.folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (folder)
+            removeAbandonedTemporaries(folder.get(), location.name);
+        return false;
+    }
+    if (::fstat(found.get(), &file) != 0 || !S_ISREG(file.st_mode) || !locate(found.get(), bytes, file, folder, name))
         return false;
     const bool restored = restoreCopy(folder.get(), name, file, path) == Restoring::Restored;
     removeAbandonedTemporaries(folder.get(), name);

@@ -555,10 +555,12 @@ void tst_FileSave::killedSaveLeavesNothingALaterSaveKeeps()
     QCOMPARE(listing(m_dir->path()), leftBehind);
     QCOMPARE(contentOf(file), existing ? oldContent : QByteArray("no file"));
 
-    // Left for ten minutes, the next save removes it.
+    // Left for ten minutes, the next start, or else the next save, removes it.
     const QStringList entries = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     for (const QString& entry : entries)
         QVERIFY(untouchedFor(path(entry), 10 * 60));
+    QVERIFY(!File::RecoverSave(file));
+    QCOMPARE(listing(m_dir->path()), existing ? name.toUtf8() : QByteArray());
     QVERIFY(File::Save(file, newContent));
     QCOMPARE(listing(m_dir->path()), name.toUtf8());
     QCOMPARE(contentOf(file), newContent);
