@@ -92,6 +92,9 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
         return;
     if (m_pModel)
         disconnect(m_pModel, nullptr, this, nullptr);
+    // The model shown before may outlive this call and go later: its end must not take the
+    // proxy's source, which is another model by then.
+    disconnect(m_modelDestroyed);
     m_pModel = model;
     connect(model, &QAbstractItemModel::rowsInserted, this, &MultiPageTreeView::OnModelChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &MultiPageTreeView::OnModelChanged);
@@ -112,12 +115,13 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
     // go, and to the proxy: a model that is this view's child goes after the proxy, when the view
     // itself is being destroyed.
     QSortFilterProxyModel* const proxy = m_pProxyModel;
-    connect(model, &QObject::destroyed, proxy, [proxy] { proxy->setSourceModel(nullptr); });
+    m_modelDestroyed = connect(model, &QObject::destroyed, proxy, [proxy] { proxy->setSourceModel(nullptr); });
     m_pProxyModel->setFilterKeyColumn(0);
     m_pProxyModel->setFilterRole(pageTagRole);
-    m_pTreeView->setModel(m_pProxyModel);
+    if (m_pTreeView)
+        m_pTreeView->setModel(m_pProxyModel);
     m_uCurPage = 1;
-    if (m_pTreeView->isSortingEnabled())
+    if (m_pTreeView && m_pTreeView->isSortingEnabled())
         model->sort(0, m_pTreeView->header()->sortIndicatorOrder());
     // Paged at once, shown or not: filtering on tags no row carries yet would show an empty page
     // until the next resize. A hidden view has its layout applied first, so that the tree view
@@ -130,6 +134,8 @@ void MultiPageTreeView::SetModel(QAbstractItemModel* model)
 
 void MultiPageTreeView::SetSortingEnabled(bool enabled, int role)
 {
+    if (!m_pTreeView)
+        return;
     m_pTreeView->setSortingEnabled(enabled);
     if (enabled) {
         m_pProxyModel->setSortRole(role);
@@ -141,14 +147,19 @@ void MultiPageTreeView::SetSortingEnabled(bool enabled, int role)
 
 void MultiPageTreeView::OnSortTable(int column)
 {
-    if (!qobject_cast<QHeaderView*>(sender()) || !m_pModel)
+    const QPointer<QHeaderView> header = qobject_cast<QHeaderView*>(sender());
+    if (!header || !m_pModel)
         return;
     const QPointer<MultiPageTreeView> self(this);
+    Qt::SortOrder order = header->sortIndicatorOrder();
     Q_EMIT SignalTableHeaderClicked(column);
-    // Its receivers may delete the view, or the model it pages.
+    // Its receivers may delete the view, the model it pages, or the tree view with the header that
+    // was clicked: the click still sorts the model, in the order the header showed.
     if (!self || !m_pModel)
         return;
-    m_pModel->sort(column, m_pTreeView->header()->sortIndicatorOrder());
+    if (header)
+        order = header->sortIndicatorOrder();
+    m_pModel->sort(column, order);
     Paging();
 }
 
@@ -180,7 +191,8 @@ void MultiPageTreeView::OnModelChanged()
 
 bool MultiPageTreeView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pTreeView && event->type() == QEvent::StyleChange)
+    // The type first: the tree view's own destruction sends events here, while it is no tree view any more.
+    if (event->type() == QEvent::StyleChange && watched == m_pTreeView.data())
         Paging();
     return QFrame::eventFilter(watched, event);
 }
@@ -202,7 +214,7 @@ void MultiPageTreeView::ShowCurrentPage()
 
 void MultiPageTreeView::Paging()
 {
-    if (!m_pModel || !m_pProxyModel->sourceModel())
+    if (!m_pModel || !m_pProxyModel->sourceModel() || !m_pTreeView)
         return;
     const int rows = m_pModel->rowCount();
     // Row height from the first row shown; an empty page (untagged rows) is measured unfiltered.

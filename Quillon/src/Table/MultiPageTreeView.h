@@ -43,6 +43,7 @@ public:
 
     uint GetCurrentPage() const;
     uint GetPageCount() const;
+    /** The tree view of the rows; null once a caller deleted it, and then nothing is paged. */
     QTreeView* GetTreeView() const;
 
 Q_SIGNALS:
@@ -61,7 +62,7 @@ private:
     void Paging();
     void ShowCurrentPage();
 
-    QTreeView* m_pTreeView = nullptr;
+    QPointer<QTreeView> m_pTreeView;
     QFrame* m_pFramePage = nullptr;
     QLabel* m_pLabelTotalItem = nullptr;
     QLabel* m_pLabelCurPage = nullptr;
@@ -71,6 +72,7 @@ private:
     uint m_uCurPage = 1;
     uint m_uPageCount = 0;
     bool m_bPagingQueued = false;
+    QMetaObject::Connection m_modelDestroyed;
 };
 
 }

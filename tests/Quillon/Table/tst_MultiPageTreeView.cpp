@@ -121,6 +121,9 @@ private Q_SLOTS:
     void pagesFromAnEmptyCurrentPage();
     void modelDestroyedFirstIsForgotten();
     void modelOfTheViewGoesWithIt();
+    void showsTheLastModelWhateverGoesBefore_data();
+    void showsTheLastModelWhateverGoesBefore();
+    void sortsWhenAReceiverDeletesTheTreeView();
     void pagesAfterAReset();
     void pagesAfterALayoutChange();
     void pagesAfterTopLevelMoves();
@@ -283,6 +286,87 @@ void tst_MultiPageTreeView::modelOfTheViewGoesWithIt()
     delete view;
 
     QVERIFY(gone.isNull());
+}
+
+void tst_MultiPageTreeView::showsTheLastModelWhateverGoesBefore_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstRow");
+
+    // Models "A" (rows 0 to 24) and "B" (rows 500 to 524) are set in the order of "shown"; "a" stands for A's parent.
+    QTest::newRow("the one before deleted") << QStringLiteral("AB") << QStringLiteral("A") << 10 << QStringLiteral("row 0500");
+    QTest::newRow("the parent of the one before deleted") << QStringLiteral("AB") << QStringLiteral("a") << 10 << QStringLiteral("row 0500");
+    QTest::newRow("the first, set twice, deleted") << QStringLiteral("AAB") << QStringLiteral("A") << 10 << QStringLiteral("row 0500");
+    QTest::newRow("the one between deleted") << QStringLiteral("ABA") << QStringLiteral("B") << 10 << QStringLiteral("row 0000");
+    QTest::newRow("the shown one deleted") << QStringLiteral("AB") << QStringLiteral("B") << 0 << QString();
+    QTest::newRow("the parent of the shown one deleted") << QStringLiteral("BA") << QStringLiteral("a") << 0 << QString();
+}
+
+void tst_MultiPageTreeView::showsTheLastModelWhateverGoesBefore()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, deleted);
+    QFETCH(int, rows);
+    QFETCH(QString, firstRow);
+
+    QPointer<QObject> parentOfA = new QObject;
+    QPointer<QStandardItemModel> a = new QStandardItemModel(parentOfA);
+    QPointer<QStandardItemModel> b = new QStandardItemModel;
+    fillNumbered(*a, 25);
+    fillNumbered(*b, 25, 500);
+    for (const QChar model : shown)
+        m_view->SetModel(model == QLatin1Char('A') ? a.data() : b.data());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 10);
+
+    if (deleted == QLatin1String("A"))
+        delete a;
+    else if (deleted == QLatin1String("B"))
+        delete b;
+    else
+        delete parentOfA;
+    QCOMPARE(shownRows(*m_view).size(), rows);
+    QCOMPARE(shownRows(*m_view).value(0), firstRow);
+    // Paged again, the rows are still there.
+    m_view->resize(m_view->width() + 10, m_view->height());
+    QCOMPARE(shownRows(*m_view).size(), rows);
+    m_view->grab();
+    delete b;
+    delete parentOfA;
+}
+
+void tst_MultiPageTreeView::sortsWhenAReceiverDeletesTheTreeView()
+{
+    fillNumbered(*m_model, 12);
+    m_view->SetSortingEnabled(true, Qt::DisplayRole);
+    m_view->SetModel(m_model);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    fitRows(*m_view, 5);
+    QHeaderView* header = m_view->GetTreeView()->header();
+    Qt::SortOrder clicked = Qt::AscendingOrder;
+    connect(m_view, &MultiPageTreeView::SignalTableHeaderClicked, m_view, [this, &clicked] {
+        clicked = m_view->GetTreeView()->header()->sortIndicatorOrder();
+        delete m_view->GetTreeView();
+    });
+
+    // The header's report, as its mouse handling emits it: after a real click Qt's header goes on
+    // with itself, so that no receiver could delete it there.
+    Q_EMIT header->sectionClicked(0);
+
+    QVERIFY(!m_view->GetTreeView());
+    QCOMPARE(m_model->index(0, 0).data().toString(), clicked == Qt::AscendingOrder ? QStringLiteral("row 0000") : QStringLiteral("row 0011"));
+    // Nothing is left to page, and nothing reads the tree view that went.
+    m_view->resize(m_view->width() + 10, m_view->height() + 10);
+    m_view->OnGotoPage(2);
+    QCOMPARE(label(*m_view, "m_pLabelCurPage"), QStringLiteral("2/3"));
+    m_view->SetSortingEnabled(false, Qt::DisplayRole);
+    m_view->SetModel(m_model);
+    QCOMPARE(m_view->GetCurrentPage(), 1u);
+    m_view->grab();
 }
 
 void tst_MultiPageTreeView::pagesNewRows()
