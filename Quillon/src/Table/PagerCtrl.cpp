@@ -151,10 +151,11 @@ void PagerCtrl::ShowSelectedPage(uint page)
         return;
     m_uCurPage = page;
     ShowStepButtons();
-    // Moving the strip's selection reports the page through OnPageClicked(), whose receivers may delete the pager.
+    // Moving the strip's selection reports the page through OnPageClicked(), whose receivers may
+    // delete the pager, or show another page, which has been reported then.
     QPointer<PagerCtrl> self(this);
     ChangePager();
-    if (self)
+    if (self && m_uCurPage == page)
         Q_EMIT SignalShowPage(page);
 }
 
@@ -177,7 +178,7 @@ void PagerCtrl::OnPageClicked()
         ShowStepButtons();
         QPointer<PagerCtrl> self(this);
         ChangePager();
-        if (self)
+        if (self && m_uCurPage == page)
             Q_EMIT SignalShowPage(page);
         return;
     }
@@ -290,10 +291,11 @@ void PageInfo::ShowSelectedPage(uint page)
     m_pPageBtn->SetCurShowCount(texts.size());
     m_pPageBtn->SetTextList(texts);
     if (!texts.isEmpty()) {
-        // The strip reports its new selection through OnClickPage(), whose receivers may delete this.
+        // The strip reports its new selection through OnClickPage(), whose receivers may delete
+        // this, or show another page, which has been reported then.
         QPointer<PageInfo> self(this);
         m_pPageBtn->SetCurIndex(int(page - first));
-        if (!self)
+        if (!self || m_pPageBtn->GetCurSelText().toUInt() != page)
             return;
     }
     m_pPageBtn->show();

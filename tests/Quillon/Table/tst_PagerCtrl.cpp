@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <memory>
+#include <utility>
+
 using kelui::PageInfo;
 using kelui::PagerCtrl;
 
@@ -27,6 +30,16 @@ bool shown(const QWidget& widget, const char* name)
 {
     const QWidget* child = widget.findChild<QWidget*>(QLatin1String(name));
     return child && !child->isHidden();
+}
+
+// The receiver of the first report shows page, once.
+template <typename Pager> void showFromTheFirstReport(Pager* pager, uint page)
+{
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(pager, &Pager::SignalShowPage, pager, [pager, page, answered](uint) {
+        if (!std::exchange(*answered, true))
+            pager->ShowSelectedPage(page);
+    });
 }
 
 QList<uint> pages(const QSignalSpy& spy)
@@ -53,6 +66,9 @@ private Q_SLOTS:
     void previousAndGoTo();
     void pageInfoJumpsByGroups();
     void pageInfoClampsAndEmpties();
+    void aReceiverShowingAnotherPageIsTheLastWord_data();
+    void aReceiverShowingAnotherPageIsTheLastWord();
+    void pageInfoReceiverShowingAnotherPageIsTheLastWord();
 };
 
 void tst_PagerCtrl::segments_data()
@@ -208,6 +224,50 @@ void tst_PagerCtrl::pageInfoClampsAndEmpties()
     empty.ShowSelectedPage(3);
     QCOMPARE(empty.GetCurrentPage(), 0u);
     QCOMPARE(pages(shownPages), QList<uint>({ 0 }));
+}
+
+void tst_PagerCtrl::aReceiverShowingAnotherPageIsTheLastWord_data()
+{
+    QTest::addColumn<bool>("bySegment");
+    QTest::newRow("ShowSelectedPage") << false;
+    QTest::newRow("a segment that moves the window") << true;
+}
+
+// The first report's receiver shows page 11: the pager shows it, and its listeners, told of the
+// pages in turn, are told of 11 last, not of the page the receiver moved away from.
+void tst_PagerCtrl::aReceiverShowingAnotherPageIsTheLastWord()
+{
+    QFETCH(bool, bySegment);
+    PagerCtrl pager;
+    pager.SetPageCount(12);
+    QSignalSpy shownPages(&pager, &PagerCtrl::SignalShowPage);
+    showFromTheFirstReport(&pager, 11);
+
+    if (bySegment)
+        pageButton(pager)->SetCurIndex(6);
+    else
+        pager.ShowSelectedPage(7);
+
+    QCOMPARE(pager.GetCurrentPage(), 11u);
+    QCOMPARE(pageButton(pager)->GetCurSelText(), QStringLiteral("11"));
+    QCOMPARE(pages(shownPages).first(), 7u);
+    QCOMPARE(pages(shownPages).last(), 11u);
+    QVERIFY(!pages(shownPages).mid(pages(shownPages).indexOf(11)).contains(7));
+}
+
+void tst_PagerCtrl::pageInfoReceiverShowingAnotherPageIsTheLastWord()
+{
+    PageInfo info;
+    info.SetPageInfo(25);
+    QSignalSpy shownPages(&info, &PageInfo::SignalShowPage);
+    showFromTheFirstReport(&info, 21);
+
+    info.ShowSelectedPage(4);
+
+    QCOMPARE(info.GetCurrentPage(), 21u);
+    QCOMPARE(strip(pageButton(info), 5), QStringLiteral("[21] 22 23 24 25"));
+    QCOMPARE(pages(shownPages).first(), 4u);
+    QCOMPARE(pages(shownPages).last(), 21u);
 }
 
 QTEST_MAIN(tst_PagerCtrl)
