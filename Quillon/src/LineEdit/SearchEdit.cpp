@@ -31,9 +31,13 @@ SearchEdit::SearchEdit(QWidget* parent)
 
 SearchEdit::~SearchEdit() = default;
 
-QString SearchEdit::text() const { return m_lineEdit->text(); }
+QString SearchEdit::text() const { return m_lineEdit ? m_lineEdit->text() : QString(); }
 
-void SearchEdit::setText(const QString& text) { m_lineEdit->setText(text); }
+void SearchEdit::setText(const QString& text)
+{
+    if (m_lineEdit)
+        m_lineEdit->setText(text);
+}
 
 LineEdit* SearchEdit::lineEdit() const { return m_lineEdit; }
 
@@ -45,12 +49,11 @@ void SearchEdit::setLayoutDirection(Qt::LayoutDirection direction)
 {
     m_layoutDirection = direction;
     ShareTools::clearLayout(m_layout);
-    if (direction == Qt::RightToLeft) {
-        m_layout->addWidget(m_lineEdit);
-        m_layout->addWidget(m_searchButton);
-    } else {
-        m_layout->addWidget(m_searchButton);
-        m_layout->addWidget(m_lineEdit);
+    const QList<QWidget*> parts
+        = direction == Qt::RightToLeft ? QList<QWidget*> { m_lineEdit, m_searchButton } : QList<QWidget*> { m_searchButton, m_lineEdit };
+    for (QWidget* part : parts) {
+        if (part)
+            m_layout->addWidget(part);
     }
     Q_EMIT layoutDirectionChanged(direction);
 }
@@ -59,8 +62,10 @@ void SearchEdit::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     const int side = event->size().height() - 2;
-    m_searchButton->setFixedSize(side, side);
-    m_lineEdit->setFixedHeight(side);
+    if (m_searchButton)
+        m_searchButton->setFixedSize(side, side);
+    if (m_lineEdit)
+        m_lineEdit->setFixedHeight(side);
 }
 
 }

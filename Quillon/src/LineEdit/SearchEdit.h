@@ -4,6 +4,7 @@
 #include "quillon_export.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class QHBoxLayout;
@@ -27,7 +28,9 @@ public:
     explicit SearchEdit(QWidget* parent = nullptr);
     ~SearchEdit() override;
 
+    /** The edit's text; empty once a caller deleted the edit. */
     QString text() const;
+    /** The edit and the button; null once a caller deleted them, and the frame goes on with what is left. */
     LineEdit* lineEdit() const;
     ToolButton* searchButton() const;
 
@@ -48,8 +51,8 @@ protected:
 
 private:
     QHBoxLayout* m_layout;
-    ToolButton* m_searchButton;
-    LineEdit* m_lineEdit;
+    QPointer<ToolButton> m_searchButton;
+    QPointer<LineEdit> m_lineEdit;
     Qt::LayoutDirection m_layoutDirection = Qt::LeftToRight;
 };
 

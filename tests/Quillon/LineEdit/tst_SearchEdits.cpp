@@ -37,6 +37,8 @@ private Q_SLOTS:
 
     void searchEditSwapsButtonAndEdit();
     void searchEditFitsChildrenToHeight();
+    void searchEditGoesOnWithoutAPartACallerDeleted_data();
+    void searchEditGoesOnWithoutAPartACallerDeleted();
     void searchLineEditForwardsFilterAndSearch();
     void maxLengthCountsCodecBytes_data();
     void maxLengthCountsCodecBytes();
@@ -128,6 +130,39 @@ void tst_SearchEdits::searchEditFitsChildrenToHeight()
     QCOMPARE(edit.text(), QStringLiteral("cam"));
     QCOMPARE(textChanged.count(), 1);
     QCOMPARE(searchClicked.count(), 1);
+}
+
+void tst_SearchEdits::searchEditGoesOnWithoutAPartACallerDeleted_data()
+{
+    QTest::addColumn<bool>("editDeleted");
+    QTest::newRow("the edit deleted") << true;
+    QTest::newRow("the button deleted") << false;
+}
+
+// Both parts are handed out: a caller may delete one, and the frame goes on with the other.
+void tst_SearchEdits::searchEditGoesOnWithoutAPartACallerDeleted()
+{
+    QFETCH(bool, editDeleted);
+    SearchEdit edit;
+    edit.resize(200, 40);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    if (editDeleted)
+        delete edit.lineEdit();
+    else
+        delete edit.searchButton();
+    QCOMPARE(edit.lineEdit() == nullptr, editDeleted);
+    QCOMPARE(edit.searchButton() == nullptr, !editDeleted);
+
+    edit.setText(QStringLiteral("cam"));
+    QCOMPARE(edit.text(), editDeleted ? QString() : QStringLiteral("cam"));
+    edit.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = edit.findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout_keluiNM"));
+    QCOMPARE(layout->count(), 1);
+    QCOMPARE(layout->itemAt(0)->widget(), editDeleted ? static_cast<QWidget*>(edit.searchButton()) : edit.lineEdit());
+    edit.resize(220, 40);
+    QTRY_COMPARE(layout->itemAt(0)->widget()->height(), 26);
+    edit.grab();
 }
 
 void tst_SearchEdits::searchLineEditForwardsFilterAndSearch()
