@@ -1,9 +1,10 @@
 // The plain build's canary for a use after free. Without a sanitizer, an object deleted by a
 // receiver keeps its bytes, and a class that goes on reading it usually finds what it expects: the
-// fault passes unseen. Here, while a case makes its objects, each block that operator new hands out
-// gets pages of its own, and deleting it takes the pages away: the first touch of a deleted object
-// made by the row (the sender, its parts, its parent, its model) crashes the case that did it, even
-// inside Qt's own code, which no sanitizer watches. Every other block freed through delete is
+// fault passes unseen. Here, while a case makes its objects and drives them, each block that
+// operator new hands out gets pages of its own, and deleting it takes the pages away: the first
+// touch of a deleted object made by the row or its drives (the sender, its parts, its parent, its
+// model, a pop-up, an inserted tab) crashes the case that did it, even inside Qt's own code, which
+// no sanitizer watches, and the crash says so. Every other block freed through delete is
 // filled with 0xA5 and held back from reuse for a while, and blocks freed with free() get glibc's
 // filling. The sanitizer build keeps its allocator and has ASan fill freed blocks the same way.
 #include "FreedMemoryPoison.h"
@@ -43,9 +44,10 @@ constexpr std::size_t pageSize = 4096;
 constexpr std::size_t arenaSize = std::size_t(1) << 36;
 constexpr std::uint32_t guardedMagic = 0x67756172U;
 constexpr std::size_t headerSize = 16;
-// A case makes a few thousand blocks; past this many the rest come from malloc, so that the
-// process's count of mappings stays well inside the kernel's limit.
-constexpr std::size_t guardedPerCase = 8192;
+// A case makes a few thousand blocks, its drives up to twenty thousand; past this many the rest
+// come from malloc, so that the process's count of mappings stays well inside the kernel's limit
+// (a family ends with under two thousand).
+constexpr std::size_t guardedPerCase = 32768;
 
 struct Header {
     std::uint32_t magic;
@@ -135,6 +137,8 @@ void signalharnessGuardAllocations(bool guard)
     guarding.store(guard, std::memory_order_relaxed);
 }
 
+bool signalharnessIsGuardedAddress(const void* address) { return inArena(address); }
+
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
@@ -161,5 +165,7 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { release(bl
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() { return "max_free_fill_size=4096:free_fill_byte=165"; }
 
 void signalharnessGuardAllocations(bool) { }
+
+bool signalharnessIsGuardedAddress(const void*) { return false; }
 
 #endif

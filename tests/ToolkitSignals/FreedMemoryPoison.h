@@ -8,4 +8,7 @@
  */
 void signalharnessGuardAllocations(bool guard);
 
+/** Whether address lies among the guarded pages (async-signal-safe); always false in the sanitizer build. */
+bool signalharnessIsGuardedAddress(const void* address);
+
 #endif

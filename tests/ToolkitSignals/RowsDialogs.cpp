@@ -57,7 +57,7 @@ namespace {
     QVector<Row> dialogRows()
     {
         RowOf<BaseDialog> base(dialogOfWindow<BaseDialog>());
-        baseDialogDrives(base).probe([](BaseDialog* dialog) {
+        baseDialogDrives(base).child("setup widget", [](BaseDialog* dialog) { return dialog->getSetupUiWidget(); }).probe([](BaseDialog* dialog) {
             dialog->isEnabledMinConnection();
             dialog->getSetupUiWidget();
             dialog->toplevelContentsMargins();
@@ -116,6 +116,7 @@ namespace {
         about.drive("siganlBtn1Clicked()", [](Case&, DialogAbout* about) { clickPart(about->getContentWidget(), QStringLiteral("aboutbtn1")); })
             .drive("siganlBtn2Clicked()", [](Case&, DialogAbout* about) { clickPart(about->getContentWidget(), QStringLiteral("aboutbtn2")); })
             .drive("signalConerBtnClicked()", [](Case&, DialogAbout* about) { clickPart(about->getContentWidget(), QStringLiteral("m_conerBtn")); })
+            .child("content widget", [](DialogAbout* about) { return about->getContentWidget(); })
             .probe([](DialogAbout* about) { about->getContentWidget(); });
 
         RowOf<InformationDlg> information([](Case& c) {
@@ -189,7 +190,8 @@ namespace {
             c.refer("about dialog", about);
             return window;
         });
-        toolWindow.refers({ "about dialog" }).probe([](ToolMainWindow* window) {
+        toolWindow.refers({ "about dialog" }).child("setup widget", [](ToolMainWindow* window) { return window->getSetupUiWidget(); });
+        toolWindow.probe([](ToolMainWindow* window) {
             window->aboutDialog();
             window->aboutMenu();
             window->getSetupUiWidget();

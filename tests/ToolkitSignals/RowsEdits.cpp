@@ -81,6 +81,7 @@ namespace {
             c.show();
             return box;
         });
+        comboBox.child("list", [](ComboBox* box) { return box->listView(); });
 
         RowOf<FilterComboBox> filterBox([](Case& c) {
             auto* box = new FilterComboBox(c.window());
@@ -109,7 +110,7 @@ namespace {
             c.show();
             return container;
         });
-        container.refers({ "model" }).resets();
+        container.refers({ "model" }).resets().child("view", [](FilterViewContainer* container) { return container->View(); });
         // The view's own signals, as its mouse handling emits them.
         container.drive("SignalPressed(QModelIndex)", [](Case&, FilterViewContainer* container) {
             QAbstractItemView* view = container->View();
@@ -132,7 +133,7 @@ namespace {
             c.show();
             return box;
         });
-        location.refers({ "model" }).resets();
+        location.refers({ "model" }).resets().child("view", [](LocationComboBox* box) { return box->LocationView(); });
         location.probe([](LocationComboBox* box) {
             box->LocationModel();
             box->LocationView();
@@ -149,7 +150,7 @@ namespace {
             c.show();
             return box;
         });
-        multilevel.refers({ "model" }).resets();
+        multilevel.refers({ "model" }).resets().child("view", [](MultilevelComboBox* box) { return box->LocationView(); });
         multilevel
             .drive("SignalPressed(QModelIndex)",
                 [](Case&, MultilevelComboBox* box) {
@@ -196,7 +197,13 @@ namespace {
         lineEditDrives(multiState).drive("stateChanged(QString)", [](Case&, MultiStateLineEdit* edit) { edit->setLineEditState(MultiStateLineEdit::ERROR); });
 
         RowOf<SearchEdit> search(shownInWindow<SearchEdit>());
-        search.drive("textChanged(QString)", [](Case&, SearchEdit* edit) { Q_EMIT edit->lineEdit()->textChanged(QStringLiteral("cam")); })
+        search.child("line edit", [](SearchEdit* edit) { return edit->lineEdit(); })
+            .child("search button", [](SearchEdit* edit) { return edit->searchButton(); })
+            .drive("textChanged(QString)",
+                [](Case&, SearchEdit* edit) {
+                    if (edit->lineEdit())
+                        Q_EMIT edit->lineEdit()->textChanged(QStringLiteral("cam"));
+                })
             .drive("signalButtonSearch()", [](Case&, SearchEdit* edit) { trigger(edit->searchButton()); })
             .drive("layoutDirectionChanged(Qt::LayoutDirection)", [](Case&, SearchEdit* edit) { edit->setLayoutDirection(Qt::RightToLeft); });
         search.probe([](SearchEdit* edit) {

@@ -180,6 +180,7 @@ namespace {
         };
         const char* inResize = "emitted from the title's resize event while the dialog is maximised, which QWidget::resize() goes on with";
         dialog.drive("SignalWndSizeStatusChanged()", reported).via("SignalWndSizeStatusChanged()", "a maximise", maximised).noDeletionDuring(inResize);
+        dialog.child("close button", [](CBaseDialog* dialog) { return dialog->GetCloseBtn(); });
         RowOf<CBaseDialogWithBottom> withBottom([](Case& c) {
             auto* dialog = new CBaseDialogWithBottom(c.window());
             c.show();
@@ -187,6 +188,10 @@ namespace {
             return dialog;
         });
         withBottom.drive("SignalWndSizeStatusChanged()", reported).via("SignalWndSizeStatusChanged()", "a maximise", maximised).noDeletionDuring(inResize);
+        withBottom.child("close button", [](CBaseDialogWithBottom* dialog) { return dialog->GetCloseBtn(); })
+            .child("left button", [](CBaseDialogWithBottom* dialog) { return dialog->GetLeftBtn(); })
+            .child("confirm button", [](CBaseDialogWithBottom* dialog) { return dialog->GetConfirmBtn(); })
+            .child("cancel button", [](CBaseDialogWithBottom* dialog) { return dialog->GetCancelBtn(); });
 
         RowOf<CPushButton> button([](Case& c) { return new CPushButton(QStringLiteral("Apply"), c.window()); });
         RowOf<CLabel> label([](Case& c) { return new CLabel(QStringLiteral("Name"), c.window()); });

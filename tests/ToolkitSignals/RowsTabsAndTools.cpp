@@ -25,11 +25,16 @@
 #include <QGraphicsItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
 
 namespace signalharness {
 
@@ -41,6 +46,26 @@ namespace {
     {
         const QList<CToolBoxButton*> headers = box->findChildren<CToolBoxButton*>(QStringLiteral("qmo_CustomToolBox_toolboxbutton"));
         return index < headers.size() ? headers.at(index) : nullptr;
+    }
+
+    // The headers a user sees are the box's items, once each, in their order.
+    void expectHeadersOfTheItems(Case&, CustomToolBox* box)
+    {
+        QList<CToolBoxButton*> shown;
+        for (CToolBoxButton* header : box->findChildren<CToolBoxButton*>(QStringLiteral("qmo_CustomToolBox_toolboxbutton"))) {
+            if (header->isVisibleTo(box))
+                shown << header;
+        }
+        std::sort(shown.begin(), shown.end(), [](const CToolBoxButton* above, const CToolBoxButton* below) { return above->y() < below->y(); });
+        QStringList texts;
+        for (const CToolBoxButton* header : qAsConst(shown))
+            texts << header->text();
+        QStringList items;
+        for (int index = 0; index < box->GetItemCount(); ++index) {
+            if (box->IsItemVisible(index))
+                items << box->GetItemText(index);
+        }
+        QCOMPARE(texts, items);
     }
 
     QVector<Row> toolBoxRows()
@@ -74,6 +99,11 @@ namespace {
                 .drive("SignalExpandOrCollapse(int,bool)", [](Case&, CustomToolBox* box) { box->SetExpandOrCollapseIndex(0, true); })
                 .drive("SingnalItemInserted(int)",
                     [](Case&, CustomToolBox* box) { box->InsertItem(0, new QLabel(QStringLiteral("inserted")), QStringLiteral("Inserted")); })
+                .reenter("removes the first item", [](Case&, CustomToolBox* box) { box->RemoveItem(0); })
+                .reenter("inserts an item in front",
+                    [](Case&, CustomToolBox* box) { box->InsertItem(0, new QLabel(QStringLiteral("in front")), QStringLiteral("In front")); })
+                .reenter("collapses the first item", [](Case&, CustomToolBox* box) { box->SetExpandOrCollapseIndex(0, false); })
+                .expect(&expectHeadersOfTheItems)
                 .probe([](CustomToolBox* box) {
                     for (int index = 0; index < box->GetItemCount(); ++index) {
                         box->IsExpanded(index);
@@ -158,14 +188,64 @@ namespace {
             QMetaObject::invokeMethod(tab, "SignalDragDropItem", Qt::DirectConnection, Q_ARG(int, 0), Q_ARG(bool, true));
     }
 
+    QPixmap filled(const QColor& colour)
+    {
+        QPixmap picture(8, 8);
+        picture.fill(colour);
+        return picture;
+    }
+
+    const QColor selectedColour(200, 0, 0);
+    const QColor unselectedColour(0, 0, 200);
+
+    // What the strip shows: every tab the scene holds is a tab of the strip, the shown ones stand
+    // in index order, and the one drawn selected is the current tab, the one the strip reported last.
+    void expectTabs(Case& c, TabScene* scene)
+    {
+        const QList<QGraphicsObject*> items = tabItems(scene);
+        QCOMPARE(items.size(), scene->Count());
+        QList<QGraphicsObject*> shown;
+        for (QGraphicsObject* tab : items) {
+            if (tab->isVisible())
+                shown << tab;
+        }
+        std::sort(shown.begin(), shown.end(), [](const QGraphicsObject* left, const QGraphicsObject* right) { return left->x() < right->x(); });
+        if (scene->CurrentShowTabNum() >= 0)
+            QCOMPARE(shown.size(), scene->CurrentShowTabNum());
+        for (int index = 0; index < shown.size(); ++index)
+            QCOMPARE(shown.at(index)->data(32), scene->TabData(index));
+        if (scene->Count() == 0) {
+            QCOMPARE(scene->CurrentIndex(), -1);
+            return;
+        }
+        if (scene->CurrentIndex() < 0)
+            return;
+        QVERIFY(scene->CurrentIndex() < scene->Count());
+        const QVariant reported = lastRecorded(c, "current tab");
+        if (reported.isValid())
+            QCOMPARE(reported.toInt(), scene->CurrentIndex());
+        QImage drawn(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            scene->render(&painter, QRectF(drawn.rect()), scene->sceneRect());
+        }
+        for (int index = 0; index < shown.size(); ++index) {
+            const QPointF inside = shown.at(index)->mapToScene(QPointF(6, shown.at(index)->boundingRect().height() / 2)) - scene->sceneRect().topLeft();
+            const QColor colour = drawn.pixelColor(inside.toPoint());
+            QCOMPARE(colour == selectedColour, index == scene->CurrentIndex());
+        }
+    }
+
     QVector<Row> tabRows()
     {
         RowOf<TabScene> scene([](Case& c) {
             auto* scene = new TabScene(c.keeper());
-            QPixmap picture(32, 32);
-            picture.fill(Qt::darkCyan);
+            scene->SetSelPixmap(filled(selectedColour));
+            scene->SetUnSelPixmap(filled(unselectedColour));
             for (const char* name : { "a", "b", "c", "d" })
-                scene->InsertTab(-1, QIcon(picture), QString(), QString::fromLatin1(name), false);
+                scene->InsertTab(-1, QIcon(filled(Qt::darkCyan)), QString(), QString::fromLatin1(name), false);
+            record(c, scene, SIGNAL(SignalCurrentChanged(int)), "current tab");
             auto* view = new TabView(scene, c.window());
             view->setGeometry(0, 0, 400, 56);
             c.refer("view", view);
@@ -174,7 +254,17 @@ namespace {
             return scene;
         });
         scene.unparented().refers({ "view" });
-        scene.drive("SignalCurrentChanged(int)", [](Case&, TabScene* scene) { scene->SetCurrentIndex(2); })
+        scene
+            .drive("SignalCurrentChanged(int)", [](Case&, TabScene* scene) { scene->SetCurrentIndex(2); })
+            // The layout after a removal reports the current tab, and then the tab before it becomes current.
+            .via(
+                "SignalCurrentChanged(int)", "a tab before the current one removed",
+                [](Case& c, TabScene* scene) {
+                    scene->SetCurrentIndex(2);
+                    if (c.alive())
+                        scene->RemoveTab(1);
+                },
+                2)
             .via("SignalCurrentChanged(int)", "its tab's selection",
                 [](Case&, TabScene* scene) {
                     if (QGraphicsObject* tab = tabWithData(scene, QStringLiteral("b")))
@@ -204,6 +294,10 @@ namespace {
             .drive("SignalDragOutTabBar()", [](Case& c, TabScene* scene) { dragOut(c, scene); })
             .drive("SignalTabDragAdded(int)", [](Case&, TabScene* scene) { dropTab(scene, QStringLiteral("b")); })
             .unreachable("SignalBeginDrag(int)", "the scene declares it and never emits it");
+        scene.reenter("removes the current tab", [](Case&, TabScene* scene) { scene->RemoveTab(scene->CurrentIndex()); })
+            .reenter("inserts a tab in front", [](Case&, TabScene* scene) { scene->InsertTab(0, QIcon(), QString(), QStringLiteral("inserted"), false); })
+            .reenter("makes the last tab current", [](Case&, TabScene* scene) { scene->SetCurrentIndex(scene->Count() - 1); })
+            .expect(&expectTabs);
         scene.probe([](TabScene* scene) {
             scene->Count();
             scene->CurrentIndex();
@@ -271,7 +365,7 @@ namespace {
         RowOf<CustomLayoutEdit> editor([](Case& c) {
             // The layouts go to the case's folder; each new one gets a name of its own, and a removal is confirmed.
             QDir().mkpath(c.file(QStringLiteral("WidgetLayout")));
-            QFile::copy(qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/CustomWidgetLayout.xml"),
+            QFile::copy(qEnvironmentVariable("VESSA_SHIPPED_DIR") + QStringLiteral("/WidgetLayout/CustomWidgetLayout.xml"),
                 c.file(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
             setModalAnswer([added = 0](QWidget* modal) mutable {
                 if (auto* name = qobject_cast<LayoutNameEdit*>(modal)) {
@@ -319,7 +413,7 @@ namespace {
         baseDialogDrives(nameEdit);
 
         RowOf<SelectCutNum> chooser([](Case& c) {
-            const QString run = qEnvironmentVariable("VESSA_RUN_DIR") + QStringLiteral("/WidgetLayout/");
+            const QString run = qEnvironmentVariable("VESSA_SHIPPED_DIR") + QStringLiteral("/WidgetLayout/");
             auto* manager = new WidgetLayoutMgr;
             auto* host = new QWidget(c.window());
             manager->Init(QStringList { run + QStringLiteral("StandardWidgetLayout.xml") }, host, {}, SplitTypeData::Cut_2_4);

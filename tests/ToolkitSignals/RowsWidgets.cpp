@@ -205,7 +205,8 @@ namespace {
             c.refer("title widget", title);
             return dockable;
         });
-        dockable.refers({ "container", "title widget" }).probe([](DockableWindow* dockable) {
+        dockable.refers({ "container", "title widget" }).child("dock widget", [](DockableWindow* dockable) { return dockable->dockWidget(); });
+        dockable.probe([](DockableWindow* dockable) {
             dockable->dockWidget();
             dockable->SetAllowedAreas(Qt::AllDockWidgetAreas);
         });

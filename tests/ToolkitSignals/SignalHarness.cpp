@@ -61,10 +61,14 @@ namespace {
         static volatile sig_atomic_t named = 0;
         static const char prefix[] = "FAIL!  : crashed in the case \"";
         static const char suffix[] = "\"\n";
+        // A fault on a guarded page is a touch of an object deleted during the case.
+        static const char freedSuffix[] = "\": it touched an object that was deleted during the case\n";
         if (!named) {
             named = 1;
+            const bool freed = (signalNumber == SIGSEGV || signalNumber == SIGBUS) && info && signalharnessIsGuardedAddress(info->si_addr);
             const bool written = write(STDERR_FILENO, prefix, sizeof prefix - 1) >= 0
-                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0 && write(STDERR_FILENO, suffix, sizeof suffix - 1) >= 0;
+                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0
+                && (freed ? write(STDERR_FILENO, freedSuffix, sizeof freedSuffix - 1) : write(STDERR_FILENO, suffix, sizeof suffix - 1)) >= 0;
             Q_UNUSED(written);
         }
         const struct sigaction& previous = previousHandlers[signalNumber];
@@ -83,7 +87,7 @@ namespace {
     // signal's arguments: one receiver serves every signal of every class.
     class Receiver : public QObject {
     public:
-        Receiver(int emission, std::function<void()> act)
+        Receiver(int emission, std::function<void(void**)> act)
             : m_emission(emission)
             , m_act(std::move(act))
         {
@@ -104,13 +108,13 @@ namespace {
             if (id < 0 || call != QMetaObject::InvokeMetaMethod)
                 return id;
             if (id == 0 && ++m_calls == m_emission && m_act)
-                m_act();
+                m_act(arguments);
             return -1;
         }
 
     private:
         int m_emission;
-        std::function<void()> m_act;
+        std::function<void(void**)> m_act;
         QMetaObject::Connection m_connection;
         int m_calls = 0;
     };
@@ -174,7 +178,7 @@ namespace {
         }
     };
 
-    void act(Case& c, Action action, const QByteArray& referent, const QPointer<QObject>& parent)
+    void act(Case& c, const Row& row, Action action, const QByteArray& referent, const QPointer<QObject>& parent, void** arguments)
     {
         switch (action) {
         case Action::DeleteSender:
@@ -186,6 +190,14 @@ namespace {
         case Action::DeleteReferent:
         case Action::DeleteReferentFirst:
             delete c.referent(referent);
+            break;
+        case Action::DeleteChild:
+        case Action::DeleteChildFirst:
+            delete row.child(referent, c.subject());
+            break;
+        case Action::Reenter:
+            if (const Reentry* reentry = row.reentry(referent))
+                reentry->call(c, c.subject(), arguments);
             break;
         case Action::DeleteLaterInNestedLoop:
         case Action::NestedLoop: {
@@ -257,6 +269,15 @@ namespace {
         }
     }
 
+    // The row's comparison of what the subject shows with what it should, while it lives; false
+    // once it failed.
+    bool expectWhatItShows(Case& c, const Row& row)
+    {
+        if (c.alive() && row.expect)
+            row.expect(c);
+        return !QTest::currentTestFailed();
+    }
+
     QMouseEvent mouseEvent(QEvent::Type type, QWidget* widget, QPoint position, Qt::MouseButton button)
     {
         if (position.isNull())
@@ -326,6 +347,25 @@ QObject* Case::referent(const QByteArray& name) const
     return nullptr;
 }
 
+QObject* Case::noted(const QByteArray& name) const
+{
+    for (auto note = m_notes.crbegin(); note != m_notes.crend(); ++note) {
+        if (note->first == name)
+            return note->second;
+    }
+    return nullptr;
+}
+
+QList<QObject*> Case::notedAll(const QByteArray& name) const
+{
+    QList<QObject*> found;
+    for (const auto& note : m_notes) {
+        if (note.first == name && note.second)
+            found.append(note.second);
+    }
+    return found;
+}
+
 void Case::resetModel() const
 {
     if (m_reset)
@@ -347,6 +387,24 @@ bool Row::covers(const QByteArray& signal) const
     return false;
 }
 
+QObject* Row::child(const QByteArray& name, QObject* subject) const
+{
+    for (const Child& each : children) {
+        if (each.name == name)
+            return subject ? each.find(subject) : nullptr;
+    }
+    return nullptr;
+}
+
+const Reentry* Row::reentry(const QByteArray& what) const
+{
+    for (const Reentry& each : reentries) {
+        if (each.what == what)
+            return &each;
+    }
+    return nullptr;
+}
+
 QByteArray Drive::name() const
 {
     QByteArray text = signal;
@@ -365,7 +423,10 @@ QByteArray actionText(Action action, const QByteArray& referent)
     case Action::DeleteParent:
         return "deletes the sender's parent";
     case Action::DeleteReferent:
+    case Action::DeleteChild:
         return "deletes the " + referent;
+    case Action::Reenter:
+        return referent;
     case Action::DeleteLaterInNestedLoop:
         return "deleteLater() and a nested event loop";
     case Action::NestedLoop:
@@ -373,6 +434,7 @@ QByteArray actionText(Action action, const QByteArray& referent)
     case Action::ResetModel:
         return "resets the model";
     case Action::DeleteReferentFirst:
+    case Action::DeleteChildFirst:
         return "the " + referent + " deleted first";
     case Action::DriveAndDeleteWindow:
         return "every drive, then deleted with its window";
@@ -383,14 +445,14 @@ QByteArray actionText(Action action, const QByteArray& referent)
 void runCase(const Row& row, int driveIndex, Action action, const QByteArray& referent)
 {
     Case c;
-    {
-        // What the row makes gets pages of its own, which its deletion takes away.
-        struct Guard {
-            Guard() { signalharnessGuardAllocations(true); }
-            ~Guard() { signalharnessGuardAllocations(false); }
-        } guard;
-        row.make(c);
-    }
+    // What the row makes, and what its drives and receivers make (pop-ups, lazily built lists,
+    // inserted tabs), gets pages of its own, which its deletion takes away.
+    struct Guard {
+        Guard() { signalharnessGuardAllocations(true); }
+        ~Guard() { stop(); }
+        void stop() { signalharnessGuardAllocations(false); }
+    } guard;
+    row.make(c);
     QObject* subject = c.subject();
     QVERIFY2(subject, "the row made no object");
     QCOMPARE(subject->metaObject()->className(), row.meta->className());
@@ -399,8 +461,10 @@ void runCase(const Row& row, int driveIndex, Action action, const QByteArray& re
     const QPointer<QObject> parent = c.parentOfSubject() ? c.parentOfSubject() : subject->parent();
     const Drive* drive = driveIndex >= 0 ? &row.drives.at(driveIndex) : nullptr;
 
-    if (action == Action::DeleteReferentFirst || action == Action::DriveAndDeleteWindow) {
-        act(c, action, referent, parent);
+    if (action == Action::DeleteReferentFirst || action == Action::DeleteChildFirst || action == Action::DriveAndDeleteWindow) {
+        if (action == Action::DeleteChildFirst)
+            QVERIFY2(row.child(referent, subject), "the row made no " + referent);
+        act(c, row, action, referent, parent, nullptr);
         settle();
         // Every way into the class, with what it points at gone.
         for (const Drive& each : row.drives) {
@@ -408,24 +472,35 @@ void runCase(const Row& row, int driveIndex, Action action, const QByteArray& re
                 break;
             each.run(c);
             settle();
+            if (!expectWhatItShows(c, row))
+                return;
         }
     } else {
         QVERIFY(drive);
         const int signalIndex = subject->metaObject()->indexOfSignal(drive->signal.constData());
         QVERIFY2(signalIndex >= 0, "no such signal: " + drive->signal);
-        Receiver receiver(drive->emission, [&] { act(c, action, referent, parent); });
+        if (action == Action::DeleteChild)
+            QVERIFY2(row.child(referent, subject), "the row made no " + referent);
+        Receiver receiver(drive->emission, [&](void** arguments) { act(c, row, action, referent, parent, arguments); });
         QVERIFY(receiver.listenTo(subject, signalIndex));
         drive->run(c);
         settle();
         receiver.stop();
         QVERIFY2(receiver.calls() >= drive->emission,
             "the drive emitted " + drive->signal + ' ' + QByteArray::number(receiver.calls()) + " times, not " + QByteArray::number(drive->emission));
+        // What the receiver left, before a drive once more could set it right.
+        if (!expectWhatItShows(c, row))
+            return;
         if (c.alive()) {
             // Once more, with whatever the receiver changed.
             drive->run(c);
             settle();
         }
     }
+    guard.stop();
+    // What it shows is compared first: the getters may page or lay out.
+    if (!expectWhatItShows(c, row))
+        return;
     if (c.alive()) {
         probeObject(c.subject());
         if (row.probe)
@@ -449,15 +524,26 @@ void addCases(const QVector<Row>& rows)
         add(-1, Action::DriveAndDeleteWindow, QByteArray());
         for (const QByteArray& referent : row.referents)
             add(-1, Action::DeleteReferentFirst, referent);
+        for (const Child& child : row.children)
+            add(-1, Action::DeleteChildFirst, child.name);
         for (int drive = 0; drive < row.drives.size(); ++drive) {
-            const bool deletable = row.drives.at(drive).noDeletionReason.isEmpty();
+            const Drive& each = row.drives.at(drive);
+            const bool deletable = each.noDeletionReason.isEmpty();
             if (deletable)
                 add(drive, Action::DeleteSender, QByteArray());
             if (row.parented && deletable)
                 add(drive, Action::DeleteParent, QByteArray());
             for (const QByteArray& referent : row.referents) {
-                if (!row.drives.at(drive).undeletableReferents.contains(referent))
+                if (!each.undeletableReferents.contains(referent))
                     add(drive, Action::DeleteReferent, referent);
+            }
+            for (const Child& child : row.children) {
+                if (!each.undeletableReferents.contains(child.name))
+                    add(drive, Action::DeleteChild, child.name);
+            }
+            for (const Reentry& reentry : row.reentries) {
+                if (reentry.signal.isEmpty() || reentry.signal == each.signal)
+                    add(drive, Action::Reenter, reentry.what);
             }
             // A nested loop may run the deferred delete at once: as good as a delete, where none can be survived.
             add(drive, deletable ? Action::DeleteLaterInNestedLoop : Action::NestedLoop, QByteArray());
@@ -592,6 +678,28 @@ void settle()
 }
 
 void setModalAnswer(std::function<bool(QWidget*)> answer) { ModalAnswerer::instance().rowAnswer = std::move(answer); }
+
+void record(Case& c, QObject* sender, const char* signal, const QByteArray& name)
+{
+    auto* recorder = new QSignalSpy(sender, signal);
+    QVERIFY2(recorder->isValid(), "no such signal to record: " + QByteArray(signal));
+    recorder->setParent(c.keeper());
+    c.note(name, recorder);
+}
+
+QVariant lastRecorded(const Case& c, const QByteArray& name)
+{
+    const auto* recorder = dynamic_cast<const QSignalSpy*>(c.noted(name));
+    return recorder && !recorder->isEmpty() && !recorder->last().isEmpty() ? recorder->last().first() : QVariant();
+}
+
+QStringList rowTexts(const QAbstractItemModel* model)
+{
+    QStringList texts;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
 
 QStandardItemModel* standardModel(QObject* parent, int count, int columns)
 {

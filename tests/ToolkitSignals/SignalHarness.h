@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -55,6 +57,16 @@ public:
     void setReset(std::function<void()> reset) { m_reset = std::move(reset); }
     void resetModel() const;
 
+    /**
+     * What a row's expectation compares with, under a name: the model a view should show, a
+     * recorder of what the subject last reported. Noting a name again adds to it; not owned.
+     */
+    void note(const QByteArray& name, QObject* object) { m_notes.append({ name, object }); }
+    /** The last object noted under the name, or null once it went. */
+    QObject* noted(const QByteArray& name) const;
+    /** Every object noted under the name that still lives, in the order they were noted. */
+    QList<QObject*> notedAll(const QByteArray& name) const;
+
     /** Deleted with the case, before the window: a test's own objects the rows make. */
     void keep(QObject* object);
     /** The path of a file of that name in the case's own temporary folder. */
@@ -66,6 +78,7 @@ private:
     QPointer<QObject> m_subject;
     QPointer<QObject> m_parentOfSubject;
     QVector<QPair<QByteArray, QPointer<QObject>>> m_referents;
+    QVector<QPair<QByteArray, QPointer<QObject>>> m_notes;
     QVector<QPointer<QObject>> m_kept;
     std::function<void()> m_reset;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -91,6 +104,22 @@ struct Unreachable {
     QByteArray reason;
 };
 
+// A child that the subject hands its callers through a public getter, and that a caller may
+// therefore delete: the subject must notice that it went.
+struct Child {
+    QByteArray name;
+    std::function<QObject*(QObject* subject)> find;
+};
+
+// A receiver calling the subject's own public API from inside its signal; the arguments are the
+// signal's, as qt_metacall passes them (arguments[1] is the first).
+struct Reentry {
+    /** The signal it answers, as methodSignature() spells it; empty for every drive's signal. */
+    QByteArray signal;
+    QByteArray what;
+    std::function<void(Case&, QObject* subject, void** arguments)> call;
+};
+
 // How to make one class, how to emit each of its signals, and which signals cannot come from
 // outside, with the reason.
 struct Row {
@@ -99,12 +128,17 @@ struct Row {
     QVector<Drive> drives;
     QVector<Unreachable> unreachable;
     QList<QByteArray> referents;
+    QVector<Child> children;
+    QVector<Reentry> reentries;
     bool resettable = false;
     bool parented = true;
     std::function<void(Case&)> probe;
+    std::function<void(Case&)> expect;
 
     QByteArray name() const;
     bool covers(const QByteArray& signal) const;
+    QObject* child(const QByteArray& name, QObject* subject) const;
+    const Reentry* reentry(const QByteArray& what) const;
 };
 
 template <typename T> class RowOf {
@@ -182,6 +216,41 @@ public:
         m_row.parented = false;
         return *this;
     }
+    /** A child the subject hands out through a public getter, which a receiver may delete. */
+    RowOf& child(const char* name, std::function<QObject*(T*)> getter)
+    {
+        m_row.children.append({ QByteArray(name), [getter](QObject* subject) -> QObject* {
+                                   T* typed = qobject_cast<T*>(subject);
+                                   return typed ? getter(typed) : nullptr;
+                               } });
+        return *this;
+    }
+    /** A receiver of any of the row's signals calls the subject's own API: what it does, and how. */
+    RowOf& reenter(const char* what, std::function<void(Case&, T*)> call)
+    {
+        return reenterAt(QByteArray(), what, [call](Case& c, T* subject, void**) { call(c, subject); });
+    }
+    /** A receiver of that signal calls the subject's own API, with the signal's arguments. */
+    RowOf& reenterAt(const QByteArray& signal, const char* what, std::function<void(Case&, T*, void**)> call)
+    {
+        m_row.reentries.append({ signal, QByteArray(what), [call](Case& c, QObject* subject, void** arguments) {
+                                    if (T* typed = qobject_cast<T*>(subject))
+                                        call(c, typed, arguments);
+                                } });
+        return *this;
+    }
+    /**
+     * What a user would see, compared with what it should be, after each case while the subject
+     * lives: the rows a view shows, the current tab, the page. Written with QtTest's macros.
+     */
+    RowOf& expect(std::function<void(Case&, T*)> check)
+    {
+        m_row.expect = [check](Case& c) {
+            if (T* subject = qobject_cast<T*>(c.subject()))
+                check(c, subject);
+        };
+        return *this;
+    }
     /** The public getters, called while the subject lives after each case. */
     RowOf& probe(std::function<void(T*)> getters)
     {
@@ -199,16 +268,31 @@ private:
 };
 
 // What a receiver does, at the first emission of its signal.
-enum class Action { DeleteSender, DeleteParent, DeleteReferent, DeleteLaterInNestedLoop, NestedLoop, ResetModel, DeleteReferentFirst, DriveAndDeleteWindow };
+enum class Action {
+    DeleteSender,
+    DeleteParent,
+    DeleteReferent,
+    DeleteChild,
+    DeleteLaterInNestedLoop,
+    NestedLoop,
+    ResetModel,
+    Reenter,
+    DeleteReferentFirst,
+    DeleteChildFirst,
+    DriveAndDeleteWindow,
+};
 
 QByteArray actionText(Action action, const QByteArray& referent);
 
 /**
  * Makes the row's object, connects a receiver to the drive's signal by its index, runs the drive,
  * and fails when the drive did not emit the signal; drives a subject still alive once more, calls
- * its getters, and deletes what is left. DeleteReferentFirst deletes the referent first, without a
- * receiver, and then runs every drive of the row (drive is -1); DriveAndDeleteWindow runs every
- * drive without a receiver, and the window goes with the object before what it points at.
+ * its getters, compares what it shows with what it should, and deletes what is left.
+ * DeleteReferentFirst and DeleteChildFirst delete the referent or child first, without a receiver,
+ * and then run every drive of the row (drive is -1); DriveAndDeleteWindow runs every drive without
+ * a receiver, and the window goes with the object before what it points at. For DeleteChild and
+ * Reenter, referent names the child or the re-entry. What the row and its drives make, until the
+ * getters run, gets pages of its own in the plain build.
  */
 void runCase(const Row& row, int drive, Action action, const QByteArray& referent);
 
@@ -246,6 +330,17 @@ void settle();
  * any other dialog by reject(), a menu by closing it. A row may answer instead.
  */
 void setModalAnswer(std::function<bool(QWidget* modal)> answer);
+
+/**
+ * Records each emission of the sender's signal (as SIGNAL() spells it: "2SignalShowPage(uint)"),
+ * from before any receiver a case connects, and notes the record under name.
+ */
+void record(Case& c, QObject* sender, const char* signal, const QByteArray& name);
+/** The first argument of the last emission recorded under name; invalid before any. */
+QVariant lastRecorded(const Case& c, const QByteArray& name);
+
+/** The first column's texts of the model's top-level rows. */
+QStringList rowTexts(const QAbstractItemModel* model);
 
 /** A standard item model of count rows "Row 0", "Row 1", ... in columns columns, each row checkable. */
 QStandardItemModel* standardModel(QObject* parent, int count = 6, int columns = 3);

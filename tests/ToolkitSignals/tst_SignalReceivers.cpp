@@ -1,7 +1,10 @@
 #include "ExportedClasses.h"
 #include "Rows.h"
 
+#include "Button/PushButton.h"
+
 #include <QMetaMethod>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -15,6 +18,21 @@ template <QVector<Row> (*rows)()> const QVector<Row>& family()
 {
     static const QVector<Row> made = rows();
     return made;
+}
+
+// A drive that reads an object it made and deleted, as a class that goes on with what a receiver
+// deleted would: the harness must fail it, naming the case.
+QVector<Row> canaryRows()
+{
+    RowOf<kelui::PushButton> button([](Case& c) { return new kelui::PushButton(c.window()); });
+    button.drive("SignalMouseEnter()", [](Case&, kelui::PushButton* pushButton) {
+        QTimer* volatile made = new QTimer;
+        delete made;
+        volatile int interval = made->interval();
+        Q_UNUSED(interval);
+        enter(pushButton);
+    });
+    return { button };
 }
 
 QVector<Row> allRows()
@@ -59,7 +77,20 @@ private Q_SLOTS:
     void timeSliders() { runCurrentCase(family<&timeSliderRows>()); }
     void olderToolkit_data() { addCases(family<&olderToolkitRows>()); }
     void olderToolkit() { runCurrentCase(family<&olderToolkitRows>()); }
+
+    void readOfADeletedObjectFailsTheCase_data() { addCases(family<&canaryRows>()); }
+    void readOfADeletedObjectFailsTheCase();
 };
+
+void tst_SignalReceivers::readOfADeletedObjectFailsTheCase()
+{
+    // It ends the process, as such a fault of a row would: only its own CTest entry, which
+    // expects that end, names it.
+    if (!QCoreApplication::arguments().contains(QLatin1String(QTest::currentTestFunction())))
+        QSKIP("ends the process: run only when named");
+    runCurrentCase(family<&canaryRows>());
+    QFAIL("a read of an object that a drive made and deleted went unnoticed");
+}
 
 void tst_SignalReceivers::initTestCase()
 {
