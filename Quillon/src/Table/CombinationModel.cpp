@@ -96,12 +96,21 @@ bool CombinationModel::InsertModel(unsigned int position, QStandardItemModel* mo
 
     const QPointer<CombinationModel> self(this);
     const QPointer<QStandardItemModel> inserted(model);
+    // Where the caller asked for it: at the end, or in front of the source that stands there now.
+    const bool atEnd = position == static_cast<unsigned int>(m_vsModels.size());
+    const QPointer<QStandardItemModel> following = atEnd ? nullptr : m_vsModels.at(int(position));
     Q_EMIT SignalModelAboutToBeInserted(model);
     // Its receivers may delete this model or the one to insert, insert that one themselves, or
-    // delete another source, which takes its place out of the list.
+    // insert or delete other sources, which moves that place in the list.
     if (!self || !inserted || IsExitSourceModel(model))
         return false;
-    position = qMin(position, static_cast<unsigned int>(m_vsModels.size()));
+    const int followingAt = following ? m_vsModels.indexOf(following) : -1;
+    if (atEnd)
+        position = static_cast<unsigned int>(m_vsModels.size());
+    else if (followingAt >= 0)
+        position = static_cast<unsigned int>(followingAt);
+    else
+        position = qMin(position, static_cast<unsigned int>(m_vsModels.size()));
     m_vsModels.insert(int(position), model);
     CopyModelData(model, QModelIndex(), this, m_miRootIndex, static_cast<unsigned int>(GetModelBeginRow(model)));
 

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void followsResetsAndSorting();
     void rootIndexIsFixedOnceSourcesArePresent();
     void mapsBothWaysUnderARootIndex();
+    void receiversOfTheComingModel_data();
+    void receiversOfTheComingModel();
 
 private:
     Combined* m_model = nullptr;
@@ -234,6 +236,63 @@ void tst_CombinationModel::mapsBothWaysUnderARootIndex()
     QCOMPARE(m_model->GetSourceModel(root), nullptr);
     QVERIFY(m_model->SetSourceData(root, QStringLiteral("own root"), Qt::EditRole));
     QCOMPARE(root.data().toString(), QStringLiteral("own root"));
+}
+
+void tst_CombinationModel::receiversOfTheComingModel_data()
+{
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<bool>("inserted");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("inserts that model itself") << QStringLiteral("insert it") << false << QStringLiteral("a b c d e");
+    QTest::newRow("inserts another model in front") << QStringLiteral("insert another") << true << QStringLiteral("x c d e a b");
+    QTest::newRow("deletes that model") << QStringLiteral("delete it") << false << QStringLiteral("c d e");
+    QTest::newRow("deletes the model there before") << QStringLiteral("delete the other") << true << QStringLiteral("a b");
+}
+
+// A receiver of the report that m_first is coming, to be added behind m_second, changes the list
+// first: each model's rows are there once, and the added ones behind those already there.
+void tst_CombinationModel::receiversOfTheComingModel()
+{
+    QFETCH(QString, receiver);
+    QFETCH(bool, inserted);
+    QFETCH(QString, rows);
+    QStandardItemModel other;
+    fillRows(other, QStringLiteral("x"));
+    m_model->AddModel(m_second);
+    bool answered = false;
+    connect(m_model, &kelui::CombinationModel::SignalModelAboutToBeInserted, m_model, [&](QStandardItemModel* coming) {
+        if (coming != m_first || std::exchange(answered, true))
+            return;
+        if (receiver == QLatin1String("insert it")) {
+            m_model->InsertModel(0, coming);
+        } else if (receiver == QLatin1String("insert another")) {
+            m_model->InsertModel(0, &other);
+        } else if (receiver == QLatin1String("delete it")) {
+            delete m_first;
+            m_first = nullptr;
+        } else {
+            delete m_second;
+            m_second = nullptr;
+        }
+    });
+
+    QCOMPARE(m_model->AddModel(m_first), inserted);
+
+    QCOMPARE(treeText(*m_model), rows);
+    QVector<QStandardItemModel*> models;
+    m_model->GetAllModels(models);
+    for (QStandardItemModel* model : qAsConst(models))
+        QCOMPARE(models.count(model), 1);
+    // The rows follow their sources from now on.
+    if (m_first) {
+        fillRows(*m_first, QStringLiteral("f"));
+        QVERIFY(treeText(*m_model).contains(QLatin1String("a b f")));
+    }
+    delete m_tester;
+    m_tester = nullptr;
+    delete m_model;
+    m_model = nullptr;
 }
 
 QTEST_GUILESS_MAIN(tst_CombinationModel)
