@@ -3,8 +3,10 @@
 // fault passes unseen. Here, while a case makes its objects and drives them, each block that
 // operator new hands out gets pages of its own, and deleting it takes the pages away: the first
 // touch of a deleted object made by the row or its drives (the sender, its parts, its parent, its
-// model, a pop-up, an inserted tab) crashes the case that did it, even inside Qt's own code, which
-// no sanitizer watches, and the crash says so. Every other block freed through delete is
+// model, a pop-up, an inserted tab) faults, even inside Qt's own code, which no sanitizer watches.
+// The harness's fault handler then gives that page back, with the bytes the object left, and the
+// case goes on as it would have without the guard, to fail at its end by name; the freed pages'
+// memory goes at the start of the next case. Every other block freed through delete is
 // filled with 0xA5 and held back from reuse for a while, and blocks freed with free() get glibc's
 // filling. The sanitizer build keeps its allocator and has ASan fill freed blocks the same way.
 #include "FreedMemoryPoison.h"
@@ -59,6 +61,33 @@ std::size_t arenaUsed = 0;
 std::size_t guardedThisCase = 0;
 std::atomic<bool> guarding { false };
 pthread_t guardingThread;
+std::atomic<const void*> firstTouch { nullptr };
+
+// Freed blocks whose memory is kept until the next case begins; past this many, the oldest go.
+constexpr std::size_t keptFreedBlocks = 1 << 16;
+struct FreedBlock {
+    char* start;
+    std::size_t length;
+};
+
+struct KeptFreed {
+    std::mutex mutex;
+    FreedBlock blocks[keptFreedBlocks] = {};
+    std::size_t count = 0;
+
+    void dropAll()
+    {
+        for (std::size_t index = 0; index < count; ++index)
+            madvise(blocks[index].start, blocks[index].length, MADV_DONTNEED);
+        count = 0;
+    }
+};
+
+KeptFreed& keptFreed()
+{
+    static KeptFreed* kept = new (std::malloc(sizeof(KeptFreed))) KeptFreed;
+    return *kept;
+}
 
 bool inArena(const void* block)
 {
@@ -106,10 +135,15 @@ void release(void* block) noexcept
         char* start = static_cast<char*>(block) - headerSize;
         const auto* header = reinterpret_cast<const Header*>(start);
         const std::size_t length = std::size_t(header->pages) * pageSize;
-        if (mprotect(start, length, PROT_NONE) == 0)
-            madvise(start, length, MADV_DONTNEED);
-        else
+        if (mprotect(start, length, PROT_NONE) != 0) {
             std::memset(block, poison, length - headerSize);
+            return;
+        }
+        KeptFreed& kept = keptFreed();
+        const std::lock_guard<std::mutex> lock(kept.mutex);
+        if (kept.count == keptFreedBlocks)
+            kept.dropAll();
+        kept.blocks[kept.count++] = { start, length };
         return;
     }
     std::memset(block, poison, malloc_usable_size(block));
@@ -133,11 +167,27 @@ void signalharnessGuardAllocations(bool guard)
     if (guard) {
         guardingThread = pthread_self();
         guardedThisCase = 0;
+        firstTouch.store(nullptr);
+        KeptFreed& kept = keptFreed();
+        const std::lock_guard<std::mutex> lock(kept.mutex);
+        kept.dropAll();
     }
     guarding.store(guard, std::memory_order_relaxed);
 }
 
-bool signalharnessIsGuardedAddress(const void* address) { return inArena(address); }
+bool signalharnessForgiveTouch(const void* address)
+{
+    if (!inArena(address))
+        return false;
+    auto* page = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) & ~std::uintptr_t(pageSize - 1));
+    if (mprotect(page, pageSize, PROT_READ | PROT_WRITE) != 0)
+        return false;
+    const void* none = nullptr;
+    firstTouch.compare_exchange_strong(none, address);
+    return true;
+}
+
+const void* signalharnessFirstTouchOfDeleted() { return firstTouch.load(); }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
@@ -166,6 +216,8 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
 
 void signalharnessGuardAllocations(bool) { }
 
-bool signalharnessIsGuardedAddress(const void*) { return false; }
+bool signalharnessForgiveTouch(const void*) { return false; }
+
+const void* signalharnessFirstTouchOfDeleted() { return nullptr; }
 
 #endif

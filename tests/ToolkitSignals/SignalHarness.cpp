@@ -53,25 +53,25 @@ namespace {
     }
 #else
     // QtTest's own handler reports a crash without the row: this one names it first, then hands
-    // the signal on.
+    // the signal on. A fault on a guarded page is a touch of a deleted object: it gets the page
+    // back and the case goes on, to fail by name once it is over.
     struct sigaction previousHandlers[NSIG];
 
     void nameCrashingCase(int signalNumber, siginfo_t* info, void* context)
     {
+        if (signalNumber == SIGSEGV && info && signalharnessForgiveTouch(info->si_addr))
+            return;
         static volatile sig_atomic_t named = 0;
         static const char prefix[] = "FAIL!  : crashed in the case \"";
         static const char suffix[] = "\"\n";
-        // A fault on a guarded page is a touch of an object deleted during the case.
-        static const char freedSuffix[] = "\": it touched an object that was deleted during the case\n";
         if (!named) {
             named = 1;
-            const bool freed = (signalNumber == SIGSEGV || signalNumber == SIGBUS) && info && signalharnessIsGuardedAddress(info->si_addr);
             const bool written = write(STDERR_FILENO, prefix, sizeof prefix - 1) >= 0
-                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0
-                && (freed ? write(STDERR_FILENO, freedSuffix, sizeof freedSuffix - 1) : write(STDERR_FILENO, suffix, sizeof suffix - 1)) >= 0;
+                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0 && write(STDERR_FILENO, suffix, sizeof suffix - 1) >= 0;
             Q_UNUSED(written);
         }
         const struct sigaction& previous = previousHandlers[signalNumber];
+        sigaction(signalNumber, &previous, nullptr);
         if (previous.sa_flags & SA_SIGINFO) {
             previous.sa_sigaction(signalNumber, info, context);
         } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
@@ -561,7 +561,7 @@ void nameCrashingCases()
     for (int signalNumber : { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT }) {
         struct sigaction handler = {};
         handler.sa_sigaction = nameCrashingCase;
-        handler.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        handler.sa_flags = SA_SIGINFO;
         sigemptyset(&handler.sa_mask);
         sigaction(signalNumber, &handler, &previousHandlers[signalNumber]);
     }
@@ -579,6 +579,8 @@ void runCurrentCase(const QVector<Row>& rows)
         currentCase, sizeof currentCase, "%s::%s(%s)", qPrintable(QCoreApplication::applicationName()), QTest::currentTestFunction(), QTest::currentDataTag());
     runCase(rows.at(row), drive, static_cast<Action>(action), referent);
     currentCase[0] = '\0';
+    if (const void* touched = signalharnessFirstTouchOfDeleted())
+        QFAIL(qPrintable(QStringLiteral("the case touched an object that was deleted during the case, first at 0x%1").arg(quintptr(touched), 0, 16)));
 }
 
 QList<QByteArray> toolkitSignals(const QMetaObject* meta)

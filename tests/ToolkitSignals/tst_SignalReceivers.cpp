@@ -1,4 +1,5 @@
 #include "ExportedClasses.h"
+#include "FreedMemoryPoison.h"
 #include "Rows.h"
 
 #include "Button/PushButton.h"
@@ -21,7 +22,7 @@ template <QVector<Row> (*rows)()> const QVector<Row>& family()
 }
 
 // A drive that reads an object it made and deleted, as a class that goes on with what a receiver
-// deleted would: the harness must fail it, naming the case.
+// deleted would: the harness must notice.
 QVector<Row> canaryRows()
 {
     RowOf<kelui::PushButton> button([](Case& c) { return new kelui::PushButton(c.window()); });
@@ -78,18 +79,23 @@ private Q_SLOTS:
     void olderToolkit_data() { addCases(family<&olderToolkitRows>()); }
     void olderToolkit() { runCurrentCase(family<&olderToolkitRows>()); }
 
-    void readOfADeletedObjectFailsTheCase_data() { addCases(family<&canaryRows>()); }
-    void readOfADeletedObjectFailsTheCase();
+    void touchOfADeletedObjectIsNoticed_data() { addCases(family<&canaryRows>()); }
+    /** The plain build's page guard notices a read of a deleted object made by a drive. */
+    void touchOfADeletedObjectIsNoticed();
 };
 
-void tst_SignalReceivers::readOfADeletedObjectFailsTheCase()
+void tst_SignalReceivers::touchOfADeletedObjectIsNoticed()
 {
-    // It ends the process, as such a fault of a row would: only its own CTest entry, which
-    // expects that end, names it.
-    if (!QCoreApplication::arguments().contains(QLatin1String(QTest::currentTestFunction())))
-        QSKIP("ends the process: run only when named");
-    runCurrentCase(family<&canaryRows>());
-    QFAIL("a read of an object that a drive made and deleted went unnoticed");
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reports such a read itself, and ends the process");
+#else
+    QFETCH(int, row);
+    QFETCH(int, drive);
+    QFETCH(int, action);
+    QFETCH(QByteArray, referent);
+    runCase(family<&canaryRows>().at(row), drive, static_cast<Action>(action), referent);
+    QVERIFY2(signalharnessFirstTouchOfDeleted(), "a read of an object that a drive made and deleted went unnoticed");
+#endif
 }
 
 void tst_SignalReceivers::initTestCase()
