@@ -20,6 +20,7 @@
 #include "WidgetLayout/SelectCutNum.h"
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -188,6 +190,14 @@ namespace {
             QMetaObject::invokeMethod(tab, "SignalDragDropItem", Qt::DirectConnection, Q_ARG(int, 0), Q_ARG(bool, true));
     }
 
+    // More tabs than the strip has room for: true once the last one is hidden.
+    bool showSomeHidden(Case& c, TabScene* scene)
+    {
+        for (int added = 0; c.alive() && added < 40 && scene->CurrentShowTabNum() >= scene->Count(); ++added)
+            scene->AddTab(QStringLiteral("Tab with a long title %1").arg(added));
+        return c.alive() && scene->CurrentShowTabNum() < scene->Count();
+    }
+
     QPixmap filled(const QColor& colour)
     {
         QPixmap picture(8, 8);
@@ -290,6 +300,26 @@ namespace {
                         QMetaObject::invokeMethod(tab, "SignalCloseTabItem", Qt::DirectConnection);
                 })
             .drive("SignalTabMoved(int,int)", [](Case&, TabScene* scene) { scene->SetTabFixed(2, true); })
+            .via("SignalTabMoved(int,int)", "a fixed tab inserted",
+                [](Case&, TabScene* scene) { scene->InsertTab(-1, QIcon(), QStringLiteral("Fixed"), QStringLiteral("fixed"), true); })
+            .via("SignalTabMoved(int,int)", "a hidden tab made current",
+                [](Case& c, TabScene* scene) {
+                    if (showSomeHidden(c, scene))
+                        scene->SetCurrentIndex(scene->Count() - 1);
+                })
+            .via("SignalTabMoved(int,int)", "a hidden tab chosen from the list",
+                [](Case& c, TabScene* scene) {
+                    if (!showSomeHidden(c, scene))
+                        return;
+                    // The arrow's list holds every tab, the hidden ones last.
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        auto* list = qobject_cast<QMenu*>(top);
+                        if (list && !list->actions().isEmpty() && list->actions().last()->data().toInt() == scene->Count() - 1) {
+                            list->actions().last()->trigger();
+                            return;
+                        }
+                    }
+                })
             .drive("SignalDragLeaveTabBar()", [](Case& c, TabScene* scene) { dragOut(c, scene); })
             .drive("SignalDragOutTabBar()", [](Case& c, TabScene* scene) { dragOut(c, scene); })
             .drive("SignalTabDragAdded(int)", [](Case&, TabScene* scene) { dropTab(scene, QStringLiteral("b")); })

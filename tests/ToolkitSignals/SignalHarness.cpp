@@ -64,10 +64,19 @@ namespace {
         static volatile sig_atomic_t named = 0;
         static const char prefix[] = "FAIL!  : crashed in the case \"";
         static const char suffix[] = "\"\n";
+        // Going on with a deleted object's bytes often ends so: the touch is what failed.
+        static const char touchedSuffix[] = "\" after it touched an object that was deleted during the case, first at 0x";
         if (!named) {
             named = 1;
+            const auto touched = reinterpret_cast<quintptr>(signalharnessFirstTouchOfDeleted());
+            char address[2 * sizeof touched + 1];
+            for (std::size_t digit = 0; digit < 2 * sizeof touched; ++digit)
+                address[digit] = "0123456789abcdef"[(touched >> (4 * (2 * sizeof touched - 1 - digit))) & 0xF];
+            address[2 * sizeof touched] = '\n';
             const bool written = write(STDERR_FILENO, prefix, sizeof prefix - 1) >= 0
-                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0 && write(STDERR_FILENO, suffix, sizeof suffix - 1) >= 0;
+                && write(STDERR_FILENO, currentCase, strnlen(currentCase, sizeof currentCase)) >= 0
+                && (touched ? write(STDERR_FILENO, touchedSuffix, sizeof touchedSuffix - 1) >= 0 && write(STDERR_FILENO, address, sizeof address) >= 0
+                            : write(STDERR_FILENO, suffix, sizeof suffix - 1) >= 0);
             Q_UNUSED(written);
         }
         const struct sigaction& previous = previousHandlers[signalNumber];
