@@ -347,7 +347,11 @@
     </message>
     <message>
         <source> v2.0.0.3</source>
-        <translation> v2.0.0.3</translation>
+        <translation>V2.0.0.3</translation>
+    </message>
+    <message>
+        <source> Build</source>
+        <translation> build </translation>
     </message>
 </context>
 <context>

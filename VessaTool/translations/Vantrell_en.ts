@@ -339,7 +339,7 @@
     </message>
     <message>
         <source> v2.0.0.3</source>
-        <translation> v2.0.0.3</translation>
+        <translation>V2.0.0.3</translation>
     </message>
     <message>
         <source>Name: </source>
@@ -348,6 +348,10 @@
     <message>
         <source>Version: </source>
         <translation>Version: </translation>
+    </message>
+    <message>
+        <source> Build</source>
+        <translation> build </translation>
     </message>
 </context>
 <context>

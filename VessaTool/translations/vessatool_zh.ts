@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>v3.0.0.50build</source>
-        <translation>v3.0.0.50build</translation>
+        <translation>V3.0.0.50 build </translation>
     </message>
     <message>
         <source>User Help</source>

@@ -34,83 +34,83 @@ namespace toolforms {
 
 namespace {
 
-// A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
-// joins it to a translated text.
-QStringList chineseColonsAreFullWidth(const QWidget* form)
-{
-    static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
-    QStringList faults;
-    QList<const QWidget*> widgets { form };
-    for (const QWidget* child : form->findChildren<QWidget*>())
-        widgets << child;
-    for (const QWidget* shown : qAsConst(widgets)) {
-        if (!shown->isVisible())
-            continue;
-        QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+    // A label's colon after Chinese is the full-width "：", whether the catalogue holds it or the code
+    // joins it to a translated text.
+    QStringList chineseColonsAreFullWidth(const QWidget* form)
+    {
+        static const QRegularExpression refused(QStringLiteral("\\p{Han}:"));
+        QStringList faults;
+        QList<const QWidget*> widgets { form };
+        for (const QWidget* child : form->findChildren<QWidget*>())
+            widgets << child;
+        for (const QWidget* shown : qAsConst(widgets)) {
+            if (!shown->isVisible())
+                continue;
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+                QTextDocument document;
+                document.setHtml(label->text());
+                text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
+                text = button->text();
+            }
+            if (refused.match(text).hasMatch())
+                faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+        }
+        return faults;
+    }
+
+    // The text a widget shows, as plain text.
+    QString shownText(const QWidget* widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!Qt::mightBeRichText(label->text()))
+                return label->text();
             QTextDocument document;
             document.setHtml(label->text());
-            text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shown)) {
-            text = button->text();
+            return document.toPlainText();
         }
-        if (refused.match(text).hasMatch())
-            faults << look::describe(shown) + QStringLiteral(": \"%1\"").arg(text);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            return button->text();
+        return QString();
     }
-    return faults;
-}
 
-// The text a widget shows, as plain text.
-QString shownText(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (!Qt::mightBeRichText(label->text()))
-            return label->text();
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText();
+    // The labels that name a field right of them on their row (less than 40 px away) end alike, in
+    // their language's colon, once one of them does; no English text takes a full-width colon.
+    QStringList fieldLabelsEndInTheirColon(const QWidget* form, bool chinese)
+    {
+        const QString colon = chinese ? QStringLiteral("\uFF1A") : QStringLiteral(":");
+        QStringList faults;
+        QStringList withoutColon;
+        bool anyWithColon = false;
+        const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        for (const QWidget* shown : widgets) {
+            if (!shown->isVisible())
+                continue;
+            const QString text = shownText(shown).trimmed();
+            if (!chinese && text.contains(QChar(0xFF1A)))
+                faults << look::describe(shown) + QStringLiteral(": a full-width colon in English: \"%1\"").arg(text);
+            if (!qobject_cast<const QLabel*>(shown) || !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || text.contains(QLatin1Char('\n')))
+                continue;
+            const QRect label(shown->mapTo(form, QPoint(0, 0)), shown->size());
+            const bool namesAField = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* field) {
+                if (!field->isVisible() || !(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)))
+                    return false;
+                const QRect place(field->mapTo(form, QPoint(0, 0)), field->size());
+                return place.left() >= label.right() && place.left() - label.right() < 40 && place.center().y() >= label.top()
+                    && place.center().y() <= label.bottom();
+            });
+            if (!namesAField)
+                continue;
+            if (text.endsWith(colon))
+                anyWithColon = true;
+            else
+                withoutColon << look::describe(shown) + QStringLiteral(": a field's label without \"%1\" among labels with it: \"%2\"").arg(colon, text);
+        }
+        if (anyWithColon)
+            faults += withoutColon;
+        return faults;
     }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return QString();
-}
-
-// The labels that name a field right of them on their row (less than 40 px away) end alike, in
-// their language's colon, once one of them does; no English text takes a full-width colon.
-QStringList fieldLabelsEndInTheirColon(const QWidget* form, bool chinese)
-{
-    const QString colon = chinese ? QStringLiteral("\uFF1A") : QStringLiteral(":");
-    QStringList faults;
-    QStringList withoutColon;
-    bool anyWithColon = false;
-    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
-    for (const QWidget* shown : widgets) {
-        if (!shown->isVisible())
-            continue;
-        const QString text = shownText(shown).trimmed();
-        if (!chinese && text.contains(QChar(0xFF1A)))
-            faults << look::describe(shown) + QStringLiteral(": a full-width colon in English: \"%1\"").arg(text);
-        if (!qobject_cast<const QLabel*>(shown) || !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || text.contains(QLatin1Char('\n')))
-            continue;
-        const QRect label(shown->mapTo(form, QPoint(0, 0)), shown->size());
-        const bool namesAField = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* field) {
-            if (!field->isVisible() || !(qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field)))
-                return false;
-            const QRect place(field->mapTo(form, QPoint(0, 0)), field->size());
-            return place.left() >= label.right() && place.left() - label.right() < 40 && place.center().y() >= label.top()
-                && place.center().y() <= label.bottom();
-        });
-        if (!namesAField)
-            continue;
-        if (text.endsWith(colon))
-            anyWithColon = true;
-        else
-            withoutColon << look::describe(shown) + QStringLiteral(": a field's label without \"%1\" among labels with it: \"%2\"").arg(colon, text);
-    }
-    if (anyWithColon)
-        faults += withoutColon;
-    return faults;
-}
 
 }
 
@@ -120,23 +120,23 @@ const look::Exemptions& exemptions()
     // their siblings on purpose. Add a name here only with the reason beside it.
     static const look::Exemptions exempted {
         // elide and tip
-    {
-        // The notification window's fixed 200-pixel width.
-        QStringLiteral("m_pChkPSWTipHide"),
-    },
-    // floating: none yet; the field marks sit beside their fields
-    {},
-    // paint their own texts
-    {
-        // The page strips' numbers, one segment per page.
-        QStringLiteral("kelui::SelfDrawnButton"),
-    },
-    // keep a colour of less contrast
-    {
-        // The privacy policy's address, in the link colour its form gives it.
-        QStringLiteral("urlLabel"),
-    },
-};
+        {
+            // The notification window's fixed 200-pixel width.
+            QStringLiteral("m_pChkPSWTipHide"),
+        },
+        // floating: none yet; the field marks sit beside their fields
+        {},
+        // paint their own texts
+        {
+            // The page strips' numbers, one segment per page.
+            QStringLiteral("kelui::SelfDrawnButton"),
+        },
+        // keep a colour of less contrast
+        {
+            // The privacy policy's address, in the link colour its form gives it.
+            QStringLiteral("urlLabel"),
+        },
+    };
     return exempted;
 }
 
@@ -269,11 +269,10 @@ void FormsLookTest::formLooksFinished_data()
     QTest::addColumn<int>("form");
     for (const auto& language : { qMakePair(0, QStringLiteral("en")), qMakePair(1, QStringLiteral("zh")) }) {
         for (int versionType : { 0, 1 }) {
-            const QString configuration
-                = QStringLiteral("%1 VersionType %2%3: ")
-                      .arg(language.second)
-                      .arg(versionType)
-                      .arg(isShipped(language.first, versionType) ? QStringLiteral(" (shipped Setup.xml)") : QString());
+            const QString configuration = QStringLiteral("%1 VersionType %2%3: ")
+                                              .arg(language.second)
+                                              .arg(versionType)
+                                              .arg(isShipped(language.first, versionType) ? QStringLiteral(" (shipped Setup.xml)") : QString());
             for (int form = 0; form < m_forms.size(); ++form)
                 QTest::newRow(qPrintable(configuration + m_forms.at(form).name)) << language.first << versionType << form;
         }
@@ -357,7 +356,8 @@ void FormsLookTest::datesReadAlike()
     const QStringList referenceForms = look::dateForms(referenceDates.first().second);
     QCOMPARE(referenceForms.size(), 1);
     const QString firstForm = referenceForms.first();
-    const QString firstWhere = reference.name + QStringLiteral(", ") + referenceDates.first().first + QStringLiteral(" (\"") + referenceDates.first().second + QStringLiteral("\")");
+    const QString firstWhere
+        = reference.name + QStringLiteral(", ") + referenceDates.first().first + QStringLiteral(" (\"") + referenceDates.first().second + QStringLiteral("\")");
     for (const look::Form& entry : qAsConst(m_forms)) {
         const std::unique_ptr<QWidget> widget = shownForm(entry);
         QVERIFY(widget);

@@ -116,5 +116,6 @@ const QVector<Form>& controlsForms()
 
 int main(int argc, char* argv[])
 {
-    return toolforms::runLookTest(argc, argv, QStringLiteral("tst_ToolFormsLook_controls"), [] { return std::make_unique<toolforms::FormsLookTest>(controlsForms()); });
+    return toolforms::runLookTest(
+        argc, argv, QStringLiteral("tst_ToolFormsLook_controls"), [] { return std::make_unique<toolforms::FormsLookTest>(controlsForms()); });
 }

@@ -398,5 +398,6 @@ const QVector<Form>& framesForms()
 
 int main(int argc, char* argv[])
 {
-    return toolforms::runLookTest(argc, argv, QStringLiteral("tst_ToolFormsLook_frames"), [] { return std::make_unique<toolforms::FormsLookTest>(framesForms()); });
+    return toolforms::runLookTest(
+        argc, argv, QStringLiteral("tst_ToolFormsLook_frames"), [] { return std::make_unique<toolforms::FormsLookTest>(framesForms()); });
 }

@@ -16,8 +16,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QStackedWidget>
@@ -431,5 +431,6 @@ const QVector<Form>& recoveryForms()
 
 int main(int argc, char* argv[])
 {
-    return toolforms::runLookTest(argc, argv, QStringLiteral("tst_ToolFormsLook_recovery"), [] { return std::make_unique<toolforms::FormsLookTest>(recoveryForms()); });
+    return toolforms::runLookTest(
+        argc, argv, QStringLiteral("tst_ToolFormsLook_recovery"), [] { return std::make_unique<toolforms::FormsLookTest>(recoveryForms()); });
 }

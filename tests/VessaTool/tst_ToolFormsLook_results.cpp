@@ -208,5 +208,6 @@ const QVector<Form>& resultsForms()
 
 int main(int argc, char* argv[])
 {
-    return toolforms::runLookTest(argc, argv, QStringLiteral("tst_ToolFormsLook_results"), [] { return std::make_unique<toolforms::FormsLookTest>(resultsForms()); });
+    return toolforms::runLookTest(
+        argc, argv, QStringLiteral("tst_ToolFormsLook_results"), [] { return std::make_unique<toolforms::FormsLookTest>(resultsForms()); });
 }

@@ -5,10 +5,12 @@
 #include "PaneTesting.h"
 #include "ToolFormsLook.h"
 
+#include "AboutDialog.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
 #include "OrvantConnectWidget.h"
+#include "ShadowMenu.h"
 #include "TipDialog.h"
 #include "UnbundQubboDialog.h"
 #include "WarningDialog.h"
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTest>
@@ -171,9 +174,35 @@ QStandardItemModel* sampleTable(QObject* parent)
     return model;
 }
 
+// The about box as the main window shows it: the tool's about action in its about menu.
+std::unique_ptr<QWidget> aboutMenu()
+{
+    auto menu = std::make_unique<kelui::ShadowMenu>();
+    menu->addAction(new AboutDialog(menu.get()));
+    menu->setObjectName(QStringLiteral("aboutMenu"));
+    menu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    kelui::setTranslucentWhereShown(menu.get());
+    return menu;
+}
+
+// The version reads as separate words in every language, "V3.0.0.50 build 20181022_049": the
+// Chinese tool showed "v3.0.0.50build20181022_049".
+QStringList versionReadsAsWords(const QWidget* form)
+{
+    const auto* version = form->findChild<QLabel*>(QStringLiteral("m_labVersionValue"));
+    if (!version || !version->isVisible())
+        return { QStringLiteral("m_labVersionValue: not shown") };
+    const QString prefix = QCoreApplication::translate("kelui::DialogAbout", "Version: ");
+    static const QRegularExpression words(QStringLiteral("^V\\d+(\\.\\d+)+ build \\d{8}_\\d+$"));
+    if (!version->text().startsWith(prefix) || !words.match(version->text().mid(prefix.size())).hasMatch())
+        return { QStringLiteral("m_labVersionValue: reads \"%1\"").arg(version->text()) };
+    return {};
+}
+
 const QVector<Form>& toolForms()
 {
     static const QVector<Form> forms {
+        { QStringLiteral("about"), aboutMenu, versionReadsAsWords },
         { QStringLiteral("export list"),
             [] {
                 // Made for each language, and gone with the page.

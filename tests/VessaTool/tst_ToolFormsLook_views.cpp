@@ -242,5 +242,6 @@ const QVector<Form>& viewsForms()
 
 int main(int argc, char* argv[])
 {
-    return toolforms::runLookTest(argc, argv, QStringLiteral("tst_ToolFormsLook_views"), [] { return std::make_unique<toolforms::FormsLookTest>(viewsForms()); });
+    return toolforms::runLookTest(
+        argc, argv, QStringLiteral("tst_ToolFormsLook_views"), [] { return std::make_unique<toolforms::FormsLookTest>(viewsForms()); });
 }

@@ -60,518 +60,520 @@ namespace look {
 
 namespace {
 
-QStringList classNames(const QObject* object)
-{
-    QStringList names;
-    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
-        names << QString::fromLatin1(meta->className());
-    return names;
-}
-
-bool listed(const QWidget* widget, const QStringList& names)
-{
-    if (names.contains(widget->objectName()) && !widget->objectName().isEmpty())
-        return true;
-    for (const QString& name : classNames(widget)) {
-        if (names.contains(name))
-            return true;
+    QStringList classNames(const QObject* object)
+    {
+        QStringList names;
+        for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
+            names << QString::fromLatin1(meta->className());
+        return names;
     }
-    return false;
-}
 
-// Qt's own composite widgets place their parts over each other on purpose.
-bool composite(const QWidget* widget)
-{
-    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
-        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTabBar*>(widget) || widget->inherits("QCalendarWidget");
-}
-
-bool scrolledContent(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
-    return area && area->viewport() == parent;
-}
-
-QString plainButtonText(QString text)
-{
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-/** Whether one of the style sheets gives the widget a picture of its own (image, border-image, background-image). */
-bool styleSheetGivesPicture(const QWidget* widget)
-{
-    QString sheets = qApp->styleSheet();
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        sheets += w->styleSheet();
-    static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-    sheets.remove(comments);
-    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
-    static const QRegularExpression picture(QStringLiteral("(^|[;\\s])(image|border-image|background-image|background)\\s*:\\s*url\\("));
-    static const QRegularExpression compoundSplit(QStringLiteral("[\\s>]+"));
-    static const QRegularExpression attributes(QStringLiteral("\\[[^\\]]*\\]"));
-    const QStringList classes = classNames(widget);
-    auto matches = rule.globalMatch(sheets);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (!picture.match(match.captured(2)).hasMatch())
-            continue;
-        for (QString selector : match.captured(1).split(QLatin1Char(','))) {
-            selector = selector.trimmed();
-            if (selector.isEmpty() || selector.contains(QLatin1String("::")))
-                continue;
-            QString compound = selector.split(compoundSplit, Qt::SkipEmptyParts).constLast();
-            compound.remove(attributes);
-            compound = compound.section(QLatin1Char(':'), 0, 0);
-            const QString type = compound.section(QLatin1Char('#'), 0, 0).remove(QLatin1Char('.')).replace(QLatin1String("--"), QLatin1String("::"));
-            const QString id = compound.section(QLatin1Char('#'), 1, 1);
-            if (type.isEmpty() && id.isEmpty())
-                continue;
-            const bool typeMatches = type.isEmpty() || type == QLatin1String("*") || classes.contains(type);
-            const bool idMatches = id.isEmpty() || id == widget->objectName();
-            if (typeMatches && idMatches)
+    bool listed(const QWidget* widget, const QStringList& names)
+    {
+        if (names.contains(widget->objectName()) && !widget->objectName().isEmpty())
+            return true;
+        for (const QString& name : classNames(widget)) {
+            if (names.contains(name))
                 return true;
         }
+        return false;
     }
-    return false;
-}
 
-QRect contentsForText(const QAbstractButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(button))
-        element = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(button))
-        element = QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(element, &option, button);
-}
+    // Qt's own composite widgets place their parts over each other on purpose.
+    bool composite(const QWidget* widget)
+    {
+        return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+            || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTabBar*>(widget) || widget->inherits("QCalendarWidget");
+    }
 
-/**
- * Every section of a horizontal header shows its whole text, or elides it with the whole text as
- * tip; a section scrolled out of sight is looked at scrolled into it.
- */
-void checkHeaderTexts(const QWidget* widget, QStringList& faults)
-{
-    auto* header = const_cast<QHeaderView*>(qobject_cast<const QHeaderView*>(widget));
-    if (!header || header->orientation() != Qt::Horizontal || !header->model())
-        return;
-    QWidget* viewport = header->viewport();
-    const int offset = header->offset();
-    std::unique_ptr<PaintRecorder> recorder;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        const QString whole = header->model()->headerData(logical, Qt::Horizontal).toString();
-        if (whole.isEmpty() || header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
-            continue;
-        if (header->sectionViewportPosition(logical) < 0 || header->sectionViewportPosition(logical) + header->sectionSize(logical) > viewport->width()) {
-            header->setOffset(qMin(header->sectionPosition(logical), qMax(0, header->length() - viewport->width())));
-            recorder.reset();
-        }
-        const QRect section(viewport->x() + header->sectionViewportPosition(logical), viewport->y(), header->sectionSize(logical), viewport->height());
-        if (!viewport->geometry().contains(section))
-            continue;
-        if (!recorder) {
-            recorder = std::make_unique<PaintRecorder>(header->size());
-            header->render(recorder.get());
-        }
-        const QPoint middle = viewport->mapFrom(header, section.center());
-        const QString fault = wholeTextFault(describe(header) + QStringLiteral(" column %1").arg(logical), whole, shownTextIn(*recorder, section),
-            section.left(), section.left() + section.width(), [viewport, middle] { return tipAt(viewport, middle); });
-        if (!fault.isEmpty())
-            faults << fault;
+    bool scrolledContent(const QWidget* widget)
+    {
+        const QWidget* parent = widget->parentWidget();
+        const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        return area && area->viewport() == parent;
     }
-    header->setOffset(offset);
-}
 
-/** A combo box shows each of its items, when picked, whole in its field, or elided with the whole text as tip. */
-void checkComboTexts(const QComboBox* shownCombo, QStringList& faults)
-{
-    auto* combo = const_cast<QComboBox*>(shownCombo);
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    // Picking an item here must not run the form's reaction to it.
-    const QSignalBlocker blocker(combo);
-    const int current = combo->currentIndex();
-    for (int item = 0; item < qMin(combo->count(), 64); ++item) {
-        const QString whole = combo->itemText(item);
-        if (whole.isEmpty())
-            continue;
-        combo->setCurrentIndex(item);
-        PaintRecorder recorder(combo->size());
-        combo->render(&recorder);
-        const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" item %1").arg(item), whole, shownTextIn(recorder, combo->rect()), field.left(),
-            field.left() + field.width(), [combo] { return tipAt(combo, combo->rect().center()); });
-        if (!fault.isEmpty())
-            faults << fault;
+    QString plainButtonText(QString text)
+    {
+        return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
     }
-    combo->setCurrentIndex(current);
-}
 
-/** The least room between a list row's text and the list's side, and above and below the text's line. */
-constexpr int ListTextRoom = 6;
-
-constexpr int ListLineRoom = 3;
-
-/** The combo box's pop-up list, opened as a click opens it, looked at row by row. */
-QStringList popUpListFaults(QComboBox* combo)
-{
-    if (!openList(combo))
-        return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
-    const QStringList faults = listRowFaults(combo);
-    combo->hidePopup();
-    return faults;
-}
-
-// The grid that holds @p widget, searched from its parent's layout down.
-const QGridLayout* gridHolding(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    QVector<const QLayout*> layouts { parent ? parent->layout() : nullptr };
-    while (!layouts.isEmpty()) {
-        const QLayout* layout = layouts.takeLast();
-        if (!layout)
-            continue;
-        if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0)
-            return qobject_cast<const QGridLayout*>(layout);
-        for (int i = 0; i < layout->count(); ++i)
-            layouts << layout->itemAt(i)->layout();
-    }
-    return nullptr;
-}
-
-void checkText(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
-{
-    const QString name = describe(widget);
-    const bool exempt = listed(widget, exemptions.elideAndTip);
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const QString text = label->text();
-        if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
-            return;
-        if (Qt::mightBeRichText(text)) {
-            QTextDocument shown;
-            shown.setHtml(text);
-            if (shown.toPlainText().trimmed().isEmpty())
-                return;
-        }
-        if (exempt) {
-            if (label->toolTip().isEmpty() && QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
-                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
-            return;
-        }
-        if (text.endsWith(QChar(0x2026)) && label->toolTip().isEmpty())
-            faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
-        if (label->wordWrap()) {
-            const int needed = label->heightForWidth(label->width());
-            if (needed > label->height())
-                faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(label->height());
-        } else {
-            const QSize needed = label->sizeHint();
-            if (needed.width() > label->width())
-                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed.width()).arg(label->width());
-            // Descenders: the text's line must fit the height the label has.
-            const int line = QFontMetrics(label->font()).height();
-            if (line > label->contentsRect().height() && label->contentsRect().height() > 0)
-                faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(line).arg(label->contentsRect().height());
-        }
-        return;
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        const QString text = plainButtonText(button->text());
-        if (text.isEmpty())
-            return;
-        if (exempt) {
-            const QString tip = button->toolTip().isEmpty() ? button->property("customToolTip").toString() : button->toolTip();
-            if (tip.isEmpty())
-                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
-            else if (text.endsWith(QChar(0x2026)) && !tip.startsWith(text.chopped(1)))
-                faults << name + QStringLiteral(": its tip \"%1\" is not the whole of \"%2\"").arg(tip, text);
-            return;
-        }
-        if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
-            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-                return;
-            const int needed = tool->sizeHint().width();
-            if (needed > tool->width())
-                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(tool->width());
-            return;
-        }
-        int needed = QFontMetrics(button->font()).horizontalAdvance(text);
-        if (!button->icon().isNull())
-            needed += button->iconSize().width() + 4;
-        const int available = contentsForText(button).width();
-        if (needed > available)
-            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(available);
-        return;
-    }
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-        if (!exempt && !combo->isEditable())
-            checkComboTexts(combo, faults);
-        return;
-    }
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
-        // Dates and numbers are read whole: the field must hold its whole text.
-        const auto* field = spin->findChild<const QLineEdit*>();
-        if (exempt || !field || spin->text().isEmpty())
-            return;
-        const int needed = QFontMetrics(field->font()).horizontalAdvance(spin->text());
-        const int available = field->contentsRect().width() - 4;
-        if (needed > available)
-            faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(spin->text()).arg(needed).arg(available);
-        return;
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        // A field the user is not typing in shows the beginning of a text that does not fit.
-        if (edit->hasFocus() || edit->text().isEmpty() || (edit->isEnabled() && !edit->isReadOnly()))
-            return;
-        if (QFontMetrics(edit->font()).horizontalAdvance(edit->displayText()) > edit->contentsRect().width() - 4 && edit->cursorPosition() != 0)
-            faults << name + QStringLiteral(": shows the end of \"%1\", not its beginning").arg(edit->text());
-        return;
-    }
-}
-
-// A header's section labels fit their sections' height, descenders included.
-void checkHeader(const QWidget* widget, QStringList& faults)
-{
-    const auto* header = qobject_cast<const QHeaderView*>(widget);
-    if (!header || header->orientation() != Qt::Vertical || !header->model())
-        return;
-    for (int section = 0; section < header->count(); ++section) {
-        const QString text = header->model()->headerData(section, Qt::Vertical).toString();
-        if (text.isEmpty() || header->isSectionHidden(section))
-            continue;
-        // As the header measures a section: the style (and so the skin's padding) around the text.
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.orientation = Qt::Vertical;
-        option.section = section;
-        option.text = text;
-        option.fontMetrics = QFontMetrics(header->font());
-        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
-        if (header->sectionSize(section) < needed)
-            faults << describe(header) + QStringLiteral(": row \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(header->sectionSize(section));
-    }
-}
-
-void checkButtonShowsSomething(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
-{
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton")
-        || listed(button, exemptions.paintOwnText))
-        return;
-    // An icon made from a file that is not there is not null, but draws nothing.
-    const bool iconDraws = !button->icon().pixmap(button->iconSize()).isNull();
-    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
-        // Set to show its text with an icon, it shows the text alone: its picture is missing.
-        const Qt::ToolButtonStyle style = tool->toolButtonStyle();
-        if ((style == Qt::ToolButtonTextUnderIcon || style == Qt::ToolButtonTextBesideIcon) && !iconDraws && tool->arrowType() == Qt::NoArrow
-            && !tool->defaultAction())
-            faults << describe(button) + QStringLiteral(": shows \"%1\" with an icon that draws nothing").arg(button->text());
-    }
-    if (!button->text().isEmpty() || iconDraws)
-        return;
-    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
-        if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
-            return;
-    }
-    // Buttons that draw a picture of their own carry it as a pixmap property.
-    const QMetaObject* meta = button->metaObject();
-    for (int i = QAbstractButton::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        if (meta->property(i).userType() == QMetaType::QPixmap && !meta->property(i).read(button).value<QPixmap>().isNull())
-            return;
-    }
-    if (!styleSheetGivesPicture(button))
-        faults << describe(button) + QStringLiteral(": a button with no text, no icon and no picture from the skin");
-}
-
-void checkGeometry(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
-{
-    const QWidget* parent = widget->parentWidget();
-    if (!parent || widget->isWindow() || insideComposite(widget) || scrolledContent(widget))
-        return;
-    if (!listed(widget, exemptions.floating) && !parent->rect().contains(widget->geometry()))
-        faults << describe(widget)
-                + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
-                      .arg(widget->x())
-                      .arg(widget->y())
-                      .arg(widget->width())
-                      .arg(widget->height())
-                      .arg(describe(parent))
-                      .arg(parent->width())
-                      .arg(parent->height());
-}
-
-void checkSiblings(const QWidget* parent, const Exemptions& exemptions, QStringList& faults)
-{
-    if (composite(parent) && !parent->inherits("QScrollArea"))
-        return;
-    if (insideComposite(parent))
-        return;
-    QVector<const QWidget*> shown;
-    for (const QObject* child : parent->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget && !widget->isWindow() && widget->isVisible() && !widget->size().isEmpty() && !listed(widget, exemptions.floating))
-            shown << widget;
-    }
-    for (int i = 0; i < shown.size(); ++i) {
-        for (int j = i + 1; j < shown.size(); ++j) {
-            const QRect both = shown.at(i)->geometry() & shown.at(j)->geometry();
-            if (!both.isEmpty())
-                faults << describe(shown.at(i)) + QStringLiteral(": overlaps %1 by %2 × %3").arg(describe(shown.at(j))).arg(both.width()).arg(both.height());
-        }
-    }
-}
-
-// The labels of one column of a form's grid line up alike: a label aligned otherwise stands out.
-void checkGridLabels(const QWidget* widget, QStringList& faults)
-{
-    for (const QGridLayout* grid : widget->findChildren<QGridLayout*>()) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            const QLabel* first = nullptr;
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                QLayoutItem* item = grid->itemAtPosition(row, column);
-                const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-                if (!label || !label->isVisible() || label->text().isEmpty() || label->wordWrap())
-                    continue;
-                const Qt::Alignment side = label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
-                if (!first) {
-                    first = label;
-                } else if (side != (first->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter))) {
-                    faults << describe(label) + QStringLiteral(": aligned unlike %1 above it in its column").arg(describe(first));
-                }
-            }
-        }
-    }
-}
-
-/**
- * The texts that the sources under @p folders name as literals matching the first group of
- * @p literal, each with the file that names it.
- */
-QVector<QPair<QString, QString>> literalsInCode(const QString& root, const QStringList& folders, const QRegularExpression& literal)
-{
-    QVector<QPair<QString, QString>> found;
-    for (const QString& folder : folders) {
-        QDirIterator it(
-            QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+    /** Whether one of the style sheets gives the widget a picture of its own (image, border-image, background-image). */
+    bool styleSheetGivesPicture(const QWidget* widget)
+    {
+        QString sheets = qApp->styleSheet();
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            sheets += w->styleSheet();
+        static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+        sheets.remove(comments);
+        static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+        static const QRegularExpression picture(QStringLiteral("(^|[;\\s])(image|border-image|background-image|background)\\s*:\\s*url\\("));
+        static const QRegularExpression compoundSplit(QStringLiteral("[\\s>]+"));
+        static const QRegularExpression attributes(QStringLiteral("\\[[^\\]]*\\]"));
+        const QStringList classes = classNames(widget);
+        auto matches = rule.globalMatch(sheets);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            if (!picture.match(match.captured(2)).hasMatch())
                 continue;
-            auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
-            while (matches.hasNext())
-                found.append({ matches.next().captured(1), QDir(root).relativeFilePath(path) });
+            for (QString selector : match.captured(1).split(QLatin1Char(','))) {
+                selector = selector.trimmed();
+                if (selector.isEmpty() || selector.contains(QLatin1String("::")))
+                    continue;
+                QString compound = selector.split(compoundSplit, Qt::SkipEmptyParts).constLast();
+                compound.remove(attributes);
+                compound = compound.section(QLatin1Char(':'), 0, 0);
+                const QString type = compound.section(QLatin1Char('#'), 0, 0).remove(QLatin1Char('.')).replace(QLatin1String("--"), QLatin1String("::"));
+                const QString id = compound.section(QLatin1Char('#'), 1, 1);
+                if (type.isEmpty() && id.isEmpty())
+                    continue;
+                const bool typeMatches = type.isEmpty() || type == QLatin1String("*") || classes.contains(type);
+                const bool idMatches = id.isEmpty() || id == widget->objectName();
+                if (typeMatches && idMatches)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    QRect contentsForText(const QAbstractButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(button))
+            element = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(button))
+            element = QStyle::SE_RadioButtonContents;
+        return button->style()->subElementRect(element, &option, button);
+    }
+
+    /**
+     * Every section of a horizontal header shows its whole text, or elides it with the whole text as
+     * tip; a section scrolled out of sight is looked at scrolled into it.
+     */
+    void checkHeaderTexts(const QWidget* widget, QStringList& faults)
+    {
+        auto* header = const_cast<QHeaderView*>(qobject_cast<const QHeaderView*>(widget));
+        if (!header || header->orientation() != Qt::Horizontal || !header->model())
+            return;
+        QWidget* viewport = header->viewport();
+        const int offset = header->offset();
+        std::unique_ptr<PaintRecorder> recorder;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            const QString whole = header->model()->headerData(logical, Qt::Horizontal).toString();
+            if (whole.isEmpty() || header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
+                continue;
+            if (header->sectionViewportPosition(logical) < 0 || header->sectionViewportPosition(logical) + header->sectionSize(logical) > viewport->width()) {
+                header->setOffset(qMin(header->sectionPosition(logical), qMax(0, header->length() - viewport->width())));
+                recorder.reset();
+            }
+            const QRect section(viewport->x() + header->sectionViewportPosition(logical), viewport->y(), header->sectionSize(logical), viewport->height());
+            if (!viewport->geometry().contains(section))
+                continue;
+            if (!recorder) {
+                recorder = std::make_unique<PaintRecorder>(header->size());
+                header->render(recorder.get());
+            }
+            const QPoint middle = viewport->mapFrom(header, section.center());
+            const QString fault = wholeTextFault(describe(header) + QStringLiteral(" column %1").arg(logical), whole, shownTextIn(*recorder, section),
+                section.left(), section.left() + section.width(), [viewport, middle] { return tipAt(viewport, middle); });
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        header->setOffset(offset);
+    }
+
+    /** A combo box shows each of its items, when picked, whole in its field, or elided with the whole text as tip. */
+    void checkComboTexts(const QComboBox* shownCombo, QStringList& faults)
+    {
+        auto* combo = const_cast<QComboBox*>(shownCombo);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // Picking an item here must not run the form's reaction to it.
+        const QSignalBlocker blocker(combo);
+        const int current = combo->currentIndex();
+        for (int item = 0; item < qMin(combo->count(), 64); ++item) {
+            const QString whole = combo->itemText(item);
+            if (whole.isEmpty())
+                continue;
+            combo->setCurrentIndex(item);
+            PaintRecorder recorder(combo->size());
+            combo->render(&recorder);
+            const QString fault = wholeTextFault(describe(combo) + QStringLiteral(" item %1").arg(item), whole, shownTextIn(recorder, combo->rect()),
+                field.left(), field.left() + field.width(), [combo] { return tipAt(combo, combo->rect().center()); });
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        combo->setCurrentIndex(current);
+    }
+
+    /** The least room between a list row's text and the list's side, and above and below the text's line. */
+    constexpr int ListTextRoom = 6;
+
+    constexpr int ListLineRoom = 3;
+
+    /** The combo box's pop-up list, opened as a click opens it, looked at row by row. */
+    QStringList popUpListFaults(QComboBox* combo)
+    {
+        if (!openList(combo))
+            return { describe(combo) + QStringLiteral(": its pop-up list does not show") };
+        const QStringList faults = listRowFaults(combo);
+        combo->hidePopup();
+        return faults;
+    }
+
+    // The grid that holds @p widget, searched from its parent's layout down.
+    const QGridLayout* gridHolding(const QWidget* widget)
+    {
+        const QWidget* parent = widget->parentWidget();
+        QVector<const QLayout*> layouts { parent ? parent->layout() : nullptr };
+        while (!layouts.isEmpty()) {
+            const QLayout* layout = layouts.takeLast();
+            if (!layout)
+                continue;
+            if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0)
+                return qobject_cast<const QGridLayout*>(layout);
+            for (int i = 0; i < layout->count(); ++i)
+                layouts << layout->itemAt(i)->layout();
+        }
+        return nullptr;
+    }
+
+    void checkText(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
+    {
+        const QString name = describe(widget);
+        const bool exempt = listed(widget, exemptions.elideAndTip);
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QString text = label->text();
+            if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+                return;
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument shown;
+                shown.setHtml(text);
+                if (shown.toPlainText().trimmed().isEmpty())
+                    return;
+            }
+            if (exempt) {
+                if (label->toolTip().isEmpty() && QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
+                    faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+                return;
+            }
+            if (text.endsWith(QChar(0x2026)) && label->toolTip().isEmpty())
+                faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height())
+                    faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(label->height());
+            } else {
+                const QSize needed = label->sizeHint();
+                if (needed.width() > label->width())
+                    faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed.width()).arg(label->width());
+                // Descenders: the text's line must fit the height the label has.
+                const int line = QFontMetrics(label->font()).height();
+                if (line > label->contentsRect().height() && label->contentsRect().height() > 0)
+                    faults << name + QStringLiteral(": \"%1\" needs %2 px of height, has %3").arg(text).arg(line).arg(label->contentsRect().height());
+            }
+            return;
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            const QString text = plainButtonText(button->text());
+            if (text.isEmpty())
+                return;
+            if (exempt) {
+                const QString tip = button->toolTip().isEmpty() ? button->property("customToolTip").toString() : button->toolTip();
+                if (tip.isEmpty())
+                    faults << name + QStringLiteral(": elided text \"%1\" without a tip").arg(text);
+                else if (text.endsWith(QChar(0x2026)) && !tip.startsWith(text.chopped(1)))
+                    faults << name + QStringLiteral(": its tip \"%1\" is not the whole of \"%2\"").arg(tip, text);
+                return;
+            }
+            if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+                if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    return;
+                const int needed = tool->sizeHint().width();
+                if (needed > tool->width())
+                    faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(tool->width());
+                return;
+            }
+            int needed = QFontMetrics(button->font()).horizontalAdvance(text);
+            if (!button->icon().isNull())
+                needed += button->iconSize().width() + 4;
+            const int available = contentsForText(button).width();
+            if (needed > available)
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(text).arg(needed).arg(available);
+            return;
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            if (!exempt && !combo->isEditable())
+                checkComboTexts(combo, faults);
+            return;
+        }
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+            // Dates and numbers are read whole: the field must hold its whole text.
+            const auto* field = spin->findChild<const QLineEdit*>();
+            if (exempt || !field || spin->text().isEmpty())
+                return;
+            const int needed = QFontMetrics(field->font()).horizontalAdvance(spin->text());
+            const int available = field->contentsRect().width() - 4;
+            if (needed > available)
+                faults << name + QStringLiteral(": \"%1\" needs %2 px of width, has %3").arg(spin->text()).arg(needed).arg(available);
+            return;
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            // A field the user is not typing in shows the beginning of a text that does not fit.
+            if (edit->hasFocus() || edit->text().isEmpty() || (edit->isEnabled() && !edit->isReadOnly()))
+                return;
+            if (QFontMetrics(edit->font()).horizontalAdvance(edit->displayText()) > edit->contentsRect().width() - 4 && edit->cursorPosition() != 0)
+                faults << name + QStringLiteral(": shows the end of \"%1\", not its beginning").arg(edit->text());
+            return;
         }
     }
-    return found;
-}
 
-// Whether a widget paints the same with its enabled state turned over; the state is put back.
-bool looksTheSameEnabledOrNot(QWidget* widget)
-{
-    const bool enabled = widget->isEnabled();
-    const QImage before = pixelsOf(widget);
-    widget->setEnabled(!enabled);
-    const QImage after = pixelsOf(widget);
-    widget->setEnabled(enabled);
-    return before == after;
-}
-
-/** Latin month names in a text, whole or shortened ("September", "Sep"). */
-QString latinMonthIn(const QString& text)
-{
-    static const QRegularExpression month(QStringLiteral("\\b(January|February|March|April|May|June|July|August|September|October|November|December"
-                                                         "|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)\\b"));
-    return month.match(text).captured(1);
-}
-
-/** The skin's check box indicator in that state, as the style paints it for a check box of the form. */
-QImage skinIndicator(const QWidget* form, Qt::CheckState state)
-{
-    kelui::CheckBox box(const_cast<QWidget*>(form));
-    box.ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(&box);
-    option.rect = QRect(0, 0, 64, 64);
-    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-    option.state |= state == Qt::Checked ? QStyle::State_On : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
-    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-    option.rect = QRect(QPoint(), indicator.size());
-    QImage image(indicator.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    box.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
-    return image;
-}
-
-/** Where the picture's opaque pixels show in the area of the image; (-1, -1) when nowhere. */
-QPoint findPicture(const QImage& image, const QImage& picture, const QRect& area)
-{
-    QVector<QPoint> opaque;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(picture.pixel(x, y)) == 255)
-                opaque << QPoint(x, y);
+    // A header's section labels fit their sections' height, descenders included.
+    void checkHeader(const QWidget* widget, QStringList& faults)
+    {
+        const auto* header = qobject_cast<const QHeaderView*>(widget);
+        if (!header || header->orientation() != Qt::Vertical || !header->model())
+            return;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, Qt::Vertical).toString();
+            if (text.isEmpty() || header->isSectionHidden(section))
+                continue;
+            // As the header measures a section: the style (and so the skin's padding) around the text.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.orientation = Qt::Vertical;
+            option.section = section;
+            option.text = text;
+            option.fontMetrics = QFontMetrics(header->font());
+            const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
+            if (header->sectionSize(section) < needed)
+                faults << describe(header)
+                        + QStringLiteral(": row \"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(header->sectionSize(section));
         }
     }
-    if (opaque.isEmpty())
-        return { -1, -1 };
-    const QRect within = area & image.rect();
-    for (int top = within.top(); top + picture.height() <= within.bottom() + 1; ++top) {
-        for (int left = within.left(); left + picture.width() <= within.right() + 1; ++left) {
-            bool found = true;
-            for (const QPoint& point : qAsConst(opaque)) {
-                const QRgb shown = image.pixel(left + point.x(), top + point.y());
-                const QRgb wanted = picture.pixel(point);
-                if (qAbs(qRed(shown) - qRed(wanted)) > 2 || qAbs(qGreen(shown) - qGreen(wanted)) > 2 || qAbs(qBlue(shown) - qBlue(wanted)) > 2) {
-                    found = false;
-                    break;
+
+    void checkButtonShowsSomething(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
+    {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (!button || qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button) || button->inherits("QTableCornerButton")
+            || listed(button, exemptions.paintOwnText))
+            return;
+        // An icon made from a file that is not there is not null, but draws nothing.
+        const bool iconDraws = !button->icon().pixmap(button->iconSize()).isNull();
+        if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+            // Set to show its text with an icon, it shows the text alone: its picture is missing.
+            const Qt::ToolButtonStyle style = tool->toolButtonStyle();
+            if ((style == Qt::ToolButtonTextUnderIcon || style == Qt::ToolButtonTextBesideIcon) && !iconDraws && tool->arrowType() == Qt::NoArrow
+                && !tool->defaultAction())
+                faults << describe(button) + QStringLiteral(": shows \"%1\" with an icon that draws nothing").arg(button->text());
+        }
+        if (!button->text().isEmpty() || iconDraws)
+            return;
+        if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+            if (tool->arrowType() != Qt::NoArrow || tool->defaultAction())
+                return;
+        }
+        // Buttons that draw a picture of their own carry it as a pixmap property.
+        const QMetaObject* meta = button->metaObject();
+        for (int i = QAbstractButton::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            if (meta->property(i).userType() == QMetaType::QPixmap && !meta->property(i).read(button).value<QPixmap>().isNull())
+                return;
+        }
+        if (!styleSheetGivesPicture(button))
+            faults << describe(button) + QStringLiteral(": a button with no text, no icon and no picture from the skin");
+    }
+
+    void checkGeometry(const QWidget* widget, const Exemptions& exemptions, QStringList& faults)
+    {
+        const QWidget* parent = widget->parentWidget();
+        if (!parent || widget->isWindow() || insideComposite(widget) || scrolledContent(widget))
+            return;
+        if (!listed(widget, exemptions.floating) && !parent->rect().contains(widget->geometry()))
+            faults << describe(widget)
+                    + QStringLiteral(": lies at (%1, %2) %3 × %4, outside %5 (%6 × %7)")
+                          .arg(widget->x())
+                          .arg(widget->y())
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(describe(parent))
+                          .arg(parent->width())
+                          .arg(parent->height());
+    }
+
+    void checkSiblings(const QWidget* parent, const Exemptions& exemptions, QStringList& faults)
+    {
+        if (composite(parent) && !parent->inherits("QScrollArea"))
+            return;
+        if (insideComposite(parent))
+            return;
+        QVector<const QWidget*> shown;
+        for (const QObject* child : parent->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->isVisible() && !widget->size().isEmpty() && !listed(widget, exemptions.floating))
+                shown << widget;
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect both = shown.at(i)->geometry() & shown.at(j)->geometry();
+                if (!both.isEmpty())
+                    faults << describe(shown.at(i))
+                            + QStringLiteral(": overlaps %1 by %2 × %3").arg(describe(shown.at(j))).arg(both.width()).arg(both.height());
+            }
+        }
+    }
+
+    // The labels of one column of a form's grid line up alike: a label aligned otherwise stands out.
+    void checkGridLabels(const QWidget* widget, QStringList& faults)
+    {
+        for (const QGridLayout* grid : widget->findChildren<QGridLayout*>()) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QLabel* first = nullptr;
+                for (int row = 0; row < grid->rowCount(); ++row) {
+                    QLayoutItem* item = grid->itemAtPosition(row, column);
+                    const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+                    if (!label || !label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                        continue;
+                    const Qt::Alignment side = label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+                    if (!first) {
+                        first = label;
+                    } else if (side != (first->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter))) {
+                        faults << describe(label) + QStringLiteral(": aligned unlike %1 above it in its column").arg(describe(first));
+                    }
                 }
             }
-            if (found)
-                return QPoint(left, top);
         }
     }
-    return { -1, -1 };
-}
 
-/** The first (or last) row of @p area in @p image that holds a pixel unlike @p background; -1 when none. */
-int inkRow(const QImage& image, const QRect& area, QRgb background, bool fromTop)
-{
-    const QRect within = area & image.rect();
-    for (int step = 0; step < within.height(); ++step) {
-        const int y = fromTop ? within.top() + step : within.bottom() - step;
-        for (int x = within.left(); x <= within.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) + qAbs(qBlue(pixel) - qBlue(background)) > 24)
-                return y;
+    /**
+     * The texts that the sources under @p folders name as literals matching the first group of
+     * @p literal, each with the file that names it.
+     */
+    QVector<QPair<QString, QString>> literalsInCode(const QString& root, const QStringList& folders, const QRegularExpression& literal)
+    {
+        QVector<QPair<QString, QString>> found;
+        for (const QString& folder : folders) {
+            QDirIterator it(QDir(root).filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") }, QDir::Files,
+                QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
+                while (matches.hasNext())
+                    found.append({ matches.next().captured(1), QDir(root).relativeFilePath(path) });
+            }
         }
+        return found;
     }
-    return -1;
-}
 
-/** The least room between a dialog's inputs and its bottom bar. */
-constexpr int InputRoomOverBottomBar = 16;
+    // Whether a widget paints the same with its enabled state turned over; the state is put back.
+    bool looksTheSameEnabledOrNot(QWidget* widget)
+    {
+        const bool enabled = widget->isEnabled();
+        const QImage before = pixelsOf(widget);
+        widget->setEnabled(!enabled);
+        const QImage after = pixelsOf(widget);
+        widget->setEnabled(enabled);
+        return before == after;
+    }
 
-/** The least room between a label's text and the field right of it. */
-constexpr int LabelRoomBeforeField = 4;
+    /** Latin month names in a text, whole or shortened ("September", "Sep"). */
+    QString latinMonthIn(const QString& text)
+    {
+        static const QRegularExpression month(QStringLiteral("\\b(January|February|March|April|May|June|July|August|September|October|November|December"
+                                                             "|Jan|Feb|Mar|Apr|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)\\b"));
+        return month.match(text).captured(1);
+    }
 
-/** The least contrast of a label's text against its ground; large or bold-large text may have less. */
-constexpr double TextContrast = 4.5;
+    /** The skin's check box indicator in that state, as the style paints it for a check box of the form. */
+    QImage skinIndicator(const QWidget* form, Qt::CheckState state)
+    {
+        kelui::CheckBox box(const_cast<QWidget*>(form));
+        box.ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        option.rect = QRect(0, 0, 64, 64);
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        option.state |= state == Qt::Checked ? QStyle::State_On : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+        const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        option.rect = QRect(QPoint(), indicator.size());
+        QImage image(indicator.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        box.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
+        return image;
+    }
 
-constexpr double LargeTextContrast = 3.0;
+    /** Where the picture's opaque pixels show in the area of the image; (-1, -1) when nowhere. */
+    QPoint findPicture(const QImage& image, const QImage& picture, const QRect& area)
+    {
+        QVector<QPoint> opaque;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) == 255)
+                    opaque << QPoint(x, y);
+            }
+        }
+        if (opaque.isEmpty())
+            return { -1, -1 };
+        const QRect within = area & image.rect();
+        for (int top = within.top(); top + picture.height() <= within.bottom() + 1; ++top) {
+            for (int left = within.left(); left + picture.width() <= within.right() + 1; ++left) {
+                bool found = true;
+                for (const QPoint& point : qAsConst(opaque)) {
+                    const QRgb shown = image.pixel(left + point.x(), top + point.y());
+                    const QRgb wanted = picture.pixel(point);
+                    if (qAbs(qRed(shown) - qRed(wanted)) > 2 || qAbs(qGreen(shown) - qGreen(wanted)) > 2 || qAbs(qBlue(shown) - qBlue(wanted)) > 2) {
+                        found = false;
+                        break;
+                    }
+                }
+                if (found)
+                    return QPoint(left, top);
+            }
+        }
+        return { -1, -1 };
+    }
 
-/** The least contrast of a hint (a field's placeholder) against the field's ground: dimmer than text, still read. */
-constexpr double HintContrast = 3.0;
+    /** The first (or last) row of @p area in @p image that holds a pixel unlike @p background; -1 when none. */
+    int inkRow(const QImage& image, const QRect& area, QRgb background, bool fromTop)
+    {
+        const QRect within = area & image.rect();
+        for (int step = 0; step < within.height(); ++step) {
+            const int y = fromTop ? within.top() + step : within.bottom() - step;
+            for (int x = within.left(); x <= within.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) + qAbs(qBlue(pixel) - qBlue(background)) > 24)
+                    return y;
+            }
+        }
+        return -1;
+    }
 
-/** The least contrast between a hint and the field's typed text: less and the hint reads as a value. */
-constexpr double HintFromText = 2.0;
+    /** The least room between a dialog's inputs and its bottom bar. */
+    constexpr int InputRoomOverBottomBar = 16;
+
+    /** The least room between a label's text and the field right of it. */
+    constexpr int LabelRoomBeforeField = 4;
+
+    /** The least contrast of a label's text against its ground; large or bold-large text may have less. */
+    constexpr double TextContrast = 4.5;
+
+    constexpr double LargeTextContrast = 3.0;
+
+    /** The least contrast of a hint (a field's placeholder) against the field's ground: dimmer than text, still read. */
+    constexpr double HintContrast = 3.0;
+
+    /** The least contrast between a hint and the field's typed text: less and the hint reads as a value. */
+    constexpr double HintFromText = 2.0;
 
 }
 

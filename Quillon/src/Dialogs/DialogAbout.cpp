@@ -4,9 +4,17 @@
 
 #include "ui_DialogAbout.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QStringList>
 
 namespace kelui {
+
+namespace {
+    // The box as it was drawn; it widens only for a line that needs more.
+    constexpr int DesignedWidth = 288;
+    constexpr int DesignedHeight = 134;
+}
 
 DialogAbout::DialogAbout(QObject* parent)
     : QWidgetAction(parent)
@@ -15,12 +23,14 @@ DialogAbout::DialogAbout(QObject* parent)
 {
     m_ui->setupUi(m_pContentWidget);
     m_pContentWidget->setWindowTitle(tr("About"));
-    m_pContentWidget->setFixedSize(288, 134);
+    m_pContentWidget->setFixedSize(DesignedWidth, DesignedHeight);
     // The action owns its default widget from here on and deletes it with itself.
     setDefaultWidget(m_pContentWidget);
     m_pContentWidget->setObjectName(QStringLiteral("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
 
-    m_ui->m_labVersionValue->setText(tr(" v2.0.0.3") + QStringLiteral(" Build") + QString::number(buildNumber(QLatin1String(__DATE__))));
+    // " Build" passes through the catalogue so that a language may set the number apart from it.
+    m_ui->m_labVersionValue->setText(tr(" v2.0.0.3") + tr(" Build") + QString::number(buildNumber(QLatin1String(__DATE__))));
+    fitWidthToLines();
 
     connect(m_ui->aboutbtn1, &QPushButton::clicked, this, &DialogAbout::siganlBtn1Clicked);
     connect(m_ui->aboutbtn2, &QPushButton::clicked, this, &DialogAbout::siganlBtn2Clicked);
@@ -29,9 +39,30 @@ DialogAbout::DialogAbout(QObject* parent)
 
 DialogAbout::~DialogAbout() { delete m_ui; }
 
-void DialogAbout::SetNameValue(const QString& name) { m_ui->m_labNameValue->setText(tr("Name: ") + name); }
+void DialogAbout::SetNameValue(const QString& name)
+{
+    m_ui->m_labNameValue->setText(tr("Name: ") + name);
+    fitWidthToLines();
+}
 
-void DialogAbout::SetVersionValue(const QString& version) { m_ui->m_labVersionValue->setText(tr("Version: ") + version); }
+void DialogAbout::SetVersionValue(const QString& version)
+{
+    m_ui->m_labVersionValue->setText(tr("Version: ") + version);
+    fitWidthToLines();
+}
+
+// A name or version line longer than the English the box was drawn for lost its end at the
+// designed width: the box takes the width its lines need, in the fonts the style sheets give them,
+// beside the icon and within the margins. Done as the texts are set, before a menu sizes itself to
+// the box, and measured on the parts themselves: the layouts leave out parts not yet shown.
+void DialogAbout::fitWidthToLines()
+{
+    m_pContentWidget->ensurePolished();
+    const int line = qMax(m_ui->m_labNameValue->sizeHint().width(), m_ui->m_labVersionValue->sizeHint().width());
+    const QMargins margins = m_ui->verticalLayout_3->contentsMargins();
+    const int needed = margins.left() + m_ui->SoftIcon->minimumWidth() + m_ui->horizontalLayout->spacing() + line + margins.right();
+    m_pContentWidget->setFixedSize(qMax(DesignedWidth, needed), DesignedHeight);
+}
 
 void DialogAbout::SetBtn1Text(const QString& text) { m_ui->aboutbtn1->setText(text); }
 

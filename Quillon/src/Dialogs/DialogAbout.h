@@ -21,7 +21,8 @@ class Widget;
  * and leaves their meaning, and closing the menu, to its owner.
  *
  * Until the owner sets them, the name line reads "TextLabel" and the version line the toolkit's
- * version and build number. The action owns its widget.
+ * version and build number. The widget is 288 × 134 pixels, wider where its name or version line
+ * needs more. The action owns its widget.
  */
 class QUILLON_EXPORT DialogAbout : public QWidgetAction {
     Q_OBJECT
@@ -64,6 +65,7 @@ Q_SIGNALS:
 
 private:
     void setBottomButtonVisible(QWidget* button, bool visible);
+    void fitWidthToLines();
 
     QPointer<Widget> m_pContentWidget;
     ::Ui::AboutClass* m_ui;

@@ -1,5 +1,6 @@
 #include "Dialogs/DialogAbout.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
@@ -33,9 +34,12 @@ class tst_DialogAbout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { qApp->setStyleSheet(QString()); }
     void contentWidgetIsTheActionsNamedFixedForm();
     void freshBoxShowsBuildText();
     void settersFillTheLines();
+    void boxWidensToItsLongestLine_data();
+    void boxWidensToItsLongestLine();
     void buildNumberFromCompilerDate_data();
     void buildNumberFromCompilerDate();
     void bottomButtonsHideTogether();
@@ -90,6 +94,52 @@ void tst_DialogAbout::settersFillTheLines()
     QCOMPARE(buttonText(about, "aboutbtn1"), QStringLiteral("Licence"));
     QCOMPARE(buttonText(about, "aboutbtn2"), QStringLiteral("Website"));
     QCOMPARE(buttonText(about, "m_conerBtn"), QStringLiteral("Help"));
+}
+
+void tst_DialogAbout::boxWidensToItsLongestLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<bool>("designedWidth");
+
+    const QString longLine = QStringLiteral("V3.0.0.50 build 20181022_049, a release for every site of the network");
+    QTest::newRow("lines that fit") << QStringLiteral("Probe") << QStringLiteral("v1.2") << QString() << true;
+    QTest::newRow("a long version line") << QStringLiteral("Probe") << longLine << QString() << false;
+    QTest::newRow("a long name line") << longLine << QStringLiteral("v1.2") << QString() << false;
+    // The skin's sheet gives the lines their fonts: the width follows the font the sheet gives.
+    QTest::newRow("a short line in the sheet's large font") << QStringLiteral("Probe") << QStringLiteral("V3.0.0.50 build 20181022_049")
+                                                            << QStringLiteral("QLabel#m_labVersionValue { font-size: 20pt; }") << false;
+}
+
+// A line longer than the box was drawn for widens it, in the font the line is shown in: the
+// English version line lost its last glyph at the fixed 288 px. The height stays.
+void tst_DialogAbout::boxWidensToItsLongestLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, styleSheet);
+    QFETCH(bool, designedWidth);
+
+    qApp->setStyleSheet(styleSheet);
+    QMenu menu;
+    DialogAbout about(&menu);
+    menu.addAction(&about);
+    about.SetNameValue(name);
+    about.SetVersionValue(version);
+    QVERIFY(popUp(menu));
+
+    QWidget* content = about.getContentWidget();
+    QCOMPARE(content->minimumSize(), content->maximumSize());
+    QCOMPARE(content->height(), 134);
+    QCOMPARE(content->width() == 288, designedWidth);
+    QVERIFY(content->width() >= 288);
+    for (const char* line : { "m_labNameValue", "m_labVersionValue" }) {
+        const auto* label = static_cast<QLabel*>(part(about, line));
+        QVERIFY2(label->width() >= label->sizeHint().width(),
+            qPrintable(QStringLiteral("%1: %2 px for %3").arg(QLatin1String(line)).arg(label->width()).arg(label->sizeHint().width())));
+        QVERIFY(content->rect().contains(QRect(label->mapTo(content, QPoint()), label->size())));
+    }
 }
 
 void tst_DialogAbout::buildNumberFromCompilerDate_data()
