@@ -938,18 +938,19 @@ void DeviceModifyPage::batchModifyNetParam()
     // Kept before the signal: the table answers it with a fresh selection, without the results.
     const QVector<DeviceInfo> results = m_selectedDevices;
     emitModifyResult();
-    showBatchResult(results, dhcp);
+    showBatchResult(results);
 }
 
-void DeviceModifyPage::showBatchResult(const QVector<DeviceInfo>& results, bool dhcp)
+void DeviceModifyPage::showBatchResult(const QVector<DeviceInfo>& results)
 {
     DeviceModifyResultPage page;
     page.SetFixedSize(700, 500);
     page.setDeviceInfoList(results);
-    for (int column : { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn })
+    // A network change sets no channel password and no reserved e-mail: their columns stood empty
+    // beside the results, whether the devices took DHCP or static addresses.
+    for (int column : { DeviceModifyResultPage::ExportGuidColumn, DeviceModifyResultPage::CloudServiceColumn, DeviceModifyResultPage::WifiColumn,
+             DeviceModifyResultPage::ChannelPasswordColumn, DeviceModifyResultPage::ReservedEmailColumn })
         page.hideColumn(column);
-    if (dhcp)
-        page.hideColumn(DeviceModifyResultPage::ChannelPasswordColumn);
     Q_EMIT signalCoverMainPage();
     page.exec();
     Q_EMIT signalDisCoverMainPage();

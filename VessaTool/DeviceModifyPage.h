@@ -129,7 +129,7 @@ private:
     static QString getOrvantConnectResultText(int versionType, int state, bool succeeded);
     void showNetParamError(int code, const char* out);
     void emitModifyResult();
-    void showBatchResult(const QVector<DeviceInfo>& results, bool dhcp);
+    void showBatchResult(const QVector<DeviceInfo>& results);
     void activateSelectedDevices();
     void openPasswordRecovery();
     void configureWifiNetwork();

@@ -28,8 +28,9 @@ namespace VessaTool {
  * Fill it once (the counts are appended to the label texts), then run it with exec(). When the
  * columns shown are wider together than the table, the empty ones give up their width down to
  * their titles; the columns that hold something keep their titles and cells whole but for a long
- * serial number, elided in the middle with its tip whole, and every title reads whole: what does
- * not fit scrolls.
+ * serial number, elided in the middle with its tip whole; then the titles take two lines and the
+ * results wrap, their rows growing, so that every title and every reason reads whole within the
+ * table. Only what does not fit even so scrolls.
  */
 class DeviceModifyResultPage : public kelui::BaseDialog {
     Q_OBJECT
@@ -72,7 +73,9 @@ public:
 private:
     void appendCounts(int devices, int failures);
     void fitColumnsToView();
+    void fitColumnsToWidth(int room);
     bool holdsSomething(int column) const;
+    int widestText(int column, bool widestPart) const;
 
     std::unique_ptr<::Ui::DeviceModifyResultPage> m_ui;
     QWidget* m_centerWidget;
@@ -80,6 +83,7 @@ private:
     kelui::TreeViewWithLeftPixmapDelegate* m_delegate;
     // The widths the columns have while they fit; empty until initColumnWidth().
     QVector<int> m_columnWidths;
+    bool m_fitting = false;
 };
 
 }

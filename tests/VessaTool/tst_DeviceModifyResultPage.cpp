@@ -1,14 +1,17 @@
+#include "LookCheck.h"
 #include "PaintRecorder.h"
 #include "PaneTesting.h"
 #include "ResultPageTesting.h"
 
 #include "DeviceModifyResultPage.h"
+#include "ToolsApplication.h"
 
 #include "Table/TableView.h"
 #include "Table/TreeViewWithLeftPixmapDelegate.h"
 #include "Title/BaseTitle.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,7 +42,7 @@ private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
     static QStandardItemModel* model(const DeviceModifyResultPage& page) { return qobject_cast<QStandardItemModel*>(view(page)->model()); }
     static QString label(const DeviceModifyResultPage& page, const char* name) { return page.findChild<QLabel*>(QLatin1String(name))->text(); }
-    // The texts painted wholly inside @p area of @p widget, left to right.
+    // The texts painted wholly inside @p area of @p widget, its lines joined by line breaks.
     static QString paintedIn(QWidget* widget, const QRect& area);
 
     QTemporaryDir m_folder;
@@ -48,6 +51,9 @@ private:
 void tst_DeviceModifyResultPage::initTestCase()
 {
     QVERIFY(loadSkinPictures());
+    // The tool's font, as its start sets it: widths are judged in the font the page shows.
+    kel::ToolsApplication::substituteMissingFonts(QFontDatabase().families());
+    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei"), 9));
     QVERIFY(m_folder.isValid());
 }
 
@@ -90,7 +96,8 @@ void tst_DeviceModifyResultPage::construction()
     QCOMPARE(model(page)->columnCount(), headers.size());
     for (int column = 0; column < headers.size(); ++column) {
         QCOMPARE(model(page)->headerData(column, Qt::Horizontal).toString(), headers.at(column));
-        QCOMPARE(model(page)->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        // Left and vertically centred, and wrapping where the section is narrower than the title.
+        QCOMPARE(model(page)->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
     }
     QVERIFY(view(page)->alternatingRowColors());
     QVERIFY(qobject_cast<kelui::TreeViewWithLeftPixmapDelegate*>(view(page)->itemDelegate()));
@@ -241,9 +248,10 @@ void tst_DeviceModifyResultPage::columnsReadWhole_data()
 }
 
 // Headers cut to their first letters and a failure reason cut short made the user hover every title
-// and every failed row: every title shows whole, and so does every cell but a serial number, which
-// may lose its middle (its tip shows it whole) so that the results right of it stay in sight; the
-// empty columns give up their width first, and what does not fit scrolls.
+// and every failed row, and reasons beyond the table's edge made the user scroll for them: every
+// title shows whole, and so does every cell but a serial number, which may lose its middle (its tip
+// shows it whole); the empty columns give up their width first, then titles and results wrap, and
+// nothing scrolls, also once the dialog is made narrower.
 void tst_DeviceModifyResultPage::columnsReadWhole()
 {
     QFETCH(QSize, size);
@@ -280,21 +288,22 @@ void tst_DeviceModifyResultPage::columnsReadWhole()
     kelui::TableView* table = view(page);
     QHeaderView* header = table->header();
     QWidget* viewport = table->viewport();
-    const bool scrolls = header->length() > viewport->width();
-    QCOMPARE(table->horizontalScrollBar()->isVisible(), scrolls);
+    QVERIFY2(
+        header->length() <= viewport->width(), qPrintable(QStringLiteral("%1 px of columns in a table of %2").arg(header->length()).arg(viewport->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
     for (int column = 0; column < DeviceModifyResultPage::ColumnCount; ++column) {
         QCOMPARE(header->isSectionHidden(column), hidden.contains(column));
         if (hidden.contains(column))
             continue;
-        table->scrollTo(model(page)->index(0, column));
         const QString title = model(page)->headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(paintedIn(header, QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height())), title);
+        const QString shownTitle = paintedIn(header, QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()));
+        QVERIFY2(look::readsAs(shownTitle, title), qPrintable(QStringLiteral("the title \"%1\" shows as \"%2\"").arg(title, shownTitle)));
         for (int row = 0; row < model(page)->rowCount(); ++row) {
             const QModelIndex index = model(page)->index(row, column);
             const QString text = index.data().toString();
             const QString shown = paintedIn(viewport, table->visualRect(index));
             if (column != DeviceModifyResultPage::SerialNumberColumn || shown == text) {
-                QCOMPARE(shown, text);
+                QVERIFY2(look::readsAs(shown, text), qPrintable(QStringLiteral("\"%1\" shows as \"%2\"").arg(text, shown)));
                 continue;
             }
             const QStringList ends = shown.split(QChar(0x2026));
@@ -313,22 +322,22 @@ void tst_DeviceModifyResultPage::columnsReadWhole()
         QVERIFY2(wordEnd < viewport->width(),
             qPrintable(QStringLiteral("\"%1\" ends at %2 px of the table's %3").arg(firstWord).arg(wordEnd).arg(viewport->width())));
     }
+    if (!size.isValid()) {
+        page.resize(760, page.height());
+        QTRY_COMPARE(
+            viewport->width(), table->width() - 2 * table->frameWidth() - (table->verticalScrollBar()->isVisible() ? table->verticalScrollBar()->width() : 0));
+        QTRY_VERIFY2(header->length() <= viewport->width(),
+            qPrintable(QStringLiteral("%1 px of columns in a table of %2").arg(header->length()).arg(viewport->width())));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+    }
 }
 
 QString tst_DeviceModifyResultPage::paintedIn(QWidget* widget, const QRect& area)
 {
     PaintRecorder recorder(widget->size());
     widget->render(&recorder);
-    QVector<PaintRecorder::Text> inside;
-    for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
-        if (area.contains(text.baseline) && text.baseline.x() + text.width <= area.right() + 1)
-            inside << text;
-    }
-    std::sort(inside.begin(), inside.end(), [](const PaintRecorder::Text& a, const PaintRecorder::Text& b) { return a.baseline.x() < b.baseline.x(); });
-    QString shown;
-    for (const PaintRecorder::Text& text : qAsConst(inside))
-        shown += text.text;
-    return shown;
+    const look::ShownText shown = look::shownTextIn(recorder, area);
+    return shown.right <= area.right() + 1 ? shown.text : QString();
 }
 
 QTEST_MAIN(tst_DeviceModifyResultPage)

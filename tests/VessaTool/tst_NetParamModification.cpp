@@ -447,7 +447,7 @@ void tst_NetParamModification::modifiesABatch_data()
         << QStringList { "emit Succeed;Error password, retry times:0;Succeed;Succeed", "cover", "result page", "uncover" }
         << QStringList { "1|VC-2T|192.0.2.100|PANE-CAM-A|ok:", "2|VC-1B|192.0.2.21|PANE-CAM-B|error:Error password, retry times:0",
                "3|VC-2T|192.0.2.102|PANE-CAM-C|ok:", "4|VC-2T|192.0.2.103|PANE-CAM-D|ok:" }
-        << QStringList { "Devices Number: 4", "Failed Number: 1" } << QList<int> { 5, 6, 7 }
+        << QStringList { "Devices Number: 4", "Failed Number: 1" } << QList<int> { 5, 6, 7, 8, 9 }
         << QStringList { "192.0.2.100", "192.0.2.21", "192.0.2.102", "192.0.2.103" } << QStringList { "PANE-CAM-A", "PANE-CAM-C", "PANE-CAM-D" };
     QTest::newRow("DHCP for all, a given port replaces, an empty one keeps")
         << QStringList { "PANE-CAM-A", "PANE-CAM-B", "PANE-CAM-D" } << QStringList { "m_checkBoxBatchDHCP", "m_lineEditPort=8200" } << ""
@@ -457,7 +457,7 @@ void tst_NetParamModification::modifiesABatch_data()
                "192.0.2.23|255.255.255.0|192.0.2.1|2001:db8::23|2001:db8::1|8200|64|1|80|8443" }
         << QStringList { "emit Succeed;Error2005:others;Succeed", "cover", "result page", "uncover" }
         << QStringList { "1|VC-2T|192.0.2.20|PANE-CAM-A|ok:", "2|VC-1B|192.0.2.21|PANE-CAM-B|error:Error2005:others", "4|VC-2T|192.0.2.23|PANE-CAM-D|ok:" }
-        << QStringList { "Devices Number: 3", "Failed Number: 1" } << QList<int> { 5, 6, 7, 8 } << QStringList { "192.0.2.20", "192.0.2.21", "192.0.2.23" }
+        << QStringList { "Devices Number: 3", "Failed Number: 1" } << QList<int> { 5, 6, 7, 8, 9 } << QStringList { "192.0.2.20", "192.0.2.21", "192.0.2.23" }
         << QStringList { "PANE-CAM-A", "PANE-CAM-D" };
 }
 

@@ -40,12 +40,15 @@ std::unique_ptr<QWidget> resultPage()
     return page;
 }
 
-// A result table reads whole: the title of each column shows whole (elided, it would make the user
-// hover every title, tip or not; an empty column cut to its first letter named nothing), and so
-// does each cell's text, looked at scrolled into view; what does not fit beside the rest scrolls.
-// Only a serial number may lose its middle, with the whole serial as its tip.
+// A result table reads whole within its width: the title of each column shows whole, on one line
+// or wrapped (elided, it would make the user hover every title, tip or not; an empty column cut to
+// its first letter named nothing), and so does each cell's text, wrapped where it is long, clear of
+// the next column; nothing scrolls sideways (a reason beyond the table's edge was read only by
+// scrolling for it). Only a serial number may lose its middle, with the whole serial as its tip.
 QStringList resultColumnsReadWhole(const QWidget* form)
 {
+    // The least room after a cell's text: the Chinese results touched the next column's.
+    constexpr int CellRoom = 6;
     const QString serialTitle = catalogued("DeviceModifyResultPage", "Serial Number");
     QStringList faults;
     for (auto* view : form->findChildren<QAbstractItemView*>()) {
@@ -56,8 +59,11 @@ QStringList resultColumnsReadWhole(const QWidget* form)
         QWidget* viewport = tree->viewport();
         const QAbstractItemModel* model = tree->model();
         const QString where = look::describe(tree);
-        if (header->length() > viewport->width() && !(tree->horizontalScrollBar()->isVisible() && tree->horizontalScrollBar()->maximum() > 0))
-            faults << where + QStringLiteral(": its columns take %1 px, the table shows %2, and nothing scrolls").arg(header->length()).arg(viewport->width());
+        if (header->length() > viewport->width())
+            faults << where
+                    + QStringLiteral(": its columns take %1 px, the table shows %2: the user scrolls to read the rest")
+                          .arg(header->length())
+                          .arg(viewport->width());
         const int scrolled = tree->horizontalScrollBar()->value();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (header->isSectionHidden(column))
@@ -79,7 +85,7 @@ QStringList resultColumnsReadWhole(const QWidget* form)
             header->render(&titles);
             const QRect section(header->viewport()->x() + left, header->viewport()->y(), header->sectionSize(column), header->viewport()->height());
             const look::ShownText shownTitle = look::shownTextIn(titles, section);
-            if (!title.isEmpty() && (shownTitle.text != title || shownTitle.right > section.right() + 1))
+            if (!title.isEmpty() && (!look::readsAs(shownTitle.text, title) || shownTitle.right > section.right() + 1))
                 faults << where + QStringLiteral(" column %1: its title shows \"%2\" of \"%3\"").arg(column).arg(shownTitle.text, title);
             PaintRecorder cells(viewport->size());
             viewport->render(&cells);
@@ -93,8 +99,16 @@ QStringList resultColumnsReadWhole(const QWidget* form)
                 const QStringList ends = shown.text.split(QChar(0x2026));
                 const bool serialLosesItsMiddle = title == serialTitle && ends.size() == 2 && ends.first().size() >= 4 && ends.last().size() >= 4
                     && text.startsWith(ends.first()) && text.endsWith(ends.last()) && index.data(Qt::ToolTipRole).toString() == text;
-                if ((shown.text != text && !serialLosesItsMiddle) || shown.right > cell.right() + 1)
+                if ((!look::readsAs(shown.text, text) && !serialLosesItsMiddle) || shown.right > cell.right() + 1)
                     faults << where + QStringLiteral(" row %1 column %2: shows \"%3\" of \"%4\"").arg(row).arg(column).arg(shown.text, text);
+                else if (shown.right > cell.right() + 1 - CellRoom)
+                    faults << where
+                            + QStringLiteral(" row %1 column %2: \"%3\" ends %4 px before the next column, a cell keeps %5")
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(text)
+                                  .arg(cell.right() + 1 - shown.right)
+                                  .arg(CellRoom);
             }
         }
         tree->horizontalScrollBar()->setValue(scrolled);
@@ -102,13 +116,13 @@ QStringList resultColumnsReadWhole(const QWidget* form)
     return faults;
 }
 
-// As the pane shows a batch change of network parameters to static addresses.
+// As the pane shows a batch change of network parameters: no column of a step the change has not.
 std::unique_ptr<QWidget> batchModifyResults()
 {
     using Page = VessaTool::DeviceModifyResultPage;
     auto page = std::make_unique<Page>();
     page->SetFixedSize(700, 500);
-    for (int column : { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn })
+    for (int column : { Page::ExportGuidColumn, Page::CloudServiceColumn, Page::WifiColumn, Page::ChannelPasswordColumn, Page::ReservedEmailColumn })
         page->hideColumn(column);
     page->setDeviceInfoList(batchResults());
     return page;

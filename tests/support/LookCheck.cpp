@@ -638,18 +638,39 @@ ShownText shownTextIn(const PaintRecorder& recorder, const QRect& area)
         if (area.contains(text.baseline))
             inside << text;
     }
-    std::sort(inside.begin(), inside.end(), [](const PaintRecorder::Text& a, const PaintRecorder::Text& b) { return a.baseline.x() < b.baseline.x(); });
+    std::sort(inside.begin(), inside.end(), [](const PaintRecorder::Text& a, const PaintRecorder::Text& b) {
+        return a.baseline.y() != b.baseline.y() ? a.baseline.y() < b.baseline.y() : a.baseline.x() < b.baseline.x();
+    });
     ShownText shown;
     if (inside.isEmpty())
         return shown;
-    shown.left = inside.first().baseline.x();
-    qreal right = shown.left;
+    int left = inside.first().baseline.x();
+    qreal right = left;
+    int line = inside.first().baseline.y();
     for (const PaintRecorder::Text& text : qAsConst(inside)) {
+        if (text.baseline.y() != line) {
+            shown.text += QLatin1Char('\n');
+            line = text.baseline.y();
+        }
         shown.text += text.text;
+        left = qMin(left, text.baseline.x());
         right = qMax(right, text.baseline.x() + text.width);
     }
+    shown.left = left;
     shown.right = int(std::ceil(right));
     return shown;
+}
+
+bool readsAs(const QString& shown, const QString& whole)
+{
+    if (shown == whole)
+        return true;
+    if (!shown.contains(QLatin1Char('\n')))
+        return false;
+    QStringList lines = shown.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = QRegularExpression::escape(line.trimmed());
+    return QRegularExpression(QStringLiteral("^") + lines.join(QStringLiteral("\\s*")) + QStringLiteral("$")).match(whole).hasMatch();
 }
 
 QString wholeTextFault(const QString& where, const QString& whole, const ShownText& shown, int left, int right, const std::function<QString()>& tip)
@@ -658,7 +679,7 @@ QString wholeTextFault(const QString& where, const QString& whole, const ShownTe
         return where + QStringLiteral(": shows nothing of \"%1\"").arg(whole);
     if (shown.left < left || shown.right > right)
         return where + QStringLiteral(": \"%1\" is cut: it needs %2 px of width, has %3").arg(shown.text).arg(shown.right - shown.left).arg(right - shown.left);
-    if (shown.text == whole)
+    if (readsAs(shown.text, whole))
         return QString();
     const bool elidedAtEnd = shown.text.endsWith(QChar(0x2026)) && whole.startsWith(shown.text.chopped(1));
     const bool elidedAtStart = shown.text.startsWith(QChar(0x2026)) && whole.endsWith(shown.text.mid(1));

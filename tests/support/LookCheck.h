@@ -72,8 +72,16 @@ struct ShownText {
     int right = 0;
 };
 
-// Text items whose baseline starts inside @p area; a script change splits a text into several.
+// Text items whose baseline starts inside @p area, each line of them left to right, the lines top
+// to bottom joined by line breaks; a script change splits a line's text into several items.
 ShownText shownTextIn(const PaintRecorder& recorder, const QRect& area);
+
+/**
+ * Whether @p shown, a text painted on one or more lines joined by line breaks, reads as @p whole:
+ * the same characters, each line break standing for the blanks at which the text was wrapped, or
+ * for none where a line broke inside a word or between Chinese characters.
+ */
+bool readsAs(const QString& shown, const QString& whole);
 
 /**
  * Whether @p shown, painted for @p whole in the room from @p left to @p right (exclusive), is the

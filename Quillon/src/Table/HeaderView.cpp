@@ -28,6 +28,14 @@ HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
     // Titles begin where their cells' texts do: Qt centres them, over cells that begin on the left.
     if (orientation == Qt::Horizontal)
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A wrapping title's lines, and so the header's height, follow its section's width.
+    connect(this, &QHeaderView::sectionResized, this, [this](int section) {
+        if (!WrapsTitle(section))
+            return;
+        headerDataChanged(this->orientation(), section, section);
+        updateGeometry();
+        Q_EMIT geometriesChanged();
+    });
 }
 
 HeaderView::HeaderView(QWidget* parent)
@@ -198,7 +206,10 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     QAbstractItemModel* const itemModel = model();
-    if (!itemModel || size.width() >= 0)
+    if (!itemModel)
+        return size;
+    size.rheight() += WrappedTitleExtraHeight(logicalIndex);
+    if (size.width() >= 0)
         return size;
 
     QFont titleFont = font();
@@ -272,9 +283,41 @@ bool HeaderView::IsCheckBoxRelease(const QPoint& position) const
     return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(position);
 }
 
+bool HeaderView::WrapsTitle(int section) const
+{
+    QAbstractItemModel* const itemModel = model();
+    if (!itemModel || orientation() != Qt::Horizontal || section < 0 || section >= count())
+        return false;
+    const QVariant alignment = itemModel->headerData(section, orientation(), Qt::TextAlignmentRole);
+    return (alignment.isValid() ? alignment.toInt() : int(defaultAlignment())) & Qt::TextWordWrap;
+}
+
+// The height a wrapping title's further lines take at its section's width: the style paints the
+// title wrapped within the section's label rectangle, and sizes the section for one line.
+int HeaderView::WrappedTitleExtraHeight(int section) const
+{
+    if (!WrapsTitle(section))
+        return 0;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = section;
+    option.text = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
+    const QVariant fontValue = model()->headerData(section, orientation(), Qt::FontRole);
+    if (fontValue.isValid() && fontValue.canConvert<QFont>())
+        option.fontMetrics = QFontMetrics(qvariant_cast<QFont>(fontValue));
+    option.rect = QRect(0, 0, sectionSize(section), option.fontMetrics.height());
+    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+    if (option.text.isEmpty() || room <= 0)
+        return 0;
+    const int wrapped = option.fontMetrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, option.text).height();
+    return qMax(0, wrapped - option.fontMetrics.size(0, option.text).height());
+}
+
 // The room QHeaderView::paintSection elides a title to, or the item text's room beside a box.
 bool HeaderView::IsTitleElided(int section) const
 {
+    if (WrapsTitle(section) && textElideMode() == Qt::ElideNone)
+        return false;
     QStyleOptionViewItem itemOption;
     InitStyleOptionViewItemV4(&itemOption, section);
     if (itemOption.features & QStyleOptionViewItem::HasCheckIndicator) {

@@ -24,6 +24,9 @@ namespace kelui {
  *
  * A title too long for its section is elided at its end, and resting the pointer on the section
  * shows the whole title as a tip, unless the header data has a Qt::ToolTipRole value of its own.
+ * A horizontal section whose Qt::TextAlignmentRole includes Qt::TextWordWrap shows its title on
+ * the lines its width needs instead, and the header takes the height of its tallest title, once
+ * the header's elide mode is Qt::ElideNone: an elided title has no further line.
  */
 class QUILLON_EXPORT HeaderView : public QHeaderView {
     Q_OBJECT
@@ -64,6 +67,8 @@ private:
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
     bool IsCheckBoxRelease(const QPoint& position) const;
     bool IsTitleElided(int section) const;
+    bool WrapsTitle(int section) const;
+    int WrappedTitleExtraHeight(int section) const;
     void CheckAllRows(Qt::CheckState state);
 
     bool m_bAutoChangeCheckbox = true;

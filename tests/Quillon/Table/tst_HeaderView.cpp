@@ -1,3 +1,4 @@
+#include "PaintRecorder.h"
 #include "RearrangedModels.h"
 #include "ShownTip.h"
 #include "Table/HeaderView.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QProxyStyle>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionHeader>
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void treeHeaderBoxStandsOverTheRowsBoxes();
     void longTitleElidesWithWholeTitleAsTip_data();
     void longTitleElidesWithWholeTitleAsTip();
+    void wrappingTitleTakesItsLines_data();
+    void wrappingTitleTakesItsLines();
 
 private:
     void fill(const QString& rowStates);
@@ -666,6 +670,60 @@ void tst_HeaderView::longTitleElidesWithWholeTitleAsTip()
     }
     const QPoint middle(header->sectionViewportPosition(1) + width / 2, header->viewport()->height() / 2);
     QCOMPARE(tipAt(header->viewport(), middle), tip);
+}
+
+void tst_HeaderView::wrappingTitleTakesItsLines_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+
+    const int wordWidth = QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Orvant-Connect")) + 30;
+    QTest::newRow("wrapping, narrow section") << true << wordWidth << 2;
+    QTest::newRow("wrapping, wide section") << true << 400 << 1;
+    QTest::newRow("not wrapping, narrow section") << false << wordWidth << 1;
+}
+
+// A title asked to wrap shows on the lines its section's width needs, each inside the section, and
+// the header takes their height, back to one line once the section is wide again; a title not
+// asked to keeps its one line, elided.
+void tst_HeaderView::wrappingTitleTakesItsLines()
+{
+    QFETCH(bool, wrap);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    const QString title = QStringLiteral("Enable Orvant-Connect service");
+    m_model->setHeaderData(1, Qt::Horizontal, title);
+    QHeaderView* header = m_view->header();
+    if (wrap) {
+        m_model->setHeaderData(1, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), Qt::TextAlignmentRole);
+        header->setTextElideMode(Qt::ElideNone);
+    }
+    header->setStretchLastSection(false);
+    m_view->setModel(m_model);
+    header->resizeSection(1, 400);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const int oneLine = header->height();
+
+    header->resizeSection(1, width);
+    QTRY_COMPARE(header->height() > oneLine, lines > 1);
+    PaintRecorder recorder(header->viewport()->size());
+    header->viewport()->render(&recorder);
+    QSet<int> baselines;
+    const QRect section(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->viewport()->height());
+    for (const PaintRecorder::Text& text : qAsConst(recorder.texts)) {
+        if (!section.contains(text.baseline))
+            continue;
+        baselines.insert(text.baseline.y());
+        QVERIFY2(text.baseline.x() + text.width <= section.right() + 1, qPrintable(text.text));
+        QVERIFY2(text.baseline.y() <= header->viewport()->height(), qPrintable(text.text));
+    }
+    if (wrap)
+        QCOMPARE(baselines.size(), lines);
+
+    header->resizeSection(1, 400);
+    QTRY_COMPARE(header->height(), oneLine);
 }
 
 QTEST_MAIN(tst_HeaderView)
