@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 
 #include <array>
 #include <cstring>
@@ -23,6 +25,9 @@ namespace {
 
     constexpr int DialogWidth = 460;
     constexpr int DialogHeight = 400;
+    // Where every frame's labels begin, and the room between a label and its field.
+    constexpr int FieldColumnMargin = 15;
+    constexpr int FieldSpacing = 6;
     constexpr int AnswerBytes = 128;
     constexpr int PathCharacters = 128;
     constexpr int QuestionCount = 15;
@@ -115,6 +120,7 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget* parent, bool guidSupported, 
     m_centerWidget->setObjectName(QStringLiteral("GuidAndQustionDialog_centerWidget"));
     m_ui->setupUi(m_centerWidget);
     setCenterWidget(m_centerWidget);
+    lineUpFieldColumn();
     if (!m_guidSupported && !m_questionSupported && !m_emailSupported)
         return;
 
@@ -154,6 +160,42 @@ GuidAndQustionDialog::GuidAndQustionDialog(QWidget* parent, bool guidSupported, 
 }
 
 GuidAndQustionDialog::~GuidAndQustionDialog() = default;
+
+// The three modes' fields begin at one x, under the mode box, so that choosing another mode moves
+// none sideways: the form drew their labels 115, 150 and a text's width wide, in frames of their
+// own margins, and put the fields at 167, 202 and 142 px. Every label, the mode's included, takes
+// the width of the widest in the dialog's language, after the same margin and before the same
+// spacing; the folder's field gives up what its row then lacks beside its button.
+void GuidAndQustionDialog::lineUpFieldColumn()
+{
+    const std::initializer_list<QLabel*> labels { m_ui->labelMode, m_ui->labelGuidFile, m_ui->labelQuestion1, m_ui->labelAnswer1, m_ui->labelQuestion2,
+        m_ui->labelAnswer2, m_ui->labelQuestion3, m_ui->labelAnswer3, m_ui->labelEmail };
+    int column = 0;
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        column = qMax(column, label->sizeHint().width());
+    }
+    for (QLabel* label : labels) {
+        label->setFixedWidth(column);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    m_ui->horizontalSpacerModeLeft->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    for (QLayout* rows :
+        std::initializer_list<QLayout*> { m_ui->gridLayoutMode, m_ui->verticalLayoutGuidFrame, m_ui->gridLayoutQuestion, m_ui->verticalLayoutEmailFrame }) {
+        QMargins margins = rows->contentsMargins();
+        margins.setLeft(FieldColumnMargin);
+        rows->setContentsMargins(margins);
+    }
+    m_ui->gridLayoutMode->setHorizontalSpacing(FieldSpacing);
+    m_ui->gridLayoutQuestion->setHorizontalSpacing(FieldSpacing);
+    m_ui->horizontalLayoutGuid->setSpacing(FieldSpacing);
+    m_ui->horizontalLayoutEmail->setSpacing(FieldSpacing);
+    // The e-mail field ends where the questions' fields end, clear of its frame's edge.
+    m_ui->emailEdit->setFixedWidth(m_ui->m_cmbQuestion1->maximumWidth());
+    m_ui->m_lineEditFilePath->setMinimumWidth(0);
+    m_ui->m_lineEditFilePath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_ui->horizontalSpacerGuid->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
 
 void GuidAndQustionDialog::setPassword(const QString& password) { m_password = password; }
 

@@ -54,6 +54,7 @@ public Q_SLOTS:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void lineUpFieldColumn();
     void exportGuidFiles();
     void setSecurityQuestions();
     void setReservedEmail();

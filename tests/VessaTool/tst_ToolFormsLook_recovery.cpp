@@ -250,15 +250,14 @@ QStringList qrCodeMovesNothing(const QWidget* form)
 }
 
 // Every way's fields begin under the mode box, so that choosing another way moves none sideways:
-// the key, GUID and question, and e-mail pages began them at 219, 210 and 167 px.
-QStringList fieldsUnderTheModeBox(const QWidget* form)
+// the key, GUID and question, and e-mail pages began them at 219, 210 and 167 px. The reset
+// dialog's key page's key, typed or read from a file, takes the frame's width.
+QStringList fieldsUnderTheModeBox(const QWidget* form, const QStringList& wide = { QStringLiteral("m_lineEditFilePath") })
 {
     const auto* box = form->findChild<QWidget*>(QStringLiteral("m_cmbSecurityMode"));
     const auto* page = form->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     if (!box || !page || !page->currentWidget())
         return { QStringLiteral("m_cmbSecurityMode: not found") };
-    // The key page's key, typed or read from a file, takes the frame's width.
-    const QStringList wide { QStringLiteral("m_lineEditFilePath") };
     const int column = box->mapTo(form, QPoint()).x();
     QStringList faults;
     for (const QWidget* field : page->currentWidget()->findChildren<QWidget*>()) {
@@ -361,7 +360,7 @@ QStringList noResetIpcOffered(const QWidget* form)
 }
 
 // Choosing each way in turn on the shown dialog leaves every way's fields under the mode box.
-QStringList everyWayUnderTheModeBox(const QWidget* form)
+QStringList everyWayUnderTheModeBox(const QWidget* form, const QStringList& wide = { QStringLiteral("m_lineEditFilePath") })
 {
     auto* ways = form->findChild<QComboBox*>(QStringLiteral("m_cmbSecurityMode"));
     if (!ways)
@@ -371,12 +370,16 @@ QStringList everyWayUnderTheModeBox(const QWidget* form)
     for (int way = 0; way < ways->count(); ++way) {
         ways->setCurrentIndex(way);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (const QString& fault : fieldsUnderTheModeBox(form))
+        for (const QString& fault : fieldsUnderTheModeBox(form, wide))
             faults << ways->itemText(way) + QStringLiteral(", chosen on the shown dialog: ") + fault;
     }
     ways->setCurrentIndex(chosen);
     return faults;
 }
+
+// The security setup's modes begin their fields under the mode box, its folder's field too: they
+// stood at 167, 202 and 142 px, and jumped sideways as the mode changed.
+QStringList everyModeUnderTheModeBox(const QWidget* form) { return everyWayUnderTheModeBox(form, {}); }
 
 // The first question's list open, as a user opens it to pick a question; every list is looked at
 // opened in turn too.
@@ -386,9 +389,9 @@ const QVector<Form>& recoveryForms()
 {
     static const QVector<Form> forms {
         { QStringLiteral("e-mail security tip"), [] { return std::unique_ptr<QWidget>(new VessaTool::EmailSecurityTipDialog); } },
-        { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); } },
-        { QStringLiteral("security setup, questions"), [] { return securityDialog(1); } },
-        { QStringLiteral("security setup, e-mail"), [] { return securityDialog(2); } },
+        { QStringLiteral("security setup, GUID"), [] { return securityDialog(0); }, everyModeUnderTheModeBox },
+        { QStringLiteral("security setup, questions"), [] { return securityDialog(1); }, everyModeUnderTheModeBox },
+        { QStringLiteral("security setup, e-mail"), [] { return securityDialog(2); }, everyModeUnderTheModeBox },
         { QStringLiteral("reset password"),
             [] {
                 return std::unique_ptr<QWidget>(
