@@ -11,6 +11,29 @@
 
 namespace kelui {
 
+namespace {
+    // The window a parentless dialog belongs to: the active one, or, when no window is active (a
+    // desktop that returns activation to no window once a modal dialog has closed), the largest
+    // ordinary window shown. Without the second, the dialog opened over its window the first time
+    // and in the middle of the screen the next.
+    const QWidget* placementOwner(const QWidget* dialog)
+    {
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != dialog && active->isVisible())
+            return active;
+        const QWidget* owner = nullptr;
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (const QWidget* window : windows) {
+            if (window == dialog || !window->isVisible() || window->windowType() != Qt::Window || window->isMinimized())
+                continue;
+            const QSize size = window->frameGeometry().size();
+            if (!owner || size.width() * size.height() > owner->frameGeometry().width() * owner->frameGeometry().height())
+                owner = window;
+        }
+        return owner;
+    }
+}
+
 BaseDialog::BaseDialog(bool app, bool option, bool min, bool max, bool close, bool confirm, bool cancel, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_ui(new ::Ui::BaseDialog)
@@ -59,8 +82,8 @@ BaseDialog::~BaseDialog() { delete m_ui; }
 void BaseDialog::setVisible(bool visible)
 {
     if (visible && !isVisible() && !parentWidget() && !testAttribute(Qt::WA_Moved)) {
-        const QWidget* owner = QApplication::activeWindow();
-        if (owner && owner != this && owner->isVisible()) {
+        const QWidget* owner = placementOwner(this);
+        if (owner) {
             // Moving marks the dialog as placed, so QDialog keeps it there.
             const QSize size = testAttribute(Qt::WA_Resized) ? frameSize() : sizeHint().expandedTo(minimumSize());
             move(centredOverPosition(owner->frameGeometry(), size, currentScreenRects()));

@@ -32,8 +32,9 @@ class BaseTitle;
  * Content comes either from getSetupUiWidget(), a widget for a generated form to build in, or
  * from setCenterWidget(); either replaces the placeholder for good.
  *
- * A dialog without a parent that nobody moved opens centred over the active window, where Qt
- * would put it in the middle of the screen, away from the window it belongs to.
+ * A dialog without a parent that nobody moved opens centred over the active window, or over the
+ * largest window shown when none is active, where Qt would put it in the middle of the screen,
+ * away from the window it belongs to.
  */
 class QUILLON_EXPORT BaseDialog : public QDialog {
     Q_OBJECT

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void titleButtonsForwarded();
     void titleDragMovesDialog();
     void parentlessDialogOpensOverActiveWindow();
+    void parentlessDialogWithoutActiveWindowOpensOverTheWindowShown();
     void movedDialogKeepsItsPosition();
     void setTitleReachesTitleAndWindow();
     void defaultTextTemplates_data();
@@ -359,6 +360,27 @@ void tst_BaseDialog::parentlessDialogOpensOverActiveWindow()
     owner.show();
     QApplication::setActiveWindow(&owner);
     QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    BaseDialog dialog;
+    dialog.setFixedSize(300, 200);
+    QVERIFY(showDialog(dialog));
+    QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+}
+
+// Once a modal dialog has closed, some desktops leave no window active: the next dialog opened
+// over the screen's middle, away from the window it belonged to, the first one over it.
+void tst_BaseDialog::parentlessDialogWithoutActiveWindowOpensOverTheWindowShown()
+{
+    QWidget owner;
+    owner.setGeometry(20, 30, 500, 400);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget small;
+    small.setGeometry(600, 400, 120, 80);
+    small.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&small));
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!QApplication::activeWindow());
 
     BaseDialog dialog;
     dialog.setFixedSize(300, 200);
