@@ -247,6 +247,16 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // The key page's spare width goes right of its fields, not around its columns, so that its
     // label column alone places them.
     m_ui->keyPasswordLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+    // The device's questions read whole: in 220-pixel boxes the longer ones were elided, beside
+    // room to the frame's edge. They take the field column's width.
+    for (QComboBox* question : { m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3 }) {
+        question->setMinimumWidth(0);
+        question->setMaximumWidth(QWIDGETSIZE_MAX);
+        question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    // The questions' frame begins at its first question: a line under the frame's edge separated
+    // nothing and read as a second edge.
+    m_ui->line_5->hide();
     // The gap above the e-mail code gives way first when its steps need the height.
     m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
 }

@@ -1448,7 +1448,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
-        <translation>The name of the roommate you know best.</translation>
+        <translation>Your closest roommate&apos;s name.</translation>
     </message>
     <message>
         <source>Who influences your most.</source>
@@ -1567,7 +1567,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>The name of the roommate you most familiar with.</source>
-        <translation>The name of the roommate you know best.</translation>
+        <translation>Your closest roommate&apos;s name.</translation>
     </message>
     <message>
         <source>Who influences your most.</source>

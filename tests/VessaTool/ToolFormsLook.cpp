@@ -312,8 +312,8 @@ void FormsLookTest::formLooksFinished()
 // slider's mid line crosses its rows, labels filled from the start are not empty, check boxes in
 // views are the skin's and stand in a column, captions keep room under their pictures and inputs
 // over the bottom bar, read-only fields do not look disabled, labels read against their ground and
-// placeholders as hints, the combo boxes' lists show their rows whole and with room, colons after
-// Chinese are full-width.
+// placeholders as hints, the combo boxes' lists show their rows whole and with room, separators
+// stand between parts, colons after Chinese are full-width.
 void FormsLookTest::formShowsWhatItHolds_data() { formLooksFinished_data(); }
 
 void FormsLookTest::formShowsWhatItHolds()
@@ -330,7 +330,7 @@ void FormsLookTest::formShowsWhatItHolds()
         + look::fixedDialogsOfferNoSizeButtons(widget.get()) + look::statesShow(widget.get()) + look::captionsClearOfPictures(widget.get())
         + look::inputsClearOfBottomBar(widget.get()) + look::readOnlyFieldsLookEnabled(widget.get()) + look::readOnlyFieldsShowWholeText(widget.get())
         + look::labelsClearOfTheirFields(widget.get()) + look::labelsReadable(widget.get(), exemptions()) + look::placeholdersReadAsHints(widget.get())
-        + look::popUpListsLookFinished(widget.get()) + chineseColonsAreFullWidth(widget.get());
+        + look::popUpListsLookFinished(widget.get()) + look::separatorsSeparate(widget.get()) + chineseColonsAreFullWidth(widget.get());
     QVERIFY2(faults.isEmpty(), qPrintable(entry.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 

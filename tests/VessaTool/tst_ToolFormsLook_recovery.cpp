@@ -1,6 +1,7 @@
 // The look check of password recovery: every way of the reset dialog, the restore dialog, the
 // security setup and the e-mail notice.
 
+#include "PaintRecorder.h"
 #include "PaneTesting.h"
 #include "ToolFormsLook.h"
 
@@ -20,6 +21,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -377,6 +379,35 @@ QStringList everyWayUnderTheModeBox(const QWidget* form, const QStringList& wide
     return faults;
 }
 
+// Each of the fifteen questions a device may hold reads whole in the question boxes, elided in none:
+// in 220-pixel boxes the longer ones lost their ends, beside room to the frame's edge.
+QStringList questionsReadWhole(const QWidget* form)
+{
+    static const char* const questions[] = { "You father's name.", "You mother's name.", "Your senior class teacher's name.",
+        "You junior class teacher's name.", "The name of the roommate you most familiar with.", "Who influences your most.", "Your favorite celebrity.",
+        "Your favorite automobile brand.", "Your favorite game.", "Your favorite book.", "Your favorite color.", "Your favorite movie.",
+        "Your favorite flower.", "The brand of your first mobile phone.", "The destination of your first flight." };
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("m_cmbQuestion1"), QStringLiteral("m_cmbQuestion2"), QStringLiteral("m_cmbQuestion3") }) {
+        auto* box = form->findChild<QComboBox*>(name);
+        if (!box || !box->isVisible() || box->currentIndex() < 0)
+            return { name + QStringLiteral(": not shown") };
+        const QSignalBlocker blocker(box);
+        const QString held = box->currentText();
+        for (const char* question : questions) {
+            const QString text = catalogued("VessaTool::ResetPasswordDialog", question);
+            box->setItemText(box->currentIndex(), text);
+            PaintRecorder recorder(box->size());
+            box->render(&recorder);
+            const QString shown = look::shownTextIn(recorder, box->rect()).text;
+            if (shown != text)
+                faults << name + QStringLiteral(": shows \"%1\" of \"%2\"").arg(shown, text);
+        }
+        box->setItemText(box->currentIndex(), held);
+    }
+    return faults;
+}
+
 // The security setup's modes begin their fields under the mode box, its folder's field too: they
 // stood at 167, 202 and 142 px, and jumped sideways as the mode changed.
 QStringList everyModeUnderTheModeBox(const QWidget* form) { return everyWayUnderTheModeBox(form, {}); }
@@ -413,7 +444,8 @@ const QVector<Form>& recoveryForms()
             [](const QWidget* form) { return noResetIpcOffered(form) + fieldsUnderTheModeBox(form); } },
         { QStringLiteral("reset password, questions"), [] { return resetDialog(QuestionWay); },
             [](const QWidget* form) {
-                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form);
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form) + rowsFollowTheirSeparators(form)
+                    + questionsReadWhole(form);
             } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
             [](const QWidget* form) {

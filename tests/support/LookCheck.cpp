@@ -1566,4 +1566,41 @@ QStringList placeholdersReadAsHints(const QWidget* form)
     return faults;
 }
 
+QStringList separatorsSeparate(const QWidget* form)
+{
+    QStringList faults;
+    const QList<QFrame*> frames = form->findChildren<QFrame*>();
+    for (const QFrame* line : frames) {
+        if (line->frameShape() != QFrame::HLine || !line->isVisible() || line->window() != form || insideComposite(line))
+            continue;
+        // The panel whose edges a line could double: the nearest frame drawn round its parts.
+        const QWidget* panel = nullptr;
+        for (const QWidget* ancestor = line->parentWidget(); ancestor && ancestor != form && !panel; ancestor = ancestor->parentWidget()) {
+            const auto* frame = qobject_cast<const QFrame*>(ancestor);
+            const QFrame::Shape shape = frame ? frame->frameShape() : QFrame::NoFrame;
+            if (shape == QFrame::Box || shape == QFrame::Panel || shape == QFrame::StyledPanel || shape == QFrame::WinPanel)
+                panel = ancestor;
+        }
+        if (!panel)
+            continue;
+        const QRect placed(line->mapTo(panel, QPoint()), line->size());
+        bool above = false;
+        bool below = false;
+        const QList<QWidget*> parts = panel->findChildren<QWidget*>();
+        for (const QWidget* part : parts) {
+            if (part == line || !part->isVisible() || part->size().isEmpty() || part->isAncestorOf(line) || insideComposite(part))
+                continue;
+            const QRect area(part->mapTo(panel, QPoint()), part->size());
+            if (area.right() < placed.left() || area.left() > placed.right())
+                continue;
+            above = above || area.bottom() < placed.top();
+            below = below || area.top() > placed.bottom();
+        }
+        if (!above || !below)
+            faults << describe(line)
+                    + QStringLiteral(": a separator with nothing %1 it in %2").arg(above ? QStringLiteral("below") : QStringLiteral("above"), describe(panel));
+    }
+    return faults;
+}
+
 }

@@ -278,6 +278,12 @@ QStringList labelsReadable(const QWidget* form, const Exemptions& exemptions);
  * with its signals blocked.
  */
 QStringList placeholdersReadAsHints(const QWidget* form);
+/**
+ * A separator line in a framed panel stands between parts of the panel, one above it and one
+ * below: a line under the frame's edge, or over its foot, separates nothing and reads as a second
+ * edge. Lines in no framed panel are left alone.
+ */
+QStringList separatorsSeparate(const QWidget* form);
 }
 
 #endif
