@@ -23,11 +23,12 @@ public:
     void initBatchActivePage();
     void initMixedSelectionPage();
     void initSamePortPasswordPage();
+    /** Shows or hides the "Activate Now" divider, which the not-activated notices show. */
+    void setActiveNowHeaderVisible(bool visible);
 
 private:
     void setupUi();
     void showNotActivatedNotice(const QString& title);
-    void setActiveNowHeaderVisible(bool visible);
     void setPicture(const QString& path);
 
     QLabel* m_labelToolTitle;

@@ -384,6 +384,8 @@ void DeviceModifyPage::showActivationState(bool batch)
         m_activePage->initBatchActivePage();
     else
         m_activePage->initSingleActivePage();
+    // A new selection leaves the Wi-Fi network page shown, and with it no activation header.
+    m_activePage->setActiveNowHeaderVisible(m_ui.inActivedSetWidget->currentIndex() == 0);
     m_ui.m_lineEditNewPassword->clear();
     m_ui.m_lineEditConfirmPassword->clear();
     m_ui.m_frameActive->show();
@@ -601,11 +603,14 @@ void DeviceModifyPage::onDhcpStateChanged(int state)
 
 void DeviceModifyPage::onBatchDhcpStateChanged(int state) { m_netParaPage->setBatchStaticItemsEnabled(state != Qt::Checked); }
 
+// The Wi-Fi network page sets a network, not an activation: the notice's "Activate Now" divider
+// stood over its fields as over the activation's.
 void DeviceModifyPage::transferToSetSsidWidget()
 {
     ensureActiveFrame();
     m_ui.inActivedSetWidget->setCurrentIndex(1);
     m_ui.passwordConfigureWidget->hide();
+    m_activePage->setActiveNowHeaderVisible(false);
 }
 
 void DeviceModifyPage::backToActiveWidget()
@@ -613,6 +618,7 @@ void DeviceModifyPage::backToActiveWidget()
     ensureActiveFrame();
     m_ui.inActivedSetWidget->setCurrentIndex(0);
     m_ui.passwordConfigureWidget->show();
+    m_activePage->setActiveNowHeaderVisible(true);
 }
 
 bool DeviceModifyPage::eventFilter(QObject* watched, QEvent* event)

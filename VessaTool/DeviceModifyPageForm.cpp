@@ -382,14 +382,13 @@ void DeviceModifyPageForm::setupWifiNetworkPage()
     auto* buttons = named(new QHBoxLayout, "horizontalLayout");
     buttons->setContentsMargins(0, 0, pageMargins.right(), 0);
     backToActiveBtn = button("backToActiveBtn", page_2, 30);
-    backToActiveBtn->setMinimumWidth(80);
-    buttons->addWidget(backToActiveBtn);
     configureWifiSsidBtn = button("configureWifiSsidBtn", page_2, 30);
     checkWifiSsidBtn = button("checkWifiSsidBtn", page_2, 30);
-    for (QPushButton* wide : { configureWifiSsidBtn, checkWifiSsidBtn }) {
-        wide->setMinimumWidth(80);
-        wide->setMaximumWidth(100);
-        buttons->addWidget(wide);
+    // One row of equals: "Back" grew past the other two, which stopped at 100 px.
+    for (QPushButton* rowButton : { backToActiveBtn, configureWifiSsidBtn, checkWifiSsidBtn }) {
+        rowButton->setMinimumWidth(80);
+        rowButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(rowButton, 1);
     }
     column->addLayout(buttons);
     pageGrid->addLayout(column, 0, 0);

@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Enable Calvex service</source>
-        <translation>Enable the Calvex service</translation>
+        <translation>Enable Calvex</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation>Enable the Orvant-Connect service</translation>
+        <translation>Enable Orvant-Connect</translation>
     </message>
     <message>
         <source>Default</source>
@@ -564,11 +564,11 @@
     <name>DeviceNetParaPage</name>
     <message>
         <source>Enable Calvex service</source>
-        <translation>Enable the Calvex service</translation>
+        <translation>Enable Calvex</translation>
     </message>
     <message>
         <source>Enable Orvant-Connect service</source>
-        <translation>Enable the Orvant-Connect service</translation>
+        <translation>Enable Orvant-Connect</translation>
     </message>
     <message>
         <source>Enable DHCP</source>

@@ -894,12 +894,21 @@ void tst_DeviceModifyPage::wifiNetworkPageAndBack()
     select(pane, { QStringLiteral("PANE-NEW-G") });
     auto* pages = child<QStackedWidget>(pane, "inActivedSetWidget");
 
+    QVERIFY(child(pane, "m_labelActiveNow")->isVisible());
+
     QTest::mouseClick(child(pane, "transferToSetSsidBtn"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 1);
     QVERIFY(!child(pane, "passwordConfigureWidget")->isVisible());
+    // The network page sets no activation: the divider over the activation fields goes with them,
+    // also when another device not activated is chosen meanwhile, which keeps the network page.
+    QVERIFY(!child(pane, "m_labelActiveNow")->isVisible());
+    select(pane, { QStringLiteral("PANE-NEW-H") });
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(!child(pane, "m_labelActiveNow")->isVisible());
     QTest::mouseClick(child(pane, "backToActiveBtn"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 0);
     QVERIFY(child(pane, "passwordConfigureWidget")->isVisible());
+    QVERIFY(child(pane, "m_labelActiveNow")->isVisible());
 }
 
 void tst_DeviceModifyPage::cloudHiddenBuildHidesTheCloudBoxes()

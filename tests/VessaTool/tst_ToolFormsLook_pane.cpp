@@ -110,9 +110,54 @@ QStringList paneFieldsInOneColumn(const QWidget* form)
     return faults;
 }
 
+// The activation frame's boxes end inside the field column, where the fields end: "Enable the
+// Orvant-Connect service" ran past it to 8 px from the pane's edge.
+QStringList boxesInsideTheFieldColumn(const QWidget* form)
+{
+    const auto* field = form->findChild<QWidget*>(QStringLiteral("m_lineEditNewPassword"));
+    if (!field || !field->isVisible())
+        return { QStringLiteral("m_lineEditNewPassword: not shown") };
+    const int columnEnd = field->mapTo(form, QPoint(field->width(), 0)).x();
+    QStringList faults;
+    for (const QString& name : { QStringLiteral("m_checkBoxOrvantConnect"), QStringLiteral("m_checkBoxWifi") }) {
+        const auto* box = form->findChild<QCheckBox*>(name);
+        if (!box || !box->isVisible())
+            continue;
+        const int textEnd = box->mapTo(form, QPoint(box->sizeHint().width(), 0)).x();
+        if (textEnd > columnEnd)
+            faults << name + QStringLiteral(": \"%1\" ends at x = %2, the field column at %3").arg(box->text()).arg(textEnd).arg(columnEnd);
+    }
+    return faults;
+}
+
 QStringList activationFrameLooksRight(const QWidget* form)
 {
-    return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form) + paneFieldsInOneColumn(form);
+    return activationColumnInStep(form) + wifiBoxNamesWhatItSwitches(form) + paneFieldsInOneColumn(form) + boxesInsideTheFieldColumn(form);
+}
+
+// The Wi-Fi network page shows a network's fields under no activation divider, and its three
+// buttons alike: it kept the notice's "Activate Now" divider, and "Back" was wider than the others.
+QStringList wifiPageLooksItsOwn(const QWidget* form)
+{
+    QStringList faults = paneFieldsInOneColumn(form);
+    for (const QString& name : { QStringLiteral("m_labelActiveNow"), QStringLiteral("m_labelGrayline2"), QStringLiteral("m_labelGrayline3") }) {
+        const auto* part = form->findChild<QWidget*>(name);
+        if (part && part->isVisible())
+            faults << name + QStringLiteral(": the activation divider shows over the Wi-Fi network's fields");
+    }
+    QList<int> widths;
+    for (const QString& name : { QStringLiteral("backToActiveBtn"), QStringLiteral("configureWifiSsidBtn"), QStringLiteral("checkWifiSsidBtn") }) {
+        const auto* button = form->findChild<QWidget*>(name);
+        widths << (button && button->isVisible() ? button->width() : 0);
+    }
+    // Alike within the pixel that sharing the row's width leaves over.
+    const auto [narrowest, widest] = std::minmax_element(widths.cbegin(), widths.cend());
+    if (*narrowest == 0 || *widest - *narrowest > 1)
+        faults << QStringLiteral("backToActiveBtn, configureWifiSsidBtn, checkWifiSsidBtn: %1, %2 and %3 px wide, not alike")
+                      .arg(widths.at(0))
+                      .arg(widths.at(1))
+                      .arg(widths.at(2));
+    return faults;
 }
 
 std::unique_ptr<QWidget> wifiNetworkPage()
@@ -144,7 +189,7 @@ const QVector<Form>& paneForms()
             [] {
                 return pane({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-NEW-G") });
             } },
-        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage, paneFieldsInOneColumn },
+        { QStringLiteral("pane, Wi-Fi network"), wifiNetworkPage, wifiPageLooksItsOwn },
         { QStringLiteral("pane, one device with a full-length serial number"), longSerialPane,
             [](const QWidget* form) { return fieldShowsItsText(form, QStringLiteral("m_lineEditSerialNumber")); } },
     };
