@@ -257,8 +257,23 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget* parent, const QString& serialN
     // The questions' frame begins at its first question: a line under the frame's edge separated
     // nothing and read as a second edge.
     m_ui->line_5->hide();
-    // The gap above the e-mail code gives way first when its steps need the height.
-    m_ui->spacer_21->changeSize(20, 70, QSizePolicy::Minimum, QSizePolicy::Preferred);
+    // The e-mail page's steps read at one pitch, each a row of the steps' height: the empty widget
+    // under the first step and the shorter third row broke it. The code's field follows the last
+    // step at the fields' own spacing, where a 70-pixel gap stood, and what the page leaves over
+    // stays under its fields.
+    m_ui->widget->hide();
+    const int stepHeight = m_ui->label_3->maximumHeight();
+    for (QWidget* step :
+        std::initializer_list<QWidget*> { m_ui->label_3, m_ui->widget_2, m_ui->label_9, m_ui->label, m_ui->reservedEmailLabel, m_ui->label_12, m_ui->label_14 })
+        step->setFixedHeight(stepHeight);
+    m_ui->spacer_21->changeSize(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // The text after the service's address carries its own blank: the Chinese full stop stood a
+    // blank's width off the address.
+    m_ui->widget2Layout->setSpacing(0);
+    m_ui->emailInputLayout->addStretch(1);
+    // Its buttons are the dialog's buttons, not the grey of a disabled one.
+    for (QPushButton* button : { m_ui->m_btnSaveEmailQrcode, m_ui->exportEmailCodeBtn })
+        button->setStyleSheet(QString());
 }
 
 // Every way's fields begin where the mode box does, so that choosing another way moves no field

@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>as attachment.</source>
-        <translation>as an attachment.</translation>
+        <translation> as an attachment.</translation>
     </message>
     <message>
         <source>2.  You will receive a verification code within 5 Min in</source>

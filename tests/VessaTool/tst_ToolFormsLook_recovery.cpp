@@ -210,6 +210,59 @@ QStringList emailRowsLineUp(const QWidget* form)
     return faults;
 }
 
+// The e-mail page's steps read at one pitch, its code's field follows the last step at no more than
+// that pitch, the text after the service's address hugs it in Chinese, and its Save and Export XML
+// are the dialog's buttons: the empty row under the first step and the shorter third row broke the
+// pitch, a 70-pixel gap stood above the code, the Chinese full stop stood a blank off the address,
+// and the two buttons wore a disabled button's grey.
+QStringList emailPageReadsEvenly(const QWidget* form)
+{
+    const auto top = [form](const QWidget* widget) { return widget->mapTo(form, QPoint()).y(); };
+    QVector<const QWidget*> steps;
+    for (const QString& name : { QStringLiteral("label_3"), QStringLiteral("companyEmailLabel"), QStringLiteral("label_9"),
+             QStringLiteral("reservedEmailLabel"), QStringLiteral("label_12"), QStringLiteral("label_14") }) {
+        const auto* step = form->findChild<QWidget*>(name);
+        if (!step || !step->isVisible())
+            return { name + QStringLiteral(": not shown") };
+        steps << step;
+    }
+    QStringList faults;
+    const int pitch = top(steps.at(1)) - top(steps.at(0));
+    for (int i = 2; i < steps.size(); ++i) {
+        if (top(steps.at(i)) - top(steps.at(i - 1)) != pitch)
+            faults << look::describe(steps.at(i))
+                    + QStringLiteral(": %1 px under %2, the steps' pitch %3")
+                          .arg(top(steps.at(i)) - top(steps.at(i - 1)))
+                          .arg(look::describe(steps.at(i - 1)))
+                          .arg(pitch);
+    }
+    const auto* code = form->findChild<QWidget*>(QStringLiteral("emailCodeEdit"));
+    const int gap = code ? top(code) - (top(steps.last()) + steps.last()->height()) : 0;
+    if (!code || gap > pitch)
+        faults << QStringLiteral("emailCodeEdit: %1 px under the last step, the steps' pitch %2").arg(gap).arg(pitch);
+    const auto* address = form->findChild<QLabel*>(QStringLiteral("companyEmailLabel"));
+    auto* after = form->findChild<QLabel*>(QStringLiteral("label_16"));
+    if (address && after && after->text().startsWith(QChar(0x3002))) {
+        const int addressEnd = address->mapTo(form, QPoint(address->contentsRect().left() + address->fontMetrics().horizontalAdvance(address->text()), 0)).x();
+        PaintRecorder recorder(after->size());
+        after->render(&recorder);
+        const int stop = after->mapTo(form, QPoint(look::shownTextIn(recorder, after->rect()).left, 0)).x();
+        if (stop - addressEnd > 2)
+            faults << QStringLiteral("label_16: \"%1\" stands %2 px after the address").arg(after->text()).arg(stop - addressEnd);
+    }
+    const auto* cancel = form->findChild<QWidget*>(QStringLiteral("btnCancel"));
+    for (const QString& name : { QStringLiteral("m_btnSaveEmailQrcode"), QStringLiteral("exportEmailCodeBtn") }) {
+        auto* button = form->findChild<QWidget*>(name);
+        if (!button || !cancel)
+            continue;
+        const QColor ground = look::groundIn(look::pixelsOf(button), button->rect());
+        const QColor dialogs = look::groundIn(look::pixelsOf(const_cast<QWidget*>(cancel)), cancel->rect());
+        if (ground != dialogs)
+            faults << name + QStringLiteral(": its ground %1, the dialog's buttons' %2").arg(look::colourName(ground), look::colourName(dialogs));
+    }
+    return faults;
+}
+
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
@@ -449,11 +502,13 @@ const QVector<Form>& recoveryForms()
             } },
         { QStringLiteral("reset password, e-mail"), [] { return resetDialog(EmailWay); },
             [](const QWidget* form) {
-                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form)
+                    + emailPageReadsEvenly(form);
             } },
         { QStringLiteral("reset password, e-mail, device user name"), [] { return resetDialog(EmailWay, 1, QStringLiteral("installer")); },
             [](const QWidget* form) {
-                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form);
+                return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + emailRowsLineUp(form) + fieldsUnderTheModeBox(form)
+                    + emailPageReadsEvenly(form);
             } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); },
             [](const QWidget* form) { return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form); } },
