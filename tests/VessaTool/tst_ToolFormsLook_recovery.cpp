@@ -266,27 +266,39 @@ QStringList emailPageReadsEvenly(const QWidget* form)
 // Mode numbers of the reset dialog's ways, as its mode box carries them.
 enum ResetWay { KeyWay = 0, GuidWay = 1, QuestionWay = 2, EmailWay = 3 };
 
-// Asking for the key's QR code moves nothing of the page: the relayout it brought widened the
-// frame by up to 18 px and slid the labels and marks below the code to the right.
+std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString());
+
+// The key page with its QR code asked for, as the shot shows it: a shot taken before the click
+// showed the plain key page.
+std::unique_ptr<QWidget> keyQrCodeDialog()
+{
+    std::unique_ptr<QWidget> dialog = resetDialog(KeyWay);
+    dialog->findChild<QAbstractButton*>(QStringLiteral("m_btnQRcode"))->click();
+    return dialog;
+}
+
+// The key's QR code shows, and it moves nothing of the page that shows no code yet: the relayout it
+// brought widened the frame by up to 18 px and slid the labels and marks below the code to the right.
 QStringList qrCodeMovesNothing(const QWidget* form)
 {
-    auto* code = form->findChild<QLabel*>(QStringLiteral("m_labelQcCode"));
-    auto* button = form->findChild<QAbstractButton*>(QStringLiteral("m_btnQRcode"));
-    if (!code || !button || !button->isVisible())
-        return { QStringLiteral("m_btnQRcode: not shown") };
-    const auto places = [form] {
+    const auto* code = form->findChild<QLabel*>(QStringLiteral("m_labelQcCode"));
+    if (!code || !code->isVisible())
+        return { QStringLiteral("m_labelQcCode: not shown") };
+    const auto places = [](const QWidget* page) {
         QMap<QString, QRect> found;
-        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        for (const QWidget* widget : page->findChildren<QWidget*>()) {
             if (widget->isVisible()
                 && (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QFrame*>(widget)))
-                found.insert(look::describe(widget), QRect(widget->mapTo(form, QPoint()), widget->size()));
+                found.insert(look::describe(widget), QRect(widget->mapTo(page, QPoint()), widget->size()));
         }
         return found;
     };
-    const QMap<QString, QRect> before = places();
-    QTest::mouseClick(button, Qt::LeftButton);
+    std::unique_ptr<QWidget> plain = resetDialog(KeyWay);
+    plain->setAttribute(Qt::WA_DontShowOnScreen);
+    plain->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QMap<QString, QRect> after = places();
+    const QMap<QString, QRect> before = places(plain.get());
+    const QMap<QString, QRect> after = places(form);
     QStringList faults;
     const QImage shown = code->pixmap(Qt::ReturnByValue).toImage();
     bool drawn = false;
@@ -357,7 +369,7 @@ QStringList rowsFollowTheirSeparators(const QWidget* form)
     return faults;
 }
 
-std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule = 0, const QString& userName = QString())
+std::unique_ptr<QWidget> resetDialog(ResetWay way, char passwordRule, const QString& userName)
 {
     static const bool stored = storeSimulatedDevices(ResetDevice) == 1;
     if (!stored)
@@ -512,7 +524,7 @@ const QVector<Form>& recoveryForms()
             } },
         { QStringLiteral("reset password, device user name"), [] { return resetDialog(KeyWay, 1, QStringLiteral("installer")); },
             [](const QWidget* form) { return strengthWordMovesNothing(form) + strengthWordLooksAlike(form) + fieldsUnderTheModeBox(form); } },
-        { QStringLiteral("reset password, key, QR code"), [] { return resetDialog(KeyWay); }, qrCodeMovesNothing },
+        { QStringLiteral("reset password, key, QR code"), keyQrCodeDialog, qrCodeMovesNothing },
     };
     return forms;
 }
