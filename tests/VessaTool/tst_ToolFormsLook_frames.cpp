@@ -14,7 +14,7 @@
 #include "TabBar/TabScene.h"
 #include "TabBar/TabView.h"
 #include "TabBar/TabWidget.h"
-#include "Title/FancyTitle.h"
+#include "Title/TitleWidget.h"
 #include "Title/WindowTitle.h"
 #include "ToolBar/PlayWndToolBar.h"
 #include "ToolBox/CustomToolBox.h"
@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <QSet>
 #include <QTemporaryDir>
@@ -365,7 +366,16 @@ const QVector<Form>& framesForms()
                 title->setAppTitle(QStringLiteral("VessaTool"));
                 return sized(title, QSize(800, 32));
             } },
-        { QStringLiteral("fancy title"), [] { return sized(new kelui::FancyTitle, QSize(400, 40)); } },
+        // The draggable strip as the toolkit fills it, with an icon and a title: bare, it showed nothing.
+        { QStringLiteral("fancy title"),
+            [] {
+                auto* title = new kelui::TitleWidget;
+                title->SetTitleIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")).pixmap(20, 20));
+                title->SetTitle(catalogued("VessaTool::VessaToolMainPage", "VESSA Tool"));
+                title->SetLayoutContentsMargins(8, 0, 8, 0);
+                title->SetLayoutSpacing(6);
+                return sized(title, QSize(400, 40));
+            } },
         { QStringLiteral("progress"),
             [] {
                 auto progress = std::make_unique<kelui::Progress>();
