@@ -233,7 +233,7 @@
     <name>UiSnapshotInfoWnd</name>
     <message>
         <source>ChkPSWTipHide</source>
-        <translation>Don&apos;t show the password tip again</translation>
+        <translation>Hide the password tip</translation>
     </message>
     <message>
         <source>1/1</source>

@@ -119,11 +119,8 @@ const look::Exemptions& exemptions()
     // Widgets that elide on purpose and show the whole text in a tip, and widgets that float over
     // their siblings on purpose. Add a name here only with the reason beside it.
     static const look::Exemptions exempted {
-        // elide and tip
-        {
-            // The notification window's fixed 200-pixel width.
-            QStringLiteral("m_pChkPSWTipHide"),
-        },
+        // elide and tip: none yet
+        {},
         // floating: none yet; the field marks sit beside their fields
         {},
         // paint their own texts
