@@ -13,13 +13,16 @@
 #include "PublicControlFunc.h"
 #include "Schedule/ScheduleDaySelect.h"
 #include "Schedule/ScheduleWidget.h"
+#include "TimeSlider/ChartView.h"
 #include "TimeSlider/MultiTimeSlider.h"
 #include "TimeSlider/SingleTimeSlider.h"
 #include "TimeSlider/TagEditDialog.h"
+#include "TimeSlider/TimeRectSeries.h"
 
 #include <QGraphicsView>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -135,7 +138,46 @@ std::unique_ptr<QWidget> multiRowSlider(bool simplified)
         slider->AddTime(recordings, row);
     }
     slider->SetCurrentTime(sampleTime(12));
+    // As a host gives three channels the height of their rows, which the slider's hint, one row's, does not.
+    double top = 0;
+    double bottom = 0;
+    slider->findChild<kelui::ChartView*>()->YAxis().GetRange(top, bottom);
+    slider->resize(894, qMax(120, int(bottom - top) + 2));
     return std::unique_ptr<QWidget>(std::move(slider));
+}
+
+// Every row of a multi-row slider can be seen whole: its bar lies inside the view's vertical
+// range, and inside the view where no scroll bar offers the rest. The range ended at the last row's
+// band, 10 px above the end of its bar, which stood cut however far the rows were scrolled, and its
+// name was pushed off the row.
+QStringList rowsShowWhole(const QWidget* form)
+{
+    auto* view = form->findChild<kelui::ChartView*>();
+    const auto* scrollBar = form->findChild<QScrollBar*>();
+    if (!view || !scrollBar)
+        return { QStringLiteral("the slider's view: not found") };
+    double min = 0;
+    double max = 0;
+    view->YAxis().GetRange(min, max);
+    QStringList faults;
+    int row = 0;
+    for (int i = 0; i < view->GetSeriesCount(); ++i) {
+        const auto* series = view->GetSeries(i);
+        if (series->GetSeriesType() != kelui::ChartSeriesTypeTimeRect)
+            continue;
+        const auto* bars = static_cast<const kelui::TimeRectSeries*>(series);
+        int bottom = -1;
+        for (int y = 0; y < 4 * view->height() + 400; ++y) {
+            if (bars->ContainsY(QPoint(0, y)))
+                bottom = y;
+        }
+        if (bottom >= 0 && bottom + min > max)
+            faults << QStringLiteral("row %1: its bar ends at %2, the rows' range at %3").arg(row).arg(bottom + min).arg(max);
+        else if (bottom >= view->height() && !scrollBar->isVisible())
+            faults << QStringLiteral("row %1: its bar ends at y = %2 of a %3-pixel view, and nothing scrolls").arg(row).arg(bottom).arg(view->height());
+        ++row;
+    }
+    return faults;
 }
 
 std::unique_ptr<QWidget> singleSlider()
@@ -175,8 +217,8 @@ const QVector<Form>& timeForms()
                 field->setDateTimeRange(sampleTime(8), sampleTime(18));
                 return sized(field, QSize(330, 24));
             } },
-        { QStringLiteral("multi-row time slider"), [] { return multiRowSlider(false); } },
-        { QStringLiteral("multi-row time slider, simplified"), [] { return multiRowSlider(true); } },
+        { QStringLiteral("multi-row time slider"), [] { return multiRowSlider(false); }, rowsShowWhole },
+        { QStringLiteral("multi-row time slider, simplified"), [] { return multiRowSlider(true); }, rowsShowWhole },
         { QStringLiteral("single-channel time slider"), singleSlider },
         { QStringLiteral("tag dialog"),
             [] {

@@ -131,7 +131,7 @@ void MultiTimeSlider::SetTimeSliderCount(uint count)
         m_pChartView->AddSeries(rows);
     }
     layRows();
-    m_pChartView->YAxis().SetRange(0, m_iRowHeight * static_cast<int>(m_uCount) + m_iTop);
+    m_pChartView->YAxis().SetRange(0, rowsBottom());
     m_pScrollBar->setValue(0);
     updateScrollBar();
     RepaintTimeSlider();
@@ -552,12 +552,16 @@ void MultiTimeSlider::SetShowSimplifyMode()
     }
     mouseText->SetTextY(0);
     layRows();
-    m_pChartView->YAxis().SetRange(0, 10 * static_cast<int>(m_uCount) + 10);
+    m_pChartView->YAxis().SetRange(0, rowsBottom());
     m_pScrollBar->setSingleStep(m_iRowHeight);
     m_pScrollBar->setValue(0);
     updateScrollBar();
     RepaintTimeSlider();
 }
+
+// The last row's bar lies m_iBarOffset below the row bands: a range ending with the bands left
+// that much of it outside the view, however far the rows were scrolled.
+int MultiTimeSlider::rowsBottom() const { return m_iTop + m_iRowHeight * static_cast<int>(m_uCount) + m_iBarOffset; }
 
 int MultiTimeSlider::rowAt(int y) const
 {

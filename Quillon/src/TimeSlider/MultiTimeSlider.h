@@ -90,6 +90,7 @@ private:
     QVector<TimeRectSeries*> records() const;
     SelectRectSeries* selection() const;
     /** The row whose bar spans the pointer's y, or -1. */
+    int rowsBottom() const;
     int rowAt(int y) const;
     /** The paint position after the last record series, where a new row's series goes. */
     int indexAfterLastRecord() const;

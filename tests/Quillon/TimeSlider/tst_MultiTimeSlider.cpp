@@ -120,16 +120,18 @@ void tst_MultiTimeSlider::rowCountSetsBoundariesAndScrollRange()
     for (int i = 0; i < selection->GetPointCount(); ++i)
         boundaries << selection->GetY(i);
     QCOMPARE(boundaries, (QVector<double> { 50, 74, 98, 122 }));
+    // The range reaches the last row's bar, which lies 10 px below its band (132, not 122): the
+    // rest of it was never shown.
     double min = 0;
     double max = 0;
     viewOf(slider)->YAxis().GetRange(min, max);
-    QCOMPARE(max - min, 122.0);
+    QCOMPARE(max - min, 132.0);
     slider.show();
     QVERIFY(QTest::qWaitForWindowExposed(&slider));
     auto* scrollBar = slider.findChild<QScrollBar*>();
     QTRY_VERIFY(scrollBar->isVisible());
     QCOMPARE(scrollBar->minimum(), 0);
-    QCOMPARE(scrollBar->maximum(), 24);
+    QCOMPARE(scrollBar->maximum(), 34);
 }
 
 void tst_MultiTimeSlider::rowCountIsCappedWithOneSelection()
@@ -472,7 +474,7 @@ void tst_MultiTimeSlider::hiddenScrollBarLeavesNoOffset()
     double max = 0;
     viewOf(day.slider)->YAxis().GetRange(min, max);
     QCOMPARE(min, 0.0);
-    QCOMPARE(max, 50.0 + 10 * 24);
+    QCOMPARE(max, 50.0 + 10 * 24 + 10);
 }
 
 void tst_MultiTimeSlider::playTimeFollows_data()
@@ -538,7 +540,8 @@ void tst_MultiTimeSlider::simplifiedRowsAreTenPixels()
     double min = 0;
     double max = 0;
     viewOf(day.slider)->YAxis().GetRange(min, max);
-    QCOMPARE(max - min, 40.0);
+    // Down to the last row's bar, a pixel below its band.
+    QCOMPARE(max - min, 41.0);
     for (int row = 0; row < 3; ++row)
         day.record(row, QStringLiteral("2024-05-01T08:00:00"), QStringLiteral("2024-05-01T16:00:00"));
     // Row 1's bar: y 21 to 30.
