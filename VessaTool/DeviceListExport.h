@@ -17,6 +17,8 @@ namespace VessaTool {
 struct ExportColumn {
     int column;
     QString header;
+    /** A column of numbers the table pads with blanks so that they sort by their text. */
+    bool paddedNumbers = false;
 };
 
 /**

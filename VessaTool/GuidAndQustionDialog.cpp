@@ -288,7 +288,9 @@ void GuidAndQustionDialog::exportGuidFiles()
         std::memset(&input, 0, sizeof input);
         if (!exported) {
             if (single)
-                showResult(WarningDialog::Error, tr("Get GUID file failed.") + QStringLiteral("(%1)").arg(handler->getLastError()));
+                // The code's brackets pass through the catalogue, so that a language may join them
+                // to the message as its sentences do.
+                showResult(WarningDialog::Error, tr("Get GUID file failed.") + tr("(%1)").arg(handler->getLastError()));
             device[7] = tr("Export Failed");
             continue;
         }

@@ -469,6 +469,10 @@
         <source>Show Percent</source>
         <translation>Show Percentage</translation>
     </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>kelui::PrintCaptureDialog</name>
@@ -720,7 +724,7 @@
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Image Files (*.png *.jpg *jpeg *.bmp)</translation>
+        <translation>Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Batch devices active</source>
-        <translation>Activate Devices</translation>
+        <translation>Batch Activate Devices</translation>
     </message>
     <message>
         <source>Device not activated</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Batch devices network parameters</source>
-        <translation>Network Parameters of Several Devices</translation>
+        <translation>Batch Modify Network Parameters</translation>
     </message>
     <message>
         <source>Sorry,the devices you have chosen has not activated devices</source>
@@ -118,7 +118,7 @@
     <name>DeviceModifyPage</name>
     <message>
         <source>Error%1:device deny</source>
-        <translation>Error %1: the device refused</translation>
+        <translation>Error %1: the device refused.</translation>
     </message>
     <message>
         <source>Device deny.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Error%1:time out</source>
-        <translation>Error %1: timed out</translation>
+        <translation>Error %1: timed out.</translation>
     </message>
     <message>
         <source>Time out.</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation>Error %1: other error</translation>
+        <translation>Error %1: other error.</translation>
     </message>
     <message>
         <source>Enable Calvex service</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers,lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>The password has 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
+        <translation>The password must have 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
         <source>The password can not contain userName.</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Setting network parameters succeeded.</source>
-        <translation>Network parameters set. </translation>
+        <translation>Network parameters modified. </translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation>Succeeded</translation>
+        <translation>Succeeded.</translation>
     </message>
     <message>
         <source>Orvant-Connect service enabled.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Error%1:reactive</source>
-        <translation>Error %1: the device is activated already</translation>
+        <translation>Error %1: the device is already activated.</translation>
     </message>
     <message>
         <source>The password contains characters the device cannot accept.</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Part Succeed</source>
-        <translation>Partly succeeded</translation>
+        <translation>Partly succeeded.</translation>
     </message>
     <message>
         <source>Set error:device does not support channel default password.</source>
@@ -394,15 +394,15 @@
     </message>
     <message>
         <source>Not Exported</source>
-        <translation>Not Exported</translation>
+        <translation>Not exported.</translation>
     </message>
     <message>
         <source>Not Suport</source>
-        <translation>Not Supported</translation>
+        <translation>Not supported.</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation>Not Set</translation>
+        <translation>Not set.</translation>
     </message>
     <message>
         <source>Set wifi enhancement failed.</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Valid password range [8-64].</source>
-        <translation>The password has 8 to 64 characters.</translation>
+        <translation>The password must have 8 to 64 characters.</translation>
     </message>
     <message>
         <source>The WiFi password contains characters the device cannot accept.</source>
@@ -660,15 +660,15 @@
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation>The device port ranges from 2000 to 65535.</translation>
+        <translation>The device port must be between 2000 and 65535.</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation>The HTTP port ranges from 1 to 65535.</translation>
+        <translation>The HTTP port must be between 1 and 65535.</translation>
     </message>
     <message>
         <source>SDK Service Port ranges from 2000 to 65535.</source>
-        <translation>The enhanced SDK service port ranges from 2000 to 65535.</translation>
+        <translation>The enhanced SDK service port must be between 2000 and 65535.</translation>
     </message>
     <message>
         <source>IPv6 Address not correct.</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>IPv6 prefix length ranges from 0 to 127.</source>
-        <translation>The IPv6 prefix length ranges from 0 to 127.</translation>
+        <translation>The IPv6 prefix length must be between 0 and 127.</translation>
     </message>
 </context>
 <context>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>6 to 12 letters or numbers,case sensitive.You are recommended to use a combination of no less than 8 letters or numbers.</source>
-        <translation>6 to 12 letters or digits, case-sensitive. A combination of at least 8 letters and digits is recommended.</translation>
+        <translation>The code must have 6 to 12 letters or digits and is case-sensitive; at least 8 letters and digits together are recommended.</translation>
     </message>
     <message>
         <source>Confirm Verification Code</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Tips</source>
-        <translation>Tips</translation>
+        <translation>Verification Code</translation>
     </message>
     <message>
         <source>To enable Calvex service,you need to create a verification code or edit the default verification code.</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Change One</source>
-        <translation>Another One</translation>
+        <translation>New Code</translation>
     </message>
     <message>
         <source>Unbind Orvant-Connect Account</source>
@@ -1086,7 +1086,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Device is locked.</source>
-        <translation>Device is locked.</translation>
+        <translation>The device is locked.</translation>
     </message>
     <message>
         <source>The encrypted string is required.</source>
@@ -1118,7 +1118,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Error%1:others</source>
-        <translation>Error %1: other error</translation>
+        <translation>Error %1: other error.</translation>
     </message>
 </context>
 <context>
@@ -1256,11 +1256,11 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Activated</source>
-        <translation>Active</translation>
+        <translation>Activated</translation>
     </message>
     <message>
         <source>Not activated</source>
-        <translation>Inactive</translation>
+        <translation>Not activated</translation>
     </message>
     <message>
         <source>Support Calvex</source>
@@ -1307,18 +1307,18 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Device Serial Number</source>
-        <translation>Device Serial Number</translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation>Index</translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
     <name>VessaTool::EmailSecurityTipDialog</name>
     <message>
         <source>To reset the password by Reserved Email, you should provide your email address and the requesting information to Orvantis. Please click on the link and read our &lt;Privacy Policy&gt; carefully , you will be deemed to have been fully accepted it by clicking Next. If you have any questions, please close this page and choose other types.</source>
-        <translation>To reset the password by reserved email, you provide your email address and the request information to Orvantis. Please click the link and read our Privacy Policy carefully: by clicking Next you are deemed to have fully accepted it. If you have any questions, please close this page and choose another way.</translation>
+        <translation>Resetting the password by reserved email sends your email address and the request information to Orvantis. Please click the link and read our Privacy Policy carefully: clicking Next accepts it in full. If you have any questions, please close this page and choose another way.</translation>
     </message>
     <message>
         <source>%1/en/Auxiliary-column/Privacy-Policy</source>
@@ -1329,7 +1329,7 @@ Network connection error.</translation>
     <name>VessaTool::ExcelManager</name>
     <message>
         <source>Device Serial Number</source>
-        <translation>Device Serial Number</translation>
+        <translation>Serial Number</translation>
     </message>
 </context>
 <context>
@@ -1356,15 +1356,15 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Not Suport</source>
-        <translation>Not Supported</translation>
+        <translation>Not supported.</translation>
     </message>
     <message>
         <source>Get GUID file failed.</source>
-        <translation>Getting the GUID file failed. </translation>
+        <translation>Getting the GUID file failed</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation>Export failed</translation>
+        <translation>Export failed.</translation>
     </message>
     <message>
         <source>Export completed.</source>
@@ -1372,7 +1372,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation>Export completed</translation>
+        <translation>Export completed.</translation>
     </message>
     <message>
         <source>Export failed.</source>
@@ -1420,7 +1420,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>successed.</source>
-        <translation>Succeeded</translation>
+        <translation>Succeeded.</translation>
     </message>
     <message>
         <source>Set reserved email successed.</source>
@@ -1489,6 +1489,10 @@ Network connection error.</translation>
     <message>
         <source>The destination of your first flight.</source>
         <translation>The destination of your first flight.</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation> (error %1).</translation>
     </message>
 </context>
 <context>
@@ -1643,15 +1647,15 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation>The password has 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
+        <translation>The password must have 8 to 16 characters, with at least two of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</source>
-        <translation>The password has 8 to 16 characters, with at least three of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
+        <translation>The password must have 8 to 16 characters, with at least three of these kinds: digits, lowercase letters, uppercase letters and special characters.</translation>
     </message>
     <message>
         <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and space.</source>
-        <translation>8 to 16 characters, with at least two of these kinds: digits, uppercase letters, lowercase letters and special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and the space).</translation>
+        <translation>The password must have 8 to 16 characters, with at least two of these kinds: digits, uppercase letters, lowercase letters and special characters (!&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[]^_`{|}~ and the space).</translation>
     </message>
     <message>
         <source>The password is too long for the device.</source>
@@ -1691,7 +1695,7 @@ Network connection error.</translation>
     </message>
     <message>
         <source>Reset password failed,error id:%1</source>
-        <translation>Resetting the password failed: error %1.</translation>
+        <translation>Resetting the password failed: error %1</translation>
     </message>
     <message>
         <source>email</source>

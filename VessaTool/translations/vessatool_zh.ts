@@ -717,7 +717,7 @@
     <name>QOrvantConnect</name>
     <message>
         <source>Verification Code</source>
-        <translation>验证码</translation>
+        <translation>验证码：</translation>
     </message>
     <message>
         <source>6 to 12 letters or numbers,case sensitive.You are recommended to use a combination of no less than 8 letters or numbers.</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Confirm Verification Code</source>
-        <translation>确认验证码</translation>
+        <translation>确认验证码：</translation>
     </message>
     <message>
         <source>The Calvex service will require internet access.Please read the </source>
@@ -1489,6 +1489,10 @@ Connect network error.</source>
     <message>
         <source>The destination of your first flight.</source>
         <translation>您第一次乘飞机的目的地。</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>

@@ -158,18 +158,119 @@ QStringList ruleFaults(const QString& where, const QString& text)
     return faults;
 }
 
-// The English texts of the English catalogues, by readable key, without those never shown.
-QHash<QString, QString> englishTexts()
+// Each English text of the English catalogues with its catalogue and key, without those never shown.
+template <typename Visit> void forEachEnglishText(Visit visit)
 {
-    QHash<QString, QString> texts;
     for (const QString& name : englishCatalogues) {
         const Catalogue committed = readCatalogue(catalogueFolder + name);
         for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
             if (!neverShown.contains(it->text))
-                texts.insert(name + QStringLiteral(": ") + readableKey(it.key()), it->text);
+                visit(name, it.key(), it->text);
         }
     }
+}
+
+// The English texts of the English catalogues, by readable key, without those never shown.
+QHash<QString, QString> englishTexts()
+{
+    QHash<QString, QString> texts;
+    forEachEnglishText(
+        [&texts](const QString& name, const QString& key, const QString& text) { texts.insert(name + QStringLiteral(": ") + readableKey(key), text); });
     return texts;
+}
+
+// Texts the code (or a form's layout) joins one to the next: the context and source of each part in
+// turn, an empty context marking text the code (or the layout's gap) adds itself, "(address)" the
+// address a device holds.
+struct Join {
+    QString name;
+    QStringList parts;
+};
+
+const QVector<Join>& joins()
+{
+    static const QString code;
+    static const QString layoutGap = QStringLiteral(" ");
+    static const QVector<Join> joined {
+        { QStringLiteral("network parameters, then the cloud"),
+            { QStringLiteral("DeviceModifyPage"), QStringLiteral("Setting network parameters succeeded."), QStringLiteral("DeviceModifyPage"),
+                QStringLiteral("Enabling Orvant-Connect service Failed.") } },
+        { QStringLiteral("the Wi-Fi check, then the error"),
+            { QStringLiteral("DeviceModifyPage"), QStringLiteral("Check Failed."), QStringLiteral("DeviceModifyPage"), QStringLiteral("Error%1:time out.") } },
+        { QStringLiteral("the key, then the device's reason"),
+            { QStringLiteral("VessaTool::ResetPasswordDialog"), QStringLiteral("Get key error."), QStringLiteral("Vessa::VessaHandler"),
+                QStringLiteral("Device rejected.") } },
+        { QStringLiteral("the GUID file, then the error number"),
+            { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("Get GUID file failed."), QStringLiteral("VessaTool::GuidAndQustionDialog"),
+                QStringLiteral("(%1)") } },
+        { QStringLiteral("the reserved email, then the error number"),
+            { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("failed."), code, QStringLiteral("5") } },
+        { QStringLiteral("the activation note"),
+            { QStringLiteral("DeviceActivePage"), QStringLiteral("Note: please activate"), QStringLiteral("DeviceActivePage"), QStringLiteral("the device"),
+                QStringLiteral("DeviceActivePage"), QStringLiteral("to perform other operations") } },
+        { QStringLiteral("the Orvant-Connect notice"),
+            { QStringLiteral("QOrvantConnect"), QStringLiteral("The Orvant-connect service will require internet access.Please read the "),
+                QStringLiteral("QOrvantConnect"), QStringLiteral("\"Terms of Service\""), QStringLiteral("QOrvantConnect"), QStringLiteral("and"),
+                QStringLiteral("QOrvantConnect"), QStringLiteral("\"Privacy Policy\""), QStringLiteral("QOrvantConnect"),
+                QStringLiteral(" before enabling the service.") } },
+        { QStringLiteral("the Calvex notice"),
+            { QStringLiteral("QOrvantConnect"), QStringLiteral("The Calvex service will require internet access.Please read the "),
+                QStringLiteral("QOrvantConnect"), QStringLiteral("\"Terms of Service\""), QStringLiteral("QOrvantConnect"), QStringLiteral("and"),
+                QStringLiteral("QOrvantConnect"), QStringLiteral("\"Privacy Policy\""), QStringLiteral("QOrvantConnect"),
+                QStringLiteral(" before enabling the service.") } },
+        { QStringLiteral("the about box's name"),
+            { QStringLiteral("kelui::DialogAbout"), QStringLiteral("Name: "), QStringLiteral("AboutDialog"), QStringLiteral("VESSA") } },
+        { QStringLiteral("the about box's version, then its build"),
+            { QStringLiteral("kelui::DialogAbout"), QStringLiteral("Version: "), QStringLiteral("AboutDialog"), QStringLiteral("v3.0.0.50build"), code,
+                QStringLiteral("20181022_049") } },
+        { QStringLiteral("the toolkit's version, then its build"),
+            { QStringLiteral("kelui::DialogAbout"), QStringLiteral(" v2.0.0.3"), QStringLiteral("kelui::DialogAbout"), QStringLiteral(" Build"), code,
+                QStringLiteral("20240518") } },
+        { QStringLiteral("the service's address, then the attachment"),
+            { code, QStringLiteral("(address)"), QStringLiteral("ResetPasswordDialog"), QStringLiteral("as attachment.") } },
+        { QStringLiteral("the code sent to the reserved email"),
+            { QStringLiteral("ResetPasswordDialog"), QStringLiteral("2.  You will receive a verification code within 5 Min in"), code, layoutGap,
+                QStringLiteral("ResetPasswordDialog"), QStringLiteral("your reserved e-mail : "), code, QStringLiteral("(address)"), code, layoutGap,
+                QStringLiteral("ResetPasswordDialog"), QStringLiteral("after the request is sent. ") } },
+    };
+    return joined;
+}
+
+// The English texts of the English catalogues by catalogue and context, without those never shown.
+QHash<QString, QStringList> englishTextsByContext()
+{
+    QHash<QString, QStringList> texts;
+    forEachEnglishText([&texts](const QString& name, const QString& key, const QString& text) {
+        texts[name + QStringLiteral(": ") + key.section(QLatin1Char('\x1f'), 0, 0)] << text;
+    });
+    return texts;
+}
+
+// A text's words in small letters, placeholders among them.
+QStringList lowerWords(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}%]+"));
+    QStringList words;
+    for (auto match = word.globalMatch(text.toLower()); match.hasNext();)
+        words << match.next().captured();
+    return words;
+}
+
+// A label ("Password:") or a title ("Forgot Password"), which ends without a sentence's mark
+// whatever its words.
+bool labelOrTitle(const QString& text)
+{
+    if (text.endsWith(QLatin1Char(':')))
+        return true;
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}%'-]+"));
+    int words = 0;
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        ++words;
+        if (found.size() >= 4 && !found.at(0).isUpper())
+            return false;
+    }
+    return words >= 2 && !text.endsWith(QLatin1Char('.'));
 }
 
 }
@@ -197,6 +298,9 @@ private Q_SLOTS:
     void everyTranslationKeepsItsPlaceholders();
     void statesReadApart_data();
     void statesReadApart();
+    void englishSaysAMessageOneWay();
+    void siblingEnglishEndsAlike();
+    void englishBlanksOnlyWhereJoined();
 
 private:
     QTemporaryDir m_fresh;
@@ -325,25 +429,9 @@ void tst_TranslationCatalogues::englishWritesOurMarksOneWay()
 
 void tst_TranslationCatalogues::joinedEnglishReadsAsOne_data()
 {
-    // Context and source of each part in turn; an empty context marks text the code adds itself.
     QTest::addColumn<QStringList>("parts");
-    QTest::newRow("network parameters, then the cloud")
-        << QStringList { QStringLiteral("DeviceModifyPage"), QStringLiteral("Setting network parameters succeeded."), QStringLiteral("DeviceModifyPage"),
-               QStringLiteral("Enabling Orvant-Connect service Failed.") };
-    QTest::newRow("the Wi-Fi check, then the error") << QStringList { QStringLiteral("DeviceModifyPage"), QStringLiteral("Check Failed."),
-        QStringLiteral("DeviceModifyPage"), QStringLiteral("Error%1:time out.") };
-    QTest::newRow("the key, then the device's reason") << QStringList { QStringLiteral("VessaTool::ResetPasswordDialog"), QStringLiteral("Get key error."),
-        QStringLiteral("Vessa::VessaHandler"), QStringLiteral("Device rejected.") };
-    QTest::newRow("the GUID file, then the error number")
-        << QStringList { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("Get GUID file failed."), QString(), QStringLiteral("(5)") };
-    QTest::newRow("the reserved email, then the error number")
-        << QStringList { QStringLiteral("VessaTool::GuidAndQustionDialog"), QStringLiteral("failed."), QString(), QStringLiteral("5") };
-    QTest::newRow("the activation note") << QStringList { QStringLiteral("DeviceActivePage"), QStringLiteral("Note: please activate"),
-        QStringLiteral("DeviceActivePage"), QStringLiteral("the device"), QStringLiteral("DeviceActivePage"), QStringLiteral("to perform other operations") };
-    QTest::newRow("the cloud notice") << QStringList { QStringLiteral("QOrvantConnect"),
-        QStringLiteral("The Orvant-connect service will require internet access.Please read the "), QStringLiteral("QOrvantConnect"),
-        QStringLiteral("\"Terms of Service\""), QStringLiteral("QOrvantConnect"), QStringLiteral("and"), QStringLiteral("QOrvantConnect"),
-        QStringLiteral("\"Privacy Policy\""), QStringLiteral("QOrvantConnect"), QStringLiteral(" before enabling the service.") };
+    for (const Join& join : joins())
+        QTest::newRow(qPrintable(join.name)) << join.parts;
 }
 
 // Texts the code joins one to the next read as one text in the English the tool installs.
@@ -404,6 +492,48 @@ void tst_TranslationCatalogues::everyTranslationKeepsItsPlaceholders()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+// One message reads one way wherever the tool shows it: texts alike but for their capitals or
+// their final full stop ("Not Supported", "Not supported.") are written alike. A table's state
+// may read as the sentence a message makes of it ("Activated", "Activated."), and a part of a
+// joined text begins or goes on as a sentence ("reserved email: " against the label).
+void tst_TranslationCatalogues::englishSaysAMessageOneWay()
+{
+    static const QSet<QString> statesAlsoSaid { QStringLiteral("activated") };
+    QSet<QString> joinedParts;
+    for (const Join& join : joins()) {
+        for (int part = 0; part + 1 < join.parts.size(); part += 2) {
+            if (!join.parts.at(part).isEmpty())
+                joinedParts << join.parts.at(part) + QLatin1Char('\x1f') + join.parts.at(part + 1);
+        }
+    }
+    QHash<QString, QSet<QString>> forms;
+    QHash<QString, QStringList> where;
+    forEachEnglishText([&](const QString& name, const QString& key, const QString& english) {
+        const QString text = english.trimmed();
+        if (text.isEmpty() || joinedParts.contains(key.section(QLatin1Char('\x1f'), 0, 1)))
+            return;
+        QString message = text.toLower();
+        if (message.endsWith(QLatin1Char('.')))
+            message.chop(1);
+        if (statesAlsoSaid.contains(message))
+            return;
+        forms[message] << text;
+        where[message] << name + QStringLiteral(": ") + readableKey(key);
+    });
+    QStringList faults;
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
+        if (it->size() > 1) {
+            QStringList written(it->cbegin(), it->cend());
+            written.sort();
+            QStringList places = where.value(it.key());
+            places.sort();
+            faults << written.join(QStringLiteral(" / ")) + QStringLiteral(" in ") + places.join(QStringLiteral(", "));
+        }
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void tst_TranslationCatalogues::statesReadApart_data()
 {
     // A context and the source texts of the states one place shows, one of them at a time.
@@ -444,6 +574,78 @@ void tst_TranslationCatalogues::statesReadApart()
         QVERIFY2(!stateOf.contains(shown), qPrintable(QStringLiteral("\"%1\" and \"%2\" both read \"%3\"").arg(stateOf.value(shown), state, found->text)));
         stateOf.insert(shown, state);
     }
+}
+
+// Sibling messages of one form end alike: two sentences that begin and end with the same words
+// ("Export completed.", "Export failed."), or one of which ends with the other's words
+// ("Succeeded.", "Partly succeeded."; "Timed out.", "Error %1: timed out."), both end with a full
+// stop or both without one. Labels and titles end without marks of their own.
+void tst_TranslationCatalogues::siblingEnglishEndsAlike()
+{
+    const auto finalMark = [](const QString& text) {
+        const QChar last = text.at(text.size() - 1);
+        return QStringLiteral(".?!").contains(last) ? last : QChar();
+    };
+    const QHash<QString, QStringList> contexts = englishTextsByContext();
+    QVERIFY(!contexts.isEmpty());
+    QStringList faults;
+    for (auto context = contexts.cbegin(); context != contexts.cend(); ++context) {
+        QStringList sentences;
+        for (const QString& text : *context) {
+            const QString trimmed = text.trimmed();
+            if (!trimmed.isEmpty() && !labelOrTitle(trimmed) && !lowerWords(trimmed).isEmpty() && !sentences.contains(trimmed))
+                sentences << trimmed;
+        }
+        sentences.sort();
+        for (int first = 0; first < sentences.size(); ++first) {
+            for (int second = first + 1; second < sentences.size(); ++second) {
+                const QString& one = sentences.at(first);
+                const QString& other = sentences.at(second);
+                const QStringList oneWords = lowerWords(one);
+                const QStringList otherWords = lowerWords(other);
+                const QStringList& shorter = oneWords.size() <= otherWords.size() ? oneWords : otherWords;
+                const QStringList& longer = oneWords.size() <= otherWords.size() ? otherWords : oneWords;
+                const bool sameBounds = shorter.size() > 1 && oneWords.first() == otherWords.first() && oneWords.last() == otherWords.last();
+                const bool endsWithTheOther = longer.mid(longer.size() - shorter.size()) == shorter;
+                if ((sameBounds || endsWithTheOther) && finalMark(one) != finalMark(other))
+                    faults << context.key() + QStringLiteral(": \"") + one + QStringLiteral("\" against \"") + other + QLatin1Char('"');
+            }
+        }
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// An English text begins or ends with a blank only where the code joins it to a text before or
+// after it, as the table of joined texts tells: a blank elsewhere shows as a gap in a label or a
+// message ("Network parameters set. " alone).
+void tst_TranslationCatalogues::englishBlanksOnlyWhereJoined()
+{
+    QSet<QString> followed;
+    QSet<QString> preceded;
+    for (const Join& join : joins()) {
+        for (int part = 0; part + 1 < join.parts.size(); part += 2) {
+            const QString key = messageKey(join.parts.at(part), join.parts.at(part + 1), QString());
+            if (part + 2 < join.parts.size())
+                followed << key;
+            if (part > 0)
+                preceded << key;
+        }
+    }
+    QStringList faults;
+    int read = 0;
+    forEachEnglishText([&](const QString& name, const QString& key, const QString& text) {
+        ++read;
+        if (text.trimmed().isEmpty())
+            return;
+        if (text.at(0).isSpace() && !preceded.contains(key))
+            faults << name + QStringLiteral(": ") + readableKey(key) + QStringLiteral(": begins with a blank: \"") + text + QLatin1Char('"');
+        if (text.at(text.size() - 1).isSpace() && !followed.contains(key))
+            faults << name + QStringLiteral(": ") + readableKey(key) + QStringLiteral(": ends with a blank: \"") + text + QLatin1Char('"');
+    });
+    QVERIFY(read > 0);
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationCatalogues)

@@ -365,7 +365,8 @@ void PieChartView::paintEvent(QPaintEvent*)
             continue;
         painter.setBrush(QBrush(QColor(m_listIndexes.at(i).data(colorRole).toString())));
         painter.drawRoundedRect(legendX, legendY, 20, 20, 5, 5);
-        painter.drawText(legendX + 30, legendY + 13, m_listNames.value(i) + QStringLiteral(" : "));
+        // The separator passes through the catalogue: " : " reads as a blank before a colon.
+        painter.drawText(legendX + 30, legendY + 13, tr("%1 : ").arg(m_listNames.value(i)));
         painter.drawText(legendX + 220, legendY + 13, valueText(values.at(i)));
         legendY += 30;
     }
