@@ -429,16 +429,21 @@ void DeviceModifyResultPage::fitColumnsToWidth(int room)
         widths << (given > spare ? fitted.at(i) + (wider.at(i) - fitted.at(i)) * spare / given : wider.at(i));
     if (step >= 4) {
         // Once anything wraps, widths in proportion break texts where they happen to fall ("预留邮"
-        // over "箱", "导出完" over "成"): every column starts from its least, titles on even lines,
-        // and the room left sets what it can on one line, the cheapest first, the results before
-        // their titles; what is left goes to the widest result that still wraps, which loses
-        // lines, then to the titles of empty columns, and last to a serial number that lost its
-        // middle.
-        widths = fitted;
+        // over "箱", "导出完" over "成") and leave a reason on three lines beside a title on one:
+        // every column starts from its least, the titles on three lines, and the room left buys
+        // lines back in the order a reader misses them: results whole on one line, the cheapest
+        // first, then every result on two lines at most, every title on two lines, the results on
+        // fewer lines still; then the titles onto one line, those over cells before empty ones;
+        // what is left goes to the widest result that still wraps, and last to a serial number
+        // that lost its middle.
+        widths = steps.at(6);
         int left = room - sum(widths);
         QVector<int> cellsWhole;
-        for (int i = 0; i < shown.size(); ++i)
+        QVector<int> twoLineTitles;
+        for (int i = 0; i < shown.size(); ++i) {
             cellsWhole << (wraps(shown.at(i)) ? oneLineCells.at(i) : 0);
+            twoLineTitles << steps[5].at(i);
+        }
         // Each wanted width in turn, the cheapest first, while the room left affords it.
         const auto widenCheapestFirst = [&](const QVector<int>& wanted) {
             for (;;) {
@@ -454,14 +459,77 @@ void DeviceModifyResultPage::fitColumnsToWidth(int room)
                 widths[cheapest] = wanted.at(cheapest);
             }
         };
+        // The results' lines at a column's width, and the width that sets them on @p lines lines;
+        // the cells' icon and margins are what the widest cell takes beside its text.
+        const QFont font = view->font();
+        const auto cellTexts = [this](int column) {
+            QStringList texts;
+            for (int row = 0; row < m_model->rowCount(); ++row) {
+                const QStandardItem* item = m_model->item(row, column);
+                if (item && !item->text().isEmpty())
+                    texts << item->text();
+            }
+            return texts;
+        };
+        QVector<QStringList> texts;
+        QVector<int> chrome;
+        for (int i = 0; i < shown.size(); ++i) {
+            texts << (cellsWhole.at(i) > 0 ? cellTexts(shown.at(i)) : QStringList());
+            chrome << (cellsWhole.at(i) > 0 ? cellsWhole.at(i) - widestText(shown.at(i), false) : 0);
+        }
+        const auto linesAt = [&](int i, int width) {
+            int most = 0;
+            for (const QString& text : texts.at(i)) {
+                int count = 0;
+                widestLine(text, font, width - chrome.at(i), &count);
+                most = qMax(most, count);
+            }
+            return most;
+        };
+        const auto widthFor = [&](int i, int lines) {
+            int widest = 0;
+            for (const QString& text : texts.at(i))
+                widest = qMax(widest, titleRoom(text, font, lines));
+            return chrome.at(i) + widest + 1;
+        };
+        // The results' lines one at a time, the result of most lines first, down to @p fewest.
+        const auto shortenResults = [&](int fewest) {
+            QVector<bool> settled(shown.size(), false);
+            for (;;) {
+                int most = -1;
+                int mostLines = fewest;
+                for (int i = 0; i < shown.size(); ++i) {
+                    if (settled.at(i) || texts.at(i).isEmpty())
+                        continue;
+                    const int lines = linesAt(i, widths.at(i));
+                    if (lines > mostLines) {
+                        most = i;
+                        mostLines = lines;
+                    }
+                }
+                if (most < 0)
+                    return;
+                const int wanted = qMax(widths.at(most), widthFor(most, mostLines - 1));
+                if (wanted - widths.at(most) <= left) {
+                    left -= wanted - widths.at(most);
+                    widths[most] = wanted;
+                } else {
+                    settled[most] = true;
+                }
+            }
+        };
+        widenCheapestFirst(cellsWhole);
+        shortenResults(2);
+        widenCheapestFirst(twoLineTitles);
+        shortenResults(1);
         QVector<int> filledTitles;
         QVector<int> emptyTitles;
         for (int i = 0; i < shown.size(); ++i) {
             filledTitles << (oneLineCells.at(i) > 0 ? oneLineTitles.at(i) : 0);
             emptyTitles << (oneLineCells.at(i) > 0 ? 0 : oneLineTitles.at(i));
         }
-        widenCheapestFirst(cellsWhole);
         widenCheapestFirst(filledTitles);
+        widenCheapestFirst(emptyTitles);
         int widest = -1;
         for (int i = 0; i < shown.size(); ++i) {
             if (cellsWhole.at(i) > widths.at(i) && (widest < 0 || cellsWhole.at(i) - widths.at(i) > cellsWhole.at(widest) - widths.at(widest)))
@@ -472,7 +540,6 @@ void DeviceModifyResultPage::fitColumnsToWidth(int room)
             widths[widest] += more;
             left -= more;
         }
-        widenCheapestFirst(emptyTitles);
         const int serial = shown.indexOf(SerialNumberColumn);
         if (serial >= 0 && left > 0)
             widths[serial] += qMin(left, qMax(0, steps[2].at(serial) - widths.at(serial)));

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void failureTextIsWholeInItsToolTip();
     void columnsReadWhole_data();
     void columnsReadWhole();
+    void reasonTakesTheFewestLinesTheRoomAllows();
 
 private:
     static kelui::TableView* view(const DeviceModifyResultPage& page) { return page.findChild<kelui::TableView*>(QStringLiteral("m_tableViewResult")); }
@@ -330,6 +331,29 @@ void tst_DeviceModifyResultPage::columnsReadWhole()
             qPrintable(QStringLiteral("%1 px of columns in a table of %2").arg(header->length()).arg(viewport->width())));
         QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
+}
+
+// Where the titles can give up width, a reason takes it before they keep their lines: the narrow
+// activation page wrapped "Wrong password. Attempts left: 4" word by word onto four lines while the
+// cloud column kept its title on two and the address's on one.
+void tst_DeviceModifyResultPage::reasonTakesTheFewestLinesTheRoomAllows()
+{
+    QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-B"), QStringLiteral("PANE-CAM-C") });
+    devices[0].setResult(DeviceInfo::Result::Succeeded, QStringLiteral("Succeed"));
+    devices[1].setResult(DeviceInfo::Result::PartlySucceeded, QStringLiteral("Part Succeed"));
+    devices[2].setResult(DeviceInfo::Result::Failed, QStringLiteral("Wrong password. Attempts left: 4"));
+    DeviceModifyResultPage page;
+    page.SetFixedSize(700, 500);
+    page.hideColumn(DeviceModifyResultPage::WifiColumn);
+    page.setDeviceInfoList(devices);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    kelui::TableView* table = view(page);
+    const QModelIndex reason = model(page)->index(2, DeviceModifyResultPage::ModificationColumn);
+    const QString shown = paintedIn(table->viewport(), table->visualRect(reason));
+    QVERIFY2(look::readsAs(shown, reason.data().toString()), qPrintable(shown));
+    QVERIFY2(shown.count(QLatin1Char('\n')) <= 2, qPrintable(QStringLiteral("the reason takes the lines \"%1\"").arg(shown)));
 }
 
 QString tst_DeviceModifyResultPage::paintedIn(QWidget* widget, const QRect& area)
