@@ -11,12 +11,6 @@
 
 namespace VessaTool {
 
-namespace {
-    // The headers, before translation, of the columns whose numbers the table pads with blanks.
-    const QStringList paddedNumberHeaders { QStringLiteral("Port"), QStringLiteral("Enhanced SDK Service Port"), QStringLiteral("HttpPort"),
-        QStringLiteral("Channel NO"), QStringLiteral("IPv6 Prefix Length") };
-}
-
 QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStringList& leftOutHeaders, const QHash<QString, QString>& renames)
 {
     QVector<ExportColumn> columns;
@@ -27,7 +21,7 @@ QVector<ExportColumn> exportColumns(const QAbstractItemModel& model, const QStri
         const QVariant source = model.headerData(column, Qt::Horizontal, DeviceInfoModel::HeaderSourceTextRole);
         const QString key = source.isValid() ? source.toString() : header;
         if (!leftOutHeaders.contains(key))
-            columns.append({ column, renames.value(key, header), paddedNumberHeaders.contains(key) });
+            columns.append({ column, renames.value(key, header) });
     }
     return columns;
 }
@@ -65,12 +59,8 @@ bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QV
     for (int row : rows) {
         if (row < 0 || row >= model.rowCount())
             continue;
-        for (const ExportColumn& column : columns) {
-            // A file holds the numbers: the blanks that pad them for sorting made texts of them
-            // (" 8000") for whatever reads the file.
-            const QString cell = model.index(row, column.column).data(Qt::DisplayRole).toString();
-            fields.append(csvCell(column.paddedNumbers ? cell.trimmed() : cell));
-        }
+        for (const ExportColumn& column : columns)
+            fields.append(csvCell(model.index(row, column.column).data(Qt::DisplayRole).toString()));
         writeLine();
     }
     stream.flush();

@@ -17,8 +17,6 @@ namespace VessaTool {
 struct ExportColumn {
     int column;
     QString header;
-    /** A column of numbers the table pads with blanks so that they sort by their text. */
-    bool paddedNumbers = false;
 };
 
 /**

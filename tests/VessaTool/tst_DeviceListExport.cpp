@@ -38,10 +38,10 @@ public:
     }
 };
 
-// The port, channel count and prefix length as numbers, without the blanks that pad them in the
-// table for sorting (" 8000" read as a text).
-const QByteArray awkwardLine = "001,\"Cam, \"\"Pro\"\"\",Activated,192.0.2.10,8000,N/A,\"V5.5 \"\"b\"\"\",192.0.2.1,80,SN1,255.255.255.0,00-11-22-33-44-55,0,"
-                               "\"D1\nD2\",,,,0,No,No,No,OFF";
+// Cells as the table shows them, the blanks that pad its numbers included: a file others read
+// keeps the texts the tool has always written.
+const QByteArray awkwardLine = "001,\"Cam, \"\"Pro\"\"\",Activated,192.0.2.10, 8000,N/A,\"V5.5 \"\"b\"\"\",192.0.2.1,80,SN1,255.255.255.0,00-11-22-33-44-55, 0,"
+                               "\"D1\nD2\",,,, 0,No,No,No,OFF";
 }
 
 class tst_DeviceListExport : public QObject {
@@ -56,7 +56,6 @@ private Q_SLOTS:
     void columnsKnownInAnyTranslation_data();
     void columnsKnownInAnyTranslation();
     void rowsInTheGivenOrder();
-    void onlyPaddedNumbersLoseTheirBlanks();
     void existingFileIsKept();
     void unwritablePlaceFails_data();
     void unwritablePlaceFails();
@@ -126,24 +125,6 @@ void tst_DeviceListExport::roundTrip()
     model.addDevice(awkwardDevice());
     QCOMPARE(VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), { 0 }), CsvSaveResult::Saved);
     QCOMPARE(readFile(csvPath()), expected);
-}
-
-// The numbers the table pads for sorting are written as numbers; a device's own text keeps its
-// blanks, as the device reports it.
-void tst_DeviceListExport::onlyPaddedNumbersLoseTheirBlanks()
-{
-    VessaDeviceInfo record = device("SN2", "00-11-22-33-44-56", "192.0.2.11");
-    setFixedFieldBytes(record.deviceType, " 42");
-    record.devicePort = 8001;
-    record.channelCount = 4;
-    DeviceInfoModel model;
-    model.addDevice(record);
-    QVERIFY(model.index(0, DeviceInfoModel::PortColumn).data().toString().startsWith(QLatin1Char(' ')));
-    QCOMPARE(VessaTool::saveDeviceCsv(csvPath(), model, VessaTool::csvColumns(model), { 0 }), CsvSaveResult::Saved);
-    const QStringList fields = QString::fromUtf8(readFile(csvPath())).section(QLatin1Char('\n'), 1, 1).split(QLatin1Char(','));
-    QCOMPARE(fields.value(DeviceInfoModel::DeviceTypeColumn - 1), QStringLiteral(" 42"));
-    QCOMPARE(fields.value(DeviceInfoModel::PortColumn - 1), QStringLiteral("8001"));
-    QCOMPARE(fields.value(DeviceInfoModel::ChannelCountColumn - 1), QStringLiteral("4"));
 }
 
 void tst_DeviceListExport::columnsKnownInAnyTranslation_data()
