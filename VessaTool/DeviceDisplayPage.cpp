@@ -35,21 +35,6 @@ namespace {
     // The check boxes and the IDs: model columns, and visual positions, that no drag may move.
     constexpr int fixedColumns = 2;
 
-    // The record's activation byte: 0 once activated, 1 while not; anything else is not known.
-    enum class Activation { Activated, NotActivated, Unknown };
-
-    Activation activationOf(const VessaDeviceInfo& record)
-    {
-        switch (record.notActivated) {
-        case 0:
-            return Activation::Activated;
-        case 1:
-            return Activation::NotActivated;
-        default:
-            return Activation::Unknown;
-        }
-    }
-
 }
 
 DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
@@ -102,6 +87,8 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
     connect(header, &QHeaderView::sectionClicked, this, &DeviceDisplayPage::onSortTable);
     connect(m_ui->m_btnRefreshDeviceInfo, &QPushButton::clicked, this, &DeviceDisplayPage::onManualUpdate);
     connect(m_model, &QStandardItemModel::itemChanged, this, &DeviceDisplayPage::onItemCheckChanged);
+    // Ticks written as one change, as the header's box writes them, come without an item.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DeviceDisplayPage::onCheckStatesChanged);
     connect(view, &QAbstractItemView::doubleClicked, this, &DeviceDisplayPage::onDoubleClickAction);
     // Hover moves reach the viewport, which Qt 5's styles leave without hover events.
     view->installEventFilter(this);
@@ -228,6 +215,15 @@ void DeviceDisplayPage::onItemCheckChanged(QStandardItem* item)
         recomputeSelection();
 }
 
+void DeviceDisplayPage::onCheckStatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    const int checkColumn = m_model->getColumn(DeviceInfoModel::CheckColumn);
+    if (topLeft.column() > checkColumn || bottomRight.column() < checkColumn || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+        return;
+    if (m_model->checkedCount() != m_lastCheckedCount)
+        recomputeSelection();
+}
+
 void DeviceDisplayPage::onDoubleClickAction(const QModelIndex& index)
 {
     if (!index.isValid() || index.column() != m_model->getColumn(DeviceInfoModel::Ipv4AddressColumn))
@@ -314,44 +310,38 @@ void DeviceDisplayPage::recomputeSelection()
 
     QVector<DeviceInfo> devices;
     devices.reserve(rows.size());
-    bool anyActivated = false;
-    bool anyNotActivated = false;
-    bool anyUnknown = false;
-    VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
-    for (int row : rows) {
-        const DeviceInfo device = rowDeviceInfo(row);
+    SelectionSummary summary;
+    if (rows.size() == 1) {
+        // The one device's record is read from the store, and kept for the unbinding dialog.
+        const DeviceInfo device = rowDeviceInfo(rows.constFirst());
         VessaDeviceInfo record;
         std::memset(&record, 0, sizeof record);
-        store->getDeviceInfo(device[3], device[4], &record);
-        switch (activationOf(record)) {
-        case Activation::Activated:
-            anyActivated = true;
-            break;
-        case Activation::NotActivated:
-            anyNotActivated = true;
-            break;
-        case Activation::Unknown:
-            anyUnknown = true;
-            break;
-        }
-        if (rows.size() == 1) {
-            m_currentDevice = device;
-            m_currentRecord = record;
-        }
+        VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
+        m_currentDevice = device;
+        m_currentRecord = record;
+        summary.add(DeviceFacts::of(record));
         devices.append(device);
+    } else {
+        // Of several, what the rows keep of the records they show, which the page writes together
+        // with the store's: a lookup in the store for each of them took most of a select-all.
+        for (int row : rows) {
+            devices.append(rowDeviceInfo(row));
+            summary.add(m_model->facts(row));
+        }
     }
 
     // A state the pane cannot act on must not reach it as a selection it would act on.
-    if (anyUnknown) {
+    if (summary.activated + summary.notActivated != summary.devices) {
         Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
         return;
     }
     const bool single = devices.size() == 1;
     ModifyPage kind = MixedActivation;
-    if (!anyNotActivated)
+    if (summary.notActivated == 0)
         kind = single ? OneActivated : SeveralActivated;
-    else if (!anyActivated)
+    else if (summary.activated == 0)
         kind = single ? OneNotActivated : SeveralNotActivated;
+    Q_EMIT signalSelectionSummary(summary);
     Q_EMIT signalCurrentSelectionModelChange(kind, devices);
 }
 

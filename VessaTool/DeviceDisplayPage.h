@@ -1,6 +1,7 @@
 #ifndef VESSATOOL_DEVICEDISPLAYPAGE_H
 #define VESSATOOL_DEVICEDISPLAYPAGE_H
 
+#include "SelectionSummary.h"
 #include "VessaDeviceInfo.h"
 
 #include <QByteArray>
@@ -76,10 +77,16 @@ Q_SIGNALS:
      * state is neither activated nor not activated, give kind 0 with an empty vector.
      */
     void signalCurrentSelectionModelChange(ModifyPage kind, const QVector<DeviceInfo>& devices);
+    /**
+     * What the rows keep of the records of the devices signalCurrentSelectionModelChange() hands
+     * over next, emitted just before it for a selection of devices; the main window hands it to the pane.
+     */
+    void signalSelectionSummary(const VessaTool::SelectionSummary& summary);
     void signalCoverMainPage();
     void signalDisCoverMainPage();
 
 private:
+    void onCheckStatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
     DeviceInfo rowDeviceInfo(int row) const;
     /** Emits the selection of the rows ticked now and remembers their count. */
     void recomputeSelection();

@@ -209,13 +209,15 @@ public:
     // The ID a row shows, unless its ID cell has an item.
     int idOf(const DeviceRow& row) const { return idFollowsPosition(row) ? position(row) + 1 : row.id; }
 
-    void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys)
+    void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys, const DeviceFacts& facts)
     {
         row->rows = this;
         if (freeIndices.empty()) {
             row->index = int(slotOfIndex.size());
             slotOfIndex.push_back(-1);
             itemsMade.push_back(0);
+            checkStateByIndex.push_back(Qt::Unchecked);
+            factsByIndex.emplace_back();
             for (std::vector<kelui::IpSortKey>& column : addressKeys)
                 column.emplace_back();
         } else {
@@ -225,16 +227,28 @@ public:
         const std::size_t index = std::size_t(row->index);
         slotOfIndex[index] = live.slotCount();
         itemsMade[index] = row->items != nullptr;
+        checkStateByIndex[index] = Qt::Unchecked;
+        factsByIndex[index] = facts;
         for (int key = 0; key < addressColumnCount; ++key)
             addressKeys[std::size_t(key)][index] = keys[std::size_t(key)];
         bySlot.push_back(row);
         indexBySlot.push_back(row->index);
         live.append();
+        sortedColumn = -1;
         byMac.insert(row->mac, row);
     }
 
     void remove(int first, int removed);
     void clear();
+    /** Records a row's check state as its cells answer it, and counts the checked rows. */
+    void setCheckState(const DeviceRow& row, int state)
+    {
+        unsigned char& held = checkStateByIndex[std::size_t(row.index)];
+        const unsigned char now
+            = state == Qt::Checked || state == Qt::PartiallyChecked ? static_cast<unsigned char>(state) : static_cast<unsigned char>(Qt::Unchecked);
+        checkedCount += (now == Qt::Checked) - (held == Qt::Checked);
+        held = now;
+    }
     /** Puts the rows of the slots given, in that order, into the slots from 0 on, and no other. */
     void reorder(const std::vector<int>& oldSlots);
     void materialiseIds();
@@ -258,12 +272,21 @@ public:
     // moves neither.
     std::vector<unsigned char> itemsMade;
     std::array<std::vector<kelui::IpSortKey>, addressColumnCount> addressKeys;
+    // By index, the row's check state, kept here whether or not its check cell has an item, so
+    // that ticking every row makes no item and the ticked rows are counted and found without the
+    // rows; and what the selection's summary reads of the record the row shows.
+    std::vector<unsigned char> checkStateByIndex;
+    std::vector<DeviceFacts> factsByIndex;
+    int checkedCount = 0;
+    // The column and order the rows were last sorted by, while no row came, left or changed since
+    // (-1 otherwise): sorted again, they would stay as they are.
+    int sortedColumn = -1;
+    Qt::SortOrder sortedOrder = Qt::AscendingOrder;
     LiveSlots live;
     // The rows from this position on show their position + 1 as their ID, whatever their ID cell
     // holds: renumbering them one by one after every departure cost a pass over the table.
     int idsFollowFrom = std::numeric_limits<int>::max();
     QMultiHash<QString, DeviceRow*> byMac;
-    QSet<DeviceRow*> checked;
 
 private:
     mutable int lastPosition = -2;
@@ -295,12 +318,9 @@ namespace {
         if (!cell.row)
             return;
         DeviceRows& rows = *cell.row->rows;
-        if (cell.column == rows.checkColumn) {
-            if (item->checkState() == Qt::Checked)
-                rows.checked.insert(cell.row);
-            else
-                rows.checked.remove(cell.row);
-        }
+        rows.sortedColumn = -1;
+        if (cell.column == rows.checkColumn)
+            rows.setCheckState(*cell.row, item->data(Qt::CheckStateRole).toInt());
         const QModelIndex index = rows.model->index(rows.position(*cell.row), cell.column);
         Q_EMIT rows.model->dataChanged(index, index, roles);
         Q_EMIT rows.model->itemChanged(item);
@@ -459,6 +479,9 @@ namespace {
         }
 
         QStandardItem* clone() const override { return new CheckCell(*this); }
+
+        /** Sets the state without a notice. */
+        void setCheckStateQuietly(Qt::CheckState state) { store(int(state), Qt::CheckStateRole); }
 
         void read(QDataStream& in) override
         {
@@ -696,6 +719,8 @@ void DeviceInfoModel::Refusals::releaseRoot()
 void DeviceRows::remove(int first, int removed)
 {
     forgetLastPosition();
+    // The IDs after the removed rows follow their positions now.
+    sortedColumn = -1;
     if (removed == count()) {
         clear();
         return;
@@ -706,7 +731,7 @@ void DeviceRows::remove(int first, int removed)
         if (!row)
             continue;
         byMac.remove(row->mac, row);
-        checked.remove(row);
+        setCheckState(*row, Qt::Unchecked);
         live.remove(slot);
         bySlot[std::size_t(slot)] = nullptr;
         indexBySlot[std::size_t(slot)] = -1;
@@ -730,6 +755,7 @@ void DeviceRows::remove(int first, int removed)
 void DeviceRows::clear()
 {
     forgetLastPosition();
+    sortedColumn = -1;
     for (DeviceRow* row : bySlot)
         delete row;
     // Fresh containers: clearing keeps their capacity, the memory of every row that was listed.
@@ -738,11 +764,13 @@ void DeviceRows::clear()
     std::vector<int>().swap(slotOfIndex);
     std::vector<int>().swap(freeIndices);
     std::vector<unsigned char>().swap(itemsMade);
+    std::vector<unsigned char>().swap(checkStateByIndex);
+    std::vector<DeviceFacts>().swap(factsByIndex);
+    checkedCount = 0;
     for (std::vector<kelui::IpSortKey>& keys : addressKeys)
         std::vector<kelui::IpSortKey>().swap(keys);
     live.reset(0);
     byMac = QMultiHash<QString, DeviceRow*>();
-    checked = QSet<DeviceRow*>();
     idsFollowFrom = std::numeric_limits<int>::max();
 }
 
@@ -857,7 +885,7 @@ QVariant DeviceInfoModel::cellData(const DeviceRow& row, int column, int role) c
         return cell->data(role);
     if (column == m_rows->checkColumn) {
         if (role == Qt::CheckStateRole)
-            return int(Qt::Unchecked);
+            return int(m_rows->checkStateByIndex[std::size_t(row.index)]);
         if (role == flagsRole)
             return int(checkableFlags);
         return QVariant();
@@ -888,9 +916,12 @@ QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
     // Made as the cell would have been made with the row: its kind, its text, its colour.
     const std::size_t at = std::size_t(column);
     NewCell made {};
-    if (column == m_rows->checkColumn)
+    if (column == m_rows->checkColumn) {
         made = newCell<CheckCell>();
-    else if (column == m_rows->idColumn)
+        const auto state = Qt::CheckState(m_rows->checkStateByIndex[std::size_t(row.index)]);
+        if (state != Qt::Unchecked)
+            static_cast<CheckCell*>(made.item)->setCheckStateQuietly(state);
+    } else if (column == m_rows->idColumn)
         made = newCell<IdCell>(idText(row.id));
     else if (!row.holdsText(column))
         made = newCell<EmptyCell>();
@@ -1415,7 +1446,7 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
             deviceRow->mac = text;
     }
     beginInsertRows(QModelIndex(), row, row);
-    m_rows->append(deviceRow, keys);
+    m_rows->append(deviceRow, keys, DeviceFacts::of(record));
     endInsertRows();
 }
 
@@ -1431,6 +1462,7 @@ void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)
     // IDs, without a pass over them; the views hear of them in one notice.
     const int renumbered = std::max(removed, 0);
     m_rows->idsFollowFrom = std::min(m_rows->idsFollowFrom, renumbered);
+    m_rows->sortedColumn = -1;
     if (renumbered < rowCount()) {
         const int idColumn = getColumn(IdColumn);
         Q_EMIT dataChanged(index(renumbered, idColumn), index(rowCount() - 1, idColumn), { Qt::DisplayRole, Qt::EditRole });
@@ -1441,6 +1473,8 @@ void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
 {
     const QString serialNumber = fixedFieldLatin1(record.serialNumber);
     const QString mac = fixedFieldLatin1(record.mac);
+    if (const DeviceRow* const row = m_rows->at(findRow(serialNumber, mac)))
+        m_rows->factsByIndex[std::size_t(row->index)] = DeviceFacts::of(record);
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
         // Found again for every cell: a receiver of a change may have removed or moved the row.
         DeviceRow* const row = m_rows->at(findRow(serialNumber, mac));
@@ -1472,6 +1506,11 @@ void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
 void DeviceInfoModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount || rowCount() < 2)
+        return;
+    // A header click sorts twice: QTreeView sorts as the sort indicator changes, and the page
+    // sorts the view again at the click (QTreeView::sortByColumn() sorts with an unchanged
+    // indicator too). The second found nothing to move, at the cost of a whole sort.
+    if (column == m_rows->sortedColumn && order == m_rows->sortedOrder)
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_rows->materialiseIds();
@@ -1548,6 +1587,8 @@ void DeviceInfoModel::sort(int column, Qt::SortOrder order)
             sorted.insert(sorted.end(), textless.begin(), textless.end());
     }
     m_rows->reorder(sorted);
+    m_rows->sortedColumn = column;
+    m_rows->sortedOrder = order;
 
     QModelIndexList to;
     to.reserve(from.size());
@@ -1582,15 +1623,64 @@ int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) co
 
 QVector<int> DeviceInfoModel::checkedRows() const
 {
+    // In one pass over the slots, which lie in row order: no row is read.
     QVector<int> rows;
-    rows.reserve(m_rows->checked.size());
-    for (const DeviceRow* row : qAsConst(m_rows->checked))
-        rows.append(m_rows->position(*row));
-    std::sort(rows.begin(), rows.end());
+    const int checked = m_rows->checkedCount;
+    if (checked == 0)
+        return rows;
+    rows.reserve(checked);
+    const std::vector<int>& indexBySlot = m_rows->indexBySlot;
+    const std::vector<unsigned char>& states = m_rows->checkStateByIndex;
+    int position = 0;
+    for (std::size_t slot = 0; slot < indexBySlot.size() && rows.size() < checked; ++slot) {
+        const int index = indexBySlot[slot];
+        if (index < 0)
+            continue;
+        if (states[std::size_t(index)] == Qt::Checked)
+            rows.append(position);
+        ++position;
+    }
     return rows;
 }
 
-int DeviceInfoModel::checkedCount() const { return m_rows->checked.size(); }
+int DeviceInfoModel::checkedCount() const { return m_rows->checkedCount; }
+
+int DeviceInfoModel::checkedRowCount() const { return m_rows->checkedCount; }
+
+bool DeviceInfoModel::setRowsCheckState(int first, int last, Qt::CheckState state)
+{
+    if (first < 0 || last < first || last >= rowCount())
+        return false;
+    const int column = m_rows->checkColumn;
+    bool changed = false;
+    const std::vector<int>& indexBySlot = m_rows->indexBySlot;
+    int slot = m_rows->live.slotAt(first);
+    for (int left = last - first + 1; left > 0; ++slot) {
+        const int index = indexBySlot[std::size_t(slot)];
+        if (index < 0)
+            continue;
+        --left;
+        if (m_rows->checkStateByIndex[std::size_t(index)] == state)
+            continue;
+        changed = true;
+        DeviceRow& row = *m_rows->bySlot[std::size_t(slot)];
+        m_rows->setCheckState(row, state);
+        // A row whose check cell was asked for keeps its state there too.
+        if (m_rows->itemsMade[std::size_t(index)]) {
+            if (auto* cell = dynamic_cast<CheckCell*>(row.item(column)))
+                cell->setCheckStateQuietly(state);
+        }
+    }
+    if (changed)
+        Q_EMIT dataChanged(index(first, column), index(last, column), { Qt::CheckStateRole });
+    return true;
+}
+
+DeviceFacts DeviceInfoModel::facts(int row) const
+{
+    const int slot = m_rows->slotOf(row);
+    return slot < 0 ? DeviceFacts() : m_rows->factsByIndex[std::size_t(m_rows->indexBySlot[std::size_t(slot)])];
+}
 
 QString DeviceInfoModel::text(int row, int logical) const
 {

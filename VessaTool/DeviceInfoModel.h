@@ -1,9 +1,11 @@
 #ifndef VESSATOOL_DEVICEINFOMODEL_H
 #define VESSATOOL_DEVICEINFOMODEL_H
 
+#include "SelectionSummary.h"
 #include "VessaDeviceInfo.h"
 
 #include "Core/GenericDS.h"
+#include "Table/RowCheckStates.h"
 
 #include <QStandardItemModel>
 #include <QString>
@@ -46,7 +48,7 @@ class DeviceRows;
  * there: QStandardItemModel indexes its own lists with them before any call of this class runs.
  * Called on a DeviceInfoModel, those are refused as well.
  */
-class DeviceInfoModel : public QStandardItemModel {
+class DeviceInfoModel : public QStandardItemModel, public kelui::RowCheckStates {
     Q_OBJECT
 
 public:
@@ -177,6 +179,14 @@ public:
     QVector<int> checkedRows() const;
     /** The number of ticked rows. */
     int checkedCount() const;
+    /**
+     * Ticks or unticks the rows @p first to @p last as one change: one dataChanged() over their
+     * check cells, and no itemChanged(); no cell item is made for it.
+     */
+    bool setRowsCheckState(int first, int last, Qt::CheckState state) override;
+    int checkedRowCount() const override;
+    /** What the selection's summary reads of the record a row shows, as last added or updated; all zero for a row out of range. */
+    DeviceFacts facts(int row) const;
     /** The text of a logical column in a row; empty for a row or column out of range. */
     QString text(int row, int logical) const;
 

@@ -278,11 +278,16 @@ QString DeviceModifyPage::getAdminPassword() const { return m_ui.m_lineEditAdmin
 
 void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<DeviceInfo>& devices)
 {
+    const bool summaryTold = m_summaryTold && m_toldSummary.devices == devices.size();
+    m_summaryTold = false;
     if (devices.isEmpty()) {
         m_selectedDevices = devices;
         showNoSelectionState();
         return;
     }
+    // The table page tells what it read of its rows as it collected them; a selection handed in
+    // by anyone else is read from the store.
+    m_summary = summaryTold ? m_toldSummary : SelectionSummary::ofStored(devices);
     m_netParaPage->enableAllItems();
     switch (kind) {
     case OneActivated:
@@ -350,7 +355,13 @@ void DeviceModifyPage::showBatchModifyState()
     m_ui.m_btnModify->setEnabled(true);
     m_ui.m_lineEditAdminPassword->setEnabled(true);
     clearHintInfo();
-    m_netParaPage->setBatchDeviceInfo(m_selectedDevices);
+    m_netParaPage->setBatchDeviceInfo(m_summary);
+}
+
+void DeviceModifyPage::setSelectionSummary(const SelectionSummary& summary)
+{
+    m_toldSummary = summary;
+    m_summaryTold = true;
 }
 
 // The row's alert mark goes with it: left shown, it would hold the empty row open.
@@ -365,15 +376,9 @@ void DeviceModifyPage::setChannelPasswordRowVisible(bool visible)
 void DeviceModifyPage::showActivationState(bool batch)
 {
     ensureActiveFrame();
-    bool channelPassword = false;
-    bool wifiSsid = false;
-    for (const DeviceInfo& device : qAsConst(m_selectedDevices)) {
-        channelPassword = channelPassword || isSupportChannelDefaultPassword(device[3], device[4]);
-        wifiSsid = wifiSsid || isSupportWifiSsid(device[3], device[4]);
-    }
-    setChannelPasswordRowVisible(channelPassword);
+    setChannelPasswordRowVisible(m_summary.channelPassword > 0);
     m_ui.channelPasswordEdit->clear();
-    m_ui.transferToSetSsidBtn->setVisible(wifiSsid);
+    m_ui.transferToSetSsidBtn->setVisible(m_summary.wifiNetwork > 0);
     // A network's name and password belong to the devices they were typed for: kept, they would
     // go unseen to the next selection's devices, and what the user types would be added to them.
     m_ui.ssidLineEdit->clear();
@@ -392,9 +397,8 @@ void DeviceModifyPage::showActivationState(bool batch)
     showPasswordStrength({ m_ui.m_labelLevel1, m_ui.m_labelLevel2, m_ui.m_labelLevel3, m_ui.m_labelLevel }, PasswordStrengthDisplay::None, QString());
     m_ui.m_frameModifyPara->hide();
 
-    const QVector<VessaDeviceInfo> records = selectedRecords();
-    initOrvantConnectBox(records);
-    initWifiWidgets(records);
+    initOrvantConnectBox(m_summary);
+    initWifiWidgets(m_summary);
     clearHintInfo();
 }
 
@@ -407,24 +411,22 @@ void DeviceModifyPage::showMixedState()
     m_ui.m_frameModifyPara->hide();
 }
 
-void DeviceModifyPage::initOrvantConnectBox(const QVector<VessaDeviceInfo>& records)
+void DeviceModifyPage::initOrvantConnectBox(const SelectionSummary& devices)
 {
     kelui::CheckBox* box = m_ui.m_checkBoxOrvantConnect;
-    const auto supported = [](const VessaDeviceInfo& record) { return record.cloudSupported == 1; };
-    const auto on = [](const VessaDeviceInfo& record) { return record.cloudStatus == 1; };
     if (isCloudServiceHidden()) {
         setOrvantConnectBoxState(Qt::Unchecked);
         box->setEnabled(false);
         box->hide();
-    } else if (std::all_of(records.begin(), records.end(), supported) && std::none_of(records.begin(), records.end(), on)) {
+    } else if (devices.cloudSupported == devices.devices && devices.cloudOn == 0) {
         setOrvantConnectBoxState(Qt::Unchecked);
         box->setEnabled(true);
         box->show();
-    } else if (std::none_of(records.begin(), records.end(), supported)) {
+    } else if (devices.cloudSupported == 0) {
         setOrvantConnectBoxState(Qt::Unchecked);
         box->setEnabled(false);
         box->hide();
-    } else if (std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return supported(record) && on(record); })) {
+    } else if (devices.cloudSupportedAndOn == devices.devices) {
         setOrvantConnectBoxState(Qt::Checked);
         box->setEnabled(false);
         box->hide();
@@ -456,12 +458,12 @@ void DeviceModifyPage::onOrvantConnectCheckedStateChanged(int state)
     Q_EMIT signalDisCoverMainPage();
 }
 
-void DeviceModifyPage::initWifiWidgets(const QVector<VessaDeviceInfo>& records)
+void DeviceModifyPage::initWifiWidgets(const SelectionSummary& devices)
 {
     if (kel::ConfigureManager::Instance().getTranslator() == 1) {
         int supportState = 0;
         int checkState = 0;
-        getWifiEnhancementState(records, supportState, checkState);
+        getWifiEnhancementState(devices, supportState, checkState);
         if (supportState == 0) {
             m_ui.m_checkBoxWifi->show();
             m_ui.m_checkBoxWifi->setEnabled(true);
@@ -479,7 +481,7 @@ void DeviceModifyPage::initWifiWidgets(const QVector<VessaDeviceInfo>& records)
         m_ui.m_comboBoxWifi->setEnabled(false);
         return;
     }
-    const RegionState region = getWifiRegionState(records);
+    const RegionState region = getWifiRegionState(devices);
     fillWifiRegionCombo(m_ui.m_comboBoxWifi, region.mask);
     m_ui.m_labelWifiRegion->setVisible(region.state != 3);
     m_ui.m_comboBoxWifi->setVisible(region.state != 3);
@@ -489,33 +491,22 @@ void DeviceModifyPage::initWifiWidgets(const QVector<VessaDeviceInfo>& records)
     m_ui.m_checkBoxWifi->setEnabled(false);
 }
 
-void DeviceModifyPage::getWifiEnhancementState(const QVector<VessaDeviceInfo>& records, int& supportState, int& checkState) const
+void DeviceModifyPage::getWifiEnhancementState(const SelectionSummary& devices, int& supportState, int& checkState) const
 {
-    constexpr unsigned char EnhancementSupported = 0x80;
-    const auto supported = [](const VessaDeviceInfo& record) { return (record.recoveryCapability & EnhancementSupported) != 0; };
-    const int supporting = int(std::count_if(records.begin(), records.end(), supported));
-    const int on
-        = int(std::count_if(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return supported(record) && record.wifiEnhancement == 1; }));
-    supportState = supporting == records.size() ? 0 : supporting == 0 ? 2 : 1;
-    checkState = on == records.size() ? 3 : 4;
+    supportState = devices.enhancementSupported == devices.devices ? 0 : devices.enhancementSupported == 0 ? 2 : 1;
+    checkState = devices.enhancementOn == devices.devices ? 3 : 4;
 }
 
-DeviceModifyPage::RegionState DeviceModifyPage::getWifiRegionState(const QVector<VessaDeviceInfo>& records) const
+DeviceModifyPage::RegionState DeviceModifyPage::getWifiRegionState(const SelectionSummary& devices) const
 {
     // The mask comes from the device: a bit beyond the regions the combo can name offers nothing,
-    // and must not leave an empty combo to choose from or set two devices apart.
-    constexpr int NamedRegions = 0x3f;
-    const auto regions = [](const VessaDeviceInfo& record) { return record.wifiRegionMask & NamedRegions; };
-    const auto offered = [&](const VessaDeviceInfo& record) { return regions(record) != 0; };
-    if (std::none_of(records.begin(), records.end(), offered))
+    // and must not leave an empty combo to choose from or set two devices apart (the summary
+    // counts only the regions the combo names).
+    if (devices.regionsOffered == 0)
         return { 3, 0, 0 };
-    const VessaDeviceInfo& first = records.constFirst();
-    if (std::all_of(records.begin(), records.end(), offered)) {
-        const bool same = std::all_of(records.begin(), records.end(), [&](const VessaDeviceInfo& record) { return regions(record) == regions(first); });
-        return { same ? 0 : 1, first.wifiRegion, regions(first) };
-    }
-    const VessaDeviceInfo& firstOffering = *std::find_if(records.begin(), records.end(), offered);
-    return { 2, firstOffering.wifiRegion, regions(firstOffering) };
+    if (devices.regionsOffered == devices.devices)
+        return { devices.offeredRegionsAlike ? 0 : 1, devices.firstOfferedRegion, devices.firstOfferedRegions };
+    return { 2, devices.firstOfferedRegion, devices.firstOfferedRegions };
 }
 
 void DeviceModifyPage::fillWifiRegionCombo(kelui::ComboBox* combo, int mask) const

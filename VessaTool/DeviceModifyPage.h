@@ -2,6 +2,7 @@
 #define VESSATOOL_DEVICEMODIFYPAGE_H
 
 #include "DeviceModifyPageForm.h"
+#include "SelectionSummary.h"
 #include "VessaDeviceInfo.h"
 
 #include <QPoint>
@@ -39,6 +40,11 @@ public:
     /** Returns the password fields to the normal state and empties their alert labels. */
     void clearHintInfo();
     QString getAdminPassword() const;
+    /**
+     * What the table page read of the selection it hands over next, so that the pane need not read
+     * each device's record again; used only for a selection of as many devices.
+     */
+    void setSelectionSummary(const SelectionSummary& summary);
 
 public Q_SLOTS:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,12 +101,12 @@ private:
     void setChannelPasswordRowVisible(bool visible);
     void showMixedState();
     void showModifyFrame(bool lostPasswordVisible);
-    void initOrvantConnectBox(const QVector<VessaDeviceInfo>& records);
+    void initOrvantConnectBox(const SelectionSummary& devices);
     void setOrvantConnectBoxState(Qt::CheckState state);
 
-    void initWifiWidgets(const QVector<VessaDeviceInfo>& records);
-    void getWifiEnhancementState(const QVector<VessaDeviceInfo>& records, int& supportState, int& checkState) const;
-    RegionState getWifiRegionState(const QVector<VessaDeviceInfo>& records) const;
+    void initWifiWidgets(const SelectionSummary& devices);
+    void getWifiEnhancementState(const SelectionSummary& devices, int& supportState, int& checkState) const;
+    RegionState getWifiRegionState(const SelectionSummary& devices) const;
     void fillWifiRegionCombo(kelui::ComboBox* combo, int mask) const;
     void selectWifiRegion(kelui::ComboBox* combo, int region) const;
     void setWifiCheckBoxState(Qt::CheckState state);
@@ -163,6 +169,10 @@ private:
     QVector<DeviceInfo> m_selectedDevices;
     QString m_verifyCode;
     QString m_channelPassword;
+    // The summary of the selection last received, and the one the table page told for the next.
+    SelectionSummary m_summary;
+    SelectionSummary m_toldSummary;
+    bool m_summaryTold = false;
 };
 
 }

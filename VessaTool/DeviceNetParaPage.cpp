@@ -440,29 +440,14 @@ void DeviceNetParaPage::setDeviceInfo(const QString& serial, const QString& mac,
         m_lineEditServicePort->setText(QString::number(servicePort));
 }
 
-void DeviceNetParaPage::setBatchDeviceInfo(const QVector<DeviceInfo>& devices)
+void DeviceNetParaPage::setBatchDeviceInfo(const QVector<DeviceInfo>& devices) { setBatchDeviceInfo(SelectionSummary::ofStored(devices)); }
+
+void DeviceNetParaPage::setBatchDeviceInfo(const SelectionSummary& devices)
 {
-    VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
-    bool addressEditable = false;
-    bool samePort = true;
-    bool gatewayEditable = false;
-    bool httpEditable = true;
-    int firstPort = 0;
-    for (int i = 0; i < devices.size(); ++i) {
-        VessaDeviceInfo record {};
-        store->getDeviceInfo(devices.at(i)[3], devices.at(i)[4], &record);
-        if (i == 0)
-            firstPort = record.devicePort;
-        // Devices of the 0x9D00-0x9FFF family take their addresses from elsewhere.
-        if (record.deviceTypeCode < 0x9D00 || record.deviceTypeCode > 0x9FFF)
-            addressEditable = true;
-        if (record.devicePort != firstPort)
-            samePort = false;
-        if (record.detailsPresent == 1)
-            gatewayEditable = true;
-        if (record.httpPort == 0)
-            httpEditable = false;
-    }
+    const bool addressEditable = devices.addressEditable > 0;
+    const bool samePort = devices.sameDevicePort;
+    const bool gatewayEditable = devices.gatewayReported > 0;
+    const bool httpEditable = devices.withoutHttpPort == 0;
 
     for (kelui::MultiStateLineEdit* edit : { m_lineEditStartIp, m_lineEditPort, m_lineEditSubnetMask, m_lineEditGateway, m_lineEditIPV6Address,
              m_lineEditIPV6Gateway, m_lineEditIPV6SubnetMaskLen, m_lineEditHttpPort })

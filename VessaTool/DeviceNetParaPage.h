@@ -1,6 +1,7 @@
 #ifndef VESSATOOL_DEVICENETPARAPAGE_H
 #define VESSATOOL_DEVICENETPARAPAGE_H
 
+#include "SelectionSummary.h"
 #include "VessaDeviceInfo.h"
 
 #include <QPoint>
@@ -55,6 +56,8 @@ public:
     void setDeviceInfo(const QString& serial, const QString& mac, bool useDhcpOverride, int dhcpOverride);
     /** Prepares the batch layout: a field is editable only where every selected device allows it. */
     void setBatchDeviceInfo(const QVector<DeviceInfo>& devices);
+    /** The same from the devices' summary, without reading their records. */
+    void setBatchDeviceInfo(const SelectionSummary& devices);
     /** Cloud support, status and code-state bytes of the device; empties the verification code. */
     void setOrvantConnectInfo(int support, int status, int codeState);
     void setOrvantConnectStatus(int status);

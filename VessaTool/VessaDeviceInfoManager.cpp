@@ -187,7 +187,9 @@ int VessaDeviceInfoManager::findSlot(const QString& serial, const QString& mac) 
     int first = -1;
     for (auto it = m_slotsByMac.constFind(mac); it != m_slotsByMac.constEnd() && it.key() == mac; ++it) {
         const int slot = it.value();
-        if ((first < 0 || slot < first) && fixedFieldLatin1(m_deviceInfos.at(slot).serialNumber) == serial)
+        const char* const field = m_deviceInfos.at(slot).serialNumber;
+        // Compared where it lies: a text made of it for every lookup cost more than the lookup.
+        if ((first < 0 || slot < first) && serial == QLatin1String(field, int(qstrnlen(field, sizeof m_deviceInfos.at(slot).serialNumber))))
             first = slot;
     }
     return first;

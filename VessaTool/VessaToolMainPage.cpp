@@ -126,6 +126,7 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     connect(handler, &Vessa::VessaHandler::signalDeviceOnline, m_devicePage, &DeviceDisplayPage::onDeviceLogin);
     connect(handler, &Vessa::VessaHandler::signalDeviceOffline, m_devicePage, &DeviceDisplayPage::onDeviceLogout);
     connect(handler, &Vessa::VessaHandler::signalDeviceUpdate, m_devicePage, &DeviceDisplayPage::onDeviceUpdate);
+    connect(m_devicePage, &DeviceDisplayPage::signalSelectionSummary, m_modifyPage, &DeviceModifyPage::setSelectionSummary, Qt::DirectConnection);
     connect(
         m_devicePage, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_modifyPage, &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
     connect(m_modifyPage, &DeviceModifyPage::signalModifyResult, m_devicePage, &DeviceDisplayPage::onDevicesModifyResult);

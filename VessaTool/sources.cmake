@@ -19,6 +19,8 @@ set(VESSATOOL_SOURCES
     DeviceDisplayPage.ui
     DeviceInfoModel.h
     DeviceInfoModel.cpp
+    SelectionSummary.h
+    SelectionSummary.cpp
     CsvField.h
     CsvField.cpp
     DeviceListExport.h

@@ -2,6 +2,7 @@
 
 #include "PublicControlFunc.h"
 #include "Table/ItemDataRole.h"
+#include "Table/RowCheckStates.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -91,7 +92,8 @@ void HeaderView::OnRowsInserted(const QModelIndex& parent, int first, int last)
     // Rows arrive one at a time while a list fills; recounting every row each time made filling
     // quadratic. With nothing ticked and no ticked row among the new ones the answer stays unchecked.
     QAbstractItemModel* const itemModel = model();
-    if (itemModel && !parent.isValid() && itemModel->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Unchecked) {
+    if (itemModel && !parent.isValid() && !dynamic_cast<const RowCheckStates*>(itemModel)
+        && itemModel->headerData(0, orientation(), Qt::CheckStateRole).toInt() == Qt::Unchecked) {
         bool anyChecked = false;
         for (int row = first; row <= last && !anyChecked; ++row)
             anyChecked = itemModel->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -122,10 +124,16 @@ void HeaderView::OnUpdateCheckState()
 
     const int rows = itemModel->rowCount();
     int checked = 0;
-    for (int row = 0; row < rows; ++row) {
-        const QVariant state = itemModel->index(row, 0).data(Qt::CheckStateRole);
-        if (state.isValid() && state.toInt() == Qt::Checked)
-            ++checked;
+    // A model that keeps its count answers at once: a pass over every row at each tick made
+    // ticking rows one by one quadratic.
+    if (const auto* const rowStates = dynamic_cast<const RowCheckStates*>(itemModel)) {
+        checked = rowStates->checkedRowCount();
+    } else {
+        for (int row = 0; row < rows; ++row) {
+            const QVariant state = itemModel->index(row, 0).data(Qt::CheckStateRole);
+            if (state.isValid() && state.toInt() == Qt::Checked)
+                ++checked;
+        }
     }
 
     Qt::CheckState state = Qt::PartiallyChecked;
@@ -351,10 +359,22 @@ void HeaderView::CheckAllRows(Qt::CheckState state)
     if (!itemModel)
         return;
     // The rows' own change notices would recompute the box once per row; it is done once below.
+    QPointer<HeaderView> self(this);
     m_bWritingRows = true;
     const int rows = itemModel->rowCount();
-    for (int row = 0; row < rows; ++row)
-        itemModel->setData(itemModel->index(row, 0), state, Qt::CheckStateRole);
+    // One change for all rows where the model can make it: a notice per row took its receivers a
+    // pass over the ticked rows each, and the view a repaint each.
+    auto* const rowStates = dynamic_cast<RowCheckStates*>(itemModel);
+    if (rowStates && rows > 0) {
+        rowStates->setRowsCheckState(0, rows - 1, state);
+    } else {
+        const QPointer<QAbstractItemModel> guardedModel(itemModel);
+        for (int row = 0; row < rows && self && guardedModel; ++row)
+            itemModel->setData(itemModel->index(row, 0), state, Qt::CheckStateRole);
+    }
+    // A receiver of the rows' notice may have deleted the header.
+    if (!self)
+        return;
     m_bWritingRows = false;
     OnUpdateCheckState();
 }

@@ -5,6 +5,8 @@ list(APPEND QUILLON_SOURCES
     src/Table/ItemPixmapLayout.cpp
     src/Table/HeaderView.h
     src/Table/HeaderView.cpp
+    src/Table/RowCheckStates.h
+    src/Table/RowCheckStates.cpp
     src/Table/AbstractItemView.h
     src/Table/AbstractItemView.cpp
     src/Table/AbstractItemViewDelegate.h

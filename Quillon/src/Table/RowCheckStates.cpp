@@ -1,0 +1,7 @@
+#include "Table/RowCheckStates.h"
+
+namespace kelui {
+
+RowCheckStates::~RowCheckStates() = default;
+
+}
