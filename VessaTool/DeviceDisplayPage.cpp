@@ -5,7 +5,6 @@
 #include "ConfigureManager.h"
 #include "DeviceInfoModel.h"
 #include "DevicesInfoSavePage.h"
-#include "FreedMemory.h"
 #include "ToolLogging.h"
 #include "UnbundQubboDialog.h"
 #include "VessaDeviceInfoManager.h"
@@ -171,9 +170,9 @@ void DeviceDisplayPage::onManualUpdate()
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
     handler->clearup();
     VessaDeviceInfoManager::Instance()->clear();
-    m_model->removeRows(0, m_model->rowCount());
-    // The records and the rows went back to the C library, which would keep them for itself.
-    releaseFreedMemory();
+    // One notice for all rows, their memory handed back on later turns: removed and freed at once,
+    // 100,000 rows held the window for most of a second.
+    m_model->clearDevices();
     updateDeviceCount();
     recomputeSelection();
     handler->sendInquiry();
@@ -287,47 +286,29 @@ bool DeviceDisplayPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DeviceInfo DeviceDisplayPage::rowDeviceInfo(int row) const
-{
-    DeviceInfo device;
-    device[0] = m_model->text(row, DeviceInfoModel::IdColumn);
-    device[1] = m_model->text(row, DeviceInfoModel::DeviceTypeColumn);
-    device[2] = m_model->text(row, DeviceInfoModel::Ipv4AddressColumn);
-    device[3] = m_model->text(row, DeviceInfoModel::SerialNumberColumn);
-    device[4] = m_model->text(row, DeviceInfoModel::MacColumn);
-    return device;
-}
-
 void DeviceDisplayPage::recomputeSelection()
 {
-    const QVector<int> rows = m_model->checkedRows();
-    m_lastCheckedCount = rows.size();
-    m_ui->m_btnExportDeviceInfo->setEnabled(!rows.isEmpty());
-    if (rows.isEmpty()) {
+    const int checked = m_model->checkedCount();
+    m_lastCheckedCount = checked;
+    m_ui->m_btnExportDeviceInfo->setEnabled(checked > 0);
+    if (checked == 0) {
         Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
         return;
     }
 
-    QVector<DeviceInfo> devices;
-    devices.reserve(rows.size());
+    // Of several, what the rows keep of the records they show, which the page writes together
+    // with the store's: a lookup in the store for each of them took most of a select-all.
     SelectionSummary summary;
-    if (rows.size() == 1) {
+    const QVector<DeviceInfo> devices = m_model->checkedDevices(checked > 1 ? &summary : nullptr);
+    if (checked == 1) {
         // The one device's record is read from the store, and kept for the unbinding dialog.
-        const DeviceInfo device = rowDeviceInfo(rows.constFirst());
+        const DeviceInfo& device = devices.constFirst();
         VessaDeviceInfo record;
         std::memset(&record, 0, sizeof record);
         VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
         m_currentDevice = device;
         m_currentRecord = record;
         summary.add(DeviceFacts::of(record));
-        devices.append(device);
-    } else {
-        // Of several, what the rows keep of the records they show, which the page writes together
-        // with the store's: a lookup in the store for each of them took most of a select-all.
-        for (int row : rows) {
-            devices.append(rowDeviceInfo(row));
-            summary.add(m_model->facts(row));
-        }
     }
 
     // A state the pane cannot act on must not reach it as a selection it would act on.

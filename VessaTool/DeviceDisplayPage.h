@@ -87,7 +87,6 @@ Q_SIGNALS:
 
 private:
     void onCheckStatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
-    DeviceInfo rowDeviceInfo(int row) const;
     /** Emits the selection of the rows ticked now and remembers their count. */
     void recomputeSelection();
     void updateDeviceCount();

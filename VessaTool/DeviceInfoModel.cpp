@@ -5,14 +5,17 @@
 #include "Table/IpStandardItem.h"
 #include "Table/ItemDataRole.h"
 
+#include "FreedMemory.h"
 #include "LiveSlots.h"
 #include "ToolLogging.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -216,8 +219,6 @@ public:
             row->index = int(slotOfIndex.size());
             slotOfIndex.push_back(-1);
             itemsMade.push_back(0);
-            checkStateByIndex.push_back(Qt::Unchecked);
-            factsByIndex.emplace_back();
             for (std::vector<kelui::IpSortKey>& column : addressKeys)
                 column.emplace_back();
         } else {
@@ -227,23 +228,25 @@ public:
         const std::size_t index = std::size_t(row->index);
         slotOfIndex[index] = live.slotCount();
         itemsMade[index] = row->items != nullptr;
-        checkStateByIndex[index] = Qt::Unchecked;
-        factsByIndex[index] = facts;
         for (int key = 0; key < addressColumnCount; ++key)
             addressKeys[std::size_t(key)][index] = keys[std::size_t(key)];
         bySlot.push_back(row);
         indexBySlot.push_back(row->index);
+        checkStateBySlot.push_back(Qt::Unchecked);
+        factsBySlot.push_back(facts);
         live.append();
         sortedColumn = -1;
-        byMac.insert(row->mac, row);
+        byMac.insert(macKey(row->mac), row);
     }
 
     void remove(int first, int removed);
     void clear();
+    /** Empties the rows as clear() does, and hands them over instead of deleting them. */
+    std::vector<DeviceRow*> takeRows();
     /** Records a row's check state as its cells answer it, and counts the checked rows. */
     void setCheckState(const DeviceRow& row, int state)
     {
-        unsigned char& held = checkStateByIndex[std::size_t(row.index)];
+        unsigned char& held = checkStateBySlot[std::size_t(slotOf(row))];
         const unsigned char now
             = state == Qt::Checked || state == Qt::PartiallyChecked ? static_cast<unsigned char>(state) : static_cast<unsigned char>(Qt::Unchecked);
         checkedCount += (now == Qt::Checked) - (held == Qt::Checked);
@@ -272,11 +275,12 @@ public:
     // moves neither.
     std::vector<unsigned char> itemsMade;
     std::array<std::vector<kelui::IpSortKey>, addressColumnCount> addressKeys;
-    // By index, the row's check state, kept here whether or not its check cell has an item, so
+    // By slot, the row's check state, kept here whether or not its check cell has an item, so
     // that ticking every row makes no item and the ticked rows are counted and found without the
-    // rows; and what the selection's summary reads of the record the row shows.
-    std::vector<unsigned char> checkStateByIndex;
-    std::vector<DeviceFacts> factsByIndex;
+    // rows; and what the selection's summary reads of the record the row shows. In slot order, as
+    // the rows are shown, so that a pass over the ticked rows reads them in turn.
+    std::vector<unsigned char> checkStateBySlot;
+    std::vector<DeviceFacts> factsBySlot;
     int checkedCount = 0;
     // The column and order the rows were last sorted by, while no row came, left or changed since
     // (-1 otherwise): sorted again, they would stay as they are.
@@ -286,7 +290,8 @@ public:
     // The rows from this position on show their position + 1 as their ID, whatever their ID cell
     // holds: renumbering them one by one after every departure cost a pass over the table.
     int idsFollowFrom = std::numeric_limits<int>::max();
-    QMultiHash<QString, DeviceRow*> byMac;
+    // The rows under the key of their MAC text (macKey()).
+    QMultiHash<uint, DeviceRow*> byMac;
 
 private:
     mutable int lastPosition = -2;
@@ -730,7 +735,7 @@ void DeviceRows::remove(int first, int removed)
         DeviceRow* const row = bySlot[std::size_t(slot)];
         if (!row)
             continue;
-        byMac.remove(row->mac, row);
+        byMac.remove(macKey(row->mac), row);
         setCheckState(*row, Qt::Unchecked);
         live.remove(slot);
         bySlot[std::size_t(slot)] = nullptr;
@@ -752,6 +757,19 @@ void DeviceRows::remove(int first, int removed)
     }
 }
 
+std::vector<DeviceRow*> DeviceRows::takeRows()
+{
+    std::vector<DeviceRow*> rows;
+    rows.reserve(std::size_t(count()));
+    for (DeviceRow* row : bySlot) {
+        if (row)
+            rows.push_back(row);
+    }
+    bySlot.clear();
+    clear();
+    return rows;
+}
+
 void DeviceRows::clear()
 {
     forgetLastPosition();
@@ -764,13 +782,13 @@ void DeviceRows::clear()
     std::vector<int>().swap(slotOfIndex);
     std::vector<int>().swap(freeIndices);
     std::vector<unsigned char>().swap(itemsMade);
-    std::vector<unsigned char>().swap(checkStateByIndex);
-    std::vector<DeviceFacts>().swap(factsByIndex);
+    std::vector<unsigned char>().swap(checkStateBySlot);
+    std::vector<DeviceFacts>().swap(factsBySlot);
     checkedCount = 0;
     for (std::vector<kelui::IpSortKey>& keys : addressKeys)
         std::vector<kelui::IpSortKey>().swap(keys);
     live.reset(0);
-    byMac = QMultiHash<QString, DeviceRow*>();
+    byMac = QMultiHash<uint, DeviceRow*>();
     idsFollowFrom = std::numeric_limits<int>::max();
 }
 
@@ -780,14 +798,20 @@ void DeviceRows::reorder(const std::vector<int>& oldSlots)
     const std::size_t count = oldSlots.size();
     std::vector<DeviceRow*> rows(count);
     std::vector<int> indexes(count);
+    std::vector<unsigned char> checkStates(count);
+    std::vector<DeviceFacts> facts(count);
     for (std::size_t slot = 0; slot < count; ++slot) {
         const std::size_t old = std::size_t(oldSlots[slot]);
         rows[slot] = bySlot[old];
         indexes[slot] = indexBySlot[old];
+        checkStates[slot] = checkStateBySlot[old];
+        facts[slot] = factsBySlot[old];
         slotOfIndex[std::size_t(indexes[slot])] = int(slot);
     }
     bySlot.swap(rows);
     indexBySlot.swap(indexes);
+    checkStateBySlot.swap(checkStates);
+    factsBySlot.swap(facts);
     live.reset(int(count));
 }
 
@@ -846,6 +870,8 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
         m_rows->addressKeyOf[std::size_t(getColumn(addressColumns[key]))] = key;
     // Before any view's: QStandardItemModel::clear() deletes the root item and the headers.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_clearingDevices)
+            return;
         m_refusals->releaseRoot();
         m_rows->clear();
         for (QString& text : m_rowAbove)
@@ -853,7 +879,49 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
     });
 }
 
-DeviceInfoModel::~DeviceInfoModel() = default;
+DeviceInfoModel::~DeviceInfoModel()
+{
+    for (DeviceRow* row : m_rowsToFree)
+        delete row;
+}
+
+void DeviceInfoModel::clearDevices()
+{
+    m_clearingDevices = true;
+    beginResetModel();
+    std::vector<DeviceRow*> rows = m_rows->takeRows();
+    for (QString& text : m_rowAbove)
+        text = QString();
+    endResetModel();
+    m_clearingDevices = false;
+    m_rowsToFree.insert(m_rowsToFree.end(), rows.begin(), rows.end());
+    freeRowsLater();
+}
+
+bool DeviceInfoModel::isFreeingRows() const { return !m_rowsToFree.empty(); }
+
+void DeviceInfoModel::freeRowsLater()
+{
+    // Each slice on a turn of its own: the devices answering a refresh, and repaints, come between.
+    QTimer::singleShot(0, this, [this] {
+        constexpr qint64 sliceNanoseconds = 4 * 1000 * 1000;
+        QElapsedTimer slice;
+        slice.start();
+        while (!m_rowsToFree.empty() && slice.nsecsElapsed() < sliceNanoseconds) {
+            for (int row = 0; row < 256 && !m_rowsToFree.empty(); ++row) {
+                delete m_rowsToFree.back();
+                m_rowsToFree.pop_back();
+            }
+        }
+        if (!m_rowsToFree.empty()) {
+            freeRowsLater();
+            return;
+        }
+        std::vector<DeviceRow*>().swap(m_rowsToFree);
+        // The rows went back to the C library, which would keep them for itself.
+        releaseFreedMemory();
+    });
+}
 
 void DeviceInfoModel::resetInternalData()
 {
@@ -885,7 +953,7 @@ QVariant DeviceInfoModel::cellData(const DeviceRow& row, int column, int role) c
         return cell->data(role);
     if (column == m_rows->checkColumn) {
         if (role == Qt::CheckStateRole)
-            return int(m_rows->checkStateByIndex[std::size_t(row.index)]);
+            return int(m_rows->checkStateBySlot[std::size_t(m_rows->slotOf(row))]);
         if (role == flagsRole)
             return int(checkableFlags);
         return QVariant();
@@ -918,7 +986,7 @@ QStandardItem* DeviceInfoModel::cellItem(DeviceRow& row, int column) const
     NewCell made {};
     if (column == m_rows->checkColumn) {
         made = newCell<CheckCell>();
-        const auto state = Qt::CheckState(m_rows->checkStateByIndex[std::size_t(row.index)]);
+        const auto state = Qt::CheckState(m_rows->checkStateBySlot[std::size_t(m_rows->slotOf(row))]);
         if (state != Qt::Unchecked)
             static_cast<CheckCell*>(made.item)->setCheckStateQuietly(state);
     } else if (column == m_rows->idColumn)
@@ -1474,7 +1542,7 @@ void DeviceInfoModel::updateDevice(const VessaDeviceInfo& record)
     const QString serialNumber = fixedFieldLatin1(record.serialNumber);
     const QString mac = fixedFieldLatin1(record.mac);
     if (const DeviceRow* const row = m_rows->at(findRow(serialNumber, mac)))
-        m_rows->factsByIndex[std::size_t(row->index)] = DeviceFacts::of(record);
+        m_rows->factsBySlot[std::size_t(m_rows->slotOf(*row))] = DeviceFacts::of(record);
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
         // Found again for every cell: a receiver of a change may have removed or moved the row.
         DeviceRow* const row = m_rows->at(findRow(serialNumber, mac));
@@ -1609,8 +1677,11 @@ int DeviceInfoModel::findRow(const QString* serialNumber, const QString& mac) co
     // Equal keys on several rows are possible only when rows were added twice; the topmost wins, as a scan would find it.
     const int serialColumn = getColumn(SerialNumberColumn);
     int first = -1;
-    for (auto it = m_rows->byMac.constFind(mac); it != m_rows->byMac.constEnd() && it.key() == mac; ++it) {
+    const uint key = macKey(mac);
+    for (auto it = m_rows->byMac.constFind(key); it != m_rows->byMac.constEnd() && it.key() == key; ++it) {
         const DeviceRow& row = *it.value();
+        if (row.mac != mac)
+            continue;
         const int position = m_rows->position(row);
         if (first >= 0 && position > first)
             continue;
@@ -1630,13 +1701,12 @@ QVector<int> DeviceInfoModel::checkedRows() const
         return rows;
     rows.reserve(checked);
     const std::vector<int>& indexBySlot = m_rows->indexBySlot;
-    const std::vector<unsigned char>& states = m_rows->checkStateByIndex;
+    const std::vector<unsigned char>& states = m_rows->checkStateBySlot;
     int position = 0;
     for (std::size_t slot = 0; slot < indexBySlot.size() && rows.size() < checked; ++slot) {
-        const int index = indexBySlot[slot];
-        if (index < 0)
+        if (indexBySlot[slot] < 0)
             continue;
-        if (states[std::size_t(index)] == Qt::Checked)
+        if (states[slot] == Qt::Checked)
             rows.append(position);
         ++position;
     }
@@ -1660,7 +1730,7 @@ bool DeviceInfoModel::setRowsCheckState(int first, int last, Qt::CheckState stat
         if (index < 0)
             continue;
         --left;
-        if (m_rows->checkStateByIndex[std::size_t(index)] == state)
+        if (m_rows->checkStateBySlot[std::size_t(slot)] == state)
             continue;
         changed = true;
         DeviceRow& row = *m_rows->bySlot[std::size_t(slot)];
@@ -1676,10 +1746,59 @@ bool DeviceInfoModel::setRowsCheckState(int first, int last, Qt::CheckState stat
     return true;
 }
 
+QVector<DeviceInfo> DeviceInfoModel::checkedDevices(SelectionSummary* summary) const
+{
+    QVector<DeviceInfo> devices;
+    const int checked = m_rows->checkedCount;
+    if (checked == 0)
+        return devices;
+    std::vector<std::pair<int, int>> slotsAndPositions;
+    slotsAndPositions.reserve(std::size_t(checked));
+    const std::vector<int>& indexBySlot = m_rows->indexBySlot;
+    const std::vector<unsigned char>& states = m_rows->checkStateBySlot;
+    int position = 0;
+    for (std::size_t slot = 0; slot < indexBySlot.size() && int(slotsAndPositions.size()) < checked; ++slot) {
+        if (indexBySlot[slot] < 0)
+            continue;
+        if (states[slot] == Qt::Checked)
+            slotsAndPositions.emplace_back(int(slot), position);
+        ++position;
+    }
+    const int texts[] = { getColumn(DeviceTypeColumn), getColumn(Ipv4AddressColumn), getColumn(SerialNumberColumn), getColumn(MacColumn) };
+    devices.resize(checked);
+    DeviceInfo* device = devices.data();
+    // Memory bound: the rows lie apart, each text too. The rows a few places ahead, and their
+    // texts, are asked for before they are read.
+    constexpr std::size_t rowsAhead = 16;
+    constexpr std::size_t textsAhead = 8;
+    const std::vector<DeviceRow*>& bySlot = m_rows->bySlot;
+    for (std::size_t i = 0; i < slotsAndPositions.size(); ++i, ++device) {
+        if (i + rowsAhead < slotsAndPositions.size())
+            __builtin_prefetch(bySlot[std::size_t(slotsAndPositions[i + rowsAhead].first)]);
+        if (i + textsAhead < slotsAndPositions.size()) {
+            const DeviceRow* const ahead = bySlot[std::size_t(slotsAndPositions[i + textsAhead].first)];
+            for (int column : texts)
+                __builtin_prefetch(ahead->texts[std::size_t(column)].constData());
+        }
+        const std::size_t slot = std::size_t(slotsAndPositions[i].first);
+        const DeviceRow& row = *bySlot[slot];
+        const int shownPosition = slotsAndPositions[i].second;
+        if (row.items && row.item(m_rows->idColumn))
+            (*device)[0] = cellText(row, m_rows->idColumn);
+        else
+            (*device)[0] = idText(m_rows->idsFollowFrom <= shownPosition ? shownPosition + 1 : row.id);
+        for (int text = 0; text < 4; ++text)
+            (*device)[text + 1] = cellText(row, texts[text]);
+        if (summary)
+            summary->add(m_rows->factsBySlot[slot]);
+    }
+    return devices;
+}
+
 DeviceFacts DeviceInfoModel::facts(int row) const
 {
     const int slot = m_rows->slotOf(row);
-    return slot < 0 ? DeviceFacts() : m_rows->factsByIndex[std::size_t(m_rows->indexBySlot[std::size_t(slot)])];
+    return slot < 0 ? DeviceFacts() : m_rows->factsBySlot[std::size_t(slot)];
 }
 
 QString DeviceInfoModel::text(int row, int logical) const

@@ -153,6 +153,14 @@ public:
     void addDevice(const VessaDeviceInfo& record);
     /** Removes the first row with the record's serial number and MAC, then renumbers the IDs from there (from row 0 when none matched). */
     void removeDevice(const VessaDeviceInfo& record);
+    /**
+     * Removes every row with one reset, as a refresh of the whole list does. The rows' memory goes
+     * back on later turns of the event loop, a few milliseconds of work at a time, and then to the
+     * system (releaseFreedMemory()): freed at once, 100,000 rows held the window for a third of a second.
+     */
+    void clearDevices();
+    /** Whether rows that clearDevices() removed are still to be freed. */
+    bool isFreeingRows() const;
     /** Rewrites columns 2-24 of the first row with the record's serial number and MAC; keeps the tick and the ID. */
     void updateDevice(const VessaDeviceInfo& record);
 
@@ -187,6 +195,12 @@ public:
     int checkedRowCount() const override;
     /** What the selection's summary reads of the record a row shows, as last added or updated; all zero for a row out of range. */
     DeviceFacts facts(int row) const;
+    /**
+     * The ticked rows in row order, each as the device it shows: [0] its ID, [1] its device type,
+     * [2] its IPv4 address, [3] its serial number and [4] its MAC; each row's facts are added to
+     * @p summary, when given.
+     */
+    QVector<DeviceInfo> checkedDevices(SelectionSummary* summary = nullptr) const;
     /** The text of a logical column in a row; empty for a row or column out of range. */
     QString text(int row, int logical) const;
 
@@ -211,6 +225,7 @@ private:
     /** The text of a logical column from 2 on; false when the record's value sets nothing. */
     bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
+    void freeRowsLater();
 
     kelui::GenericDS m_columnFile;
     QString m_columnFilePath;
@@ -224,6 +239,9 @@ private:
     // The texts of the row added last, by logical column, for the next row to share.
     QString m_rowAbove[ColumnCount];
     std::unique_ptr<Refusals> m_refusals;
+    // The rows clearDevices() removed, freed a slice at a time; set while it resets the model.
+    std::vector<DeviceRow*> m_rowsToFree;
+    bool m_clearingDevices = false;
 };
 
 }

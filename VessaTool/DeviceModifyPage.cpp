@@ -5,6 +5,7 @@
 #include "DeviceActivePage.h"
 #include "DeviceModifyResultPage.h"
 #include "DeviceNetParaPage.h"
+#include "FreedMemory.h"
 #include "GuidAndQustionDialog.h"
 #include "PasswordStrength.h"
 #include "ResetPasswordDialog.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace VessaTool {
 
@@ -281,7 +283,7 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<D
     const bool summaryTold = m_summaryTold && m_toldSummary.devices == devices.size();
     m_summaryTold = false;
     if (devices.isEmpty()) {
-        m_selectedDevices = devices;
+        takeSelection(devices);
         showNoSelectionState();
         return;
     }
@@ -291,20 +293,20 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<D
     m_netParaPage->enableAllItems();
     switch (kind) {
     case OneActivated:
-        m_selectedDevices = devices;
+        takeSelection(devices);
         showSingleModifyState();
         break;
     case SeveralActivated:
-        m_selectedDevices = devices;
+        takeSelection(devices);
         showBatchModifyState();
         break;
     case OneNotActivated:
     case SeveralNotActivated:
-        m_selectedDevices = devices;
+        takeSelection(devices);
         showActivationState(kind == SeveralNotActivated);
         break;
     case MixedActivation:
-        m_selectedDevices = devices;
+        takeSelection(devices);
         showMixedState();
         break;
     }
@@ -356,6 +358,13 @@ void DeviceModifyPage::showBatchModifyState()
     m_ui.m_lineEditAdminPassword->setEnabled(true);
     clearHintInfo();
     m_netParaPage->setBatchDeviceInfo(m_summary);
+}
+
+void DeviceModifyPage::takeSelection(const QVector<DeviceInfo>& devices)
+{
+    // The selection this one replaces goes a slice at a time: a select-none of 100,000 devices
+    // spent most of its time freeing them.
+    freeLater(std::exchange(m_selectedDevices, devices));
 }
 
 void DeviceModifyPage::setSelectionSummary(const SelectionSummary& summary)

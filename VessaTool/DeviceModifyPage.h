@@ -94,6 +94,7 @@ private:
         bool cloud = false;
     };
 
+    void takeSelection(const QVector<DeviceInfo>& devices);
     void showNoSelectionState();
     void showSingleModifyState();
     void showBatchModifyState();

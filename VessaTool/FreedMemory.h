@@ -1,6 +1,10 @@
 #ifndef VESSATOOL_FREEDMEMORY_H
 #define VESSATOOL_FREEDMEMORY_H
 
+#include "VessaDeviceInfo.h"
+
+#include <QVector>
+
 namespace VessaTool {
 
 /**
@@ -12,6 +16,13 @@ void releaseFreedMemory();
 
 /** How often releaseFreedMemory() ran in this process. */
 int freedMemoryReleases();
+
+/**
+ * Destroys the devices of a large @p devices on later turns of the event loop, a few milliseconds
+ * of work at a time, unless another copy still holds them (nothing is freed then). Freed at once,
+ * a selection of 100,000 devices held the window for a twentieth of a second.
+ */
+void freeLater(QVector<DeviceInfo> devices);
 
 }
 

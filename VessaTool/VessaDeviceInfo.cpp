@@ -61,3 +61,22 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<QVector<DeviceInfo>>("QVector<DeviceInfo>");
     qRegisterMetaType<ModifyPage>("ModifyPage");
 }
+
+namespace {
+
+// FNV-1a over the characters' code points: a field's bytes are its Latin-1 characters.
+template <typename Character> uint macKeyOf(const Character* characters, int length)
+{
+    uint key = 2166136261u;
+    for (int i = 0; i < length; ++i) {
+        key ^= uint(characters[i]);
+        key *= 16777619u;
+    }
+    return key;
+}
+
+}
+
+uint macKey(const QString& mac) { return macKeyOf(mac.utf16(), mac.size()); }
+
+uint macKey(QLatin1String mac) { return macKeyOf(reinterpret_cast<const uchar*>(mac.data()), mac.size()); }

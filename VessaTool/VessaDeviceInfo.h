@@ -163,6 +163,16 @@ template <std::size_t N> QByteArray fixedFieldBytes(const char (&field)[N]) { re
 /** The same field as Latin-1 text, as the store compares its keys; made straight from the field. */
 template <std::size_t N> QString fixedFieldLatin1(const char (&field)[N]) { return QString::fromLatin1(field, int(qstrnlen(field, N))); }
 
+/** The same field in place, to compare with a text without making one. */
+template <std::size_t N> QLatin1String fixedFieldView(const char (&field)[N]) { return QLatin1String(field, int(qstrnlen(field, N))); }
+
+/**
+ * The key a MAC text is found by in an index: the same for a text and for a field of the same
+ * characters. Kept in place of the text, it leaves the index nothing to free but its nodes.
+ */
+uint macKey(const QString& mac);
+uint macKey(QLatin1String mac);
+
 /**
  * Copies @p bytes into a fixed-width field and zero-fills the rest. Refuses (returns false,
  * field untouched) when the bytes do not fit: cutting a password silently locks the user out.

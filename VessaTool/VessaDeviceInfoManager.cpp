@@ -37,7 +37,7 @@ VessaDeviceInfoManager::~VessaDeviceInfoManager()
 void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);
-    m_slotsByMac.insert(fixedFieldLatin1(record.mac), m_deviceInfos.size());
+    m_slotsByMac.insert(macKey(fixedFieldView(record.mac)), m_deviceInfos.size());
     m_deviceInfos.append(record);
     m_liveSlots.append();
 }
@@ -49,7 +49,7 @@ void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
     const int slot = findSlot(fixedFieldLatin1(record.serialNumber), mac);
     if (slot < 0)
         return;
-    m_slotsByMac.remove(mac, slot);
+    m_slotsByMac.remove(macKey(mac), slot);
     m_liveSlots.remove(slot);
     // Nothing moves: moving the records behind a removed one made a wave of departures quadratic.
     const int gaps = m_liveSlots.slotCount() - m_liveSlots.liveCount();
@@ -71,7 +71,7 @@ void VessaDeviceInfoManager::closeGaps()
     m_slotsByMac.clear();
     m_slotsByMac.reserve(m_deviceInfos.size());
     for (int slot = 0; slot < m_deviceInfos.size(); ++slot)
-        m_slotsByMac.insert(fixedFieldLatin1(m_deviceInfos.at(slot).mac), slot);
+        m_slotsByMac.insert(macKey(fixedFieldView(m_deviceInfos.at(slot).mac)), slot);
 }
 
 void VessaDeviceInfoManager::updateDeviceInfo(const VessaDeviceInfo& record)
@@ -185,11 +185,12 @@ int VessaDeviceInfoManager::findSlot(const QString& serial, const QString& mac) 
 {
     // Callers hold the lock. Several records under one MAC: the earliest with the serial number wins, as a scan in arrival order finds it.
     int first = -1;
-    for (auto it = m_slotsByMac.constFind(mac); it != m_slotsByMac.constEnd() && it.key() == mac; ++it) {
+    const uint key = macKey(mac);
+    for (auto it = m_slotsByMac.constFind(key); it != m_slotsByMac.constEnd() && it.key() == key; ++it) {
         const int slot = it.value();
-        const char* const field = m_deviceInfos.at(slot).serialNumber;
-        // Compared where it lies: a text made of it for every lookup cost more than the lookup.
-        if ((first < 0 || slot < first) && serial == QLatin1String(field, int(qstrnlen(field, sizeof m_deviceInfos.at(slot).serialNumber))))
+        const VessaDeviceInfo& record = m_deviceInfos.at(slot);
+        // Compared where they lie: a text made of them for every lookup cost more than the lookup.
+        if ((first < 0 || slot < first) && mac == fixedFieldView(record.mac) && serial == fixedFieldView(record.serialNumber))
             first = slot;
     }
     return first;
@@ -202,7 +203,15 @@ void VessaDeviceInfoManager::clear()
     // holding their 54 MB while the network answers again.
     m_deviceInfos = RecordBlocks();
     m_liveSlots.reset(0);
-    m_slotsByMac = QMultiHash<QString, int>();
+    m_slotsByMac = QMultiHash<uint, int>();
 }
 
-bool VessaDeviceInfoManager::contains(const QString& mac) const { return m_slotsByMac.contains(mac); }
+bool VessaDeviceInfoManager::contains(const QString& mac) const
+{
+    const uint key = macKey(mac);
+    for (auto it = m_slotsByMac.constFind(key); it != m_slotsByMac.constEnd() && it.key() == key; ++it) {
+        if (mac == fixedFieldView(m_deviceInfos.at(it.value()).mac))
+            return true;
+    }
+    return false;
+}

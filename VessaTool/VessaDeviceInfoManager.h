@@ -81,9 +81,10 @@ private:
     // The records and the gaps that removed ones left, in arrival order.
     RecordBlocks m_deviceInfos;
     VessaTool::LiveSlots m_liveSlots;
-    // The slot of every record in m_deviceInfos under its MAC text; no operation changes a stored
-    // record's keys, so only adding, removing and clearing touch it.
-    QMultiHash<QString, int> m_slotsByMac;
+    // The slot of every record in m_deviceInfos under the key of its MAC text (macKey()); no
+    // operation changes a stored record's keys, so only adding, removing and clearing touch it. A
+    // text in each node took a refresh of 100,000 devices a tenth of a second to free.
+    QMultiHash<uint, int> m_slotsByMac;
 };
 
 /** Bit 0, 1, 2, 5 or 6 of a byte (a record's capability and state bytes), as 0 or 1. */

@@ -137,8 +137,39 @@ void SimulatedNetwork::clearQueue()
 
 void SimulatedNetwork::reportAll(int kind)
 {
-    for (SimulatedDevice& device : m_devices)
-        report(device, kind);
+    if (m_devices.empty())
+        return;
+    for (SimulatedDevice& device : m_devices) {
+        device.lastReportKind = kind;
+        device.reported = kind != VESSA_REPORT_OFFLINE;
+    }
+    Queued round;
+    round.roundFirst = 0;
+    round.roundEnd = m_devices.size();
+    round.roundKind = kind;
+    m_queue.push_back(std::move(round));
+    m_wake.notify_all();
+}
+
+void SimulatedNetwork::materialiseRounds()
+{
+    bool rounds = false;
+    for (std::size_t i = m_queueHead; i < m_queue.size() && !rounds; ++i)
+        rounds = m_queue[i].roundEnd > m_queue[i].roundFirst;
+    if (!rounds)
+        return;
+    std::vector<Queued> queue;
+    for (std::size_t i = m_queueHead; i < m_queue.size(); ++i) {
+        Queued& queued = m_queue[i];
+        if (queued.roundEnd <= queued.roundFirst) {
+            queue.push_back(std::move(queued));
+            continue;
+        }
+        for (std::size_t device = queued.roundFirst; device < queued.roundEnd && device < m_devices.size(); ++device)
+            queue.push_back(Queued { m_devices[device].record(queued.roundKind), {} });
+    }
+    m_queue.swap(queue);
+    m_queueHead = 0;
 }
 
 Outcome SimulatedNetwork::start(VESSA_DeviceFindCallBack callback, void* userData)
@@ -278,6 +309,7 @@ void SimulatedNetwork::writeLogLine(const std::string& line)
 
 bool SimulatedNetwork::replaceDevices(std::vector<SimulatedDevice> devices)
 {
+    materialiseRounds();
     if (m_started) {
         for (SimulatedDevice& device : m_devices) {
             if (device.reported)
@@ -308,6 +340,8 @@ bool SimulatedNetwork::removeDevice(const char* id)
     SimulatedDevice* device = findDevice(id);
     if (!device)
         return false;
+    materialiseRounds();
+    device = findDevice(id);
     if (m_started && device->reported)
         report(*device, VESSA_REPORT_OFFLINE);
     m_devices.erase(m_devices.begin() + (device - m_devices.data()));
@@ -352,8 +386,25 @@ void SimulatedNetwork::run()
     std::unique_lock<std::mutex> lock(mutex);
     while (!m_stopping) {
         if (!queueEmpty()) {
-            // Taken out of the array: reports made while the lock is released may move it.
-            const Queued queued = std::move(m_queue[m_queueHead++]);
+            Queued queued;
+            Queued& head = m_queue[m_queueHead];
+            if (head.roundEnd > head.roundFirst) {
+                // The round's next device answers; past the devices there are, the round ends.
+                const std::size_t device = head.roundFirst++;
+                if (head.roundFirst == head.roundEnd || device >= m_devices.size()) {
+                    head.roundFirst = head.roundEnd;
+                    ++m_queueHead;
+                }
+                if (device >= m_devices.size()) {
+                    if (queueEmpty())
+                        clearQueue();
+                    continue;
+                }
+                queued.record = m_devices[device].record(head.roundKind);
+            } else {
+                // Taken out of the array: reports made while the lock is released may move it.
+                queued = std::move(m_queue[m_queueHead++]);
+            }
             if (queueEmpty())
                 clearQueue();
             Bytes whole;

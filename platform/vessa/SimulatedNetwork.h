@@ -77,6 +77,8 @@ private:
 
     void report(SimulatedDevice& device, int kind);
     void reportAll(int kind);
+    /** Turns the rounds still queued into the reports they stand for, before the devices they name change places. */
+    void materialiseRounds();
     void clearQueue();
     bool queueEmpty() const { return m_queueHead == m_queue.size(); }
     void run();
@@ -93,9 +95,15 @@ private:
     std::thread m_thread;
     // Records in report order; m_queueHead is the next to deliver. One growing array instead of a
     // heap block per report: a large network reports tens of thousands of devices in one round.
+    // A round of every device is one entry, the devices from roundFirst to roundEnd, whose records
+    // the library's thread makes as it reports them, as devices answer on the wire: made by the
+    // caller, a round of 100,000 devices held it for a seventh of a second.
     struct Queued {
         VessaLibraryDeviceInfo record;
         Bytes beyond; // an injected report longer than a record keeps its extra bytes here
+        std::size_t roundFirst = 0;
+        std::size_t roundEnd = 0;
+        int roundKind = 0;
     };
     std::vector<Queued> m_queue;
     std::size_t m_queueHead = 0;

@@ -538,14 +538,14 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
 
     button("m_btnRefreshDeviceInfo")->click();
 
-    // The rows' and records' memory goes back to the system.
-    QCOMPARE(VessaTool::freedMemoryReleases(), releases + 1);
     QCOMPARE(m_model->rowCount(), 0);
     QCOMPARE(storeSize(), 0);
     QCOMPARE(countText(), QStringLiteral("0"));
     QCOMPARE(m_selections, (QStringList { "2:SN-R1", "0:" }));
     QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
     QCOMPARE(loggedCallNames(), (QStringList { "VESSA_Clearup", "VESSA_SendInquiry" }));
+    // The rows' and records' memory goes back to the system, once the rows are freed.
+    QTRY_COMPARE(VessaTool::freedMemoryReleases(), releases + 1);
 
     deliver();
     QCOMPARE(rowTexts(), (QStringList { "001 SN-R1 192.0.2.81 Not activated", "002 SN-R2 192.0.2.82 Not activated" }));
