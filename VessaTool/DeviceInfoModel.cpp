@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace VessaTool {
@@ -244,9 +245,10 @@ public:
     /** Empties the rows as clear() does, and hands them over instead of deleting them. */
     std::vector<DeviceRow*> takeRows();
     /** Records a row's check state as its cells answer it, and counts the checked rows. */
-    void setCheckState(const DeviceRow& row, int state)
+    void setCheckState(const DeviceRow& row, int state) { setCheckStateOfSlot(slotOf(row), state); }
+    void setCheckStateOfSlot(int slot, int state)
     {
-        unsigned char& held = checkStateBySlot[std::size_t(slotOf(row))];
+        unsigned char& held = checkStateBySlot[std::size_t(slot)];
         const unsigned char now
             = state == Qt::Checked || state == Qt::PartiallyChecked ? static_cast<unsigned char>(state) : static_cast<unsigned char>(Qt::Unchecked);
         checkedCount += (now == Qt::Checked) - (held == Qt::Checked);
@@ -766,6 +768,7 @@ std::vector<DeviceRow*> DeviceRows::takeRows()
             rows.push_back(row);
     }
     bySlot.clear();
+    freeLater(std::exchange(byMac, QMultiHash<uint, DeviceRow*>()));
     clear();
     return rows;
 }
@@ -1733,11 +1736,10 @@ bool DeviceInfoModel::setRowsCheckState(int first, int last, Qt::CheckState stat
         if (m_rows->checkStateBySlot[std::size_t(slot)] == state)
             continue;
         changed = true;
-        DeviceRow& row = *m_rows->bySlot[std::size_t(slot)];
-        m_rows->setCheckState(row, state);
+        m_rows->setCheckStateOfSlot(slot, state);
         // A row whose check cell was asked for keeps its state there too.
         if (m_rows->itemsMade[std::size_t(index)]) {
-            if (auto* cell = dynamic_cast<CheckCell*>(row.item(column)))
+            if (auto* cell = dynamic_cast<CheckCell*>(m_rows->bySlot[std::size_t(slot)]->item(column)))
                 cell->setCheckStateQuietly(state);
         }
     }

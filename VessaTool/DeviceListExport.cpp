@@ -7,7 +7,10 @@
 #include <QAbstractItemModel>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace VessaTool {
 
@@ -45,23 +48,51 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model)
     return exportColumns(model, exportHidesCloudColumns() ? hiddenCloudHeaders() : QStringList(), renames);
 }
 
+namespace {
+
+    void writeHeaderLine(QTextStream& stream, const QVector<ExportColumn>& columns)
+    {
+        QStringList fields;
+        for (const ExportColumn& column : columns)
+            fields.append(csvField(column.header));
+        stream << fields.join(QLatin1Char(',')) << '\n';
+    }
+
+    void writeRowLine(QTextStream& stream, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, int row)
+    {
+        QStringList fields;
+        for (const ExportColumn& column : columns)
+            fields.append(csvCell(model.index(row, column.column).data(Qt::DisplayRole).toString()));
+        stream << fields.join(QLatin1Char(',')) << '\n';
+    }
+
+    CsvSaveResult csvSaveResult(kelui::File::NewFileResult result)
+    {
+        switch (result) {
+        case kelui::File::NewFileResult::Saved:
+            return CsvSaveResult::Saved;
+        case kelui::File::NewFileResult::NameTaken:
+            return CsvSaveResult::FileExists;
+        case kelui::File::NewFileResult::Cancelled:
+            return CsvSaveResult::Cancelled;
+        case kelui::File::NewFileResult::Failed:
+            break;
+        }
+        return CsvSaveResult::Failed;
+    }
+
+    // The share of the export that writing the lines stands for; saving the file takes the rest.
+    constexpr float linesShare = 0.9f;
+
+}
+
 bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows)
 {
     QTextStream stream(&device);
-    QStringList fields;
-    auto writeLine = [&stream, &fields] {
-        stream << fields.join(QLatin1Char(',')) << '\n';
-        fields.clear();
-    };
-    for (const ExportColumn& column : columns)
-        fields.append(csvField(column.header));
-    writeLine();
+    writeHeaderLine(stream, columns);
     for (int row : rows) {
-        if (row < 0 || row >= model.rowCount())
-            continue;
-        for (const ExportColumn& column : columns)
-            fields.append(csvCell(model.index(row, column.column).data(Qt::DisplayRole).toString()));
-        writeLine();
+        if (row >= 0 && row < model.rowCount())
+            writeRowLine(stream, model, columns, row);
     }
     stream.flush();
     return stream.status() == QTextStream::Ok;
@@ -74,15 +105,103 @@ CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model
     if (!buffer.open(QIODevice::WriteOnly) || !writeDeviceCsv(buffer, model, columns, rows))
         return CsvSaveResult::Failed;
     // New-only: an export never appends to or replaces a file the user already has.
-    switch (kelui::File::SaveNew(path, bytes)) {
-    case kelui::File::NewFileResult::Saved:
-        return CsvSaveResult::Saved;
-    case kelui::File::NewFileResult::NameTaken:
-        return CsvSaveResult::FileExists;
-    case kelui::File::NewFileResult::Failed:
-        break;
+    return csvSaveResult(kelui::File::SaveNew(path, bytes));
+}
+
+DeviceCsvExport::DeviceCsvExport(
+    const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, const QList<QPersistentModelIndex>& rows, QObject* parent)
+    : QObject(parent)
+    , m_path(path)
+    , m_model(model)
+    , m_columns(columns)
+    , m_rows(rows)
+    , m_buffer(&m_bytes)
+    , m_cancelled(std::make_shared<std::atomic<bool>>(false))
+{
+    connect(&m_saving, &QFutureWatcher<int>::finished, this, [this] { finish(csvSaveResult(kelui::File::NewFileResult(m_saving.result()))); });
+}
+
+DeviceCsvExport::~DeviceCsvExport() { m_cancelled->store(true); }
+
+void DeviceCsvExport::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (!m_model || !m_buffer.open(QIODevice::WriteOnly)) {
+        finish(CsvSaveResult::Failed);
+        return;
     }
-    return CsvSaveResult::Failed;
+    m_stream.setDevice(&m_buffer);
+    writeHeaderLine(m_stream, m_columns);
+    QTimer::singleShot(0, this, &DeviceCsvExport::writeSlice);
+}
+
+void DeviceCsvExport::cancel()
+{
+    if (m_finished)
+        return;
+    m_cancelled->store(true);
+    // Writing the lines stops here; a save under way stops at its next part and tells it.
+    if (!m_saving.isRunning())
+        finish(CsvSaveResult::Cancelled);
+}
+
+void DeviceCsvExport::writeSlice()
+{
+    if (m_finished)
+        return;
+    if (!m_model) {
+        finish(CsvSaveResult::Failed);
+        return;
+    }
+    // Short enough that repaints and the devices' reports come between, long enough that the
+    // clock is read seldom.
+    constexpr qint64 sliceNanoseconds = 8 * 1000 * 1000;
+    QElapsedTimer slice;
+    slice.start();
+    while (m_nextRow < m_rows.size() && slice.nsecsElapsed() < sliceNanoseconds) {
+        for (int line = 0; line < 64 && m_nextRow < m_rows.size(); ++line, ++m_nextRow) {
+            const QPersistentModelIndex& row = m_rows.at(m_nextRow);
+            if (row.isValid())
+                writeRowLine(m_stream, *m_model, m_columns, row.row());
+        }
+    }
+    Q_EMIT progressChanged(m_rows.isEmpty() ? linesShare : linesShare * float(m_nextRow) / float(m_rows.size()));
+    if (m_finished)
+        return;
+    if (m_nextRow < m_rows.size()) {
+        QTimer::singleShot(0, this, &DeviceCsvExport::writeSlice);
+        return;
+    }
+    save();
+}
+
+void DeviceCsvExport::save()
+{
+    m_stream.flush();
+    if (m_stream.status() != QTextStream::Ok) {
+        finish(CsvSaveResult::Failed);
+        return;
+    }
+    m_buffer.close();
+    // The bytes go with the save, which holds nothing of this object: it may outlive it.
+    const QString path = m_path;
+    const QByteArray bytes = std::exchange(m_bytes, QByteArray());
+    const std::shared_ptr<std::atomic<bool>> cancelled = m_cancelled;
+    m_saving.setFuture(
+        QtConcurrent::run([path, bytes, cancelled] { return int(kelui::File::SaveNew(path, bytes, kelui::File::NewFileAccess::Default, cancelled.get())); }));
+}
+
+void DeviceCsvExport::finish(CsvSaveResult result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_result = result;
+    if (result == CsvSaveResult::Saved)
+        Q_EMIT progressChanged(1.0f);
+    Q_EMIT finished(result);
 }
 
 }

@@ -3,10 +3,21 @@
 
 #include "CsvField.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFutureWatcher>
 #include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <QVector>
+
+#include <atomic>
+#include <memory>
 
 class QAbstractItemModel;
 class QIODevice;
@@ -46,13 +57,61 @@ QVector<ExportColumn> csvColumns(const QAbstractItemModel& model);
  */
 bool writeDeviceCsv(QIODevice& device, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows);
 
-enum class CsvSaveResult { Saved, FileExists, Failed };
+enum class CsvSaveResult { Saved, FileExists, Failed, Cancelled };
 
 /**
  * Writes the CSV into a new file at @p path: an existing file is left untouched (FileExists), and
  * a file that could not be written whole is removed again (Failed).
  */
 CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model, const QVector<ExportColumn>& columns, const QVector<int>& rows);
+
+/**
+ * The CSV export of many rows without holding the window: the lines of saveDeviceCsv() are written
+ * a slice of a few milliseconds at a time on turns of the event loop, each row read where it is
+ * then (a row that went away is left out), and the file is saved on a thread of its own as
+ * saveDeviceCsv() saves it, never standing partial under its name. progressChanged() tells the
+ * share done as it goes, below 1 until the file is saved; finished() tells the result once.
+ * cancel() stops it and leaves no file (Cancelled), unless the file has its name already. The
+ * model is not owned; should it go, the export fails.
+ */
+class DeviceCsvExport : public QObject {
+    Q_OBJECT
+
+public:
+    DeviceCsvExport(const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, const QList<QPersistentModelIndex>& rows,
+        QObject* parent = nullptr);
+    /** Cancels an export under way; a save already writing goes on alone to its end or to the cancel. */
+    ~DeviceCsvExport() override;
+
+    /** Begins with the header line; the rows follow on later turns. Nothing after the first call. */
+    void start();
+    void cancel();
+    bool isFinished() const { return m_finished; }
+    CsvSaveResult result() const { return m_result; }
+
+Q_SIGNALS:
+    void progressChanged(float share);
+    void finished(VessaTool::CsvSaveResult result);
+
+private:
+    void writeSlice();
+    void save();
+    void finish(CsvSaveResult result);
+
+    QString m_path;
+    QPointer<QAbstractItemModel> m_model;
+    QVector<ExportColumn> m_columns;
+    QList<QPersistentModelIndex> m_rows;
+    int m_nextRow = 0;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QTextStream m_stream;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    QFutureWatcher<int> m_saving;
+    bool m_started = false;
+    bool m_finished = false;
+    CsvSaveResult m_result = CsvSaveResult::Failed;
+};
 
 }
 

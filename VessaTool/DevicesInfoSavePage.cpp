@@ -7,10 +7,12 @@
 
 #include "Button/FilePathButton.h"
 #include "LineEdit/MultiStateLineEdit.h"
+#include "Progress/Progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +38,10 @@ namespace {
           "background-repeat:no-repeat;\nbackground-position:center center;\nbackground-color:#FEFEFE;\nborder: 1px solid #666666;\n}\n\n"
           "QToolButton:disabled\n{\nbackground-image:url(:/CommonSkin/VessaTool/Images/VessaTool/Dialog/icon_floder_open_dis.png);\n"
           "background-repeat:no-repeat;\nbackground-position:center center;\nbackground-color:#EEEEEE;\nborder: 1px solid #DDDDDD;\n}";
+
+    // Up to this many devices are exported at once: a few milliseconds. More are exported under a
+    // progress dialog, which lets the window go on and the user cancel.
+    constexpr int devicesExportedAtOnce = 1000;
 
     QLabel* hintLabel(const QString& name, QWidget* parent)
     {
@@ -189,8 +195,15 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
     QString fileName, folder;
     if (!checkTarget(QStringLiteral(".csv"), fileName, folder))
         return;
-    const CsvSaveResult result
-        = m_model ? saveDeviceCsv(folder + fileName + QStringLiteral(".csv"), *m_model, csvColumns(*m_model), currentRows()) : CsvSaveResult::Failed;
+    const QString path = folder + fileName + QStringLiteral(".csv");
+    CsvSaveResult result = CsvSaveResult::Failed;
+    if (m_model && m_rows.size() <= devicesExportedAtOnce)
+        result = saveDeviceCsv(path, *m_model, csvColumns(*m_model), currentRows());
+    else if (m_model)
+        result = exportUnderProgress(path);
+    // Cancelled, the page stays as it was for another try.
+    if (result == CsvSaveResult::Cancelled)
+        return;
     if (result == CsvSaveResult::Saved) {
         WarningDialog::showMessage(warningPosition(), WarningDialog::Success, tr("Saving succeed."), this);
         accept();
@@ -198,6 +211,31 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         WarningDialog::showMessage(warningPosition(), WarningDialog::Error,
             result == CsvSaveResult::FileExists ? tr("The file name has been used, please change it") : tr("Saving failed."), this);
     }
+}
+
+CsvSaveResult DevicesInfoSavePage::exportUnderProgress(const QString& path)
+{
+    DeviceCsvExport job(path, m_model, csvColumns(*m_model), m_rows);
+    kelui::Progress progress(this);
+    progress.SetProgressText(tr("Exporting the devices..."));
+    // The dialog takes its share done through its slot, which it keeps protected: by name.
+    connect(&job, SIGNAL(progressChanged(float)), &progress, SLOT(OnProgressChanged(float)));
+    connect(&progress, &kelui::Progress::SignalCancel, &job, &DeviceCsvExport::cancel);
+    // A save that ends otherwise than written closes the dialog too; a full bar closes it written.
+    connect(&job, &DeviceCsvExport::finished, &progress, [&progress](CsvSaveResult result) {
+        if (result != CsvSaveResult::Saved && progress.isVisible())
+            progress.reject();
+    });
+    job.start();
+    if (!job.isFinished())
+        progress.exec();
+    // A cancel may still be waiting for the save to stop at its next part.
+    if (!job.isFinished()) {
+        QEventLoop stopped;
+        connect(&job, &DeviceCsvExport::finished, &stopped, &QEventLoop::quit);
+        stopped.exec();
+    }
+    return job.result();
 }
 
 void DevicesInfoSavePage::onSaveDevicesInfo()

@@ -1,6 +1,8 @@
 #ifndef VESSATOOL_DEVICESINFOSAVEPAGE_H
 #define VESSATOOL_DEVICESINFOSAVEPAGE_H
 
+#include "DeviceListExport.h"
+
 #include "Dialogs/BaseDialog.h"
 
 #include <QList>
@@ -25,7 +27,9 @@ class ExcelManager;
  * Excel workbook (onSaveDevicesInfo(), which no control starts). The user gives a file name and a
  * folder; the folder last used is offered again for the rest of the run. Results and input errors
  * appear in the tool's message toast, with the offending field marked. A successful export closes
- * the dialog; anything else leaves it open for another try.
+ * the dialog; anything else leaves it open for another try. A CSV export of more than a thousand
+ * devices runs under a progress dialog (kelui::Progress) while the window goes on; cancelled
+ * there, it leaves no file and the page open.
  *
  * The exported devices are followed while the dialog is open: a device whose row goes away is left
  * out, and rows that move keep their device.
@@ -57,6 +61,8 @@ private:
     void setupUi(QWidget* form);
     /** Checks the fields; false, after a toast, when there is nothing to write to. */
     bool checkTarget(const QString& extension, QString& fileName, QString& folder);
+    /** The CSV export of many devices under the progress dialog, which can cancel it. */
+    CsvSaveResult exportUnderProgress(const QString& path);
     QVector<int> currentRows() const;
 
     QLabel* m_labelFileName;

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -19,17 +21,17 @@ namespace {
     // Fewer devices than this are freed at once, in no time.
     constexpr int devicesFreedAtOnce = 1024;
 
-    void freeSlices(const std::shared_ptr<QVector<DeviceInfo>>& devices)
+    void freeSlicesLater(const std::shared_ptr<std::function<bool()>>& freeSome)
     {
-        QTimer::singleShot(0, QCoreApplication::instance(), [devices] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [freeSome] {
             constexpr qint64 sliceNanoseconds = 4 * 1000 * 1000;
             QElapsedTimer slice;
             slice.start();
-            // Held by this copy alone, the vector drops its last devices without a copy.
-            while (!devices->isEmpty() && slice.nsecsElapsed() < sliceNanoseconds)
-                devices->resize(std::max(0, devices->size() - devicesFreedAtOnce));
-            if (!devices->isEmpty())
-                freeSlices(devices);
+            bool done = false;
+            while (!done && slice.nsecsElapsed() < sliceNanoseconds)
+                done = (*freeSome)();
+            if (!done)
+                freeSlicesLater(freeSome);
         });
     }
 }
@@ -44,11 +46,26 @@ void releaseFreedMemory()
 
 int freedMemoryReleases() { return releases; }
 
+void freeInSlices(std::function<bool()> freeSome)
+{
+    const QCoreApplication* const application = QCoreApplication::instance();
+    if (!application || application->thread() != QThread::currentThread()) {
+        while (!freeSome()) { }
+        return;
+    }
+    freeSlicesLater(std::make_shared<std::function<bool()>>(std::move(freeSome)));
+}
+
 void freeLater(QVector<DeviceInfo> devices)
 {
-    if (devices.size() < devicesFreedAtOnce || !devices.isDetached() || !QCoreApplication::instance())
+    if (devices.size() < devicesFreedAtOnce || !devices.isDetached())
         return;
-    freeSlices(std::make_shared<QVector<DeviceInfo>>(std::move(devices)));
+    auto held = std::make_shared<QVector<DeviceInfo>>(std::move(devices));
+    // Held by this copy alone, the vector drops its last devices without a copy.
+    freeInSlices([held] {
+        held->resize(std::max(0, held->size() - devicesFreedAtOnce));
+        return held->isEmpty();
+    });
 }
 
 }

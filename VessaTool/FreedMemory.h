@@ -3,7 +3,11 @@
 
 #include "VessaDeviceInfo.h"
 
+#include <QMultiHash>
 #include <QVector>
+
+#include <functional>
+#include <memory>
 
 namespace VessaTool {
 
@@ -23,6 +27,28 @@ int freedMemoryReleases();
  * a selection of 100,000 devices held the window for a twentieth of a second.
  */
 void freeLater(QVector<DeviceInfo> devices);
+
+/**
+ * Runs @p freeSome on later turns of the event loop, again and again for a few milliseconds a
+ * turn, until it answers true (all freed); at once, until then, where no event loop runs in this
+ * thread.
+ */
+void freeInSlices(std::function<bool()> freeSome);
+
+/** Erases the entries of @p index as freeInSlices() frees: a node each, which took 100,000 entries a twentieth of a second. */
+template <typename Key, typename Value> void freeLater(QMultiHash<Key, Value> index)
+{
+    if (index.isEmpty())
+        return;
+    auto held = std::make_shared<QMultiHash<Key, Value>>(std::move(index));
+    held->detach();
+    auto next = std::make_shared<typename QMultiHash<Key, Value>::iterator>(held->begin());
+    freeInSlices([held, next] {
+        for (int entry = 0; entry < 256 && *next != held->end(); ++entry)
+            *next = held->erase(*next);
+        return *next == held->end();
+    });
+}
 
 }
 

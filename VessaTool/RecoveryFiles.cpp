@@ -55,6 +55,7 @@ QString writeNewOwnerOnlyFile(const QString& path, const QByteArray& bytes)
         case kelui::File::NewFileResult::NameTaken:
             continue;
         case kelui::File::NewFileResult::Failed:
+        case kelui::File::NewFileResult::Cancelled:
             return QString();
         }
     }

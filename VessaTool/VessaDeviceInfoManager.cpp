@@ -1,6 +1,9 @@
 #include "VessaDeviceInfoManager.h"
 
+#include "FreedMemory.h"
+
 #include <cstring>
+#include <utility>
 
 namespace {
 // Gaps are closed once they outnumber the records, and not for fewer than this: a store of a few
@@ -203,7 +206,8 @@ void VessaDeviceInfoManager::clear()
     // holding their 54 MB while the network answers again.
     m_deviceInfos = RecordBlocks();
     m_liveSlots.reset(0);
-    m_slotsByMac = QMultiHash<uint, int>();
+    // Its nodes go a slice at a time: freed at once, a refresh of 100,000 devices waited for them.
+    VessaTool::freeLater(std::exchange(m_slotsByMac, QMultiHash<uint, int>()));
 }
 
 bool VessaDeviceInfoManager::contains(const QString& mac) const

@@ -1313,6 +1313,10 @@ Network connection error.</translation>
         <source>Index</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Exporting the devices...</source>
+        <translation>Exporting the devices...</translation>
+    </message>
 </context>
 <context>
     <name>VessaTool::EmailSecurityTipDialog</name>

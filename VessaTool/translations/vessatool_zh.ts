@@ -1313,6 +1313,10 @@ Connect network error.</source>
         <source>Index</source>
         <translation>序号</translation>
     </message>
+    <message>
+        <source>Exporting the devices...</source>
+        <translation>正在导出设备……</translation>
+    </message>
 </context>
 <context>
     <name>VessaTool::EmailSecurityTipDialog</name>

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 class QFile;
@@ -148,15 +149,20 @@ public:
 
     /** Who may read a file that SaveNew() makes: as the process makes files, or its owner alone. */
     enum class NewFileAccess { Default, OwnerOnly };
-    enum class NewFileResult { Saved, NameTaken, Failed };
+    enum class NewFileResult { Saved, NameTaken, Failed, Cancelled };
 
     /**
      * Makes a new file at @p path holding @p bytes. A name that is taken, also by a link, is left
      * as it is (NameTaken, no warning). A name that cannot be encoded, and a file that cannot be
      * written whole and flushed to disk, which is removed again, give Failed, with a warning
-     * "Not written: <path> <reason>".
+     * "Not written: <path> <reason>". Where the file system makes files without a name, the file
+     * takes its name only once it is whole and on disk, so that nothing partial ever stands under
+     * it. Safe to call from any thread; @p cancelled, when given, is read while the bytes are
+     * written: once it is set, the save stops and leaves no file (Cancelled), unless the file
+     * already has its name.
      */
-    static NewFileResult SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access = NewFileAccess::Default);
+    static NewFileResult SaveNew(
+        const QString& path, const QByteArray& bytes, NewFileAccess access = NewFileAccess::Default, const std::atomic<bool>* cancelled = nullptr);
 
     /**
      * Whether the system's encoding names a file by exactly these characters. False when it cannot

@@ -862,7 +862,65 @@ bool File::RecoverSave(const QString& path)
     return restored;
 }
 
-File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)
+
+namespace {
+
+    // 0 when every byte was written, otherwise the error; ECANCELED once @p cancelled is set, which
+    // is read between parts of the bytes.
+    int writeAllUnlessCancelled(int descriptor, const QByteArray& bytes, const std::atomic<bool>* cancelled)
+    {
+        constexpr int part = 1 << 20;
+        for (int done = 0; done < bytes.size(); done += part) {
+            if (cancelled && cancelled->load())
+                return ECANCELED;
+            if (const int error = writeAll(descriptor, QByteArray::fromRawData(bytes.constData() + done, qMin(part, bytes.size() - done))))
+                return error;
+        }
+        return cancelled && cancelled->load() ? ECANCELED : 0;
+    }
+
+    // A new file without a name in the folder of @p name, written whole and flushed to disk, then
+    // given the name only when it is free. Absent: the file system or the kernel makes no such
+    // files (or /proc, through which they are named, is not there).
+    std::optional<File::NewFileResult> saveNewUnnamedFirst(
+        const QByteArray& name, const QByteArray& bytes, mode_t mode, const std::atomic<bool>* cancelled, const std::function<File::NewFileResult(int)>& fail)
+    {
+        if (::access("/proc/self/fd", X_OK) != 0)
+            return std::nullopt;
+        const int slash = name.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+        Descriptor file(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        if (!file) {
+            if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+                return std::nullopt;
+            return fail(errno);
+        }
+        struct stat made { };
+        int error = ::fstat(file.get(), &made) != 0 ? errno : writeAllUnlessCancelled(file.get(), bytes, cancelled);
+        if (!error && ::fsync(file.get()) != 0)
+            error = errno;
+        if (error == ECANCELED)
+            return File::NewFileResult::Cancelled;
+        if (error)
+            return fail(error);
+        if (cancelled && cancelled->load())
+            return File::NewFileResult::Cancelled;
+        // A link takes a free name only: whatever appeared under it meanwhile stays.
+        const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(file.get());
+        if (::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return errno == EEXIST ? File::NewFileResult::NameTaken : fail(errno);
+        if (::close(file.release()) == 0)
+            return File::NewFileResult::Saved;
+        error = errno;
+        struct stat there { };
+        if (::lstat(name.constData(), &there) == 0 && sameFile(there, made))
+            ::unlink(name.constData());
+        return fail(error);
+    }
+
+}
+
+File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access, const std::atomic<bool>* cancelled)
 {
     auto fail = [&path](const QString& reason) {
         qCWarning(lcQuillonCore, "Not written: %s %s", qUtf8Printable(path), qUtf8Printable(reason));
@@ -871,9 +929,19 @@ File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, 
     if (!CanBeEncoded(path))
         return fail(QStringLiteral("cannot be encoded as a file name"));
     const QByteArray name = QFile::encodeName(path);
+    // A name that is taken, by a link to nothing too, is never written through, and is told before
+    // anything is written.
+    struct stat taken { };
+    if (::lstat(name.constData(), &taken) == 0)
+        return NewFileResult::NameTaken;
+    const mode_t mode = access == NewFileAccess::OwnerOnly ? mode_t(0600) : mode_t(0666);
+    // Without a name until it is whole and on disk: a save cut short, or given up, leaves nothing
+    // under the name.
+    if (const std::optional<NewFileResult> result
+        = saveNewUnnamedFirst(name, bytes, mode, cancelled, [&fail](int error) { return fail(QStringLiteral("cannot be written: ") + systemError(error)); }))
+        return *result;
     // Exclusive: a name that is taken, by a link to nothing too, is never written through.
-    Descriptor file(::open(
-        name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, access == NewFileAccess::OwnerOnly ? mode_t(0600) : mode_t(0666)));
+    Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
     if (!file) {
         if (errno == EEXIST)
             return NewFileResult::NameTaken;
@@ -882,7 +950,7 @@ File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, 
     struct stat made { };
     if (::fstat(file.get(), &made) != 0)
         return fail(QStringLiteral("cannot be made: ") + systemError(errno));
-    int error = writeAll(file.get(), bytes);
+    int error = writeAllUnlessCancelled(file.get(), bytes, cancelled);
     if (!error)
         error = finish(file);
     if (!error)
@@ -891,6 +959,8 @@ File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, 
     struct stat there { };
     if (::lstat(name.constData(), &there) == 0 && sameFile(there, made))
         ::unlink(name.constData());
+    if (error == ECANCELED)
+        return NewFileResult::Cancelled;
     return fail(QStringLiteral("cannot be written: ") + systemError(error));
 }
 
@@ -924,8 +994,11 @@ bool File::RecoverSave(const QString& path)
     return false;
 }
 
-File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access)
+
+File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access, const std::atomic<bool>* cancelled)
 {
+    if (cancelled && cancelled->load())
+        return NewFileResult::Cancelled;
     if (!CanBeEncoded(path)) {
         qCWarning(lcQuillonCore, "Not written: %s cannot be encoded as a file name", qUtf8Printable(path));
         return NewFileResult::Failed;
