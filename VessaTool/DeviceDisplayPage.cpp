@@ -34,6 +34,10 @@ namespace {
     // The check boxes and the IDs: model columns, and visual positions, that no drag may move.
     constexpr int fixedColumns = 2;
 
+    // A run of new devices is listed once it has this many, as a bare table lists its rows: the
+    // slice of reports that gathered it then costs what listing them does.
+    constexpr int newDevicesListedAtOnce = 256;
+
 }
 
 DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
@@ -130,19 +134,45 @@ QUrl DeviceDisplayPage::webPageUrl(const QString& address, int httpPort)
 void DeviceDisplayPage::onDeviceLogin(const VessaDeviceInfo& device)
 {
     VessaDeviceInfoManager* const store = VessaDeviceInfoManager::Instance();
+    const QString mac = fixedFieldLatin1(device.mac);
     {
         DeviceStoreLocker locker(store);
-        if (store->contains(fixedFieldLatin1(device.mac)))
+        if (store->contains(mac) || m_newDeviceMacs.contains(mac))
             return;
     }
-    m_model->addDevice(device);
-    store->addDeviceInfo(device);
+    // Devices that come one after another in a slice of the handler's reports are listed as one
+    // run: a notice and a store call for each took most of the time a device costs.
+    auto* const handler = qobject_cast<Vessa::VessaHandler*>(sender());
+    if (handler && handler->isDeliveringReports()) {
+        connect(handler, &Vessa::VessaHandler::signalReportsDelivered, this, &DeviceDisplayPage::listNewDevices, Qt::UniqueConnection);
+        m_newDevices.append(device);
+        m_newDeviceMacs.insert(mac);
+        if (m_newDevices.size() >= newDevicesListedAtOnce)
+            listNewDevices();
+        return;
+    }
+    listNewDevices();
+    m_newDevices.append(device);
+    listNewDevices();
+}
+
+void DeviceDisplayPage::listNewDevices()
+{
+    if (m_newDevices.isEmpty())
+        return;
+    const QVector<VessaDeviceInfo> devices = std::exchange(m_newDevices, QVector<VessaDeviceInfo>());
+    m_newDeviceMacs.clear();
+    const int first = m_model->rowCount();
+    m_model->addDevices(devices);
+    VessaDeviceInfoManager::Instance()->addDeviceInfos(devices);
     updateDeviceCount();
-    qCDebug(lcDevicePage, "[DeviceDisplayPage::onDeviceLogin]%s listed, %d online", fixedFieldBytes(device.serialNumber).constData(), m_model->rowCount());
+    for (int n = 0; n < devices.size(); ++n)
+        qCDebug(lcDevicePage, "[DeviceDisplayPage::onDeviceLogin]%s listed, %d online", fixedFieldBytes(devices.at(n).serialNumber).constData(), first + n + 1);
 }
 
 void DeviceDisplayPage::onDeviceLogout(const VessaDeviceInfo& device)
 {
+    listNewDevices();
     m_model->removeDevice(device);
     VessaDeviceInfoManager::Instance()->removeDeviceInfo(device);
     updateDeviceCount();
@@ -151,12 +181,14 @@ void DeviceDisplayPage::onDeviceLogout(const VessaDeviceInfo& device)
 
 void DeviceDisplayPage::onDeviceUpdate(const VessaDeviceInfo& device)
 {
+    listNewDevices();
     m_model->updateDevice(device);
     VessaDeviceInfoManager::Instance()->updateDeviceInfo(device);
 }
 
 void DeviceDisplayPage::onSaveDeviceInfoToExcel()
 {
+    listNewDevices();
     DevicesInfoSavePage savePage(m_model);
     savePage.setCheckedRows(m_model->checkedRows());
     savePage.setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/VessaTool/Images/VessaTool/SystemInfo/logo_large.png")));
@@ -167,6 +199,8 @@ void DeviceDisplayPage::onSaveDeviceInfoToExcel()
 
 void DeviceDisplayPage::onManualUpdate()
 {
+    m_newDevices.clear();
+    m_newDeviceMacs.clear();
     Vessa::VessaHandler* const handler = Vessa::VessaHandler::Instance();
     handler->clearup();
     VessaDeviceInfoManager::Instance()->clear();
@@ -188,18 +222,21 @@ void DeviceDisplayPage::onTableviewRowChanged(const QItemSelection& selected, co
 // records, which now hold the new addresses and ports.
 void DeviceDisplayPage::onDevicesModifyResult(const QVector<DeviceInfo>& devices)
 {
+    listNewDevices();
     rewriteSucceededRows(devices);
     recomputeSelection();
 }
 
 void DeviceDisplayPage::onDevicesActiveResult(const QVector<DeviceInfo>& devices)
 {
+    listNewDevices();
     rewriteSucceededRows(devices);
     recomputeSelection();
 }
 
 void DeviceDisplayPage::onSortTable(int section)
 {
+    listNewDevices();
     QHeaderView* const header = m_ui->m_tableViewVessa->header();
     header->setSortIndicatorShown(true);
     m_ui->m_tableViewVessa->sortByColumn(section, header->sortIndicatorOrder());

@@ -5,6 +5,7 @@
 #include "VessaDeviceInfo.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QString>
@@ -87,6 +88,8 @@ Q_SIGNALS:
 
 private:
     void onCheckStatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    /** Lists the devices gathered from the reports so far as one run. */
+    void listNewDevices();
     /** Emits the selection of the rows ticked now and remembers their count. */
     void recomputeSelection();
     void updateDeviceCount();
@@ -100,6 +103,9 @@ private:
     DeviceInfo m_currentDevice;
     VessaDeviceInfo m_currentRecord;
     UnbundQubboDialog* m_unbundDialog;
+    // The new devices of the slice of reports being delivered, not yet listed, and their MACs.
+    QVector<VessaDeviceInfo> m_newDevices;
+    QSet<QString> m_newDeviceMacs;
 };
 
 }

@@ -1493,16 +1493,32 @@ bool DeviceInfoModel::cellText(int logical, const VessaDeviceInfo& record, QStri
     }
 }
 
-void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
+void DeviceInfoModel::addDevice(const VessaDeviceInfo& record) { addDevices(QVector<VessaDeviceInfo> { record }); }
+
+void DeviceInfoModel::addDevices(const QVector<VessaDeviceInfo>& records)
 {
-    const int row = rowCount();
+    if (records.isEmpty())
+        return;
+    const int first = rowCount();
+    std::vector<DeviceRow*> rows;
+    std::vector<std::array<kelui::IpSortKey, addressColumnCount>> keys(std::size_t(records.size()));
+    rows.reserve(std::size_t(records.size()));
+    for (int n = 0; n < records.size(); ++n)
+        rows.push_back(newRow(records.at(n), first + n, keys[std::size_t(n)]));
+    // The rows are whole before they are inserted: one insertion notice, no per-cell change notices.
+    beginInsertRows(QModelIndex(), first, first + records.size() - 1);
+    for (int n = 0; n < records.size(); ++n)
+        m_rows->append(rows[std::size_t(n)], keys[std::size_t(n)], DeviceFacts::of(records.at(n)));
+    endInsertRows();
+}
+
+DeviceRow* DeviceInfoModel::newRow(const VessaDeviceInfo& record, int row, std::array<kelui::IpSortKey, 3>& keys)
+{
     auto* const deviceRow = new DeviceRow;
     deviceRow->id = row + 1;
     deviceRow->alert = record.notActivated;
     // The gateway's cell is an address only when the device reports it; otherwise a plain one.
     deviceRow->gatewayIsAddress = record.detailsPresent == 1;
-    std::array<kelui::IpSortKey, addressColumnCount> keys;
-    // The row is whole before it is inserted: one insertion notice, no per-cell change notices.
     for (int logical = DeviceTypeColumn; logical < ColumnCount; ++logical) {
         const int column = getColumn(logical);
         QString& text = deviceRow->texts[std::size_t(column)];
@@ -1516,9 +1532,7 @@ void DeviceInfoModel::addDevice(const VessaDeviceInfo& record)
         if (logical == MacColumn)
             deviceRow->mac = text;
     }
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows->append(deviceRow, keys, DeviceFacts::of(record));
-    endInsertRows();
+    return deviceRow;
 }
 
 void DeviceInfoModel::removeDevice(const VessaDeviceInfo& record)

@@ -5,6 +5,7 @@
 #include "VessaDeviceInfo.h"
 
 #include "Core/GenericDS.h"
+#include "Table/IpStandardItem.h"
 #include "Table/RowCheckStates.h"
 
 #include <QStandardItemModel>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 namespace VessaTool {
@@ -151,6 +153,8 @@ public:
 
     /** Appends one unticked row for the device. */
     void addDevice(const VessaDeviceInfo& record);
+    /** Appends an unticked row for each device, in order, with one insertion notice. */
+    void addDevices(const QVector<VessaDeviceInfo>& records);
     /** Removes the first row with the record's serial number and MAC, then renumbers the IDs from there (from row 0 when none matched). */
     void removeDevice(const VessaDeviceInfo& record);
     /**
@@ -225,6 +229,7 @@ private:
     /** The text of a logical column from 2 on; false when the record's value sets nothing. */
     bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
+    DeviceRow* newRow(const VessaDeviceInfo& record, int row, std::array<kelui::IpSortKey, 3>& keys);
     void freeRowsLater();
 
     kelui::GenericDS m_columnFile;

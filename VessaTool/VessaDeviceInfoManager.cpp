@@ -45,6 +45,16 @@ void VessaDeviceInfoManager::addDeviceInfo(const VessaDeviceInfo& record)
     m_liveSlots.append();
 }
 
+void VessaDeviceInfoManager::addDeviceInfos(const QVector<VessaDeviceInfo>& records)
+{
+    DeviceStoreLocker lock(this);
+    for (const VessaDeviceInfo& record : records) {
+        m_slotsByMac.insert(macKey(fixedFieldView(record.mac)), m_deviceInfos.size());
+        m_deviceInfos.append(record);
+        m_liveSlots.append();
+    }
+}
+
 void VessaDeviceInfoManager::removeDeviceInfo(const VessaDeviceInfo& record)
 {
     DeviceStoreLocker lock(this);

@@ -30,6 +30,8 @@ public:
     ~VessaDeviceInfoManager();
 
     void addDeviceInfo(const VessaDeviceInfo& record);
+    /** Appends the records in order under one lock. */
+    void addDeviceInfos(const QVector<VessaDeviceInfo>& records);
     void removeDeviceInfo(const VessaDeviceInfo& record);
     void updateDeviceInfo(const VessaDeviceInfo& record);
     /** Copies the record into @p out; false, and @p out untouched, when absent. */

@@ -412,6 +412,7 @@ void VessaHandler::deliverReports()
     // Each report leaves the queue before its signal: a receiver that runs the event loop meets
     // the next delivery with the following reports, not this one again.
     int delivered = 0;
+    ++m_deliveringSlices;
     for (;;) {
         if (!hasReportInHand()) {
             // Reports that came while earlier ones were in hand wait behind them.
@@ -433,6 +434,9 @@ void VessaHandler::deliverReports()
         if (deliverySliceEnds(m_clock() - sliceStart, ++delivered, budget))
             break;
     }
+    --m_deliveringSlices;
+    if (delivered > 0)
+        Q_EMIT signalReportsDelivered();
     bool left = false;
     bool ask = false;
     {

@@ -98,11 +98,18 @@ public:
     using DeliveryClock = std::function<qint64()>;
     /** Replaces the slices' clock (by default the system's steady clock), so that a test can tell the time. */
     void setDeliveryClock(DeliveryClock clock);
+    /**
+     * True while a slice of reports is being emitted: a receiver may gather the reports of the
+     * slice and act on them at signalReportsDelivered().
+     */
+    bool isDeliveringReports() const { return m_deliveringSlices > 0; }
 
 Q_SIGNALS:
     void signalDeviceOnline(VessaDeviceInfo device);
     void signalDeviceOffline(VessaDeviceInfo device);
     void signalDeviceUpdate(VessaDeviceInfo device);
+    /** After the reports of a slice, before the event loop goes on. */
+    void signalReportsDelivered();
 
 protected:
     bool event(QEvent* event) override;
@@ -135,6 +142,8 @@ private:
     int m_inHandNext = 0;
     DeliveryClock m_clock;
     qint64 m_sliceEnded = -1;
+    // Slices being emitted: a receiver that runs the event loop may begin another inside one.
+    int m_deliveringSlices = 0;
     bool m_started;
     bool m_refusedLastCall;
 };
