@@ -5,9 +5,9 @@
 #include "VessaDeviceInfo.h"
 
 #include <QByteArray>
-#include <QSet>
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QVector>

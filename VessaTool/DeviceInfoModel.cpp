@@ -12,10 +12,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -882,49 +881,44 @@ DeviceInfoModel::DeviceInfoModel(QObject* parent)
     });
 }
 
-DeviceInfoModel::~DeviceInfoModel()
-{
-    for (DeviceRow* row : m_rowsToFree)
-        delete row;
-}
+DeviceInfoModel::~DeviceInfoModel() = default;
 
 void DeviceInfoModel::clearDevices()
 {
     m_clearingDevices = true;
     beginResetModel();
-    std::vector<DeviceRow*> rows = m_rows->takeRows();
+    // Deleted with what is left of them should the program end first.
+    struct Rows {
+        ~Rows() { qDeleteAll(rows); }
+        std::vector<DeviceRow*> rows;
+    };
+    auto held = std::make_shared<Rows>();
+    held->rows = m_rows->takeRows();
     for (QString& text : m_rowAbove)
         text = QString();
     endResetModel();
     m_clearingDevices = false;
-    m_rowsToFree.insert(m_rowsToFree.end(), rows.begin(), rows.end());
-    freeRowsLater();
-}
-
-bool DeviceInfoModel::isFreeingRows() const { return !m_rowsToFree.empty(); }
-
-void DeviceInfoModel::freeRowsLater()
-{
-    // Each slice on a turn of its own: the devices answering a refresh, and repaints, come between.
-    QTimer::singleShot(0, this, [this] {
-        constexpr qint64 sliceNanoseconds = 4 * 1000 * 1000;
-        QElapsedTimer slice;
-        slice.start();
-        while (!m_rowsToFree.empty() && slice.nsecsElapsed() < sliceNanoseconds) {
-            for (int row = 0; row < 256 && !m_rowsToFree.empty(); ++row) {
-                delete m_rowsToFree.back();
-                m_rowsToFree.pop_back();
-            }
+    if (held->rows.empty())
+        return;
+    ++m_rowSetsToFree;
+    QPointer<DeviceInfoModel> model(this);
+    freeInSlices([held, model] {
+        std::vector<DeviceRow*>& rows = held->rows;
+        for (int row = 0; row < 256 && !rows.empty(); ++row) {
+            delete rows.back();
+            rows.pop_back();
         }
-        if (!m_rowsToFree.empty()) {
-            freeRowsLater();
-            return;
-        }
-        std::vector<DeviceRow*>().swap(m_rowsToFree);
+        if (!rows.empty())
+            return false;
+        if (model)
+            --model->m_rowSetsToFree;
         // The rows went back to the C library, which would keep them for itself.
         releaseFreedMemory();
+        return true;
     });
 }
+
+bool DeviceInfoModel::isFreeingRows() const { return m_rowSetsToFree > 0; }
 
 void DeviceInfoModel::resetInternalData()
 {

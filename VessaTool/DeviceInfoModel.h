@@ -230,7 +230,6 @@ private:
     bool cellText(int logical, const VessaDeviceInfo& record, QString& text, QString* rowAbove = nullptr) const;
     int findRow(const QString* serialNumber, const QString& mac) const;
     DeviceRow* newRow(const VessaDeviceInfo& record, int row, std::array<kelui::IpSortKey, 3>& keys);
-    void freeRowsLater();
 
     kelui::GenericDS m_columnFile;
     QString m_columnFilePath;
@@ -244,8 +243,8 @@ private:
     // The texts of the row added last, by logical column, for the next row to share.
     QString m_rowAbove[ColumnCount];
     std::unique_ptr<Refusals> m_refusals;
-    // The rows clearDevices() removed, freed a slice at a time; set while it resets the model.
-    std::vector<DeviceRow*> m_rowsToFree;
+    // The sets of rows that clearDevices() removed and that are still being freed; set while it resets the model.
+    int m_rowSetsToFree = 0;
     bool m_clearingDevices = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 
 #ifdef __GLIBC__
@@ -21,17 +22,40 @@ namespace {
     // Fewer devices than this are freed at once, in no time.
     constexpr int devicesFreedAtOnce = 1024;
 
-    void freeSlicesLater(const std::shared_ptr<std::function<bool()>>& freeSome)
+    // What is left to free, oldest first, on the GUI thread, and whether a turn is asked for it.
+    struct FreeQueue {
+        std::deque<std::function<bool()>> jobs;
+        bool asked = false;
+    };
+
+    FreeQueue& freeQueue()
     {
-        QTimer::singleShot(0, QCoreApplication::instance(), [freeSome] {
-            constexpr qint64 sliceNanoseconds = 4 * 1000 * 1000;
+        static FreeQueue queue;
+        return queue;
+    }
+
+    // One short slice a turn for all that is to be freed: the turn also holds the slice of reports,
+    // which runs as long as the rest of the turn, and the repaint.
+    void freeSliceLater()
+    {
+        FreeQueue& queue = freeQueue();
+        if (queue.asked || queue.jobs.empty())
+            return;
+        queue.asked = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            FreeQueue& queue = freeQueue();
+            queue.asked = false;
+            constexpr qint64 sliceNanoseconds = 2 * 1000 * 1000;
             QElapsedTimer slice;
             slice.start();
-            bool done = false;
-            while (!done && slice.nsecsElapsed() < sliceNanoseconds)
-                done = (*freeSome)();
-            if (!done)
-                freeSlicesLater(freeSome);
+            while (!queue.jobs.empty() && slice.nsecsElapsed() < sliceNanoseconds) {
+                // Taken out while it runs: what it frees may ask for more to be freed.
+                std::function<bool()> job = std::move(queue.jobs.front());
+                queue.jobs.pop_front();
+                if (!job())
+                    queue.jobs.push_front(std::move(job));
+            }
+            freeSliceLater();
         });
     }
 }
@@ -53,7 +77,8 @@ void freeInSlices(std::function<bool()> freeSome)
         while (!freeSome()) { }
         return;
     }
-    freeSlicesLater(std::make_shared<std::function<bool()>>(std::move(freeSome)));
+    freeQueue().jobs.push_back(std::move(freeSome));
+    freeSliceLater();
 }
 
 void freeLater(QVector<DeviceInfo> devices)

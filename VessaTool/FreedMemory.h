@@ -29,9 +29,10 @@ int freedMemoryReleases();
 void freeLater(QVector<DeviceInfo> devices);
 
 /**
- * Runs @p freeSome on later turns of the event loop, again and again for a few milliseconds a
- * turn, until it answers true (all freed); at once, until then, where no event loop runs in this
- * thread.
+ * Runs @p freeSome on later turns of the event loop, again and again, until it answers true (all
+ * freed): each call should free a little. All that is to be freed shares a slice of two
+ * milliseconds a turn, oldest first. Outside the application's thread, or without an
+ * application, it runs at once until done.
  */
 void freeInSlices(std::function<bool()> freeSome);
 
