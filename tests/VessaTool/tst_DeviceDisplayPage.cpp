@@ -33,7 +33,7 @@ using VessaTool::DeviceInfoModel;
 
 namespace {
 
-enum class Step { Online, Update, Offline, Tick, Untick };
+enum class Step { Online, Update, Offline, Tick, Untick, HeaderBox };
 
 // One report from the network, or one tick by the user, naming the device by its letter.
 struct Action {
@@ -57,6 +57,8 @@ Action update(char device, const QByteArray& address, unsigned char notActivated
 Action offline(char device) { return { Step::Offline, device, QByteArray(), 0, serialOf(device) }; }
 Action tick(char device) { return { Step::Tick, device, QByteArray(), 0, QByteArray() }; }
 Action untick(char device) { return { Step::Untick, device, QByteArray(), 0, QByteArray() }; }
+// A click on the header's select-all box.
+Action headerBox() { return { Step::HeaderBox, 0, QByteArray(), 0, QByteArray() }; }
 Action onlineWithSerial(char device, const QByteArray& serial) { return { Step::Online, device, QByteArray(), 0, serial }; }
 QStringList loggedCallNames()
 {
@@ -121,6 +123,9 @@ private Q_SLOTS:
     void activationResultsRecomputeTheSelection_data();
     void activationResultsRecomputeTheSelection();
     void refreshClearsAndFillsAgain();
+    void ticksAreCountedAsRowsLeave();
+    void aSliceOfNewDevicesIsListedInRuns();
+    void theSummaryIsWhatTheStoreTells();
     void departuresLeaveNoRecord();
     void rowsAreAsTallAsTheirCells();
     void webPageUrl_data();
@@ -136,6 +141,8 @@ private:
     void run(const QList<Action>& actions);
     void inject(const Action& action);
     void deliver();
+    void clickHeaderBox();
+    Qt::CheckState headerBoxState() const;
     QStringList tableStoreAndCount() const;
     int rowOf(char device) const;
     QString rowText(int row) const;
@@ -211,6 +218,10 @@ void tst_DeviceDisplayPage::deliver()
 void tst_DeviceDisplayPage::run(const QList<Action>& actions)
 {
     for (const Action& action : actions) {
+        if (action.step == Step::HeaderBox) {
+            clickHeaderBox();
+            continue;
+        }
         if (action.step == Step::Tick || action.step == Step::Untick) {
             const int row = rowOf(action.device);
             QVERIFY2(row >= 0, "a ticked device is listed");
@@ -220,6 +231,30 @@ void tst_DeviceDisplayPage::run(const QList<Action>& actions)
         inject(action);
         deliver();
     }
+}
+
+// Where the header draws its box, as the user clicks it.
+void tst_DeviceDisplayPage::clickHeaderBox()
+{
+    QHeaderView* const header = view()->header();
+    if (!m_page->isVisible()) {
+        m_page->resize(900, 400);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+    const int section = m_model->getColumn(DeviceInfoModel::CheckColumn);
+    QStyleOptionViewItem option;
+    option.initFrom(header);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->viewport()->height());
+    const QPoint box = header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header).center();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+}
+
+Qt::CheckState tst_DeviceDisplayPage::headerBoxState() const
+{
+    return Qt::CheckState(m_model->headerData(m_model->getColumn(DeviceInfoModel::CheckColumn), Qt::Horizontal, Qt::CheckStateRole).toInt());
 }
 
 void tst_DeviceDisplayPage::inject(const Action& action)
@@ -407,6 +442,13 @@ void tst_DeviceDisplayPage::ticksGiveSelectionKinds_data()
     QTest::newRow("unticking the last device") << QList<Action> { tick('A'), untick('A') } << QStringList { "0:SN-A", "0:" } << false << false;
     QTest::newRow("unknown activation state alone") << QList<Action> { tick('E') } << QStringList { "0:" } << true << false;
     QTest::newRow("unknown activation state among others") << QList<Action> { tick('A'), tick('E') } << QStringList { "0:SN-A", "0:" } << true << false;
+    // The header's box ticks or unticks every row as one change: one selection each.
+    QTest::newRow("the header's box, back and forth") << QList<Action> { headerBox(), headerBox() } << QStringList { "0:", "0:" } << false << false;
+    QTest::newRow("the header's box, then a row unticked")
+        << QList<Action> { tick('B'), headerBox(), untick('E') } << QStringList { "0:SN-B", "0:", "4:SN-A,SN-B,SN-C,SN-D" } << true << false;
+    QTest::newRow("the header's box over one ticked row, then unticking all")
+        << QList<Action> { tick('C'), headerBox(), untick('E'), headerBox(), headerBox() }
+        << QStringList { "2:SN-C", "0:", "4:SN-A,SN-B,SN-C,SN-D", "0:", "0:" } << false << false;
 }
 
 void tst_DeviceDisplayPage::ticksGiveSelectionKinds()
@@ -551,6 +593,78 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
     QCOMPARE(rowTexts(), (QStringList { "001 SN-R1 192.0.2.81 Not activated", "002 SN-R2 192.0.2.82 Not activated" }));
     QCOMPARE(countText(), QStringLiteral("2"));
     QCOMPARE(storeSize(), 2);
+}
+
+// The ticks are counted as rows leave, not counted again: the header's box and the selection
+// follow at once.
+void tst_DeviceDisplayPage::ticksAreCountedAsRowsLeave()
+{
+    run({ online('A'), online('B'), online('C'), online('D', 1) });
+    run({ tick('A'), tick('B'), tick('C') });
+    QCOMPARE(headerBoxState(), Qt::PartiallyChecked);
+    m_selections.clear();
+
+    run({ offline('B') });
+    QCOMPARE(m_model->checkedCount(), 2);
+    QCOMPARE(m_selections, QStringList { "1:SN-A,SN-C" });
+    run({ offline('D') });
+    QCOMPARE(m_model->checkedCount(), 2);
+    QCOMPARE(headerBoxState(), Qt::Checked);
+    QCOMPARE(m_selections, (QStringList { "1:SN-A,SN-C", "1:SN-A,SN-C" }));
+    run({ offline('A'), offline('C') });
+    QCOMPARE(m_model->checkedCount(), 0);
+    QCOMPARE(headerBoxState(), Qt::Unchecked);
+    QCOMPARE(m_selections.last(), QStringLiteral("0:"));
+    QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
+}
+
+// New devices that answer one after another come as one insertion of their rows; an update
+// between them ends a run, and a device reported twice in a run is listed once.
+void tst_DeviceDisplayPage::aSliceOfNewDevicesIsListedInRuns()
+{
+    QSignalSpy inserted(m_model, &QAbstractItemModel::rowsInserted);
+    QVERIFY(inserted.isValid());
+    const QByteArray first = "ABCDEFGH";
+    for (char device : first)
+        inject(online(device));
+    inject(online('B'));
+    inject(update('C', "198.51.100.3"));
+    inject(online('I'));
+    inject(online('J', 1));
+    deliver();
+
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 7);
+    QCOMPARE(inserted.at(1).at(1).toInt(), 8);
+    QCOMPARE(inserted.at(1).at(2).toInt(), 9);
+    QCOMPARE(m_model->text(rowOf('C'), DeviceInfoModel::Ipv4AddressColumn), QStringLiteral("198.51.100.3"));
+    QCOMPARE(countText(), QStringLiteral("10"));
+    QCOMPARE(storeSize(), 10);
+    QCOMPARE(m_model->text(9, DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN-J"));
+}
+
+// What the pane is told of a selection from the rows is what the store's records tell of it.
+void tst_DeviceDisplayPage::theSummaryIsWhatTheStoreTells()
+{
+    run({ online('A'), online('B', 1), online('C'), online('D', 1) });
+    run({ update('B', "198.51.100.2", 1) });
+    const auto describe = [](const VessaTool::SelectionSummary& summary) {
+        return QStringList { QString::number(summary.devices), QString::number(summary.activated), QString::number(summary.notActivated),
+            QString::number(summary.firstDevicePort), QString::number(summary.sameDevicePort), QString::number(summary.addressEditable),
+            QString::number(summary.gatewayReported), QString::number(summary.withoutHttpPort), QString::number(summary.cloudSupported),
+            QString::number(summary.regionsOffered) }
+            .join(QLatin1Char(' '));
+    };
+    QStringList told;
+    connect(
+        m_page.get(), &DeviceDisplayPage::signalSelectionSummary, this, [&](const VessaTool::SelectionSummary& summary) { told.append(describe(summary)); });
+    QStringList stored;
+    connect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, this,
+        [&](ModifyPage, const QVector<DeviceInfo>& devices) { stored.append(describe(VessaTool::SelectionSummary::ofStored(devices))); });
+    run({ tick('A'), tick('B'), headerBox(), untick('C') });
+    QCOMPARE(told.size(), 4);
+    QCOMPARE(told, stored);
 }
 
 void tst_DeviceDisplayPage::webPageUrl_data()

@@ -3,6 +3,8 @@
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
 
+#include "FreedMemory.h"
+
 #include "Core/File.h"
 
 #include "Table/IpStandardItem.h"
@@ -146,6 +148,9 @@ private Q_SLOTS:
     void columnFileIsReadOnlyWhenRegular();
     void lookupsMatchScanAfterSortAndRemoval();
     void checkedRowsFollowTicks();
+    void rowsAreTickedAsOneChange();
+    void aSecondSortByTheSameColumnMovesNothing();
+    void clearingIsOneResetWithTheRowsFreedLater();
     void sortedLargeTableEmptiesQuickly_data();
     void sortedLargeTableEmptiesQuickly();
     void cellsActAsPlainItems_data();
@@ -751,6 +756,107 @@ void tst_DeviceInfoModel::checkedRowsFollowTicks()
     QCOMPARE(model.checkedCount(), 1);
     model.removeRows(0, model.rowCount());
     QCOMPARE(model.checkedCount(), 0);
+}
+
+// A range of ticks written at once: one notice over the range, no item made, none told one by one;
+// a cell's item made before or after reads the same tick.
+void tst_DeviceInfoModel::rowsAreTickedAsOneChange()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 6; ++n)
+        model.addDevice(numberedDevice(n));
+    const int check = model.getColumn(DeviceInfoModel::CheckColumn);
+    QStandardItem* const madeBefore = model.item(3, check);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy itemChanged(&model, &QStandardItemModel::itemChanged);
+
+    QVERIFY(model.setRowsCheckState(1, 4, Qt::Checked));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(1, check));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(4, check));
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int> { Qt::CheckStateRole });
+    QCOMPARE(itemChanged.count(), 0);
+    QCOMPARE(model.checkedRows(), QVector<int>({ 1, 2, 3, 4 }));
+    QCOMPARE(model.checkedRowCount(), 4);
+    QCOMPARE(madeBefore->checkState(), Qt::Checked);
+    QCOMPARE(model.item(2, check)->checkState(), Qt::Checked);
+    QCOMPARE(model.index(5, check).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QStringList serials;
+    for (const DeviceInfo& device : model.checkedDevices())
+        serials.append(device[0] + QLatin1Char(' ') + device[3]);
+    QCOMPARE(serials, (QStringList { "002 SN2", "003 SN3", "004 SN4", "005 SN5" }));
+
+    // Nothing changes, nothing is told; a range outside the rows is refused.
+    QVERIFY(model.setRowsCheckState(2, 3, Qt::Checked));
+    QVERIFY(!model.setRowsCheckState(-1, 2, Qt::Checked));
+    QVERIFY(!model.setRowsCheckState(3, 6, Qt::Checked));
+    QVERIFY(!model.setRowsCheckState(3, 2, Qt::Checked));
+    QCOMPARE(changed.count(), 1);
+
+    model.sort(model.getColumn(DeviceInfoModel::SerialNumberColumn), Qt::DescendingOrder);
+    QCOMPARE(model.checkedRows(), QVector<int>({ 1, 2, 3, 4 }));
+    QVERIFY(model.setRowsCheckState(0, 5, Qt::Unchecked));
+    QCOMPARE(model.checkedRowCount(), 0);
+    QCOMPARE(madeBefore->checkState(), Qt::Unchecked);
+    QVERIFY(model.checkedDevices().isEmpty());
+}
+
+// A header click sorts twice; the second finds the rows in order and tells nothing. A row added,
+// changed or removed since makes a sort move rows again.
+void tst_DeviceInfoModel::aSecondSortByTheSameColumnMovesNothing()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n : { 3, 1, 2 })
+        model.addDevice(numberedDevice(n));
+    const int serial = model.getColumn(DeviceInfoModel::SerialNumberColumn);
+    QSignalSpy moved(&model, &QAbstractItemModel::layoutChanged);
+    model.sort(serial, Qt::AscendingOrder);
+    model.sort(serial, Qt::AscendingOrder);
+    QCOMPARE(moved.count(), 1);
+    model.sort(serial, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 2);
+
+    model.addDevice(numberedDevice(4));
+    model.sort(serial, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 3);
+    QCOMPARE(model.text(0, DeviceInfoModel::SerialNumberColumn), QStringLiteral("SN4"));
+    VessaDeviceInfo renamed = numberedDevice(1);
+    QVERIFY(setFixedFieldBytes(renamed.deviceType, "VC-Z"));
+    model.updateDevice(renamed);
+    model.sort(serial, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 4);
+    model.removeDevice(numberedDevice(2));
+    model.sort(serial, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 5);
+}
+
+// Refresh's way to empty the table: one reset and no removal notice; the rows are freed on later
+// turns, and their memory then handed back.
+void tst_DeviceInfoModel::clearingIsOneResetWithTheRowsFreedLater()
+{
+    DeviceInfoModel model;
+    QAbstractItemModelTester tester(&model);
+    for (int n = 1; n <= 30; ++n)
+        model.addDevice(numberedDevice(n));
+    model.setRowsCheckState(0, 9, Qt::Checked);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const int releases = VessaTool::freedMemoryReleases();
+
+    model.clearDevices();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.checkedRowCount(), 0);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(removed.count(), 0);
+    QVERIFY(model.isFreeingRows());
+    QCOMPARE(VessaTool::freedMemoryReleases(), releases);
+    model.addDevice(numberedDevice(1));
+    QCOMPARE(model.text(0, DeviceInfoModel::IdColumn), QStringLiteral("001"));
+    QCOMPARE(model.findRowByMac(model.text(0, DeviceInfoModel::MacColumn)), 0);
+    QTRY_VERIFY(!model.isFreeingRows());
+    QCOMPARE(VessaTool::freedMemoryReleases(), releases + 1);
 }
 
 void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly_data()

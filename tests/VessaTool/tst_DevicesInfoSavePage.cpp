@@ -1,10 +1,14 @@
 #include "DevicesInfoSavePage.h"
 #include "WarningDialog.h"
 
+#include "DeviceListExport.h"
+
 #include "DeviceTableTestData.h"
+#include "ModalAnswerer.h"
 
 #include "Button/FilePathButton.h"
 #include "LineEdit/MultiStateLineEdit.h"
+#include "Progress/Progress.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void longFolderShowsItsEnd();
     void fileNameIsLimited();
     void excelRefusalsAndFailure();
+    void manyDevicesExportUnderProgress_data();
+    void manyDevicesExportUnderProgress();
 
 private:
     kelui::MultiStateLineEdit* field(DevicesInfoSavePage& page, const char* name) const
@@ -120,6 +126,53 @@ void tst_DevicesInfoSavePage::nothingTickedWritesHeaderOnly()
     const QStringList written = lines(dir.filePath(QStringLiteral("none.csv")));
     QCOMPARE(written.size(), 2);
     QVERIFY(written.at(0).startsWith(QLatin1String(headerStart)));
+}
+
+void tst_DevicesInfoSavePage::manyDevicesExportUnderProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("written whole") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// More devices than are written at once: under the progress dialog, with the same lines as the
+// export at once; cancelled there, nothing is left in the folder and the page stays open.
+void tst_DevicesInfoSavePage::manyDevicesExportUnderProgress()
+{
+    QFETCH(bool, cancel);
+    // Enough rows that writing their lines takes many slices of the event loop on any machine.
+    constexpr int Devices = 40000;
+    QVector<VessaDeviceInfo> records;
+    for (int n = 6; n <= Devices; ++n)
+        records.append(numberedDevice(n));
+    model->addDevices(records);
+    QVector<int> rows;
+    for (int row = 0; row < Devices; row += 2)
+        rows.append(row);
+    DevicesInfoSavePage page(model);
+    page.setCheckedRows(rows);
+    fill(page, QStringLiteral("many"), dir.path());
+    ModalAnswerer<kelui::Progress> progress([cancel](kelui::Progress* dialog, int) {
+        if (cancel)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    confirm(page);
+
+    QCOMPARE(progress.runs, 1);
+    if (cancel) {
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(page.result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("*.csv") }, QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).text, QStringLiteral("Saving succeed."));
+    QCOMPARE(page.result(), int(QDialog::Accepted));
+    const QString atOnce = dir.filePath(QStringLiteral("at-once.csv"));
+    QCOMPARE(VessaTool::saveDeviceCsv(atOnce, *model, VessaTool::csvColumns(*model), rows), VessaTool::CsvSaveResult::Saved);
+    const QByteArray written = readFile(dir.filePath(QStringLiteral("many.csv")));
+    QCOMPARE(written.count('\n'), Devices / 2 + 1);
+    QVERIFY(written == readFile(atOnce));
 }
 
 void tst_DevicesInfoSavePage::refusals_data()

@@ -179,6 +179,7 @@ private Q_SLOTS:
     void newFileIsMadeWithItsAccess();
     void newFileLeavesTakenNamesAlone_data();
     void newFileLeavesTakenNamesAlone();
+    void cancelledNewFileLeavesNothing();
     void imageIsSavedInTheFormatOfItsSuffix();
     void killedSaveLeavesNothingALaterSaveKeeps_data();
     void killedSaveLeavesNothingALaterSaveKeeps();
@@ -507,6 +508,18 @@ void tst_FileSave::newFileLeavesTakenNamesAlone()
     QVERIFY(special.isUnchanged());
     if (kind == SpecialFile::AtCap)
         QCOMPARE(contentOf(path("export.csv")), oldContent);
+}
+
+// Given up, a new file leaves nothing behind, under its name or beside it; a save not given up
+// takes its name.
+void tst_FileSave::cancelledNewFileLeavesNothing()
+{
+    std::atomic<bool> cancelled { true };
+    QCOMPARE(File::SaveNew(path("export.csv"), QByteArray(3 << 20, 'e'), File::NewFileAccess::Default, &cancelled), File::NewFileResult::Cancelled);
+    QCOMPARE(listing(m_dir->path()), QByteArray());
+    cancelled = false;
+    QCOMPARE(File::SaveNew(path("export.csv"), newContent, File::NewFileAccess::Default, &cancelled), File::NewFileResult::Saved);
+    QCOMPARE(contentOf(path("export.csv")), newContent);
 }
 
 void tst_FileSave::imageIsSavedInTheFormatOfItsSuffix()

@@ -3,6 +3,7 @@
 #include "ShownTip.h"
 #include "Table/HeaderView.h"
 #include "Table/ItemDataRole.h"
+#include "Table/RowCheckStates.h"
 #include "Table/TableView.h"
 #include "Table/TreeView.h"
 
@@ -63,6 +64,32 @@ QString stateText(const QVariant& state)
 
 }
 
+// Rows that keep their ticks themselves: they are written all at once, and counted without a pass.
+class CountedRowsModel : public QStandardItemModel, public kelui::RowCheckStates {
+public:
+    CountedRowsModel()
+        : QStandardItemModel(0, 3)
+    {
+    }
+
+    bool setRowsCheckState(int first, int last, Qt::CheckState state) override
+    {
+        writes.append(QStringLiteral("%1-%2:%3").arg(first).arg(last).arg(int(state)));
+        {
+            const QSignalBlocker blocker(this);
+            for (int row = first; row <= last; ++row)
+                item(row)->setCheckState(state);
+        }
+        counted = state == Qt::Checked ? rowCount() : 0;
+        Q_EMIT dataChanged(index(first, 0), index(last, 0), { Qt::CheckStateRole });
+        return true;
+    }
+    int checkedRowCount() const override { return counted; }
+
+    QStringList writes;
+    int counted = 0;
+};
+
 class tst_HeaderView : public QObject {
     Q_OBJECT
 
@@ -87,6 +114,7 @@ private Q_SLOTS:
     void clickOnBox();
     void releaseOnOtherSectionsBoxIsSectionClick();
     void clickOnTitleSorts();
+    void rowsThatKeepTheirTicksAreWrittenAtOnce();
     void drawsCheckBoxFromHeaderData_data();
     void drawsCheckBoxFromHeaderData();
     void appliesSectionWidthsFromModel();
@@ -470,6 +498,37 @@ void tst_HeaderView::clickOnBox()
     QCOMPARE(changedStates, stateChanged);
     // A click taken by the box is no section click.
     QCOMPARE(sectionClicked.count(), checkable ? 0 : 1);
+}
+
+void tst_HeaderView::rowsThatKeepTheirTicksAreWrittenAtOnce()
+{
+    CountedRowsModel model;
+    QAbstractItemModelTester tester(&model);
+    model.setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    model.setHeaderData(0, Qt::Horizontal, true, kelui::HeaderCheckableRole);
+    fill(model, QStringLiteral("UCUU"));
+    // The model's own count: the box follows it, not a pass over the rows.
+    model.counted = 1;
+    m_view->setModel(&model);
+    auto* header = static_cast<HeaderView*>(m_view->header());
+    QCOMPARE(boxState(model), Qt::PartiallyChecked);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+
+    QSignalSpy changed(header, &HeaderView::SignalCheckStateChanged);
+    QSignalSpy rowsChanged(&model, &QAbstractItemModel::dataChanged);
+    const QRect box = indicatorRect(0);
+    QVERIFY(!box.isEmpty());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(model.writes, QStringList { QStringLiteral("0-3:2") });
+    QCOMPARE(rowsChanged.count(), 1);
+    QCOMPARE(boxState(model), Qt::Checked);
+    QCOMPARE(changed.count(), 1);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(model.writes, (QStringList { QStringLiteral("0-3:2"), QStringLiteral("0-3:0") }));
+    QCOMPARE(boxState(model), Qt::Unchecked);
+    m_view->setModel(nullptr);
 }
 
 void tst_HeaderView::releaseOnOtherSectionsBoxIsSectionClick()
