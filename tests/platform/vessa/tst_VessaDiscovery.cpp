@@ -126,7 +126,7 @@ int countDevicesAtFirstUse()
     return 0;
 }
 
-enum class Change { Inquiry, Activation, Removal, Addition, ClearupThenActivation, ClearupThenRemoval };
+enum class Change { Inquiry, Activation, Removal, Addition, ClearupThenActivation, ClearupThenRemoval, InquiryThenRemoval };
 
 }
 
@@ -249,6 +249,9 @@ void tst_VessaDiscovery::reportsFollowTheNetwork_data()
     QTest::newRow("a new device comes online") << Change::Addition << QStringList({ "CAM-C:1" });
     QTest::newRow("a forgotten device comes online again when it changes") << Change::ClearupThenActivation << QStringList({ "CAM-A:1" });
     QTest::newRow("a forgotten device leaves silently") << Change::ClearupThenRemoval << QStringList();
+    // The library's thread makes an inquiry's answers as it sends them; what happens after the
+    // inquiry still comes after them.
+    QTest::newRow("a removal after an inquiry comes after its answers") << Change::InquiryThenRemoval << QStringList({ "CAM-A:4", "CAM-B:4", "CAM-B:3" });
 }
 
 void tst_VessaDiscovery::reportsFollowTheNetwork()
@@ -261,6 +264,10 @@ void tst_VessaDiscovery::reportsFollowTheNetwork()
     switch (change) {
     case Change::Inquiry:
         QCOMPARE(VESSA_SendInquiry(), 1);
+        break;
+    case Change::InquiryThenRemoval:
+        QCOMPARE(VESSA_SendInquiry(), 1);
+        QCOMPARE(VESSA_Test_RemoveDevice("CAM-B"), 1);
         break;
     case Change::ClearupThenActivation:
         QCOMPARE(VESSA_Clearup(), 1);
