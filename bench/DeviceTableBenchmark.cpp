@@ -740,8 +740,13 @@ void readRefreshMemory(int devices)
     const qint64 listed = resident() - network;
     stopDiscovery();
     page->onManualUpdate();
+    // The rows and indexes go back a slice a turn.
+    QElapsedTimer freeing;
+    freeing.start();
+    while (model->isFreeingRows() && freeing.elapsed() < discoveryTimeoutMs)
+        QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    if (model->rowCount() != 0)
+    if (model->rowCount() != 0 || model->isFreeingRows())
         fail("the refresh left rows");
     std::printf("refresh-memory %lld %lld %lld %lld\n", before, listed, qint64(resident()) - network, network);
 }
