@@ -155,8 +155,11 @@ struct DeviceRow {
     // The items made for the row's cells, by model column; none until a caller asks for one.
     std::unique_ptr<std::array<QStandardItem*, DeviceInfoModel::ColumnCount>> items;
     DeviceRows* rows = nullptr;
-    // The number the row shows as its ID while the IDs do not follow the positions.
+    // The number the row shows as its ID while the IDs do not follow the positions, and its text
+    // while it is the number the row was added with (null once renumbered): made with the row,
+    // it is shared by every selection of the row and every paint, where it was made for each.
     int id = 0;
+    QString idText;
     // By model column, the cells that hold no text: the record's value sets nothing there.
     quint32 textless = 0;
     // Whether the activation cell is red, and whether the gateway cell is an address item.
@@ -211,6 +214,13 @@ public:
     bool idFollowsPosition(const DeviceRow& row) const { return idsFollowFrom < count() && position(row) >= idsFollowFrom; }
     // The ID a row shows, unless its ID cell has an item.
     int idOf(const DeviceRow& row) const { return idFollowsPosition(row) ? position(row) + 1 : row.id; }
+    // The text of the ID a row shows, unless its ID cell has an item; at @p position when known.
+    QString idTextOf(const DeviceRow& row, int position = -1) const
+    {
+        if (idsFollowFrom < count() && (position < 0 ? idFollowsPosition(row) : position >= idsFollowFrom))
+            return idText((position < 0 ? this->position(row) : position) + 1);
+        return row.idText.isNull() ? idText(row.id) : row.idText;
+    }
 
     void append(DeviceRow* row, const std::array<kelui::IpSortKey, addressColumnCount>& keys, const DeviceFacts& facts)
     {
@@ -831,8 +841,10 @@ void DeviceRows::materialiseIds()
         ++position;
         if (QStandardItem* const cell = row->item(idColumn))
             setTextQuietly(cell, idText(position));
-        else
+        else if (row->id != position) {
             row->id = position;
+            row->idText = QString();
+        }
     }
 }
 
@@ -957,7 +969,7 @@ QVariant DeviceInfoModel::cellData(const DeviceRow& row, int column, int role) c
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (column == m_rows->idColumn)
-            return idText(m_rows->idOf(row));
+            return m_rows->idTextOf(row);
         return row.holdsText(column) ? QVariant(row.texts[std::size_t(column)]) : QVariant();
     }
     if (role == Qt::ForegroundRole && column == m_rows->activateColumn && row.alert)
@@ -970,7 +982,7 @@ QString DeviceInfoModel::cellText(const DeviceRow& row, int column) const
     if (const QStandardItem* const cell = row.item(column))
         return cell->text();
     if (column == m_rows->idColumn)
-        return idText(m_rows->idOf(row));
+        return m_rows->idTextOf(row);
     return row.holdsText(column) && column != m_rows->checkColumn ? row.texts[std::size_t(column)] : QString();
 }
 
@@ -1510,6 +1522,7 @@ DeviceRow* DeviceInfoModel::newRow(const VessaDeviceInfo& record, int row, std::
 {
     auto* const deviceRow = new DeviceRow;
     deviceRow->id = row + 1;
+    deviceRow->idText = idText(row + 1);
     deviceRow->alert = record.notActivated;
     // The gateway's cell is an address only when the device reports it; otherwise a plain one.
     deviceRow->gatewayIsAddress = record.detailsPresent == 1;
@@ -1796,7 +1809,7 @@ QVector<DeviceInfo> DeviceInfoModel::checkedDevices(SelectionSummary* summary) c
         if (row.items && row.item(m_rows->idColumn))
             (*device)[0] = cellText(row, m_rows->idColumn);
         else
-            (*device)[0] = idText(m_rows->idsFollowFrom <= shownPosition ? shownPosition + 1 : row.id);
+            (*device)[0] = m_rows->idTextOf(row, shownPosition);
         for (int text = 0; text < 4; ++text)
             (*device)[text + 1] = cellText(row, texts[text]);
         if (summary)
