@@ -109,12 +109,13 @@ CsvSaveResult saveDeviceCsv(const QString& path, const QAbstractItemModel& model
 }
 
 DeviceCsvExport::DeviceCsvExport(
-    const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, const QList<QPersistentModelIndex>& rows, QObject* parent)
+    const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, int devices, const std::function<int(int)>& rowOf, QObject* parent)
     : QObject(parent)
     , m_path(path)
     , m_model(model)
     , m_columns(columns)
-    , m_rows(rows)
+    , m_devices(devices)
+    , m_rowOf(rowOf)
     , m_buffer(&m_bytes)
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
 {
@@ -160,17 +161,17 @@ void DeviceCsvExport::writeSlice()
     constexpr qint64 sliceNanoseconds = 8 * 1000 * 1000;
     QElapsedTimer slice;
     slice.start();
-    while (m_nextRow < m_rows.size() && slice.nsecsElapsed() < sliceNanoseconds) {
-        for (int line = 0; line < 64 && m_nextRow < m_rows.size(); ++line, ++m_nextRow) {
-            const QPersistentModelIndex& row = m_rows.at(m_nextRow);
-            if (row.isValid())
-                writeRowLine(m_stream, *m_model, m_columns, row.row());
+    while (m_nextRow < m_devices && slice.nsecsElapsed() < sliceNanoseconds) {
+        for (int line = 0; line < 64 && m_nextRow < m_devices; ++line, ++m_nextRow) {
+            const int row = m_rowOf(m_nextRow);
+            if (row >= 0 && row < m_model->rowCount())
+                writeRowLine(m_stream, *m_model, m_columns, row);
         }
     }
-    Q_EMIT progressChanged(m_rows.isEmpty() ? linesShare : linesShare * float(m_nextRow) / float(m_rows.size()));
+    Q_EMIT progressChanged(m_devices == 0 ? linesShare : linesShare * float(m_nextRow) / float(m_devices));
     if (m_finished)
         return;
-    if (m_nextRow < m_rows.size()) {
+    if (m_nextRow < m_devices) {
         QTimer::singleShot(0, this, &DeviceCsvExport::writeSlice);
         return;
     }

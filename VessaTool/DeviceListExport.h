@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QAbstractItemModel;
@@ -78,7 +79,11 @@ class DeviceCsvExport : public QObject {
     Q_OBJECT
 
 public:
-    DeviceCsvExport(const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, const QList<QPersistentModelIndex>& rows,
+    /**
+     * Exports @p devices devices: @p rowOf answers the model row of the n-th of them as it is when
+     * its line is written, -1 when it went away. It is called only while the export writes lines.
+     */
+    DeviceCsvExport(const QString& path, QAbstractItemModel* model, const QVector<ExportColumn>& columns, int devices, const std::function<int(int)>& rowOf,
         QObject* parent = nullptr);
     /** Cancels an export under way; a save already writing goes on alone to its end or to the cancel. */
     ~DeviceCsvExport() override;
@@ -101,7 +106,8 @@ private:
     QString m_path;
     QPointer<QAbstractItemModel> m_model;
     QVector<ExportColumn> m_columns;
-    QList<QPersistentModelIndex> m_rows;
+    int m_devices = 0;
+    std::function<int(int)> m_rowOf;
     int m_nextRow = 0;
     QByteArray m_bytes;
     QBuffer m_buffer;

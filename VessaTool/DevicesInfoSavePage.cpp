@@ -1,8 +1,10 @@
 #include "DevicesInfoSavePage.h"
 
+#include "DeviceInfoModel.h"
 #include "DeviceListExport.h"
 #include "ElidedLineEdit.h"
 #include "ExcelManager.h"
+#include "FreedMemory.h"
 #include "WarningDialog.h"
 
 #include "Button/FilePathButton.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace VessaTool {
 
@@ -91,7 +95,11 @@ DevicesInfoSavePage::DevicesInfoSavePage(QStandardItemModel* model, QWidget* par
     m_lineEditFilename->setFocus();
 }
 
-DevicesInfoSavePage::~DevicesInfoSavePage() = default;
+DevicesInfoSavePage::~DevicesInfoSavePage()
+{
+    // The devices it followed leave the model's indexes a slice at a time.
+    freeLater(std::move(m_rows));
+}
 
 void DevicesInfoSavePage::setupUi(QWidget* form)
 {
@@ -133,20 +141,43 @@ void DevicesInfoSavePage::setupUi(QWidget* form)
 
 void DevicesInfoSavePage::setCheckedRows(const QVector<int>& rows)
 {
-    m_rows.clear();
+    freeLater(std::exchange(m_rows, QList<QPersistentModelIndex>()));
+    m_macs.clear();
     if (!m_model)
         return;
-    // Persistent indexes follow their device while reports keep arriving under the open dialog.
+    // The devices are followed while reports keep arriving under the open dialog: in the device
+    // table by their MACs, which find their rows at once (a persistent index for each of 100,000
+    // devices cost every change of the table a pass over them), elsewhere by persistent indexes.
+    if (const auto* devices = qobject_cast<const DeviceInfoModel*>(m_model)) {
+        m_macs.reserve(rows.size());
+        for (int row : rows) {
+            if (row >= 0 && row < devices->rowCount())
+                m_macs.append(devices->text(row, DeviceInfoModel::MacColumn));
+        }
+        return;
+    }
+    m_rows.reserve(rows.size());
     for (int row : rows)
         m_rows.append(QPersistentModelIndex(m_model->index(row, 0)));
+}
+
+int DevicesInfoSavePage::exportedDevices() const { return qobject_cast<const DeviceInfoModel*>(m_model) ? m_macs.size() : m_rows.size(); }
+
+int DevicesInfoSavePage::currentRow(int device) const
+{
+    if (const auto* devices = qobject_cast<const DeviceInfoModel*>(m_model))
+        return devices->findRowByMac(m_macs.at(device));
+    const QPersistentModelIndex& index = m_rows.at(device);
+    return index.isValid() ? index.row() : -1;
 }
 
 QVector<int> DevicesInfoSavePage::currentRows() const
 {
     QVector<int> rows;
-    for (const QPersistentModelIndex& index : m_rows) {
-        if (index.isValid())
-            rows.append(index.row());
+    for (int device = 0; device < exportedDevices(); ++device) {
+        const int row = currentRow(device);
+        if (row >= 0)
+            rows.append(row);
     }
     return rows;
 }
@@ -197,7 +228,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
         return;
     const QString path = folder + fileName + QStringLiteral(".csv");
     CsvSaveResult result = CsvSaveResult::Failed;
-    if (m_model && m_rows.size() <= devicesExportedAtOnce)
+    if (m_model && exportedDevices() <= devicesExportedAtOnce)
         result = saveDeviceCsv(path, *m_model, csvColumns(*m_model), currentRows());
     else if (m_model)
         result = exportUnderProgress(path);
@@ -215,7 +246,7 @@ void DevicesInfoSavePage::onSaveDevicesInfoToCSV()
 
 CsvSaveResult DevicesInfoSavePage::exportUnderProgress(const QString& path)
 {
-    DeviceCsvExport job(path, m_model, csvColumns(*m_model), m_rows);
+    DeviceCsvExport job(path, m_model, csvColumns(*m_model), exportedDevices(), [this](int device) { return currentRow(device); });
     kelui::Progress progress(this);
     progress.SetProgressText(tr("Exporting the devices..."));
     // The dialog takes its share done through its slot, which it keeps protected: by name.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QString>
 #include <QVector>
 
 class QLabel;
@@ -64,6 +65,9 @@ private:
     /** The CSV export of many devices under the progress dialog, which can cancel it. */
     CsvSaveResult exportUnderProgress(const QString& path);
     QVector<int> currentRows() const;
+    int exportedDevices() const;
+    /** The model row of the n-th device to export as it is now; -1 when it went away. */
+    int currentRow(int device) const;
 
     QLabel* m_labelFileName;
     kelui::MultiStateLineEdit* m_lineEditFilename;
@@ -75,6 +79,7 @@ private:
 
     QStandardItemModel* m_model;
     QList<QPersistentModelIndex> m_rows;
+    QVector<QString> m_macs;
     ExcelManager* m_excel;
 };
 

@@ -3,6 +3,7 @@
 
 #include "VessaDeviceInfo.h"
 
+#include <QList>
 #include <QMultiHash>
 #include <QVector>
 
@@ -35,6 +36,22 @@ void freeLater(QVector<DeviceInfo> devices);
  * application, it runs at once until done.
  */
 void freeInSlices(std::function<bool()> freeSome);
+
+/**
+ * Destroys the items of a large @p items as freeInSlices() frees, unless another copy still holds
+ * them: 100,000 persistent indexes, each leaving its model's index, took a tenth of a second.
+ */
+template <typename T> void freeLater(QList<T> items)
+{
+    if (items.size() < 1024 || !items.isDetached())
+        return;
+    auto held = std::make_shared<QList<T>>(std::move(items));
+    freeInSlices([held] {
+        for (int item = 0; item < 256 && !held->isEmpty(); ++item)
+            held->removeLast();
+        return held->isEmpty();
+    });
+}
 
 /** Erases the entries of @p index as freeInSlices() frees: a node each, which took 100,000 entries a twentieth of a second. */
 template <typename Key, typename Value> void freeLater(QMultiHash<Key, Value> index)
