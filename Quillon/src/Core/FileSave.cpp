@@ -862,7 +862,6 @@ bool File::RecoverSave(const QString& path)
     return restored;
 }
 
-
 namespace {
 
     // 0 when every byte was written, otherwise the error; ECANCELED once @p cancelled is set, which
@@ -993,7 +992,6 @@ bool File::RecoverSave(const QString& path)
     Q_UNUSED(path)
     return false;
 }
-
 
 File::NewFileResult File::SaveNew(const QString& path, const QByteArray& bytes, NewFileAccess access, const std::atomic<bool>* cancelled)
 {

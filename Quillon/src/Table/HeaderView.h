@@ -20,7 +20,8 @@ namespace kelui {
  * the model is set. Header data is read in the header's own orientation.
  *
  * The box's state lives in the model's header data; it is written with the model's signals
- * blocked, so other views are not told of it.
+ * blocked, so other views are not told of it. A model that derives from RowCheckStates has its
+ * rows ticked by a click as one change, and its ticked rows counted by itself.
  *
  * A title too long for its section is elided at its end, and resting the pointer on the section
  * shows the whole title as a tip, unless the header data has a Qt::ToolTipRole value of its own.
