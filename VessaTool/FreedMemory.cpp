@@ -60,6 +60,13 @@ namespace {
     }
 }
 
+void returnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__

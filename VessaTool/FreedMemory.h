@@ -19,6 +19,15 @@ namespace VessaTool {
  */
 void releaseFreedMemory();
 
+/**
+ * Has the C library give each block of 128 KiB or more a mapping of its own, handed back to the
+ * system when it is freed, at any time. By default it raises that bound as large blocks are freed,
+ * so that the large blocks of a listed site (the store's record blocks, the table's vectors, the
+ * reports' chunks) come from the heap in the end, and a refresh left it full of holes: 1.7 times
+ * the memory of the empty table at 50,000 devices. Called first thing in the program.
+ */
+void returnLargeBlocksWhenFreed();
+
 /** How often releaseFreedMemory() ran in this process. */
 int freedMemoryReleases();
 

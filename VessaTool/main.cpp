@@ -1,3 +1,4 @@
+#include "FreedMemory.h"
 #include "ToolsApplication.h"
 #include "VessaToolMainPage.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    VessaTool::returnLargeBlocksWhenFreed();
     // The tool draws nothing with GL, and Qt's X11 platform would otherwise load the GL driver and
     // its shader compiler at the first window (about 52 MB). Read when the application is built; a
     // user who sets the variable keeps the choice.

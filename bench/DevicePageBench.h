@@ -8,6 +8,7 @@
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"
 #include "DeviceInfoModel.h"
+#include "FreedMemory.h"
 #include "PublicControlFunc.h"
 #include "VessaDeviceInfo.h"
 #include "VessaDeviceInfoManager.h"
@@ -110,6 +111,8 @@ private:
 // simulated library, and the platform's notices left out.
 inline void beforeApplication()
 {
+    // The C library set as the program sets it.
+    VessaTool::returnLargeBlocksWhenFreed();
     qputenv("VESSA_AUTO_REQUEST_INTERVAL", "0");
     leaveOutPlatformNotices();
 }
