@@ -316,6 +316,12 @@ bool VessaHandler::isFiltered(VessaDeviceInfo* device) const
     return false;
 }
 
+bool VessaHandler::hasReportsWaiting() const
+{
+    QMutexLocker locker(&m_reportsMutex);
+    return hasReportInHand() || !m_reports.isEmpty();
+}
+
 void VessaHandler::discoveryCallback(const VessaLibraryDeviceInfo* libraryRecord, void* userData)
 {
     // Runs on the library's thread: it touches only its arguments, the filter list (fixed before

@@ -82,6 +82,8 @@ public:
 
     /** True when a filter hides the device; the first filter that answers true ends the scan. */
     bool isFiltered(VessaDeviceInfo* device) const;
+    /** Handler's thread: true while reports wait to be emitted, queued or in hand for the next slice. */
+    bool hasReportsWaiting() const;
 
     /** The shortest slice of reports, which ends after at least one report. */
     static constexpr qint64 DeliverySliceNanoseconds = 16 * 1000 * 1000;
@@ -128,7 +130,7 @@ private:
     bool refuse();
 
     QVector<DeviceFilter*> m_filters;
-    QMutex m_reportsMutex;
+    mutable QMutex m_reportsMutex;
     // The reports waiting for the handler's thread, in chunks: a burst of thousands grows by a
     // chunk at a time instead of copying every report queued so far, and with few allocations on
     // the library's thread. Each record's report kind says which signal it takes.

@@ -2,6 +2,7 @@
 
 #include "ExportedClasses.h"
 #include "FreedMemoryPoison.h"
+#include "WaitDeadline.h"
 
 #include "Dialogs/ChaseDialog.h"
 #include "PublicControlFunc.h"
@@ -681,11 +682,18 @@ void tick(QObject* timerOwner, int interval)
 
 void settle()
 {
-    for (int pass = 0; pass < 3; ++pass) {
+    // Until a pass finds nothing to do: a queued call or a deletion may post the next, however
+    // many there are. A case whose objects never let the event loop rest fails, named.
+    static WaitDeadline deadline;
+    deadline.arm("settling the event loop");
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    bool busy = true;
+    while (busy) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        busy = dispatcher->processEvents(QEventLoop::AllEvents);
     }
+    deadline.disarm();
 }
 
 void setModalAnswer(std::function<bool(QWidget*)> answer) { ModalAnswerer::instance().rowAnswer = std::move(answer); }

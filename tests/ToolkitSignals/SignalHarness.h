@@ -322,7 +322,7 @@ void keyToFocus(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 void tick(QObject* timerOwner, int intervalOrMinusOne = -1);
 /** The first descendant of type T with that object name (any, for an empty name). */
 template <typename T> T* part(QObject* parent, const QString& objectName = QString()) { return parent ? parent->findChild<T*>(objectName) : nullptr; }
-/** Runs posted events, deferred deletes included, and a few passes of the event loop. */
+/** Runs posted events, deferred deletes included, and the event loop, until nothing is left to do. */
 void settle();
 
 /**

@@ -2,6 +2,7 @@
 
 #include "DeviceTableTestData.h"
 #include "OneMessageTranslator.h"
+#include "ReportDelivery.h"
 #include "SliceTakingReceiver.h"
 #include "VessaCallLog.h"
 #include "WaitDeadline.h"
@@ -140,7 +141,6 @@ private:
     void createPage();
     void run(const QList<Action>& actions);
     void inject(const Action& action);
-    void deliver();
     void clickHeaderBox();
     Qt::CheckState headerBoxState() const;
     QStringList tableStoreAndCount() const;
@@ -183,7 +183,7 @@ void tst_DeviceDisplayPage::init()
 
 void tst_DeviceDisplayPage::cleanup()
 {
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     m_tester.reset();
     m_page.reset();
     m_selections.clear();
@@ -208,13 +208,6 @@ void tst_DeviceDisplayPage::createPage()
     });
 }
 
-// The queued reports of the library's thread reach the page once the library is idle.
-void tst_DeviceDisplayPage::deliver()
-{
-    QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
-    QCoreApplication::processEvents();
-}
-
 void tst_DeviceDisplayPage::run(const QList<Action>& actions)
 {
     for (const Action& action : actions) {
@@ -229,7 +222,7 @@ void tst_DeviceDisplayPage::run(const QList<Action>& actions)
             continue;
         }
         inject(action);
-        deliver();
+        VERIFY_REPORTS_DELIVERED();
     }
 }
 
@@ -385,7 +378,7 @@ void tst_DeviceDisplayPage::aBurstEndsAsOneReportAtATime()
         std::unique_ptr<SliceTakingReceiver> slices(inSlices ? new SliceTakingReceiver(*Vessa::VessaHandler::Instance()) : nullptr);
         for (const Action& action : actions)
             inject(action);
-        deliver();
+        VERIFY_REPORTS_DELIVERED();
         if (slices)
             QTRY_COMPARE(slices->reports.size(), actions.size());
     }
@@ -414,10 +407,10 @@ void tst_DeviceDisplayPage::reportsDuringABurstAreNeitherLostNorDoubled()
     });
     inject(online('A'));
     inject(online('B'));
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
 
     QTRY_COMPARE(m_model->rowCount(), 4);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     QCOMPARE(tableStoreAndCount(),
         QStringList({ "001 SN-A 198.51.100.7 Activated", "002 SN-B 192.0.2.11 Activated", "003 SN-C 192.0.2.12 Activated", "004 SN-D 192.0.2.13 Activated",
             "count 4", "stored 4", "SN-A 198.51.100.7", "SN-B 192.0.2.11", "SN-C 192.0.2.12", "SN-D 192.0.2.13" }));
@@ -571,7 +564,7 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
     QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = SN-R1\nmac = 00-00-5e-00-53-81\nipv4 = 192.0.2.81\n"
                                    "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-82\nipv4 = 192.0.2.82\n"),
         2);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     QCOMPARE(m_model->rowCount(), 2);
     m_model->item(0, m_model->getColumn(DeviceInfoModel::CheckColumn))->setCheckState(Qt::Checked);
     QVERIFY(button("m_btnExportDeviceInfo")->isEnabled());
@@ -589,7 +582,7 @@ void tst_DeviceDisplayPage::refreshClearsAndFillsAgain()
     // The rows' and records' memory goes back to the system, once the rows are freed.
     QTRY_COMPARE(VessaTool::freedMemoryReleases(), releases + 1);
 
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     QCOMPARE(rowTexts(), (QStringList { "001 SN-R1 192.0.2.81 Not activated", "002 SN-R2 192.0.2.82 Not activated" }));
     QCOMPARE(countText(), QStringLiteral("2"));
     QCOMPARE(storeSize(), 2);
@@ -631,7 +624,7 @@ void tst_DeviceDisplayPage::aSliceOfNewDevicesIsListedInRuns()
     inject(update('C', "198.51.100.3"));
     inject(online('I'));
     inject(online('J', 1));
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
 
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(inserted.at(0).at(1).toInt(), 0);
@@ -730,7 +723,7 @@ void tst_DeviceDisplayPage::doubleClickOpensTheWebPage()
     VessaLibraryDeviceInfo record = libraryRecord(online('A', 0, address), 1);
     record.httpPort = static_cast<unsigned short>(httpPort);
     QCOMPARE(VESSA_Test_InjectRecord(&record, sizeof record), 1);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     m_page->resize(1200, 400);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));

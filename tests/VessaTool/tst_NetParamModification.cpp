@@ -5,6 +5,7 @@
 #include "DeviceTableTestData.h"
 #include "OneMessageTranslator.h"
 #include "PaneTesting.h"
+#include "ReportDelivery.h"
 #include "ResultPageTesting.h"
 #include "VessaCallLog.h"
 #include "WaitDeadline.h"
@@ -181,7 +182,6 @@ private:
     void select(const QStringList& serials);
     void enter(const QString& entry);
     void pressModify();
-    void deliver();
 
     QTemporaryDir m_folder;
     std::unique_ptr<DeviceModifyPage> m_pane;
@@ -210,7 +210,7 @@ void tst_NetParamModification::init()
     QVERIFY(loadSetup(m_folder.path(), 0, 0));
     QVERIFY(storePaneDevices());
     QCOMPARE(storeSimulatedDevices(LockingDevice), 1);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     m_updated.clear();
     m_events.clear();
     WarningDialog::setRecorder(
@@ -261,13 +261,6 @@ void tst_NetParamModification::enter(const QString& entry)
 }
 
 void tst_NetParamModification::pressModify() { QTest::mouseClick(m_pane->findChild<QPushButton*>(QStringLiteral("m_btnModify")), Qt::LeftButton); }
-
-// The library's thread hands its reports over; the queued signals then reach the receivers.
-void tst_NetParamModification::deliver()
-{
-    QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
-    QCoreApplication::processEvents();
-}
 
 void tst_NetParamModification::modifiesOneDevice_data()
 {
@@ -501,7 +494,7 @@ void tst_NetParamModification::modifiesABatch()
         QCOMPARE(storedAddress(serials.at(i)), addresses.at(i));
         QCOMPARE(libraryAddress(serials.at(i)), addresses.at(i));
     }
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     m_updated.sort();
     QCOMPARE(m_updated, updated);
 }
@@ -600,7 +593,7 @@ void tst_NetParamModification::tableShowsTheNewAddresses()
     QFile devices(qEnvironmentVariable("VESSA_SOURCE_DIR") + QStringLiteral("/tests/VessaTool/data/PaneDevices.ini"));
     QVERIFY(devices.open(QIODevice::ReadOnly));
     QCOMPARE(VESSA_Test_AddDevices(devices.readAll().constData()), 12);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     const int rowA = model->findRowByMac(QStringLiteral("00-00-5e-00-53-a1"));
     const int rowD = model->findRowByMac(QStringLiteral("00-00-5e-00-53-a4"));
     QVERIFY(rowA >= 0 && rowD >= 0);
@@ -622,7 +615,7 @@ void tst_NetParamModification::tableShowsTheNewAddresses()
     QCOMPARE(shownAddresses(), (QStringList { "192.0.2.120", "192.0.2.121" }));
     QCOMPARE(reader.labels, (QStringList { "Devices Number: 2", "Failed Number: 0" }));
     QCOMPARE(reader.rows.filter(QStringLiteral("|ok:")).size(), 2);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     m_updated.sort();
     QCOMPARE(m_updated, (QStringList { "PANE-CAM-A", "PANE-CAM-D" }));
     QCOMPARE(shownAddresses(), (QStringList { "192.0.2.120", "192.0.2.121" }));

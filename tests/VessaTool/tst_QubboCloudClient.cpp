@@ -345,6 +345,8 @@ private Q_SLOTS:
         connect(client->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, client, &QObject::deleteLater);
         client->requestCaptcha();
         QTRY_VERIFY(!alive);
+        // The decoding has ended and what it posted is delivered: a turn of the event loop shows
+        // that nothing more comes of it.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

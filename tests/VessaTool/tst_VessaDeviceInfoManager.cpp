@@ -39,7 +39,8 @@ VessaDeviceInfo device(const char* serial, const char* mac, const char* address)
 
 QString address(const VessaDeviceInfo& record) { return QString::fromLatin1(fixedFieldBytes(record.ipv4Address)); }
 
-// True when a thread other than this one can take the store's lock within a second.
+// True when a thread other than this one can take the store's lock. A lock left held fails it
+// after a deadline that a loaded machine does not reach: the thread may wait long to run at all.
 bool otherThreadCanLock(VessaDeviceInfoManager* store)
 {
     auto locked = std::make_shared<std::atomic<bool>>(false);
@@ -49,7 +50,7 @@ bool otherThreadCanLock(VessaDeviceInfoManager* store)
         *locked = true;
         KOLT_MutexUnlock(mutex);
     });
-    QDeadlineTimer deadline(1000);
+    QDeadlineTimer deadline(20000);
     while (!*locked && !deadline.hasExpired())
         QThread::msleep(1);
     const bool result = *locked;

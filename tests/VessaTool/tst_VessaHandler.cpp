@@ -1,3 +1,4 @@
+#include "ReportDelivery.h"
 #include "SliceTakingReceiver.h"
 #include "VessaCallLog.h"
 #include "VessaDeviceInfo.h"
@@ -109,10 +110,8 @@ QList<Report> tst_VessaHandler::collectReports(Vessa::VessaHandler& handler, con
     connect(&handler, &Vessa::VessaHandler::signalDeviceOnline, this, record(QStringLiteral("online")));
     connect(&handler, &Vessa::VessaHandler::signalDeviceUpdate, this, record(QStringLiteral("update")));
     connect(&handler, &Vessa::VessaHandler::signalDeviceOffline, this, record(QStringLiteral("offline")));
-    if (!handler.start() || VESSA_Test_InjectRecord(raw.constData(), unsigned(raw.size())) != 1 || VESSA_Test_WaitIdle(5000) != 1)
+    if (!handler.start() || VESSA_Test_InjectRecord(raw.constData(), unsigned(raw.size())) != 1 || !reportsDelivered(handler))
         qFatal("the simulated library did not deliver the record");
-    // The emissions happened before WaitIdle returned; their queued copies are now pending here.
-    QCoreApplication::processEvents();
     return reports;
 }
 
@@ -542,18 +541,25 @@ void tst_VessaHandler::reportsKeepTheirOrderAcrossSlices_data()
     QTest::newRow("a device leaving and coming back") << Reports { { 8, 1 }, { 8, 3 }, { 8, 4 }, { 8, 2 } };
 }
 
-// Every report in its own slice: each once, in the library's order.
+// Every report in its own slice: each once, in the library's order. Until the last one leaves the
+// queue, the handler says that reports wait.
 void tst_VessaHandler::reportsKeepTheirOrderAcrossSlices()
 {
     QFETCH(Reports, reports);
     Vessa::VessaHandler handler;
     SliceTakingReceiver receiver(handler);
+    QVector<bool> waitingAtEachReport;
+    receiver.onReport = [&](int) { waitingAtEachReport.append(handler.hasReportsWaiting()); };
+    QVERIFY(!handler.hasReportsWaiting());
     queueReports(handler, reports);
     QVERIFY(receiver.reports.isEmpty());
+    QVERIFY(handler.hasReportsWaiting());
 
-    QTRY_COMPARE(receiver.reports.size(), reports.size());
-    QCoreApplication::processEvents();
+    VERIFY_REPORTS_DELIVERED(handler);
     QCOMPARE(receiver.reports, reportTexts(reports));
+    QVector<bool> waitingExpected(reports.size() - 1, true);
+    waitingExpected.append(false);
+    QCOMPARE(waitingAtEachReport, waitingExpected);
 }
 
 // What is posted during a slice, such as a repaint or a click, runs before the next slice.
@@ -656,8 +662,7 @@ void tst_VessaHandler::reportsQueuedWhenDiscoveryStopsAreStillDelivered()
 
     const Reports second { { 4, 1 }, { 3, 3 } };
     queueReports(handler, second);
-    QTRY_COMPARE(receiver.reports.size(), first.size() + second.size());
-    QCoreApplication::processEvents();
+    VERIFY_REPORTS_DELIVERED(handler);
     QCOMPARE(receiver.reports, reportTexts(first + second));
 }
 
@@ -674,13 +679,13 @@ void tst_VessaHandler::destroyedHandlerDeliversNoMore()
     auto handler = std::make_unique<Vessa::VessaHandler>();
     SliceTakingReceiver receiver(*handler);
     queueReports(*handler, { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 } });
-    // One pass of the event loop runs one slice: the next is asked for during it, behind it.
-    for (int slice = 0; slice < deliveredFirst; ++slice)
-        QCoreApplication::processEvents();
+    // A report a slice, and a slice a turn of the event loop: the next is asked for during it, behind it.
+    QVERIFY(turnUntil([&] { return receiver.reports.size() >= deliveredFirst; }));
     QCOMPARE(receiver.reports.size(), deliveredFirst);
 
     handler.reset();
-    // The delivery asked for before is gone with the handler: nothing more arrives.
+    // The delivery asked for before is gone with the handler: nothing is left to wait for, and
+    // the posted events and a turn of the event loop show that nothing more arrives.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCOMPARE(receiver.reports.size(), deliveredFirst);

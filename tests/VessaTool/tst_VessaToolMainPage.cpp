@@ -1,6 +1,7 @@
 // The main window over the simulated discovery library, with the tool's notices answered here.
 
 #include "DeviceTableTestData.h"
+#include "ReportDelivery.h"
 #include "WaitDeadline.h"
 
 #include "AboutDialog.h"
@@ -86,7 +87,6 @@ private:
     void createWindow();
     void showWindow(int width, int height);
     bool reopenWindow(int versionType, int translator);
-    void deliver();
     DeviceDisplayPage* page() const { return m_window->findChild<DeviceDisplayPage*>(); }
     DeviceModifyPage* pane() const { return m_window->findChild<DeviceModifyPage*>(); }
     DeviceInfoModel* model() const { return m_window->findChild<DeviceInfoModel*>(); }
@@ -127,8 +127,8 @@ void tst_VessaToolMainPage::init()
 void tst_VessaToolMainPage::cleanup()
 {
     m_window.reset();
-    QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
-    QCoreApplication::processEvents();
+    // What discovery still reports goes to no window, before the next test's comes.
+    VERIFY_REPORTS_DELIVERED();
     kel::ToolsApplication::setNoticeHandler(kel::ToolsApplication::NoticeHandler());
     Vessa::VessaHandler::Instance()->start();
 }
@@ -153,12 +153,6 @@ bool tst_VessaToolMainPage::reopenWindow(int versionType, int translator)
     createWindow();
     showWindow(1200, 600);
     return !QTest::currentTestFailed();
-}
-
-void tst_VessaToolMainPage::deliver()
-{
-    QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
-    QCoreApplication::processEvents();
 }
 
 QPushButton* tst_VessaToolMainPage::pinButton() const
@@ -202,7 +196,7 @@ void tst_VessaToolMainPage::buildsTheFramelessWindow()
 void tst_VessaToolMainPage::discoveryFillsTheTableAndTheTableFeedsThePane()
 {
     QCOMPARE(VESSA_Test_AddDevices(twoDevices), 2);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     QCOMPARE(model()->rowCount(), 2);
     QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("m_labelDeviceCountValue"))->text(), QStringLiteral("2"));
 
@@ -283,7 +277,7 @@ void tst_VessaToolMainPage::passwordRecoveryRunsUnderTheCover()
                                    "capabilities = new-reset, guid\n"
                                    "[device]\nserial = SN-R2\nmac = 00-00-5e-00-53-a2\nipv4 = 192.0.2.102\nactivated = yes\npassword = Sample#Main01\n"),
         2);
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     for (const char* mac : { "00-00-5e-00-53-a1", "00-00-5e-00-53-a2" }) {
         const int row = model()->findRowByMac(QLatin1String(mac));
         QVERIFY(row >= 0);
@@ -455,7 +449,7 @@ void tst_VessaToolMainPage::refusedStartIsReportedAndTheWindowStillWorks()
     // Once discovery runs, the same window lists what it finds.
     QCOMPARE(VESSA_Test_AddDevices(twoDevices), 2);
     QVERIFY(Vessa::VessaHandler::Instance()->start());
-    deliver();
+    VERIFY_REPORTS_DELIVERED();
     QCOMPARE(model()->rowCount(), 2);
 }
 

@@ -273,6 +273,8 @@ void tst_FilterComboBox::escapeClosesWithoutChoosing()
     press(Qt::Key_Down);
 
     press(Qt::Key_Escape);
+    // The key closes the list as it is taken; a turn of the event loop shows that nothing it
+    // queued chooses an item after all.
     QCoreApplication::processEvents();
 
     QVERIFY(!completionList()->isVisible());

@@ -99,8 +99,9 @@ QString showAs(Caller caller, const QString& folder, const QString& path)
     case Caller::SnapshotPreview: {
         kelui::SnapShotDialog dialog;
         dialog.SetSnapFile(path);
-        // The preview is made once the change of path is over.
-        QCoreApplication::processEvents();
+        // The preview is made by a call queued to the dialog as its path changes: delivered here,
+        // whatever the event loop would run first.
+        QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
         return QStringLiteral("preview %1").arg(!dialog.findChild<QLabel*>(QStringLiteral("m_pImageLabel"))->pixmap(Qt::ReturnByValue).isNull());
     }
     case Caller::SnapshotNotice: {

@@ -160,6 +160,8 @@ void tst_ToolMainWindow::systemMenuButtonWithoutAboutShowsNothing()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(systemMenuButton(window), Qt::LeftButton);
+    // The menu pops up within the click when there is one: a turn of the event loop shows that
+    // none comes later.
     QCoreApplication::processEvents();
     QVERIFY(!window.aboutMenu()->isVisible());
     QVERIFY(!QApplication::activePopupWidget());

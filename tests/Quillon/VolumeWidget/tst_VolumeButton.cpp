@@ -114,6 +114,7 @@ void tst_VolumeButton::pressingTheButtonAgainClosesWithoutReopening()
     QTest::mousePress(popup->windowHandle(), Qt::LeftButton, {}, onButton);
     QTRY_VERIFY(!popup->isVisible());
     QTest::mouseRelease(placed.window.windowHandle(), Qt::LeftButton, {}, QPoint(11, 11));
+    // Nothing to wait for: a turn of the event loop shows that the press does not open it again later.
     QCoreApplication::processEvents();
     QVERIFY(!popup->isVisible());
     // What keeps Qt from delivering the closing press to the button again, where platforms replay it.

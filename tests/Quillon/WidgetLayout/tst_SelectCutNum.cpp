@@ -358,6 +358,7 @@ private Q_SLOTS:
         QTest::mousePress(m_popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, overBelow - m_popup->pos());
         QVERIFY(!m_popup->isVisible());
         QTest::mouseRelease(below.windowHandle(), Qt::LeftButton, Qt::NoModifier, overBelow);
+        // Nothing to wait for: a turn of the event loop shows that no press reaches it later.
         QCoreApplication::processEvents();
         QCOMPARE(below.presses, 0);
 

@@ -57,6 +57,7 @@ void tst_MenuStyleWidget::pressOutsideHidesAndIsNotReplayed()
     QTest::mousePress(fixture.popup.windowHandle(), Qt::LeftButton, {}, QPoint(-50, -50));
     QTRY_VERIFY(!fixture.popup.isVisible());
     QTest::mouseRelease(fixture.owner.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+    // Nothing to wait for: a turn of the event loop shows that no press reaches the button later.
     QCoreApplication::processEvents();
     QCOMPARE(pressed.count(), 0);
     QVERIFY(fixture.popup.testAttribute(Qt::WA_NoMouseReplay));
