@@ -1,3 +1,5 @@
+#include "ChildProcess.h"
+
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -309,13 +311,13 @@ private:
 void tst_TranslationCatalogues::initTestCase()
 {
     QVERIFY(m_fresh.isValid());
-    QProcess lupdate;
+    ChildProcess lupdate;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(LUPDATE_PROGRAM));
     lupdate.setProcessEnvironment(environment);
     lupdate.start(QStringLiteral(SOURCE_DIR "/scripts/lupdate.sh"), { m_fresh.path() });
-    QVERIFY(lupdate.waitForFinished(120000));
-    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    VERIFY_CHILD(lupdate.finish(120000), lupdate);
+    VERIFY_CHILD_EXIT(lupdate, 0);
 }
 
 void tst_TranslationCatalogues::everySourceTextIsTranslated_data()
@@ -392,14 +394,14 @@ void tst_TranslationCatalogues::englishIsSpelled()
     }
     // A word the dictionary cannot know shows that it is there and in use.
     const QString canary = QStringLiteral("cofigure");
-    QProcess hunspell;
+    ChildProcess hunspell;
     hunspell.start(
         QStringLiteral("hunspell"), { QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-l") });
     QVERIFY2(hunspell.waitForStarted(), "hunspell is missing: scripts/setup-debian.sh installs it with its en_US dictionary");
     hunspell.write((QStringList(firstUse.keys()) << canary).join(QLatin1Char('\n')).toUtf8() + '\n');
     hunspell.closeWriteChannel();
-    QVERIFY(hunspell.waitForFinished(60000));
-    QVERIFY2(hunspell.exitStatus() == QProcess::NormalExit && hunspell.exitCode() == 0, hunspell.readAllStandardError().constData());
+    VERIFY_CHILD(hunspell.finish(60000), hunspell);
+    VERIFY_CHILD_EXIT(hunspell, 0);
     const QStringList unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(unknown.contains(canary), "hunspell's en_US dictionary does not spell: install hunspell-en-us");
     QSet<QString> reported;
@@ -649,4 +651,5 @@ void tst_TranslationCatalogues::englishBlanksOnlyWhereJoined()
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationCatalogues)
+#include "ChildProcess.h"
 #include "tst_TranslationCatalogues.moc"

@@ -1,5 +1,6 @@
 // Starts the built program from a copy of the run folder on a real X server.
 
+#include "ChildProcess.h"
 #include "RunFolderCopy.h"
 
 #include <QDir>
@@ -20,9 +21,13 @@ const QByteArray skinLoaded = "[Tool]LoadSkin = CommonSkin Success";
 // The window's title appears in the X server's window tree once the program shows its window.
 bool windowShown(const QString& title)
 {
-    QProcess tree;
+    ChildProcess tree;
     tree.start(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
-    return tree.waitForFinished(10000) && tree.readAllStandardOutput().contains(title.toUtf8());
+    if (!tree.finish(10000) || !tree.exitedWith(0)) {
+        qWarning("%s", tree.describe().constData());
+        return false;
+    }
+    return tree.readAllStandardOutput().contains(title.toUtf8());
 }
 
 // The serial numbers the device table says it listed, from its diagnostics on the error output.
@@ -63,8 +68,7 @@ private:
     QString program() const { return m_runFolder.filePath(QStringLiteral("VessaTool")); }
 
     QTemporaryDir m_runFolder;
-    QProcess m_first;
-    QByteArray m_firstErrors;
+    ChildProcess m_first;
 };
 
 // Each start of the program costs seconds of CPU, many more on a loaded machine: the checks share
@@ -76,29 +80,26 @@ void tst_VessaToolProcess::initTestCase()
 {
     QVERIFY(m_runFolder.isValid());
     QVERIFY(copyRunFolder(m_runFolder.path()));
-    connect(&m_first, &QProcess::readyReadStandardError, this, [this] { m_firstErrors += m_first.readAllStandardError(); });
 }
 
 void tst_VessaToolProcess::cleanup()
 {
     if (m_first.state() != QProcess::NotRunning) {
         m_first.terminate();
-        if (!m_first.waitForFinished(StartTimeout))
-            m_first.kill();
-        m_first.waitForFinished(StartTimeout);
+        m_first.finish(StartTimeout);
     }
-    m_firstErrors.clear();
+    m_first.clearErrors();
     m_first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
 }
 
 void tst_VessaToolProcess::startFirst(const QByteArray& skinLine)
 {
     m_first.start(program(), QStringList());
-    QVERIFY(m_first.waitForStarted(StartTimeout));
+    VERIFY_CHILD(m_first.waitForStarted(StartTimeout), m_first);
     // The log line first: waiting for it costs nothing, while each look at the window tree starts a process.
-    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains(skinLine), StartTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), StartTimeout);
-    QCOMPARE(m_first.state(), QProcess::Running);
+    TRY_VERIFY_CHILD(m_first.errors().contains(skinLine), m_first, StartTimeout);
+    TRY_VERIFY_CHILD(windowShown(QStringLiteral("VESSA Tool")), m_first, StartTimeout);
+    VERIFY_CHILD(m_first.state() == QProcess::Running, m_first);
 }
 
 void tst_VessaToolProcess::missingSkinStillStarts()
@@ -147,19 +148,18 @@ void tst_VessaToolProcess::shippedRunFolderListsDevicesAndRefusesSecondStart()
     for (const char* module : { "libVessaExcelWorkbook.so", "libVessaCloudReply.so" })
         QVERIFY2(QFile::exists(m_runFolder.filePath(QString::fromLatin1(module))), module);
 
-    QTRY_COMPARE_WITH_TIMEOUT(listedSerials(m_firstErrors).size(), samples, StartTimeout);
-    QVERIFY(m_firstErrors.contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"));
+    TRY_VERIFY_CHILD(listedSerials(m_first.errors()).size() == samples, m_first, StartTimeout);
+    VERIFY_CHILD(m_first.errors().contains(QByteArray(" listed, ") + QByteArray::number(samples) + " online"), m_first);
 
-    QProcess second;
+    ChildProcess second;
     QProcessEnvironment answering = QProcessEnvironment::systemEnvironment();
     answering.insert(QStringLiteral("VESSA_ANSWER_NOTICES"), QStringLiteral("reject"));
     second.setProcessEnvironment(answering);
     second.start(program(), QStringList());
-    QVERIFY(second.waitForFinished(StartTimeout));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 255);
-    QVERIFY(second.readAllStandardError().contains(skinLoaded));
-    QCOMPARE(m_first.state(), QProcess::Running);
+    VERIFY_CHILD(second.finish(StartTimeout), second);
+    VERIFY_CHILD_EXIT(second, 255);
+    VERIFY_CHILD(second.errors().contains(skinLoaded), second);
+    VERIFY_CHILD(m_first.state() == QProcess::Running, m_first);
 }
 
 void tst_VessaToolProcess::folderNamedByNoTextGetsNothingWrittenUnderAnotherName()
@@ -182,13 +182,13 @@ void tst_VessaToolProcess::folderNamedByNoTextGetsNothingWrittenUnderAnotherName
     QVERIFY(copyRunFolder(plain));
 
     m_first.start(plain + QStringLiteral("/VessaTool"), QStringList());
-    QVERIFY(m_first.waitForStarted(StartTimeout));
-    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("[Tool]LoadSkin = CommonSkin failed"), StartTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("VESSA Tool")), StartTimeout);
+    VERIFY_CHILD(m_first.waitForStarted(StartTimeout), m_first);
+    TRY_VERIFY_CHILD(m_first.errors().contains("[Tool]LoadSkin = CommonSkin failed"), m_first, StartTimeout);
+    TRY_VERIFY_CHILD(windowShown(QStringLiteral("VESSA Tool")), m_first, StartTimeout);
     QCOMPARE(QDir(altered).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     // The window can show before the program's warnings have all come through its pipe.
-    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("[ToolsApplication::init]The program's folder "), StartTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(m_firstErrors.contains("/ColumnConfig.xml cannot be encoded as a file name"), StartTimeout);
+    TRY_VERIFY_CHILD(m_first.errors().contains("[ToolsApplication::init]The program's folder "), m_first, StartTimeout);
+    TRY_VERIFY_CHILD(m_first.errors().contains("/ColumnConfig.xml cannot be encoded as a file name"), m_first, StartTimeout);
 }
 
 QTEST_GUILESS_MAIN(tst_VessaToolProcess)

@@ -1,7 +1,7 @@
+#include "ChildProcess.h"
 #include "FileContent.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,13 +36,13 @@ Q_DECLARE_METATYPE(Change)
 
 tst_RealHomeCheck::Result tst_RealHomeCheck::runCheck(const QString& mode, const QString& snapshot, const QStringList& homes)
 {
-    QProcess check;
+    ChildProcess check;
     check.start(qEnvironmentVariable("VESSA_SOURCE_DIR") + QStringLiteral("/cmake/real-home.sh"), QStringList { mode, snapshot } + homes);
     Result result;
-    if (!check.waitForFinished(120000))
-        return result;
-    result.passed = check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
-    result.output = check.readAllStandardOutput() + check.readAllStandardError();
+    check.finish(120000);
+    result.passed = check.exitedWith(0);
+    // What it printed, then how it ended and what it wrote on its standard error.
+    result.output = check.readAllStandardOutput() + check.describe();
     return result;
 }
 

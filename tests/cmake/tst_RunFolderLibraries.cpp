@@ -1,10 +1,10 @@
+#include "ChildProcess.h"
 #include "RunFolderCopy.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,9 +46,10 @@ void tst_RunFolderLibraries::everyObjectLoadsTheCopysLibraries()
         if (!isElf(object))
             continue;
         ++objects;
-        QProcess ldd;
+        ChildProcess ldd;
         ldd.start(QStringLiteral("ldd"), { object });
-        QVERIFY2(ldd.waitForFinished(60000) && ldd.exitCode() == 0, qPrintable(object));
+        VERIFY_CHILD(ldd.finish(60000), ldd);
+        VERIFY_CHILD_EXIT(ldd, 0);
         for (const QString& line : QString::fromLocal8Bit(ldd.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch match = found.match(line);
             if (!match.hasMatch())

@@ -1,10 +1,10 @@
+#include "ChildProcess.h"
 #include "FileContent.h"
 #include "RunFolderCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,10 +58,9 @@ bool tst_RunFolderSettings::runTarget(const QString& target)
         if (argument.startsWith(QLatin1String("-DRUN_DIR=")))
             argument = QStringLiteral("-DRUN_DIR=") + m_runFolder.path();
     }
-    QProcess cmake;
-    cmake.setProcessChannelMode(QProcess::ForwardedChannels);
+    ChildProcess cmake;
     cmake.start(lines.at(first + 1), arguments);
-    return cmake.waitForFinished(120000) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+    return cmake.ranToEnd(120000);
 }
 
 void tst_RunFolderSettings::init()

@@ -1,11 +1,12 @@
 #include "HttpsTestServer.h"
+
+#include "ChildProcess.h"
 #include "ImageBytes.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -17,12 +18,11 @@ namespace {
 
 QString runOpenssl(const QString& folder, const QStringList& arguments)
 {
-    QProcess openssl;
+    ChildProcess openssl;
     openssl.setWorkingDirectory(folder);
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"), arguments);
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
-        return QStringLiteral("openssl %1: %2").arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAll()));
+    if (!openssl.finish(60000) || !openssl.exitedWith(0))
+        return QString::fromLocal8Bit(openssl.describe());
     return QString();
 }
 

@@ -1,11 +1,11 @@
 #include "Dialogs/WaitWatcher.h"
 
+#include "ChildProcess.h"
 #include "ModalAnswerer.h"
 #include "WaitDeadline.h"
 
 #include <QAtomicInt>
 #include <QPointer>
-#include <QProcess>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -156,20 +156,12 @@ void tst_WaitWatcher::returnsOnceJobEndsWhileQuitting_data()
 void tst_WaitWatcher::returnsOnceJobEndsWhileQuitting()
 {
     QFETCH(QString, when);
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    ChildProcess child;
     child.start(QCoreApplication::applicationFilePath(), { QLatin1String(quitCaseOption), when });
-    QVERIFY(child.waitForStarted());
     // A deadline, not a pause: the child ends as soon as the watcher returns, and a watcher that
     // spins would otherwise hang the suite.
-    const bool ended = child.waitForFinished(60000);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished();
-    }
-    QVERIFY2(ended, "RunWithWaitDialog did not return after the application was told to quit");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    VERIFY_CHILD(child.finish(60000), child);
+    VERIFY_CHILD_EXIT(child, 0);
 }
 
 int main(int argc, char* argv[])

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "ModalAnswerer.h"
 #include "Print/PrintCaptureDialog.h"
 #include "Print/PrintManager.h"
@@ -11,7 +12,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -103,9 +103,9 @@ private:
 // What a poppler tool prints for a PDF (the set-up script installs poppler-utils).
 QString popplerOutput(const QString& tool, const QStringList& arguments)
 {
-    QProcess process;
+    ChildProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.ranToEnd(60000))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -312,10 +312,11 @@ void tst_PrintCaptureDialog::printedSheetIsCentredAboveThePageNumber()
 
     // At 72 dots per inch one pixel is one point.
     const QString prefix = folder.filePath(QStringLiteral("page"));
-    QProcess raster;
+    ChildProcess raster;
     raster.start(
         QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix });
-    QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+    VERIFY_CHILD(raster.finish(60000), raster);
+    VERIFY_CHILD_EXIT(raster, 0);
     const QImage page(prefix + QStringLiteral(".pgm"));
     QVERIFY(!page.isNull());
     // The table: the rows with a long run of ink (its rules and the picture); the page number

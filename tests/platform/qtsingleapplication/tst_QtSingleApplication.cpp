@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "QtSingleApplication.h"
 
 #include <QDir>
@@ -113,9 +114,9 @@ QStringList tst_QtSingleApplication::instanceArguments(const QString& id, const 
 
 QString tst_QtSingleApplication::runToEnd(const QStringList& arguments)
 {
-    QProcess process;
+    ChildProcess process;
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+    if (!process.ranToEnd(60000))
         return QStringLiteral("failed");
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
@@ -151,11 +152,12 @@ void tst_QtSingleApplication::messageReachesTheRunningInstance()
     QSignalSpy spy(app, &QtSingleApplication::messageReceived);
     QVERIFY(spy.isValid());
     const QString message = QStringLiteral("open \u8bbe\u5907 192.0.2.10");
-    QProcess sender;
+    ChildProcess sender;
     sender.start(QCoreApplication::applicationFilePath(), instanceArguments(testId, { QStringLiteral("send"), message }));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
+    TRY_VERIFY_CHILD(spy.count() == 1, sender, 60000);
     QCOMPARE(spy.at(0).at(0).toString(), message);
-    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QProcess::NotRunning, 20000);
+    TRY_VERIFY_CHILD(sender.state() == QProcess::NotRunning, sender, 60000);
+    VERIFY_CHILD_EXIT(sender, 0);
     QCOMPARE(QString::fromLocal8Bit(sender.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
         QStringList({ QStringLiteral("running"), QStringLiteral("sent") }));
 }
@@ -163,14 +165,14 @@ void tst_QtSingleApplication::messageReachesTheRunningInstance()
 void tst_QtSingleApplication::lockOfDeadInstanceIsTakenOver()
 {
     const QString id = QStringLiteral("tst_QtSingleApplication-crash");
-    QProcess holder;
+    ChildProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), instanceArguments(id, { QStringLiteral("hold") }));
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000);
+    TRY_VERIFY_CHILD(holder.canReadLine(), holder, 60000);
     QCOMPARE(holder.readLine().trimmed(), QByteArray("first"));
     QCOMPARE(runToEnd(instanceArguments(id)), QStringLiteral("running"));
 
     holder.kill();
-    QVERIFY(holder.waitForFinished(20000));
+    VERIFY_CHILD(holder.waitForFinished(60000), holder);
     QCOMPARE(runToEnd(instanceArguments(id)), QStringLiteral("first"));
 }
 

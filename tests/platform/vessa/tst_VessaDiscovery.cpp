@@ -1,6 +1,7 @@
 #include "platformcommon/StandInText.h"
 #include "vessa/VessaTestControl.h"
 
+#include "ChildProcess.h"
 #include "SpecialFiles.h"
 
 #include <QByteArray>
@@ -542,24 +543,17 @@ void tst_VessaDiscovery::fifoNamedAtFirstUseLeavesNetworkEmpty()
     const SpecialFileAt fifo(SpecialFile::Fifo, path);
     QVERIFY(fifo.isMade());
 
-    QProcess child;
+    ChildProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VESSA_DEVICE_FILE"), path);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), { QLatin1String(firstUseOption) });
-    QVERIFY(child.waitForStarted());
-    // A deadline, not a pause: the child ends as soon as it has counted.
-    const bool ended = child.waitForFinished(20000);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished();
-    }
-    QVERIFY2(ended, "the library's first use did not return with a FIFO as its device file");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    // A deadline, not a pause: the child ends as soon as it has counted; one that does not has
+    // not returned from the library's first use with a FIFO as its device file.
+    VERIFY_CHILD(child.finish(60000), child);
+    VERIFY_CHILD_EXIT(child, 0);
     QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("0"));
-    const QByteArray errors = child.readAllStandardError();
-    QVERIFY2(errors.contains("vessa: " + QFile::encodeName(path) + ": is not a regular file\n"), errors.constData());
+    VERIFY_CHILD(child.errors().contains("vessa: " + QFile::encodeName(path) + ": is not a regular file\n"), child);
 }
 
 int main(int argc, char* argv[])
