@@ -1,9 +1,12 @@
 #ifndef BENCH_DEVICEPAGEBENCH_H
 #define BENCH_DEVICEPAGEBENCH_H
 
-// What the device table benchmarks share: the program folder as a temporary copy of the run
-// folder's, the offscreen platform's notices left out, the device page shown as the tool shows it,
-// and the readings of memory and CPU time. Each benchmark is built with BENCH_SHIPPED_DIR naming the settings the build ships.
+// What the device table benchmarks share: a private home (PrivateHome.h), the program folder as a
+// temporary copy of the run folder's, the offscreen platform's notices left out, the device page
+// shown as the tool shows it, and the readings of memory and CPU time. Each benchmark is built with
+// BENCH_SHIPPED_DIR naming the settings the build ships.
+
+#include "PrivateHome.h"
 
 #include "ConfigureManager.h"
 #include "DeviceDisplayPage.h"

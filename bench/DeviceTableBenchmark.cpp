@@ -977,6 +977,7 @@ void printResults(const Benchmark& benchmark, const QHash<int, RefreshMemory>& r
 
 int main(int argc, char* argv[])
 {
+    BenchHome::usePrivateHome();
     // A warm heap for every step: glibc hands the top of the heap back to the system once a free
     // leaves more than a threshold there, and raises that threshold as large blocks are freed. So
     // whether a step's run found its memory still mapped, or took fresh pages from the system at

@@ -9,6 +9,8 @@
 // (the wait dialog ends only at a tick, so the view's wait is at least half a second), and last
 // the ratio of the wall times at 100,000 rows, the tick taken out.
 
+#include "PrivateHome.h"
+
 #include "MovraGUIToolkit/Table/FilterTreeView.h"
 
 #include "Dialogs/ChaseDialog.h"
@@ -218,6 +220,7 @@ void print(const char* name, const Timing& timing, int rows)
 
 int main(int argc, char** argv)
 {
+    BenchHome::usePrivateHome();
     QApplication app(argc, argv);
     TickShortener shortener;
     app.installEventFilter(&shortener);

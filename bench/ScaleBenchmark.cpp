@@ -816,6 +816,7 @@ double measure(int devices, const QString& folder)
 
 int main(int argc, char* argv[])
 {
+    BenchHome::usePrivateHome();
     DevicePageBench::beforeApplication();
     QApplication application(argc, argv);
     const QTemporaryDir folder;

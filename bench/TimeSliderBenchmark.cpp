@@ -4,6 +4,8 @@
 // (background, chart strip, bars and top band) into a pixmap of the same size in the same run.
 // Prints the median time per frame of each; the last line is the slider's ratio at level 14.
 
+#include "PrivateHome.h"
+
 #include "TimeSlider/AxisSeries.h"
 #include "TimeSlider/BackGroundSeries.h"
 #include "TimeSlider/LineSeries.h"
@@ -296,6 +298,7 @@ void report(const char* name, const Result& result)
 
 int main(int argc, char** argv)
 {
+    BenchHome::usePrivateHome();
     QApplication application(argc, argv);
     const qint64 dayStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
     const QVector<Segment> segments = makeSegments(dayStart);

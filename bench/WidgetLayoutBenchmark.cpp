@@ -4,6 +4,8 @@
 // the grid's geometry worked out, on both sides. Prints the median time per switch of each; the
 // last line, "ratio: R", is the manager's time over the bare rebuild's.
 
+#include "PrivateHome.h"
+
 #include "WidgetLayout/WidgetLayoutMgr.h"
 
 #include <QApplication>
@@ -63,6 +65,7 @@ double timeSwitches(QWidget* parent, const std::function<void(bool)>& switchTo)
 
 int main(int argc, char** argv)
 {
+    BenchHome::usePrivateHome();
     QApplication application(argc, argv);
     QWidget managed;
     QWidget bare;

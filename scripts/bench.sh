@@ -11,8 +11,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESSA_BUILD_B
 benchmark=${1:-DeviceTableBenchmark}
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$benchmark"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-# The discovery library keeps its log in the state folder: a benchmark's runs write a private one,
-# not the log of the tool you use.
-state=$(mktemp -d)
-trap 'rm -rf "$state"' EXIT
-XDG_STATE_HOME=$state "$build/bench/$benchmark" "${@:2}"
+# Each benchmark keeps what the tool's libraries write (the discovery library's log among it) in a
+# private home of its own, also when started by hand: none of it reaches yours.
+exec "$build/bench/$benchmark" "${@:2}"

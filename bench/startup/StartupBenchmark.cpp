@@ -13,6 +13,8 @@
 // for information. The CPU time is the headline, as it hardly moves with the machine's load; the
 // last line is the tool's CPU time over the styled window's.
 
+#include "../PrivateHome.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -166,6 +168,7 @@ double median(QVector<double> values)
 
 int main(int argc, char* argv[])
 {
+    BenchHome::usePrivateHome();
     QCoreApplication application(argc, argv);
 
     QTemporaryDir scratch;
@@ -193,12 +196,8 @@ int main(int argc, char* argv[])
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("startupprobe"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(BENCH_PLUGIN_DIR));
     // Whatever the programs keep for the user stays in the scratch folder.
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), memoryRuntime.path());
+    for (const auto& variable : BenchHome::folderVariables(home, memoryRuntime.path()))
+        environment.insert(QString::fromLatin1(variable.first), variable.second);
     environment.insert(QStringLiteral("VESSA_DEVICE_FILE"), network);
 
     // The variable is the user's to set; each program below is started with it set, or not, on purpose.
