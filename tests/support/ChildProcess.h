@@ -69,28 +69,32 @@ public:
 
     bool exitedWith(int code) const { return state() == NotRunning && exitStatus() == NormalExit && exitCode() == code && m_killedAfterMs < 0; }
 
-    // "<program> <arguments>: <how it ended>", then its standard error.
-    QByteArray describe()
+    // "<program> <arguments>: <how it ended>".
+    QByteArray fate() const
     {
         QByteArray text = QFile::encodeName(program());
         for (const QString& argument : arguments())
             text += ' ' + argument.toLocal8Bit();
         text += ": ";
         if (m_killedAfterMs >= 0)
-            text += "did not end within " + QByteArray::number(m_killedAfterMs / 1000.0) + " s and was killed";
-        else if (error() == FailedToStart)
-            text += "did not start (" + errorString().toLocal8Bit() + ')';
-        else if (state() != NotRunning)
-            text += "is still running";
-        else if (exitStatus() == CrashExit)
-            // Qt gives the number of the signal that ended the child as its exit code.
-            text += "ended by signal " + QByteArray::number(exitCode()) + " (" + QByteArray(strsignal(exitCode())) + ')';
-        else
-            text += "ended with exit code " + QByteArray::number(exitCode());
+            return text + "did not end within " + QByteArray::number(m_killedAfterMs / 1000.0) + " s and was killed";
+        if (error() == FailedToStart)
+            return text + "did not start (" + errorString().toLocal8Bit() + ')';
+        if (state() != NotRunning)
+            return text + "is still running";
+        // Qt gives the number of the signal that ended the child as its exit code.
+        if (exitStatus() == CrashExit)
+            return text + "ended by signal " + QByteArray::number(exitCode()) + " (" + QByteArray(strsignal(exitCode())) + ')';
+        return text + "ended with exit code " + QByteArray::number(exitCode());
+    }
+
+    // Its fate, then everything it wrote on its standard error.
+    QByteArray describe()
+    {
         const QByteArray& written = errors();
         if (written.isEmpty())
-            return text + ", with nothing on its standard error";
-        text += "; its standard error:\n" + written;
+            return fate() + ", with nothing on its standard error";
+        const QByteArray text = fate() + "; its standard error:\n" + written;
         return text.endsWith('\n') ? text : text + '\n';
     }
 
@@ -99,10 +103,25 @@ private:
     int m_killedAfterMs = -1;
 };
 
-// In a test function, or a helper of one (with QTest included): fail the test, with what became of the child and its
-// standard error, unless the condition holds.
-#define VERIFY_CHILD(condition, child) QVERIFY2(condition, (child).describe().constData())
-#define TRY_VERIFY_CHILD(condition, child, timeoutMs) QTRY_VERIFY2_WITH_TIMEOUT(condition, (child).describe().constData(), timeoutMs)
+// In a test function, or a helper of one (with QTest included): fails the test unless the
+// condition holds. A failure message holds a kilobyte at the most, so the child's fate and all it
+// wrote on its standard error go to the test's output as a warning first, and the failure names
+// its fate.
+#define VERIFY_CHILD(condition, child)                                                                                                                         \
+    do {                                                                                                                                                       \
+        const bool childConditionHolds = bool(condition);                                                                                                      \
+        if (!childConditionHolds)                                                                                                                              \
+            qWarning("%s", (child).describe().constData());                                                                                                    \
+        if (!QTest::qVerify(childConditionHolds, #condition, childConditionHolds ? "" : ((child).fate() + ", as the warning above shows").constData(),         \
+                __FILE__, __LINE__))                                                                                                                           \
+            return;                                                                                                                                            \
+    } while (false)
+// The same, once the condition holds or @p timeoutMs have passed.
+#define TRY_VERIFY_CHILD(condition, child, timeoutMs)                                                                                                          \
+    do {                                                                                                                                                       \
+        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, timeoutMs));                                                                        \
+        VERIFY_CHILD(condition, child);                                                                                                                        \
+    } while (false)
 // The child ended by itself with this exit code.
 #define VERIFY_CHILD_EXIT(child, code) VERIFY_CHILD((child).exitedWith(code), child)
 
