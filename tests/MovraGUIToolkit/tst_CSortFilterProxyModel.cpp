@@ -1,8 +1,9 @@
 #include "MovraGUIToolkit/Table/PatternSearch.h"
 #include "MovraGUIToolkit/Table/SortFilterProxyModel.h"
 
+#include "ThreadCpuTime.h"
+
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -501,14 +502,15 @@ void tst_CSortFilterProxyModel::runsOfStarsCostNoMoreThanOne()
     multiColumn.setSourceModel(&source);
     multiColumn.SetCoustomFilter(pattern);
 
-    // Milliseconds once each run of stars counts as one; seconds a proxy before. The bound
-    // leaves room for a loaded machine and the sanitizers.
-    QElapsedTimer timer;
-    timer.start();
+    // Milliseconds once each run of stars counts as one; seconds a proxy before. The bound is on
+    // this thread's processor time, which other work on the machine leaves alone, and leaves room
+    // for the sanitizers.
+    const qint64 started = threadCpuMilliseconds();
     proxy.setFilterRegExp(pattern);
     multiColumn.setFilterRegExp(pattern);
     const QString byCopy = rowsAcceptedByCopy(proxy, source);
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    const qint64 spent = threadCpuMilliseconds() - started;
+    QVERIFY2(spent < 3000, qPrintable(QString::number(spent)));
     QCOMPARE(shownRows(proxy), expected.join(QLatin1Char(' ')));
     QCOMPARE(shownRows(multiColumn), expected.join(QLatin1Char(' ')));
     QCOMPARE(byCopy, expected.join(QLatin1Char(' ')));

@@ -2,6 +2,7 @@
 #include "FullDisk.h"
 #include "SiblingSteps.h"
 #include "SpecialFiles.h"
+#include "ThreadCpuTime.h"
 
 #include "FreedMemory.h"
 
@@ -14,7 +15,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -883,19 +883,14 @@ void tst_DeviceInfoModel::sortedLargeTableEmptiesQuickly()
     QVERIFY(model->text(1, DeviceInfoModel::SerialNumberColumn) != QStringLiteral("SN1"));
 
     // CPU time of this thread, so a loaded machine does not count.
-    const auto cpuMilliseconds = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-    };
-    const qint64 start = cpuMilliseconds();
+    const qint64 start = threadCpuMilliseconds();
     if (destroy) {
         model.reset();
     } else {
         QVERIFY(model->removeRows(0, model->rowCount()));
         QCOMPARE(model->rowCount(), 0);
     }
-    const qint64 spent = cpuMilliseconds() - start;
+    const qint64 spent = threadCpuMilliseconds() - start;
     QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
 }
 
@@ -975,13 +970,10 @@ void tst_DeviceInfoModel::sortedLargeTableRemovesADeviceQuickly()
     QCOMPARE(model.text(2, DeviceInfoModel::SerialNumberColumn), QString(QStringLiteral("SN%1")).arg(Count - 3));
 
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    timespec before {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    const qint64 before = threadCpuMilliseconds();
     model.removeDevice(numberedDevice(0)); // no such device: renumbers every row
     model.removeDevice(device("SN" + QByteArray::number(Count - 3), "02-00-00-" + QByteArray::number(Count - 3, 16).rightJustified(6, '0'), "10.0.0.2"));
-    timespec after {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
-    const qint64 spent = (qint64(after.tv_sec) - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+    const qint64 spent = threadCpuMilliseconds() - before;
     QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
 
     QCOMPARE(model.rowCount(), Count - 1);

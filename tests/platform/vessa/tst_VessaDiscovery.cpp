@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "SpecialFiles.h"
+#include "ThreadCpuTime.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <time.h>
 
 namespace {
 
@@ -503,14 +503,9 @@ void tst_VessaDiscovery::largeDeviceFileLoadsEveryDevice()
 
     // Loads in about a second of CPU time; a reader comparing every device with every other one
     // takes minutes. CPU time of this thread, so a loaded machine does not count.
-    const auto cpuMilliseconds = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-    };
-    const qint64 start = cpuMilliseconds();
+    const qint64 start = threadCpuMilliseconds();
     QCOMPARE(VESSA_Test_LoadDeviceFile(QFile::encodeName(path).constData()), Count);
-    const qint64 spent = cpuMilliseconds() - start;
+    const qint64 spent = threadCpuMilliseconds() - start;
     QVERIFY2(spent < 20000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
     QCOMPARE(VESSA_Test_GetDeviceValue("LAN-0", "activated"), 0);
     QCOMPARE(VESSA_Test_GetDeviceValue("02-00-00-01-86-9F", "activated"), 0);
