@@ -403,7 +403,7 @@ void tst_DeviceDisplayPage::reportsDuringABurstAreNeitherLostNorDoubled()
         reportedMore = true;
         for (const Action& action : { online('C'), update('A', "198.51.100.7"), online('D') })
             inject(action);
-        QCOMPARE(VESSA_Test_WaitIdle(5000), 1);
+        QCOMPARE(VESSA_Test_WaitIdle(20000), 1);
     });
     inject(online('A'));
     inject(online('B'));

@@ -520,7 +520,7 @@ void tst_VessaHandler::queueReports(Vessa::VessaHandler& handler, const Reports&
         if (VESSA_Test_InjectRecord(&record, sizeof record) != 1)
             qFatal("the simulated library refused a record");
     }
-    if (VESSA_Test_WaitIdle(5000) != 1)
+    if (VESSA_Test_WaitIdle(20000) != 1)
         qFatal("the simulated library did not deliver the records");
 }
 

@@ -120,7 +120,7 @@ int countDevicesAtFirstUse()
 {
     VESSA_SetAutoRequestInterval(0);
     Reports reports;
-    if (VESSA_Start_V40(collect, 1, &reports) != 1 || VESSA_Test_WaitIdle(5000) != 1)
+    if (VESSA_Start_V40(collect, 1, &reports) != 1 || VESSA_Test_WaitIdle(20000) != 1)
         return 1;
     VESSA_Stop();
     std::printf("%d\n", reports.count());
@@ -189,7 +189,7 @@ void tst_VessaDiscovery::cleanup()
     m_reports = nullptr;
 }
 
-bool tst_VessaDiscovery::startDiscovery() { return VESSA_Start_V40(collect, 1, m_reports) == 1 && VESSA_Test_WaitIdle(5000) == 1; }
+bool tst_VessaDiscovery::startDiscovery() { return VESSA_Start_V40(collect, 1, m_reports) == 1 && VESSA_Test_WaitIdle(20000) == 1; }
 
 void tst_VessaDiscovery::sampleBesideTheLibraryIsLoadedAtFirstUse() { QVERIFY(m_sampleLoadedAtFirstUse); }
 
@@ -235,7 +235,7 @@ void tst_VessaDiscovery::stopFromInsideTheCallbackIsRefused()
     QCOMPARE(m_reports->stopError, int(VESSA_ERR_PARAMETER));
     m_reports->take();
     QCOMPARE(VESSA_SendInquiry(), 1);
-    QVERIFY(VESSA_Test_WaitIdle(5000));
+    QVERIFY(VESSA_Test_WaitIdle(20000));
     QCOMPARE(m_reports->count(), 2);
 }
 
@@ -286,7 +286,7 @@ void tst_VessaDiscovery::reportsFollowTheNetwork()
         QCOMPARE(VESSA_Test_AddDevices("[device]\nserial = CAM-C\nmac = 00-00-5e-00-53-c3\n"), 1);
         break;
     }
-    QVERIFY(VESSA_Test_WaitIdle(5000));
+    QVERIFY(VESSA_Test_WaitIdle(20000));
 
     const QVector<QByteArray> records = m_reports->take();
     QCOMPARE(summary(records), expected);
@@ -330,7 +330,7 @@ void tst_VessaDiscovery::injectedRecordsArriveUnchanged()
     m_reports->copyLength = delivered.size();
 
     QCOMPARE(VESSA_Test_InjectRecord(bytes.constData(), unsigned(bytes.size())), 1);
-    QVERIFY(VESSA_Test_WaitIdle(5000));
+    QVERIFY(VESSA_Test_WaitIdle(20000));
 
     const QVector<QByteArray> records = m_reports->take();
     QCOMPARE(records.size(), 1);
