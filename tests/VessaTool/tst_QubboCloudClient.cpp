@@ -5,6 +5,7 @@
 #include "PictureBombs.h"
 #include "QubboCloudClient.h"
 #include "SpecialFiles.h"
+#include "WaitDeadline.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -504,12 +505,14 @@ private Q_SLOTS:
             QTRY_COMPARE(received.count(), 1);
             QCOMPARE(received.at(0).at(0).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
         }
-        // Each round lets a decode that the end of the one before began run to its end too.
-        for (int round = 0; round < 3; ++round) {
+        // Until no decode runs once what the last one posted is taken: the end of one may begin
+        // the next, however many there are.
+        QVERIFY(turnUntil([] {
             QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
-        }
+            return QThreadPool::globalInstance()->activeThreadCount() == 0;
+        }));
         QCOMPARE(received.count(), last == LastStep::Press ? 1 : 0);
         QCOMPARE(decodedColors(), last == LastStep::Press ? (QVector<QColor> { Qt::red, Qt::blue }) : QVector<QColor> { Qt::red });
         QCOMPARE(decodes->most.loadAcquire(), 1);

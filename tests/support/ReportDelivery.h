@@ -2,28 +2,12 @@
 #define TESTS_SUPPORT_REPORTDELIVERY_H
 
 #include "VessaHandler.h"
+#include "WaitDeadline.h"
 
 #include "vessa/VessaTestControl.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
-
-#include <functional>
-
-// Runs the event loop one turn at a time until the condition holds; false when the deadline came
-// first. QTRY_VERIFY looks only between waits of 50 ms, in which many turns may run: this looks
-// after every turn, so a test can act between two of the handler's slices.
-inline bool turnUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
 
 // Waits until the simulated library has made every report it was given and the handler has
 // emitted them all to its receivers; false when that took longer than the deadline. The handler

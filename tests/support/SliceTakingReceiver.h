@@ -4,32 +4,33 @@
 #include "VessaDeviceInfo.h"
 #include "VessaHandler.h"
 
-#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
-// Takes the handler's reports ("online SN-1", "offline SN-1", ...) and uses up a whole delivery
-// slice on each, so that the handler ends a slice after every report, however fast or busy the
-// machine. A slice lasts as long as the thread was away from the reports before it: the receiver
-// uses up as long as has passed since its last report, which is longer, since the handler's time
-// away begins after the receiver returns and ends before the next report reaches it. Connected on
-// construction, before any receiver connected later.
+// Takes the handler's reports ("online SN-1", "offline SN-1", ...) and, on the slices' clock,
+// takes an hour over each, so that the handler ends a slice after every report, however fast or
+// busy the machine: the clock it gives the handler runs with the steady clock and leaps an hour at
+// each report, longer than any slice, which lasts at most as long as the thread was away before
+// it. Connected on construction, before any receiver connected later; the handler gets the steady
+// clock back when the receiver goes.
 class SliceTakingReceiver : public QObject {
 public:
     explicit SliceTakingReceiver(Vessa::VessaHandler& handler)
+        : m_handler(&handler)
     {
+        auto leaps = m_leaps;
+        handler.setDeliveryClock([leaps] { return steadyNanoseconds() + *leaps; });
         const auto take = [this](const QString& kind) {
             return [this, kind](const VessaDeviceInfo& device) {
-                const qint64 away = m_sinceLastReport.isValid() ? m_sinceLastReport.nsecsElapsed() : 0;
                 reports.append(kind + QLatin1Char(' ') + QString::fromLatin1(fixedFieldBytes(device.serialNumber)));
                 if (onReport)
                     onReport(reports.size());
-                QElapsedTimer spent;
-                spent.start();
-                while (spent.nsecsElapsed() < Vessa::VessaHandler::deliverySliceBudget(away)) { }
-                m_sinceLastReport.start();
+                *m_leaps += std::chrono::nanoseconds(std::chrono::hours(1)).count();
             };
         };
         connect(&handler, &Vessa::VessaHandler::signalDeviceOnline, this, take(QStringLiteral("online")));
@@ -37,12 +38,24 @@ public:
         connect(&handler, &Vessa::VessaHandler::signalDeviceOffline, this, take(QStringLiteral("offline")));
     }
 
+    ~SliceTakingReceiver() override
+    {
+        if (m_handler)
+            m_handler->setDeliveryClock(steadyNanoseconds);
+    }
+
     QStringList reports;
     // Called with the number of reports taken so far, before the slice is used up.
     std::function<void(int)> onReport;
 
 private:
-    QElapsedTimer m_sinceLastReport;
+    static qint64 steadyNanoseconds()
+    {
+        return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    }
+
+    QPointer<Vessa::VessaHandler> m_handler;
+    std::shared_ptr<qint64> m_leaps = std::make_shared<qint64>(0);
 };
 
 #endif

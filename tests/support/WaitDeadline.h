@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -150,5 +152,19 @@ private:
     QMetaObject::Connection m_gone;
     WaitDeadline m_deadline;
 };
+
+// Runs the event loop one turn at a time until the condition holds; false when the deadline came
+// first. QTRY_VERIFY looks only between waits of 50 ms, in which many turns may run: this looks
+// after every turn, so a test can act between two of the handler's slices.
+inline bool turnUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
 
 #endif
