@@ -5,6 +5,7 @@
 // one the step presses (and every button pressed must be named), and what the step types must be
 // written in it.
 
+#include "ChildProcess.h"
 #include "FileContent.h"
 #include "ModalAnswerer.h"
 #include "RunFolderCopy.h"
@@ -495,21 +496,14 @@ void tst_ReadmeWalk::movedColumnIsKeptForTheNextStart()
 void tst_ReadmeWalk::secondStartIsRefused()
 {
     const WalkStep& step = m_walk.last();
-    QProcess second;
+    ChildProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(SecondStartVariable), m_runFolder.path());
-    // Under the sanitizers the leak check at exit stops every thread, and under load its tracer
-    // now and then fails with a report's exit code; tst_VessaToolProcess checks a refused start of
-    // the program itself for leaks. Every other report still fails this start.
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!asan.isEmpty())
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":detect_leaks=0"));
     second.setProcessEnvironment(environment);
     second.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(second.waitForFinished(60000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    VERIFY_CHILD(second.finish(60000), second);
     // The program's own exit code for a refused start, which no sanitizer report has.
-    QCOMPARE(second.exitCode(), 255);
+    VERIFY_CHILD_EXIT(second, 255);
     m_seen += QString::fromUtf8(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     checkStep(step);
 }

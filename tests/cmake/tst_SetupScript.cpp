@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FileContent.h"
 
 #include <QDir>
@@ -88,11 +89,11 @@ void tst_SetupScript::becomesRootOnce()
     environment.insert(QStringLiteral("FAKE_GROUPS"), groups);
     environment.insert(QStringLiteral("FAKE_SUDO_NOPASS"), sudoWithoutAsking ? QStringLiteral("1") : QStringLiteral("0"));
     environment.insert(QStringLiteral("FAKE_MISSING"), missing);
-    QProcess setup;
+    ChildProcess setup;
     setup.setProcessEnvironment(environment);
     setup.start(QStringLiteral("bash"), { qEnvironmentVariable("VESSA_SOURCE_DIR") + QStringLiteral("/scripts/setup-debian.sh") });
-    QVERIFY(setup.waitForFinished(60000));
-    QVERIFY2(setup.exitStatus() == QProcess::NormalExit && setup.exitCode() == 0, setup.readAllStandardError().constData());
+    VERIFY_CHILD(setup.finish(60000), setup);
+    VERIFY_CHILD_EXIT(setup, 0);
 
     const QString written = QString::fromLatin1(readAll(logPath));
     QCOMPARE(written.split(QLatin1Char('\n'), Qt::SkipEmptyParts), log);
