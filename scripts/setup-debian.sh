@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git ca-certificates
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libqt5svg5-dev qt5-image-formats-plugins libqt5sql5-odbc libqt5sql5-sqlite libqt5webkit5-dev libqt5x11extras5-dev libxcb1-dev
-    libqrencode-dev libjsoncpp-dev libssl-dev openssl zlib1g-dev
+    libqrencode-dev libjsoncpp-dev libssl-dev openssl zlib1g-dev libjpeg-dev
     unixodbc unixodbc-dev odbcinst libsqliteodbc
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-wqy-microhei fontconfig tzdata ccache lld

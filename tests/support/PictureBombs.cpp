@@ -1,14 +1,23 @@
 #include "PictureBombs.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
+#include <QVector>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <functional>
+#include <vector>
+
+// After the C library's headers, as it needs FILE and size_t.
+#include <jpeglib.h>
 
 namespace {
 
@@ -61,11 +70,11 @@ QByteArray repeatedTo(const QByteArray& unit, qint64 size, qint64 rest)
     return unit.repeated(int(qBound<qint64>(1, (size - rest) / unit.size(), INT_MAX / unit.size())));
 }
 
-QByteArray zlibOf(const QByteArray& raw)
+QByteArray zlibOf(const QByteArray& raw, int level = 9)
 {
     uLongf length = compressBound(uLong(raw.size()));
     QByteArray out(int(length), '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()), 9);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()), level);
     out.resize(int(length));
     return out;
 }
@@ -86,6 +95,106 @@ QByteArray pngChunk(const char* type, const QByteArray& data)
 }
 
 QByteArray onePixelPng() { return encoded(filled(QSize(1, 1), qRgb(200, 30, 30)), "PNG"); }
+
+// Photograph-like pixels: smooth shades and fine grain, as a camera's.
+class Grain {
+public:
+    explicit Grain(const QSize& size)
+        : m_size(size)
+    {
+    }
+    // The grain of the next pixel; every sample of a pixel has the same.
+    void next()
+    {
+        m_noise ^= m_noise << 13;
+        m_noise ^= m_noise >> 17;
+        m_noise ^= m_noise << 5;
+        m_grain = int(m_noise & 15) - 8;
+    }
+    // Red, green, blue or alpha (0 to 3) of the pixel at @p x, @p y, from 0 to 255.
+    int sample(int x, int y, int channel) const
+    {
+        const int shade = channel == 0 ? x * 255 / m_size.width()
+            : channel == 1             ? y * 255 / m_size.height()
+            : channel == 2             ? 128 + ((x / 40 + y / 30) % 7) * 12
+                                       : 255 - (x + y) % 64;
+        return qBound(0, shade + m_grain, 255);
+    }
+
+private:
+    QSize m_size;
+    quint32 m_noise = 2463534242u;
+    int m_grain = 0;
+};
+
+QImage photographImage(const QSize& size, bool alpha = false)
+{
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    Grain grain(size);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            grain.next();
+            line[x] = qRgba(grain.sample(x, y, 0), grain.sample(x, y, 1), grain.sample(x, y, 2), alpha ? grain.sample(x, y, 3) : 255);
+        }
+    }
+    return image;
+}
+
+// The rows of a picture as a PNG filters them, each row filtered by the costliest filter to
+// undo (Paeth); the seven passes of Adam7 one after the other when interlaced.
+QByteArray pngRows(const QSize& size, const QVector<int>& channels, int depth, bool interlaced)
+{
+    static const int passes[7][4] = { { 0, 0, 8, 8 }, { 4, 0, 8, 8 }, { 0, 4, 4, 8 }, { 2, 0, 4, 4 }, { 0, 2, 2, 4 }, { 1, 0, 2, 2 }, { 0, 1, 1, 2 } };
+    static const int whole[1][4] = { { 0, 0, 1, 1 } };
+    const int bytesPerPixel = qMax(1, int(channels.size()) * depth / 8);
+    const int maximum = (1 << depth) - 1;
+    Grain grain(size);
+    QByteArray rows;
+    for (const auto& pass : interlaced ? QVector<const int*>(std::begin(passes), std::end(passes)) : QVector<const int*> { whole[0] }) {
+        const int columns = size.width() > pass[0] ? (size.width() - pass[0] + pass[2] - 1) / pass[2] : 0;
+        const int count = size.height() > pass[1] ? (size.height() - pass[1] + pass[3] - 1) / pass[3] : 0;
+        if (columns == 0)
+            continue;
+        const int rowBytes = (columns * int(channels.size()) * depth + 7) / 8;
+        std::vector<uchar> previous(static_cast<size_t>(rowBytes), 0);
+        std::vector<uchar> line(static_cast<size_t>(rowBytes));
+        int at = rows.size();
+        rows.resize(rows.size() + count * (1 + rowBytes));
+        auto* out = reinterpret_cast<uchar*>(rows.data());
+        for (int row = 0; row < count; ++row) {
+            const int y = pass[1] + row * pass[3];
+            std::fill(line.begin(), line.end(), 0);
+            for (int column = 0; column < columns; ++column) {
+                const int x = pass[0] + column * pass[2];
+                grain.next();
+                for (int channel = 0; channel < channels.size(); ++channel) {
+                    const int value = grain.sample(x, y, channels[channel]) * maximum / 255;
+                    const int bit = (column * int(channels.size()) + channel) * depth;
+                    if (depth == 16) {
+                        line[size_t(bit / 8)] = uchar(value >> 8);
+                        line[size_t(bit / 8 + 1)] = uchar(value);
+                    } else {
+                        line[size_t(bit / 8)] |= uchar(value << (8 - depth - bit % 8));
+                    }
+                }
+            }
+            // Paeth: each byte less the nearest of its left, upper and upper-left neighbours' predictor.
+            out[at++] = 4;
+            for (int i = 0; i < rowBytes; ++i) {
+                const int left = i >= bytesPerPixel ? line[size_t(i - bytesPerPixel)] : 0;
+                const int up = previous[size_t(i)];
+                const int upperLeft = i >= bytesPerPixel ? previous[size_t(i - bytesPerPixel)] : 0;
+                const int estimate = left + up - upperLeft;
+                const int toLeft = qAbs(estimate - left), toUp = qAbs(estimate - up), toUpperLeft = qAbs(estimate - upperLeft);
+                const int predictor = toLeft <= toUp && toLeft <= toUpperLeft ? left : toUp <= toUpperLeft ? up : upperLeft;
+                out[at++] = uchar(line[size_t(i)] - predictor);
+            }
+            previous.swap(line);
+        }
+    }
+    return rows;
+}
 
 // Chunks put after the header, or just before the end.
 QByteArray pngWith(const QByteArray& chunks, bool afterImageData = false)
@@ -275,17 +384,133 @@ QByteArray marker(uchar type, const QByteArray& data)
     return QByteArray(1, char(0xff)) + char(type) + length + data;
 }
 
-// A progressive JPEG whose last scan header is repeated without data until the end.
-QByteArray jpegWithEmptyScans(const QSize& size, qint64 bytes)
+// libjpeg's own writer, which writes what Qt's cannot: arithmetic coding, scans of one's choice,
+// restart intervals, and coefficients given rather than computed from pixels. A writer's error
+// ends the picture empty.
+struct JpegError {
+    jpeg_error_mgr manager;
+    jmp_buf back;
+};
+
+struct JpegScript {
+    JpegCoding coding = JpegCoding::Huffman;
+    bool progressive = false;
+    std::vector<jpeg_scan_info> scans; // libjpeg's own when empty
+    unsigned restartInterval = 0; // in MCUs; none when 0
+    int quality = 90;
+};
+
+// A grey picture of @p size from the coefficients @p block sets for each block, or, when it is
+// empty, @p image (grey or colour) compressed.
+QByteArray jpegWritten(const QSize& size, const JpegScript& script, const QImage& image, const std::function<void(JCOEF*)>& block = {})
 {
-    const QByteArray jpeg = encoded(filled(size, qRgb(90, 120, 150)), "JPEG", true, 50);
+    jpeg_compress_struct compress {};
+    JpegError error {};
+    compress.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = [](j_common_ptr info) { longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1); };
+    unsigned char* out = nullptr;
+    unsigned long length = 0;
+    // Set before the jump point: what the jump leaves behind is freed after it.
+    QImage rows = block ? QImage() : image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_RGB888);
+    if (setjmp(error.back)) {
+        jpeg_destroy_compress(&compress);
+        free(out);
+        return QByteArray();
+    }
+    jpeg_create_compress(&compress);
+    jpeg_mem_dest(&compress, &out, &length);
+    compress.image_width = JDIMENSION(size.width());
+    compress.image_height = JDIMENSION(size.height());
+    const bool grey = block || rows.format() == QImage::Format_Grayscale8;
+    compress.input_components = grey ? 1 : 3;
+    compress.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&compress);
+    jpeg_set_quality(&compress, script.quality, TRUE);
+    compress.arith_code = script.coding == JpegCoding::Arithmetic;
+    compress.restart_interval = script.restartInterval;
+    if (!script.scans.empty()) {
+        compress.scan_info = script.scans.data();
+        compress.num_scans = int(script.scans.size());
+    } else if (script.progressive) {
+        jpeg_simple_progression(&compress);
+    }
+    if (block) {
+        const JDIMENSION columns = (compress.image_width + 7) / 8;
+        const JDIMENSION blockRows = (compress.image_height + 7) / 8;
+        jvirt_barray_ptr coefficients = compress.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&compress), JPOOL_IMAGE, TRUE, columns, blockRows, 1);
+        jpeg_write_coefficients(&compress, &coefficients);
+        for (JDIMENSION row = 0; row < blockRows; ++row) {
+            JBLOCKARRAY blocks = compress.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&compress), coefficients, row, 1, TRUE);
+            for (JDIMENSION column = 0; column < columns; ++column)
+                block(blocks[0][column]);
+        }
+    } else {
+        jpeg_start_compress(&compress, TRUE);
+        while (compress.next_scanline < compress.image_height) {
+            JSAMPROW row = const_cast<JSAMPROW>(rows.constScanLine(int(compress.next_scanline)));
+            jpeg_write_scanlines(&compress, &row, 1);
+        }
+    }
+    jpeg_finish_compress(&compress);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), int(length));
+    jpeg_destroy_compress(&compress);
+    free(out);
+    return bytes;
+}
+
+// Where the last scan of @p jpeg begins, and where its data ends.
+std::pair<int, int> lastScanOf(const QByteArray& jpeg)
+{
     int lastScan = 0;
     for (const int at : jpegMarkers(jpeg)) {
         if (uchar(jpeg.at(at + 1)) == 0xda)
             lastScan = at;
     }
-    const QByteArray header = jpeg.mid(lastScan, 2 + qFromBigEndian<quint16>(jpeg.constData() + lastScan + 2));
-    return jpeg.left(jpeg.size() - 2) + repeatedTo(header, bytes, jpeg.size()) + QByteArray::fromHex("ffd9");
+    int end = lastScan + 2 + qFromBigEndian<quint16>(jpeg.constData() + lastScan + 2);
+    while (end + 1 < jpeg.size() && !(uchar(jpeg.at(end)) == 0xff && uchar(jpeg.at(end + 1)) != 0 && (uchar(jpeg.at(end + 1)) & 0xf8) != 0xd0))
+        ++end;
+    return { lastScan, end };
+}
+
+// A JPEG of scans repeated: what comes before them, and one repetition of them; the end follows them.
+struct RepeatedScans {
+    QByteArray before;
+    QByteArray unit;
+
+    QByteArray repeated(qint64 times) const
+    {
+        return before + unit.repeated(int(qBound<qint64>(1, times, INT_MAX / unit.size()))) + QByteArray::fromHex("ffd9");
+    }
+    // As many as fill @p size, one at least.
+    QByteArray filling(qint64 size) const { return repeated((size - before.size()) / unit.size()); }
+};
+
+// @p jpeg's last scan repeated, its header and the first @p dataBytes of its data each time;
+// in place of the scan itself unless @p keepingScan.
+RepeatedScans lastScanRepeated(const QByteArray& jpeg, int dataBytes, bool keepingScan = true)
+{
+    const auto [scan, end] = lastScanOf(jpeg);
+    const int header = 2 + qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+    return { keepingScan ? jpeg.left(jpeg.size() - 2) : jpeg.left(scan), jpeg.mid(scan, int(qMin<qint64>(qint64(header) + dataBytes, end - scan))) };
+}
+
+// A progressive JPEG whose last scan header is repeated without data.
+RepeatedScans emptyScans(const QSize& size, const JpegScript& script = { JpegCoding::Huffman, true, {}, 0, 50 })
+{
+    const QByteArray jpeg = script.coding == JpegCoding::Huffman && script.restartInterval == 0 ? encoded(filled(size, qRgb(90, 120, 150)), "JPEG", true, 50)
+                                                                                                : jpegWritten(size, script, filled(size, qRgb(90, 120, 150)));
+    return lastScanRepeated(jpeg, 0);
+}
+
+// A grey picture whose every coefficient but DC is @p value, in a DC scan and then one scan of
+// every AC coefficient.
+QByteArray jpegOfFullBlocks(const QSize& size, JpegCoding coding, JCOEF value)
+{
+    JpegScript script { coding, true, { { 1, { 0 }, 0, 0, 0, 0 }, { 1, { 0 }, 1, 63, 0, 0 } }, 0, 100 };
+    return jpegWritten(size, script, QImage(), [value](JCOEF* block) {
+        block[0] = 0;
+        std::fill(block + 1, block + 64, value);
+    });
 }
 
 QByteArray jpegWithMarkers(const QByteArray& unit, qint64 size)
@@ -407,7 +632,14 @@ QList<PictureBombKind> pictureBombKinds()
         { PictureBomb::PngProfiles, "PNG colour profiles", "png", false },
         { PictureBomb::PngImageDataPastRows, "PNG image data past its rows", "png", false },
         { PictureBomb::PngEmptyChunks, "PNG empty chunks", "png", false },
+        { PictureBomb::PngTextAfterSmallText, "PNG text after a small text", "png", false },
+        { PictureBomb::PngInterlacedGrain, "PNG interlaced grain", "png", false },
         { PictureBomb::JpegEmptyScans, "JPEG empty scans", "jpg", false },
+        { PictureBomb::JpegArithmeticEmptyScans, "JPEG empty arithmetic-coded scans", "jpg", false },
+        { PictureBomb::JpegArithmeticScans, "JPEG arithmetic-coded scans going on with zeros", "jpg", false },
+        { PictureBomb::JpegArithmeticPicture, "JPEG arithmetic-coded picture going on with zeros", "jpg", false },
+        { PictureBomb::JpegScansOfData, "JPEG scans of data", "jpg", false },
+        { PictureBomb::JpegRestartEveryBlock, "JPEG restart at every block", "jpg", false },
         { PictureBomb::JpegComments, "JPEG comments", "jpg", false },
         { PictureBomb::JpegProfileMarkers, "JPEG profile markers", "jpg", false },
         { PictureBomb::GifCodesPastFrame, "GIF codes past the frame", "gif", false },
@@ -418,6 +650,7 @@ QList<PictureBombKind> pictureBombKinds()
         { PictureBomb::TiffTagValues, "TIFF tag values", "tif", false },
         { PictureBomb::TiffJpegStripScans, "TIFF JPEG strip of empty scans", "tif", false },
         { PictureBomb::TiffLargeTiles, "TIFF large tiles", "tif", false },
+        { PictureBomb::TiffOldJpeg, "TIFF old-style JPEG", "tif", false },
         { PictureBomb::WebpProfile, "WebP colour profile", "webp", false },
         { PictureBomb::WebpFrames, "WebP frames on a large canvas", "webp", true },
         { PictureBomb::IconClaimingItsResource, "icon claiming its picture's bytes", "ico", false },
@@ -433,9 +666,40 @@ QList<PictureBombKind> pictureBombKinds()
         { PictureBomb::DrawingUses, "drawing uses", "svg", false },
         { PictureBomb::DrawingText, "drawing text", "svg", false },
         { PictureBomb::DrawingZigzag, "drawing zigzag", "svg", false },
+        { PictureBomb::DrawingComb, "drawing comb", "svg", false },
         { PictureBomb::DrawingFontGlyphs, "drawing font glyphs", "svg", false },
     };
 }
+
+namespace {
+
+// The scans a JPEG scan bomb repeats, made once for each.
+const RepeatedScans& scansOf(PictureBomb bomb)
+{
+    static const QHash<int, RepeatedScans> scans = [] {
+        QHash<int, RepeatedScans> made;
+        made.insert(int(PictureBomb::JpegEmptyScans), emptyScans(QSize(2048, 2048)));
+        made.insert(int(PictureBomb::JpegArithmeticEmptyScans), emptyScans(QSize(1024, 1024), { JpegCoding::Arithmetic, true, {}, 0, 50 }));
+        // Some hundred bytes of a scan set the decoder's statistics to expect full blocks; the
+        // zeros it reads after the marker then spell them, block after block. Where the data ends
+        // decides how long the zeros go on doing so: the scans end at several places.
+        const QByteArray full = jpegOfFullBlocks(QSize(1024, 1024), JpegCoding::Arithmetic, 1023);
+        const auto [scan, end] = lastScanOf(full);
+        const int header = 2 + qFromBigEndian<quint16>(full.constData() + scan + 2);
+        RepeatedScans cut { full.left(scan), QByteArray() };
+        for (int length = 500; length <= 1000 && header + length < end - scan; length += 100)
+            cut.unit += full.mid(scan, header + length);
+        made.insert(int(PictureBomb::JpegArithmeticScans), cut);
+        made.insert(int(PictureBomb::JpegScansOfData), lastScanRepeated(jpegOfFullBlocks(QSize(1024, 1024), JpegCoding::Huffman, 1), INT_MAX));
+        made.insert(int(PictureBomb::JpegRestartEveryBlock), emptyScans(QSize(1024, 1024), { JpegCoding::Huffman, true, {}, 1, 50 }));
+        return made;
+    }();
+    return *scans.constFind(int(bomb));
+}
+
+}
+
+QByteArray jpegScans(PictureBomb bomb, int repeats) { return scansOf(bomb).repeated(repeats); }
 
 QByteArray pictureBomb(PictureBomb bomb, qint64 size)
 {
@@ -466,8 +730,32 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
     }
     case PictureBomb::PngEmptyChunks:
         return pngWith(repeatedTo(pngChunk("vsTa", QByteArray()), size, 100));
+    case PictureBomb::PngInterlacedGrain: {
+        // Grain of every sample compresses to some 1.9 bytes a pixel.
+        const int side = int(qBound<qint64>(8, qint64(std::sqrt(double(size) / 1.9)), 5792));
+        return pngPhotograph(QSize(side, side), 6, 8, true);
+    }
+    case PictureBomb::PngTextAfterSmallText: {
+        static const QByteArray mebibyte = zlibOf(QByteArray(1 << 20, 't'));
+        const QByteArray small = pngChunk("zTXt", QByteArray("Title\0\0", 7) + zlibOf("a small title"));
+        return pngWith(small + repeatedTo(pngChunk("zTXt", QByteArray("Comment\0\0", 9) + mebibyte), size, 200));
+    }
     case PictureBomb::JpegEmptyScans:
-        return jpegWithEmptyScans(QSize(2048, 2048), size);
+    case PictureBomb::JpegArithmeticEmptyScans:
+    case PictureBomb::JpegArithmeticScans:
+    case PictureBomb::JpegScansOfData:
+    case PictureBomb::JpegRestartEveryBlock:
+        return scansOf(bomb).filling(size);
+    case PictureBomb::JpegArithmeticPicture: {
+        static const QByteArray cut = [] {
+            const JpegScript script { JpegCoding::Arithmetic, false, {}, 0, 100 };
+            const QByteArray jpeg = jpegWritten(QSize(8192, 4096), script, QImage(), [](JCOEF* block) { std::fill(block, block + 64, JCOEF(1023)); });
+            const auto [scan, end] = lastScanOf(jpeg);
+            const int header = 2 + qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+            return jpeg.left(qMin(end, scan + header + 1000)) + QByteArray::fromHex("ffd9");
+        }();
+        return padded(cut, size);
+    }
     case PictureBomb::JpegComments:
         return jpegWithMarkers(marker(0xfe, QByteArray(65533, 'c')), size);
     case PictureBomb::JpegProfileMarkers:
@@ -501,7 +789,7 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
                 entry.values = tiffValues16({ 6 });
         }
         entries.append({ 530, 3, 2, tiffValues16({ 2, 2 }) });
-        return tiffFileWithData(entries, jpegWithEmptyScans(QSize(2048, 2048), size), 273, 279);
+        return tiffFileWithData(entries, emptyScans(QSize(2048, 2048)).filling(size), 273, 279);
     }
     case PictureBomb::TiffLargeTiles: {
         QList<TiffEntry> entries = tiffPicture(1, 1, 1, 3);
@@ -509,6 +797,16 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
         entries.append({ 322, 4, 1, tiffValue32(65520) });
         entries.append({ 323, 4, 1, tiffValue32(65520) });
         return padded(tiffFileWithData(entries, QByteArray(3, '\x40'), 324, 325), size);
+    }
+    case PictureBomb::TiffOldJpeg: {
+        // The old style names its stream by a tag of its own too.
+        QList<TiffEntry> entries = tiffPicture(1024, 1024, 6, 3);
+        const QByteArray stream = emptyScans(QSize(1024, 1024)).filling(size);
+        // Two entries more move the stream by their 24 bytes.
+        const QByteArray file = tiffFileWithData(entries, stream, 273, 279);
+        entries.append({ 513, 4, 1, tiffValue32(quint32(file.size() - stream.size() + 24)) });
+        entries.append({ 514, 4, 1, tiffValue32(quint32(stream.size())) });
+        return tiffFileWithData(entries, stream, 273, 279);
     }
     case PictureBomb::WebpProfile:
         return riff(webpCanvas(0x20, 8, 8) + riffChunk("ICCP", QByteArray(int(qMax<qint64>(size - 200, 1)), 'i')) + webpBitstream(QSize(8, 8)));
@@ -567,6 +865,13 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
         return drawing(1000, 1000, "<text x=\"0\" y=\"20\" font-size=\"20\">" + repeatedTo("hello world ", size, 200) + "</text>");
     case PictureBomb::DrawingZigzag:
         return drawing(2000, 2000, "<path d=\"M0 0" + repeatedTo(" L2000 1990 L0 10", size, 200) + "\" fill=\"#3060a0\" stroke=\"red\" stroke-width=\"3\"/>");
+    case PictureBomb::DrawingComb: {
+        QByteArray points;
+        const int teeth = int(qBound<qint64>(2, (size - 200) / 12, 1000000));
+        for (int tooth = 0; tooth < teeth; ++tooth)
+            points += QByteArray::number(tooth * 1000.0 / teeth, 'f', 3) + ',' + (tooth % 2 ? "1000 " : "0 ");
+        return drawing(1000, 1000, "<polyline points=\"" + points + "\" fill=\"#3060a0\"/>");
+    }
     case PictureBomb::DrawingFontGlyphs: {
         const QByteArray glyph = "M0 0" + QByteArray(" L1000 990 L0 10").repeated(200);
         return drawing(1000, 1000,
@@ -577,22 +882,123 @@ QByteArray pictureBomb(PictureBomb bomb, qint64 size)
     return QByteArray();
 }
 
-QByteArray photograph(const QSize& size, const char* format, bool progressive)
+QByteArray photograph(const QSize& size, const char* format, bool progressive, bool alpha)
 {
-    QImage image(size, QImage::Format_RGB32);
-    quint32 noise = 2463534242u;
+    return encoded(photographImage(size, alpha), format, progressive, 90);
+}
+
+// PackBits, as each row of a TIFF is packed: runs of one byte repeated, and literal bytes between.
+QByteArray packedBits(const QByteArray& row)
+{
+    QByteArray packed;
+    int at = 0;
+    while (at < row.size()) {
+        int run = 1;
+        while (at + run < row.size() && run < 128 && row[at + run] == row[at])
+            ++run;
+        if (run > 1) {
+            packed += char(1 - run);
+            packed += row[at];
+            at += run;
+            continue;
+        }
+        int literal = 1;
+        while (at + literal < row.size() && literal < 128 && !(at + literal + 1 < row.size() && row[at + literal] == row[at + literal + 1]))
+            ++literal;
+        packed += char(literal - 1) + row.mid(at, literal);
+        at += literal;
+    }
+    return packed;
+}
+
+QByteArray tiffPhotograph(const QSize& size, quint16 compression)
+{
+    const QImage image = photographImage(size);
+    if (compression == 1 || compression == 5) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "TIFF");
+        writer.setCompression(compression == 5 ? 1 : 0);
+        writer.write(image);
+        return bytes;
+    }
+    QList<TiffEntry> entries = tiffPicture(quint32(size.width()), quint32(size.height()), compression, 3);
+    QByteArray strip;
+    if (compression == 7) {
+        // A JPEG of its own, its colour sampled at half as the tags say.
+        for (TiffEntry& entry : entries) {
+            if (entry.tag == 262)
+                entry.values = tiffValues16({ 6 });
+        }
+        entries.append({ 530, 3, 2, tiffValues16({ 2, 2 }) });
+        strip = encoded(image, "JPEG", false, 90);
+    } else {
+        const QImage rows = image.convertToFormat(QImage::Format_RGB888);
+        QByteArray raw;
+        for (int y = 0; y < size.height(); ++y) {
+            const QByteArray row(reinterpret_cast<const char*>(rows.constScanLine(y)), size.width() * 3);
+            raw += compression == 32773 ? packedBits(row) : row;
+        }
+        strip = compression == 8 ? zlibOf(raw, 1) : raw;
+    }
+    return tiffFileWithData(entries, strip, 273, 279);
+}
+
+QByteArray jpegPhotograph(const QSize& size, JpegCoding coding, bool progressive)
+{
+    return jpegWritten(size, { coding, progressive, {}, 0, 90 }, photographImage(size));
+}
+
+QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool interlaced)
+{
+    // The samples each colour type holds: grey is the red shade, a palette's index too.
+    const QVector<int> channels = colourType == 2 ? QVector<int> { 0, 1, 2 }
+        : colourType == 4                         ? QVector<int> { 0, 3 }
+        : colourType == 6                         ? QVector<int> { 0, 1, 2, 3 }
+                                                  : QVector<int> { 0 };
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a")
+        + pngChunk(
+            "IHDR", bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height())) + char(depth) + char(colourType) + '\0' + '\0' + char(interlaced));
+    if (colourType == 3) {
+        QByteArray palette;
+        for (int i = 0; i < (1 << depth); ++i)
+            palette += QByteArray(1, char(i * 255 / ((1 << depth) - 1))) + char(200 - i * 150 / (1 << depth)) + char(90);
+        png += pngChunk("PLTE", palette);
+    }
+    return png + pngChunk("IDAT", zlibOf(pngRows(size, channels, depth, interlaced), 1)) + pngChunk("IEND", QByteArray());
+}
+
+QByteArray drawingOf(const QSize& size, const QByteArray& body) { return drawing(size.width(), size.height(), body); }
+
+QByteArray ordinaryDrawing()
+{
+    // A chart's line across a frame, and a ring.
+    QByteArray points;
+    for (int i = 0; i < 300; ++i)
+        points += QByteArray::number(40 + i * 720 / 300) + ',' + QByteArray::number(300 + int(180 * std::sin(i / 23.0)) + (i * 37) % 11 - 5) + ' ';
+    return drawing(800, 600,
+        "<rect x=\"10\" y=\"10\" width=\"780\" height=\"580\" fill=\"#eef2f8\" stroke=\"#333\" stroke-width=\"2\"/>"
+        "<circle cx=\"400\" cy=\"300\" r=\"120\" fill=\"none\" stroke=\"#c03030\" stroke-width=\"3\"/>"
+        "<polyline points=\""
+            + points + "\" fill=\"none\" stroke=\"#2060c0\" stroke-width=\"2\"/>");
+}
+
+QByteArray gifPhotograph(const QSize& size)
+{
+    // Each code one pixel, as an encoder writes what it cannot compress; a clear before the table fills.
+    LzwCodes codes(8);
+    Grain grain(size);
+    codes.clear();
     for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            const int grain = int(noise & 15) - 8;
-            line[x] = qRgb(qBound(0, x * 255 / size.width() + grain, 255), qBound(0, y * 255 / size.height() + grain, 255),
-                qBound(0, 128 + ((x / 40 + y / 30) % 7) * 12 + grain, 255));
+            if (codes.next() >= 4093)
+                codes.clear();
+            grain.next();
+            codes.code(grain.sample(x, y, (x / 64 + y / 64) % 3));
         }
     }
-    return encoded(image, format, progressive, 90);
+    return gifScreen(size.width(), size.height(), 256) + gifFrame(size.width(), size.height(), codes.finish()) + ';';
 }
 
 QByteArray animation(const QSize& size, int frames)

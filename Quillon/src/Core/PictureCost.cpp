@@ -12,6 +12,8 @@
 
 #include <zlib.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -43,7 +45,23 @@ namespace {
     // Steps for what the readers of Debian 12's Qt 5.15 and its libraries do, measured there with
     // pictures made for the purpose (a step is about a nanosecond). Each errs on the costly side.
     namespace Steps {
-        constexpr qint64 ReadByte = 1; // walking the file, checksums
+        constexpr qint64 ReadByte = 1; // walking the file, checksums, copying
+        // A pixel decoded and converted into the picture: the costliest of the readers measured (a
+        // lossy WebP's 16 ns, a GIF's of a code a pixel 10, a TIFF's in LZW or Deflate 10), a JPEG's
+        // (6 in one scan, 8 in several beside what their scans count), and one stored as it is
+        // shown (an uncompressed or run-length bitmap's, 2 to 3 ns).
+        constexpr qint64 PassPixel = 16;
+        constexpr qint64 JpegPixel = 8;
+        constexpr qint64 StoredPixel = 4;
+        // A PNG's pass: each pixel converted (a pixel of 8 bits a sample or more; one of fewer
+        // bits costs as many eighths); each byte of its rows unfiltered (Paeth's, the costliest
+        // filter) and, interlaced, each pixel and byte put in its place; each byte of a block of
+        // codes decoded (9 to 12 ns), once as this walk counts it and once as the reader decodes it.
+        constexpr qint64 PngPixel = 6;
+        constexpr qint64 RowByte = 4;
+        constexpr qint64 InterlacedPixel = 2;
+        constexpr qint64 InterlacedByte = 3;
+        constexpr qint64 CodedByte = 12;
         constexpr qint64 Chunk = 200; // a PNG chunk or a JPEG marker handled
         constexpr qint64 TextByte = 16; // inflated or plain text, copied into the picture's text
         constexpr qint64 InflatedByte = 3; // inflated and thrown away (a profile)
@@ -51,16 +69,42 @@ namespace {
         // encoder writes: counted far above its cost, so that the walk refuses it after a mebibyte
         // rather than inflating what the limit would let through.
         constexpr qint64 PastRowsByte = 250;
-        constexpr qint64 ScanBlock = 8; // an 8 × 8 block visited in one JPEG scan, even an empty one
+        constexpr qint64 ScanBlock = 16; // an 8 × 8 block visited in one JPEG scan, even an empty one
         constexpr qint64 Scan = 2000; // a scan begun: tables derived, state reset
+        constexpr qint64 Restart = 40; // a JPEG restart interval begun, its statistics reset, even without its marker
+        // Huffman-coded data of a picture in several scans, decoded symbol by symbol on top of the
+        // pass; measured at 18 ns a byte for scans of coefficients of one.
+        constexpr qint64 ScanDataByte = 20;
+        // An arithmetic-coded coefficient of a block in a scan, however few bytes code it: after
+        // the data the decoder reads zeros, which, after statistics some hundred bytes of data
+        // have set, spell every coefficient at its full magnitude (measured at 70 to 119 ns a
+        // coefficient, as loaded as the machine was, of a scan of AC coefficients or a sequential
+        // picture). A refinement of a coefficient decides a bit or two (measured at 6 ns).
+        constexpr qint64 ArithmeticCoefficient = 120;
+        constexpr qint64 ArithmeticRefinement = 10;
         constexpr qint64 LzwPixel = 8; // a pixel a GIF's codes spell, also past the frame
         constexpr qint64 GifByte = 6; // a byte of a GIF, which its reader takes one at a time
         constexpr qint64 Frame = 1000; // a frame's header, as a movie's frame list is made
         constexpr qint64 CopiedPixel = 2; // a pixel copied within the picture (an interlaced GIF's rows filled down)
         constexpr qint64 ScreenPixel = 30; // a movie's screen, copied, converted and drawn for each frame
-        // Drawing, measured on paths that cross the canvas to and fro: each segment of a path may
-        // cross every pixel of the canvas, and stroked, costs some 8 ns a pixel.
-        constexpr qint64 SegmentPixel = 8;
+        // Drawing: the canvas cleared and converted, each pixel of a shape filled (through a
+        // gradient, 2.3 ns), each cell along the edges of its outline walked (47 ns a cell of a
+        // triangle of 100 × 100, 129 of one of 1000 × 1000: as many more as the root of the
+        // cells), each row of an edge walked again for each row of the edges beside it on its rows
+        // (a comb of 100 teeth across 1000 rows takes 0.35 s, of twice the height four times as
+        // long; a wave of 200 curves across 100 rows 0.04 s), and all of it once more for each band
+        // the rasterizer's pool parts the cells into. Measured with triangles, circles, combs,
+        // waves and zigzags. A stroke of a pixel or less is drawn cell by cell along it (15 ns).
+        constexpr qint64 DrawingPixel = 2;
+        constexpr double FilledPixel = 0.25;
+        constexpr double GradientPixel = 3;
+        constexpr qint64 Edge = 50;
+        constexpr double CellWalked = 10;
+        constexpr double CellWalkedGrowing = 1;
+        constexpr double RowBeside = 0.035;
+        constexpr double BandCells = 200000;
+        constexpr qint64 ThinStrokeCell = 16;
+        constexpr qint64 GlyphSegmentPixel = 8; // a segment of a glyph, as crossing the canvas to and fro
         constexpr qint64 CharacterPixel = 1; // a character drawn, its glyph as large as the canvas at most
         constexpr qint64 DrawnElement = 2000; // an element of a drawing parsed and drawn
         constexpr qint64 TextElement = 300000; // a text element laid out, before its characters
@@ -137,7 +181,8 @@ namespace {
         qint64 m_size;
     };
 
-    // How many bytes a zlib stream inflates to, counted up to a cap without keeping them.
+    // How many bytes a zlib stream inflates to, counted up to a cap without keeping them, and how
+    // many of its bytes are decoded symbol by symbol rather than copied.
     class Inflation {
     public:
         explicit Inflation(std::vector<uchar>& scratch)
@@ -158,36 +203,66 @@ namespace {
                 const qint64 piece = qMin<qint64>(compressed.size() - fed, 1 << 30);
                 m_stream.next_in = const_cast<Bytef*>(compressed.at(fed));
                 m_stream.avail_in = uInt(piece);
-                do {
+                while (!m_ended) {
                     m_stream.next_out = m_scratch.data();
                     m_stream.avail_out = uInt(m_scratch.size());
-                    const int result = inflate(&m_stream, Z_NO_FLUSH);
+                    const uInt before = m_stream.avail_in;
+                    // Block by block, so that each block's bytes are told by its type.
+                    const int result = inflate(&m_stream, Z_BLOCK);
                     m_inflated += qint64(m_scratch.size() - m_stream.avail_out);
+                    if (m_coded)
+                        m_codedBytes += before - m_stream.avail_in;
+                    if (m_stream.data_type & 128)
+                        m_coded = nextBlockCoded(before - m_stream.avail_in);
                     // Out of input with nothing left to give, the stream waits for the next chunk.
                     if (result == Z_BUF_ERROR && m_stream.avail_in == 0)
                         break;
                     // A stream that is damaged ends where the library stops too, with what came out.
                     if (result != Z_OK || m_inflated > cap)
                         m_ended = true;
-                } while (!m_ended && m_stream.avail_out == 0);
+                    else if (m_stream.avail_in == 0 && m_stream.avail_out > 0)
+                        break;
+                }
                 fed += piece - m_stream.avail_in;
-                if (m_stream.avail_in > 0 && !m_ended)
-                    m_ended = true;
             }
         }
         qint64 inflated() const { return m_inflated; }
+        // The stream's bytes in blocks of codes, each decoded symbol by symbol; the rest are copied.
+        qint64 codedBytes() const { return m_codedBytes; }
         bool ended() const { return m_ended; }
         // A stream of its own again: for chunk after chunk, without a stream made for each.
         void restart()
         {
             m_ended = inflateReset(&m_stream) != Z_OK;
             m_inflated = 0;
+            m_codedBytes = 0;
+            m_coded = true;
         }
 
     private:
+        // At a block's boundary, whether the next block is one of codes: its type is in the bits
+        // after the last one taken, which the library leaves in the last byte it took and the next.
+        // Taken as codes when those bytes are not at hand.
+        bool nextBlockCoded(uInt taken) const
+        {
+            const int unused = m_stream.data_type & 7;
+            if (unused > 0 && taken == 0)
+                return true;
+            quint32 bits = unused > 0 ? quint32(m_stream.next_in[-1]) >> (8 - unused) : 0;
+            if (unused < 3) {
+                if (m_stream.avail_in == 0)
+                    return true;
+                bits |= quint32(m_stream.next_in[0]) << unused;
+            }
+            // The last-block flag, then the type: 0 stores its bytes as they are.
+            return ((bits >> 1) & 3) != 0;
+        }
+
         std::vector<uchar>& m_scratch;
         z_stream m_stream {};
         qint64 m_inflated = 0;
+        qint64 m_codedBytes = 0;
+        bool m_coded = true;
         bool m_ended = false;
     };
 
@@ -213,7 +288,17 @@ public:
         cost.m_metadataBytes = plus(cost.m_metadataBytes, bytes);
         addKept(bytes);
     }
+    void addPass(qint64 steps) { cost.m_passWork = plus(cost.m_passWork, steps); }
     void addWork(qint64 steps) { cost.m_work = plus(cost.m_work, steps); }
+    // What a picture within this one costs, a PNG in an icon.
+    void addPicture(const PictureCost& inner)
+    {
+        addPicture(inner.pictureBytes());
+        addKept(inner.keptBytes() - inner.metadataBytes());
+        addMetadata(inner.metadataBytes());
+        addPass(inner.passWork());
+        addWork(inner.work());
+    }
 
     // Room left before a limit is passed: walks stop early once it is gone.
     qint64 metadataLeft() const { return qMax<qint64>(0, PictureCost::MetadataLimit - cost.m_metadataBytes); }
@@ -221,8 +306,9 @@ public:
     bool over() const { return !cost.limitPassed().isEmpty(); }
     bool everyFrame() const { return reading == PictureCost::Reading::EveryFrame; }
 
-    // A picture of @p size, at @p bytesPerPixel, as its own size and pixels; nothing told when empty.
-    bool setPixels(const QSize& size, qint64 bytesPerPixel)
+    // A picture of @p size, at @p bytesPerPixel, as its own size and pixels, its pass at
+    // @p passSteps a pixel; nothing told when empty.
+    bool setPixels(const QSize& size, qint64 bytesPerPixel, qint64 passSteps = Steps::PassPixel)
     {
         if (size.isEmpty()) {
             unknown();
@@ -230,6 +316,7 @@ public:
         }
         setSize(size);
         addPicture(times(area(size.width(), size.height()), bytesPerPixel));
+        addPass(times(area(size.width(), size.height()), passSteps));
         // A movie shows each frame from a copy of its own.
         if (everyFrame())
             addKept(times(area(size.width(), size.height()), 4));
@@ -338,9 +425,13 @@ namespace {
                 const quint32 width = data.be32(0);
                 const quint32 height = data.be32(4);
                 const int depth = data.u8(8);
-                if (!tally.setPixels(QSize(int(qMin<quint32>(width, INT_MAX)), int(qMin<quint32>(height, INT_MAX))), depth == 16 ? 8 : 4))
+                if (!tally.setPixels(QSize(int(qMin<quint32>(width, INT_MAX)), int(qMin<quint32>(height, INT_MAX))), depth == 16 ? 8 : 4, 0))
                     return;
+                const qint64 pixels = area(width, height);
                 rowsBytes = pngRowsBytes(width, height, depth * pngChannels(data.u8(9)), data.u8(12) != 0);
+                tally.addPass(plus(times(pixels, Steps::PngPixel * qBound(1, depth, 8)) / 8, times(rowsBytes, Steps::RowByte)));
+                if (data.u8(12) != 0)
+                    tally.addPass(plus(times(pixels, Steps::InterlacedPixel), times(rowsBytes, Steps::InterlacedByte)));
             } else if (isImageData) {
                 // Past the rows only the work left is inflated: more passes the limit anyway.
                 imageData.feed(data, plus(rowsBytes, tally.workLeft() / Steps::PastRowsByte));
@@ -366,9 +457,12 @@ namespace {
                 break;
             }
         }
-        if (rowsBytes < 0)
+        if (rowsBytes < 0) {
             tally.unknown();
-        else if (imageData.inflated() > rowsBytes)
+            return;
+        }
+        tally.addPass(times(plus(times(imageData.codedBytes(), Steps::CodedByte), qMin(imageData.inflated(), rowsBytes)), 2));
+        if (imageData.inflated() > rowsBytes)
             tally.addWork(times(imageData.inflated() - rowsBytes, Steps::PastRowsByte));
     }
 
@@ -390,6 +484,7 @@ namespace {
         qint64 width = 0;
         qint64 height = 0;
         bool progressive = false;
+        bool arithmetic = false;
         QVector<JpegComponent> components;
         int maxHorizontal = 1;
         int maxVertical = 1;
@@ -427,6 +522,27 @@ namespace {
         return jpeg.size();
     }
 
+    // What one scan's entropy decoder takes: each block it visits, each coefficient of those an
+    // arithmetic decoder decides, and each restart interval it begins.
+    qint64 jpegScanWork(const JpegFrame& frame, Bytes scan, qint64 blocks, qint64 units, qint64 restartInterval)
+    {
+        const int count = scan.u8(0);
+        // Spectral selection and successive approximation follow the components' selectors.
+        const qint64 parameters = 1 + 2 * qint64(count);
+        const int first = scan.has(parameters, 1) ? scan.u8(parameters) : 0;
+        const int last = scan.has(parameters + 1, 1) ? scan.u8(parameters + 1) : 63;
+        const bool refining = scan.has(parameters + 2, 1) && (scan.u8(parameters + 2) >> 4) != 0;
+        // A sequential scan codes every coefficient of its blocks, whatever it says.
+        const qint64 coefficients = frame.progressive ? qBound(1, last - first + 1, 64) : 64;
+        qint64 blockSteps = Steps::ScanBlock;
+        if (frame.arithmetic)
+            blockSteps = plus(blockSteps, times(coefficients, frame.progressive && refining ? Steps::ArithmeticRefinement : Steps::ArithmeticCoefficient));
+        // A scan of one component has a block for each of its units, of several a unit of blocks.
+        const qint64 mcus = count == 1 ? blocks : units;
+        const qint64 restarts = restartInterval > 0 ? (mcus + restartInterval - 1) / restartInterval : 0;
+        return plus(Steps::Scan, plus(times(blocks, blockSteps), times(restarts, Steps::Restart)));
+    }
+
     // What one JPEG stream costs beside its pixels; its frame when @p frame is given. A stream
     // within a TIFF strip is walked the same way.
     void walkJpegStream(Bytes jpeg, Tally& tally, JpegFrame* frameFound)
@@ -439,7 +555,7 @@ namespace {
         bool seenFrame = false;
         bool multipleScans = false;
         int scans = 0;
-        qint64 blocksVisited = 0;
+        qint64 restartInterval = 0;
         qint64 at = 2;
         while (at < jpeg.size() && !tally.over()) {
             // The library skips what stands between markers, and fill bytes before one.
@@ -470,6 +586,7 @@ namespace {
                     break;
                 seenFrame = true;
                 frame.progressive = marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce;
+                frame.arithmetic = marker >= 0xc9;
                 frame.height = segment.be16(1);
                 frame.width = segment.be16(3);
                 const int count = segment.u8(5);
@@ -493,14 +610,14 @@ namespace {
                     multipleScans = frame.progressive || count < frame.components.size();
                 ++scans;
                 qint64 blocks = 0;
+                const qint64 units = area((frame.width + 8 * frame.maxHorizontal - 1) / (8 * frame.maxHorizontal),
+                    (frame.height + 8 * frame.maxVertical - 1) / (8 * frame.maxVertical));
                 if (count == 1) {
                     for (const JpegComponent& component : qAsConst(frame.components)) {
                         if (segment.has(1, 1) && component.id == segment.u8(1))
                             blocks = frame.componentBlocks(component, false);
                     }
                 } else {
-                    const qint64 units = area((frame.width + 8 * frame.maxHorizontal - 1) / (8 * frame.maxHorizontal),
-                        (frame.height + 8 * frame.maxVertical - 1) / (8 * frame.maxVertical));
                     for (int i = 0; i < count && segment.has(1 + 2 * i, 1); ++i) {
                         for (const JpegComponent& component : qAsConst(frame.components)) {
                             if (component.id == segment.u8(1 + 2 * i))
@@ -508,12 +625,16 @@ namespace {
                         }
                     }
                 }
-                blocksVisited = plus(blocksVisited, blocks);
-                tally.addWork(plus(Steps::Scan, times(blocks, Steps::ScanBlock)));
+                tally.addWork(jpegScanWork(frame, segment, blocks, units, restartInterval));
                 const qint64 end = endOfScanData(jpeg, at + length);
-                tally.addWork(times(end - at - length, Steps::ReadByte));
+                // The data of one scan is the pass itself; of several, Huffman-coded, each scan decodes
+                // its symbols again, while an arithmetic decoder's cost is its coefficients'.
+                tally.addWork(times(end - at - length, multipleScans && !frame.arithmetic ? Steps::ScanDataByte : Steps::ReadByte));
                 at = end;
                 continue;
+            } else if (marker == 0xdd) {
+                if (segment.size() >= 2)
+                    restartInterval = segment.be16(0);
             } else if (marker == 0xfe) {
                 tally.addMetadata(times(segment.size(), Held::Marker));
                 tally.addWork(times(segment.size(), Steps::TextByte));
@@ -541,7 +662,7 @@ namespace {
         JpegFrame frame;
         walkJpegStream(jpeg, tally, &frame);
         if (tally.cost.isKnown())
-            tally.setPixels(QSize(int(frame.width), int(frame.height)), 4);
+            tally.setPixels(QSize(int(frame.width), int(frame.height)), 4, Steps::JpegPixel);
     }
 
     // ---- GIF -------------------------------------------------------------------------------------
@@ -953,7 +1074,8 @@ namespace {
             return;
         // Qt's reader names the format from the same directory, without decoding.
         const QImage::Format format = pixelFormatOf(reader);
-        tally.setPixels(QSize(int(width), int(height)), qMax(bytesPerPixel(format), bitsPerSample > 8 ? qint64(8) : qint64(4)));
+        tally.setPixels(QSize(int(width), int(height)), qMax(bytesPerPixel(format), bitsPerSample > 8 ? qint64(8) : qint64(4)),
+            compression == 1 || compression == 32773 ? Steps::StoredPixel : Steps::PassPixel);
     }
 
     // ---- Drawings --------------------------------------------------------------------------------
@@ -961,35 +1083,539 @@ namespace {
     // The reader inflates a compressed drawing whole before it tells its size, and decodes every
     // picture an image element holds or names, from any file, at that picture's own size: neither
     // is bounded by what the drawing says. It builds its tree to tell even the size. Its drawing is
-    // told from the document alone, without the geometry: each segment of a path, and each
-    // character, may cross the whole canvas, and a use element draws what it names once more.
+    // told from the document's geometry, mapped onto the canvas by the transforms and the view box
+    // (their translations cost nothing, so a shape costs the same wherever a use puts it): each
+    // shape's outline is filled, its stroke's outline too, as the rasterizer fills them, and a use
+    // element draws what it names once more, at its own scale.
+
+    // Numbers as the grammar of a drawing's attributes reads them: a sign, digits with one decimal
+    // point, an exponent; spaces and commas between. "1.5.5" is 1.5 and .5, "-1-2" is -1 and -2.
+    class DrawingNumbers {
+    public:
+        explicit DrawingNumbers(const QStringRef& text)
+            : m_text(text)
+        {
+        }
+
+        // The next number, or false at the end or at anything else (a path's next command).
+        bool next(double* value)
+        {
+            skipSeparators();
+            const int start = m_at;
+            if (m_at < m_text.size() && (m_text.at(m_at) == QLatin1Char('+') || m_text.at(m_at) == QLatin1Char('-')))
+                ++m_at;
+            const int digits = skipDigits();
+            int fraction = 0;
+            if (m_at < m_text.size() && m_text.at(m_at) == QLatin1Char('.')) {
+                ++m_at;
+                fraction = skipDigits();
+            }
+            if (digits == 0 && fraction == 0) {
+                m_at = start;
+                return false;
+            }
+            if (m_at < m_text.size() && (m_text.at(m_at) == QLatin1Char('e') || m_text.at(m_at) == QLatin1Char('E'))) {
+                const int exponent = m_at;
+                ++m_at;
+                if (m_at < m_text.size() && (m_text.at(m_at) == QLatin1Char('+') || m_text.at(m_at) == QLatin1Char('-')))
+                    ++m_at;
+                // An "e" without digits is not the number's.
+                if (skipDigits() == 0)
+                    m_at = exponent;
+            }
+            // Past what any canvas holds, a number only passes the bounds sooner.
+            const double read = std::strtod(m_text.mid(start, m_at - start).toLatin1().constData(), nullptr);
+            *value = std::isfinite(read) ? qBound(-1e12, read, 1e12) : (read < 0 ? -1e12 : 1e12);
+            return true;
+        }
+        // The letter of a path's next command, or a null character when a number or the end follows.
+        QChar command()
+        {
+            skipSeparators();
+            if (m_at < m_text.size() && m_text.at(m_at).isLetter())
+                return m_text.at(m_at++);
+            return QChar();
+        }
+        bool atEnd()
+        {
+            skipSeparators();
+            return m_at >= m_text.size();
+        }
+        // Where reading stands: after the last number read.
+        int position() const { return m_at; }
+
+    private:
+        void skipSeparators()
+        {
+            while (m_at < m_text.size() && (m_text.at(m_at).isSpace() || m_text.at(m_at) == QLatin1Char(',')))
+                ++m_at;
+        }
+        int skipDigits()
+        {
+            const int start = m_at;
+            while (m_at < m_text.size() && m_text.at(m_at) >= QLatin1Char('0') && m_text.at(m_at) <= QLatin1Char('9'))
+                ++m_at;
+            return m_at - start;
+        }
+
+        QStringRef m_text;
+        int m_at = 0;
+    };
+
+    // The linear part of a drawing's map from user space onto the canvas: x' = a x + c y, y' = b x + d y.
+    struct DrawingMap {
+        double a = 1;
+        double b = 0;
+        double c = 0;
+        double d = 1;
+
+        // This map after @p inner: a child's transform within its parent's.
+        DrawingMap then(const DrawingMap& inner) const
+        {
+            return { a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d, b * inner.c + d * inner.d };
+        }
+        QPointF map(const QPointF& point) const { return { a * point.x() + c * point.y(), b * point.x() + d * point.y() }; }
+        // The most it stretches any length: its larger singular value.
+        double stretch() const { return std::sqrt(qMax(0.0, (square() + root()) / 2)); }
+        // What a map drawing a shape placed by this one at @p other's place stretches it by beyond this one.
+        double stretchAt(const DrawingMap& other) const
+        {
+            const double determinant = a * d - b * c;
+            if (determinant == 0)
+                return std::numeric_limits<double>::infinity();
+            const DrawingMap inverse { d / determinant, -b / determinant, -c / determinant, a / determinant };
+            return other.then(inverse).stretch();
+        }
+
+    private:
+        double square() const { return a * a + b * b + c * c + d * d; }
+        double root() const
+        {
+            const double determinant = a * d - b * c;
+            return std::sqrt(qMax(0.0, square() * square() - 4 * determinant * determinant));
+        }
+    };
+
+    // The map a transform attribute gives ("translate(10) scale(2 3) rotate(45 5 5)"). One that
+    // cannot be read is taken as stretching far, which only passes the bounds sooner.
+    DrawingMap drawingTransform(const QStringRef& text)
+    {
+        DrawingMap map;
+        int at = 0;
+        while (at < text.size()) {
+            const int open = text.indexOf(QLatin1Char('('), at);
+            const int close = open < 0 ? -1 : text.indexOf(QLatin1Char(')'), open);
+            if (close < 0)
+                break;
+            const QStringRef name = text.mid(at, open - at).trimmed();
+            const QString function = name.toString().remove(QLatin1Char(',')).trimmed();
+            DrawingNumbers numbers(text.mid(open + 1, close - open - 1));
+            double values[6] = { 0, 0, 0, 0, 0, 0 };
+            int count = 0;
+            while (count < 6 && numbers.next(&values[count]))
+                ++count;
+            const double radians = values[0] * 3.14159265358979323846 / 180;
+            if (function == QLatin1String("matrix") && count == 6)
+                map = map.then({ values[0], values[1], values[2], values[3] });
+            else if (function == QLatin1String("scale") && count >= 1)
+                map = map.then({ values[0], 0, 0, count >= 2 ? values[1] : values[0] });
+            else if (function == QLatin1String("rotate") && count >= 1)
+                map = map.then({ std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians) });
+            else if (function == QLatin1String("skewX") && count == 1)
+                map = map.then({ 1, 0, std::tan(radians), 1 });
+            else if (function == QLatin1String("skewY") && count == 1)
+                map = map.then({ 1, std::tan(radians), 0, 1 });
+            else if (function != QLatin1String("translate"))
+                return { 1e6, 0, 0, 1e6 };
+            at = close + 1;
+        }
+        if (!text.mid(at).trimmed().isEmpty())
+            return { 1e6, 0, 0, 1e6 };
+        return map;
+    }
+
+    // A length with its unit in pixels of user space, @p whole for a percentage; a unit that tells
+    // a length of the text or of nothing known is taken as @p whole too.
+    double drawingLength(const QStringRef& text, double whole)
+    {
+        DrawingNumbers numbers(text);
+        double value = 0;
+        if (!numbers.next(&value))
+            return 0;
+        const QStringRef unit = text.mid(numbers.position(), 2);
+        if (unit.startsWith(QLatin1Char('%')))
+            return value * whole / 100;
+        if (unit == QLatin1String("in"))
+            return value * 90;
+        if (unit == QLatin1String("cm"))
+            return value * 35.433;
+        if (unit == QLatin1String("mm"))
+            return value * 3.5433;
+        if (unit == QLatin1String("pt"))
+            return value * 1.25;
+        if (unit == QLatin1String("pc"))
+            return value * 15;
+        if (unit == QLatin1String("em") || unit == QLatin1String("ex"))
+            return value < 0 ? -whole : whole;
+        return value;
+    }
+
+    // How an element strokes and fills, as it inherits it: the width in user space and whether
+    // it strokes at all, whether it fills, and whether through a gradient.
+    struct DrawingStyle {
+        double strokeWidth = 1;
+        bool stroked = false;
+        bool filled = true;
+        bool gradient = false;
+    };
+
+    // @p name's value on an element: in its style attribute, which wins, or an attribute of its own.
+    QStringRef drawingProperty(const QXmlStreamAttributes& attributes, QLatin1String name)
+    {
+        const QStringRef style = attributes.value(QLatin1String("style"));
+        QStringRef found;
+        for (const QStringRef& declaration : style.split(QLatin1Char(';'))) {
+            const int colon = declaration.indexOf(QLatin1Char(':'));
+            if (colon > 0 && declaration.left(colon).trimmed() == name)
+                found = declaration.mid(colon + 1).trimmed();
+        }
+        return found.isNull() ? attributes.value(name) : found;
+    }
+
+    DrawingStyle drawingStyle(const DrawingStyle& inherited, const QXmlStreamAttributes& attributes, double diagonal)
+    {
+        DrawingStyle style = inherited;
+        const QStringRef stroke = drawingProperty(attributes, QLatin1String("stroke"));
+        if (!stroke.isEmpty() && stroke != QLatin1String("inherit"))
+            style.stroked = stroke != QLatin1String("none");
+        const QStringRef width = drawingProperty(attributes, QLatin1String("stroke-width"));
+        if (!width.isEmpty() && width != QLatin1String("inherit"))
+            style.strokeWidth = qAbs(drawingLength(width, diagonal));
+        const QStringRef fill = drawingProperty(attributes, QLatin1String("fill"));
+        if (!fill.isEmpty() && fill != QLatin1String("inherit")) {
+            style.filled = fill != QLatin1String("none");
+            style.gradient = fill.startsWith(QLatin1String("url("));
+        }
+        return style;
+    }
+
+    // An edge of an outline on the canvas: the rows it crosses, and the cells the rasterizer
+    // walks along it.
+    struct DrawingEdge {
+        double top;
+        double rows;
+        double cells;
+    };
+
+    // What filling outlines takes, as the rasterizer fills them: it walks every edge row by row and
+    // cell by cell, and where the cells of a band of rows overflow its pool it parts the band and
+    // walks every edge crossing a band once for each (measured: 100 edges crossing all of 1000 rows
+    // take 0.35 s where they walk 10^5 cells, and four times that at twice the edges or the rows).
+    class DrawingOutline {
+    public:
+        // Each segment is walked as long as the canvas takes it: past that the reader clips it first.
+        static constexpr double LongestEdge = 1 << 17;
+        static constexpr int CurvePieces = 8;
+
+        explicit DrawingOutline(const DrawingMap& map)
+            : m_map(map)
+        {
+        }
+
+        // An edge from @p from to @p to in user space.
+        void line(const QPointF& from, const QPointF& to) { edge(m_map.map(from), m_map.map(to)); }
+        // An edge on the canvas, the map applied.
+        void edge(const QPointF& from, const QPointF& to)
+        {
+            const double width = qMin(qAbs(to.x() - from.x()), LongestEdge);
+            const double rows = qMin(qAbs(to.y() - from.y()), LongestEdge);
+            m_edges.append({ qMin(from.y(), to.y()), rows + 1, qMax(width, rows) + 1 });
+            m_length += std::hypot(width, rows);
+            m_left = qMin(m_left, qMin(from.x(), to.x()));
+            m_right = qMax(m_right, qMax(from.x(), to.x()));
+            m_top = qMin(m_top, qMin(from.y(), to.y()));
+            m_bottom = qMax(m_bottom, qMax(from.y(), to.y()));
+            ++m_vertices;
+        }
+        // A cubic curve from @p from to @p to in user space, in the pieces the reader draws it in.
+        void curve(const QPointF& from, const QPointF& first, const QPointF& second, const QPointF& to)
+        {
+            QPointF previous = from;
+            for (int piece = 1; piece <= CurvePieces; ++piece) {
+                const double t = double(piece) / CurvePieces;
+                const double u = 1 - t;
+                const QPointF point = u * u * u * from + 3 * u * u * t * first + 3 * u * t * t * second + t * t * t * to;
+                line(previous, point);
+                previous = point;
+            }
+        }
+        // The four sides of the box @p corner plus @p extent in user space: it holds an ellipse
+        // or an arc there, however the map turns it.
+        void box(const QPointF& corner, const QSizeF& extent)
+        {
+            const QPointF across(extent.width(), 0);
+            const QPointF down(0, extent.height());
+            line(corner, corner + across);
+            line(corner + across, corner + across + down);
+            line(corner + across + down, corner + down);
+            line(corner + down, corner);
+        }
+
+        qint64 edges() const { return m_edges.size(); }
+        // An outline of a rectangle along the canvas's axes.
+        void setUpright(bool upright) { m_upright = upright; }
+        // Steps to fill this outline on a canvas of @p canvas pixels, through a gradient or not.
+        qint64 fillSteps(qint64 canvas, bool gradient) const;
+        // Steps to stroke it at @p width pixels on the canvas.
+        qint64 strokeSteps(qint64 canvas, double width, bool gradient) const;
+
+    private:
+        DrawingMap m_map;
+        QVector<DrawingEdge> m_edges;
+        double m_length = 0;
+        double m_left = std::numeric_limits<double>::max();
+        double m_right = std::numeric_limits<double>::lowest();
+        double m_top = std::numeric_limits<double>::max();
+        double m_bottom = std::numeric_limits<double>::lowest();
+        qint64 m_vertices = 0;
+        bool m_upright = false;
+    };
+
+    qint64 saturated(double steps) { return steps >= double(Saturated) ? Saturated : qint64(qMax(0.0, steps)); }
+
+    // Steps of the rasterizer filling @p edges: each cell of each edge walked, the dearer the more
+    // cells there are, and each row of each edge walked again for every row of every edge beside
+    // it on that row; the more cells, the more bands the rasterizer's pool parts them into, each
+    // walked again.
+    double rasterSteps(const QVector<DrawingEdge>& edges)
+    {
+        if (edges.isEmpty())
+            return 0;
+        double top = std::numeric_limits<double>::max();
+        double bottom = std::numeric_limits<double>::lowest();
+        double cells = 0;
+        for (const DrawingEdge& edge : edges) {
+            top = qMin(top, edge.top);
+            bottom = qMax(bottom, edge.top + edge.rows);
+            cells += edge.cells;
+        }
+        // In groups of rows, as many as the outline is high and 4096 at most: the edges crossing
+        // each, and the rows those edges have in all.
+        const int groups = int(qBound(1.0, bottom - top, 4096.0));
+        const double groupRows = qMax(1.0, (bottom - top) / groups);
+        const auto groupOf = [&](double y) { return qBound(0, int((y - top) / groupRows), groups - 1); };
+        std::vector<double> crossingChange(size_t(groups) + 1, 0);
+        std::vector<double> rowsChange(size_t(groups) + 1, 0);
+        for (const DrawingEdge& edge : edges) {
+            const size_t first = size_t(groupOf(edge.top));
+            const size_t last = size_t(groupOf(edge.top + edge.rows)) + 1;
+            crossingChange[first] += 1;
+            crossingChange[last] -= 1;
+            rowsChange[first] += edge.rows;
+            rowsChange[last] -= edge.rows;
+        }
+        double crossing = 0;
+        double rows = 0;
+        double beside = 0;
+        for (int group = 0; group < groups; ++group) {
+            crossing += crossingChange[size_t(group)];
+            rows += rowsChange[size_t(group)];
+            beside += qMax(0.0, crossing) * qMax(0.0, rows) * groupRows;
+        }
+        return (cells * (Steps::CellWalked + Steps::CellWalkedGrowing * std::sqrt(cells)) + beside * Steps::RowBeside) * (1 + cells / Steps::BandCells);
+    }
+
+    qint64 DrawingOutline::fillSteps(qint64 canvas, bool gradient) const
+    {
+        if (m_edges.isEmpty())
+            return 0;
+        const double area = qMin(double(canvas), (m_right - m_left + 1) * (m_bottom - m_top + 1));
+        return saturated((m_upright ? 0 : rasterSteps(m_edges)) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
+    }
+
+    qint64 DrawingOutline::strokeSteps(qint64 canvas, double width, bool gradient) const
+    {
+        if (m_edges.isEmpty())
+            return 0;
+        // A line of a pixel or less is drawn cell by cell along it.
+        double cells = 0;
+        for (const DrawingEdge& edge : m_edges)
+            cells += edge.cells;
+        if (width <= 1)
+            return saturated(cells * Steps::ThinStrokeCell);
+        if (m_upright)
+            return saturated(qMin(double(canvas), m_length * qMin(width, LongestEdge)) * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
+        // A wider one is the outline of both its sides and its joins, filled.
+        const double reach = qMin(width, LongestEdge);
+        QVector<DrawingEdge> outline;
+        outline.reserve(m_edges.size() * 3);
+        for (const DrawingEdge& edge : m_edges) {
+            const DrawingEdge side { edge.top - reach / 2, edge.rows + reach, edge.cells + reach };
+            outline.append(side);
+            outline.append(side);
+            outline.append({ edge.top - reach / 2, reach + 1, reach + 1 });
+        }
+        const double area = qMin(double(canvas), m_length * reach + double(m_vertices) * reach * reach);
+        return saturated(rasterSteps(outline) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
+    }
+
+    // A path's data as the reader reads it, each segment an edge of @p outline; curves by their
+    // control points, which hold them, an arc by a box that holds its ellipse. Returns the
+    // segments read; the reader stops at what it cannot read, and so does this.
+    qint64 drawingPath(const QStringRef& data, DrawingOutline& outline)
+    {
+        DrawingNumbers numbers(data);
+        QPointF current;
+        QPointF start;
+        QPointF control; // the last curve's second control point, which a smooth one reflects
+        QChar command;
+        QChar previous;
+        qint64 segments = 0;
+        // How many numbers each command takes.
+        const auto arguments = [](QChar letter) {
+            switch (letter.toLower().toLatin1()) {
+            case 'm':
+            case 'l':
+            case 't':
+                return 2;
+            case 'h':
+            case 'v':
+                return 1;
+            case 'c':
+                return 6;
+            case 's':
+            case 'q':
+                return 4;
+            case 'a':
+                return 7;
+            default:
+                return 0;
+            }
+        };
+        while (!numbers.atEnd()) {
+            const QChar letter = numbers.command();
+            if (!letter.isNull()) {
+                command = letter;
+                if (command.toLower() == QLatin1Char('z')) {
+                    outline.line(current, start);
+                    current = start;
+                    ++segments;
+                    previous = command;
+                    continue;
+                }
+                if (arguments(command) == 0)
+                    break;
+            } else if (command.isNull() || command.toLower() == QLatin1Char('z')) {
+                break;
+            }
+            double values[7];
+            const int count = arguments(command);
+            for (int i = 0; i < count; ++i) {
+                if (!numbers.next(&values[i]))
+                    return segments;
+            }
+            const bool relative = command.isLower();
+            const QPointF origin = relative ? current : QPointF();
+            const auto point = [&](int x, int y) { return origin + QPointF(values[x], values[y]); };
+            const char kind = char(command.toLower().toLatin1());
+            const bool smoothing
+                = (kind == 's' && QByteArray("cCsS").contains(previous.toLatin1())) || (kind == 't' && QByteArray("qQtT").contains(previous.toLatin1()));
+            const QPointF reflected = smoothing ? 2 * current - control : current;
+            QPointF next = current;
+            switch (kind) {
+            case 'm':
+                next = start = point(0, 1);
+                // Pairs after a move are lines.
+                command = relative ? QLatin1Char('l') : QLatin1Char('L');
+                break;
+            case 'l':
+                next = point(0, 1);
+                outline.line(current, next);
+                break;
+            case 'h':
+                next = QPointF(values[0] + (relative ? current.x() : 0), current.y());
+                outline.line(current, next);
+                break;
+            case 'v':
+                next = QPointF(current.x(), values[0] + (relative ? current.y() : 0));
+                outline.line(current, next);
+                break;
+            case 'c':
+                control = point(2, 3);
+                next = point(4, 5);
+                outline.curve(current, point(0, 1), control, next);
+                break;
+            case 's':
+                control = point(0, 1);
+                next = point(2, 3);
+                outline.curve(current, reflected, control, next);
+                break;
+            case 'q':
+                control = point(0, 1);
+                next = point(2, 3);
+                outline.curve(current, (current + 2 * control) / 3, (next + 2 * control) / 3, next);
+                break;
+            case 't':
+                control = reflected;
+                next = point(0, 1);
+                outline.curve(current, (current + 2 * control) / 3, (next + 2 * control) / 3, next);
+                break;
+            case 'a': {
+                next = point(5, 6);
+                // The radii grow to reach the end when they are too short: the ellipse lies within
+                // twice the larger of them of the chord's middle.
+                const double reach = 2 * qMax(qMax(qAbs(values[0]), qAbs(values[1])), std::hypot(next.x() - current.x(), next.y() - current.y()) / 2);
+                const QPointF middle = (current + next) / 2;
+                outline.box(middle - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+                break;
+            }
+            }
+            if (kind != 'c' && kind != 's' && kind != 'q' && kind != 't')
+                control = next;
+            current = next;
+            previous = QChar::fromLatin1(kind);
+            if (kind != 'm')
+                ++segments;
+        }
+        return segments;
+    }
+
+    // A list of points, each after the first the end of an edge; a polygon closes itself.
+    qint64 drawingPoints(const QStringRef& data, bool closed, DrawingOutline& outline)
+    {
+        DrawingNumbers numbers(data);
+        QPointF first;
+        QPointF current;
+        qint64 points = 0;
+        double x = 0;
+        double y = 0;
+        while (numbers.next(&x) && numbers.next(&y)) {
+            const QPointF point(x, y);
+            if (points == 0)
+                first = point;
+            else
+                outline.line(current, point);
+            current = point;
+            ++points;
+        }
+        if (closed && points > 1)
+            outline.line(current, first);
+        return qMax<qint64>(0, points - (closed ? 0 : 1));
+    }
 
     struct DrawingElement {
         int parent = -1;
         QString link; // what a use element names, without its "#"
         QVector<int> children;
-        qint64 segments = 0; // of the paths it draws
+        DrawingMap map; // from its user space onto the canvas, its own transform included
+        DrawingMap parentMap; // from its parent's
         qint64 characters = 0; // of the text it lays out
-        qint64 steps = Steps::DrawnElement; // beside those
+        qint64 steps = Steps::DrawnElement; // beside its characters
     };
 
-    // Coordinate pairs in a path's data or a list of points, counted generously: every run of
-    // digits and every decimal point is taken for a number of its own.
-    qint64 coordinatePairs(const QStringRef& data)
-    {
-        qint64 numbers = 0;
-        bool inDigits = false;
-        for (const QChar character : data) {
-            const bool digit = character.isDigit();
-            if ((digit && !inDigits) || character == QLatin1Char('.'))
-                ++numbers;
-            inDigits = digit;
-        }
-        return (numbers + 1) / 2;
-    }
-
-    // What drawing every element takes, @p own for each, a use counting what it names once more;
-    // what is named in a cycle is drawn once.
+    // What drawing every element takes, @p own for each, a use counting what it names once more,
+    // as much larger as the use draws it larger (its lengths grow by the stretch, its areas by the
+    // square); what is named in a cycle is drawn once.
     template <typename Own> qint64 drawingWork(const QVector<DrawingElement>& elements, const QHash<QString, int>& ids, Own own)
     {
         const int count = elements.size();
@@ -1005,8 +1631,8 @@ namespace {
             while (!stack.isEmpty()) {
                 const int element = stack.last();
                 const DrawingElement& node = elements[element];
-                QVector<int> next = node.children;
                 const int linked = node.link.isEmpty() ? -1 : ids.value(node.link, -1);
+                QVector<int> next = node.children;
                 if (linked >= 0)
                     next.append(linked);
                 if (!open[element]) {
@@ -1021,13 +1647,83 @@ namespace {
                 if (drawn[element] >= 0)
                     continue;
                 qint64 work = own(node);
-                for (const int child : qAsConst(next))
+                for (const int child : qAsConst(node.children))
                     work = plus(work, qMax<qint64>(0, drawn[child]));
+                if (linked >= 0 && drawn[linked] > 0) {
+                    const double stretch = qMax(1.0, elements[linked].parentMap.stretchAt(node.map));
+                    work = plus(work, saturated(double(drawn[linked]) * stretch * stretch));
+                }
                 drawn[element] = work;
             }
             total = plus(total, drawn[root]);
         }
         return total;
+    }
+
+    // What the drawing's first reading tells before its shapes are costed: what uses and style
+    // sheets may give every shape beside what it inherits, and the view box.
+    struct DrawingOutlook {
+        DrawingStyle given; // the widest stroke, and stroke, fill and gradient if any gives them
+        QRectF viewBox;
+        bool readable = true;
+    };
+
+    DrawingOutlook drawingOutlook(const QByteArray& bytes)
+    {
+        DrawingOutlook outlook;
+        outlook.given.strokeWidth = 0;
+        outlook.given.filled = false;
+        QXmlStreamReader document(bytes);
+        document.setNamespaceProcessing(false);
+        QVector<DrawingStyle> styles;
+        bool inStyleSheet = false;
+        while (!document.atEnd()) {
+            const QXmlStreamReader::TokenType token = document.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                if (!styles.isEmpty())
+                    styles.removeLast();
+                inStyleSheet = false;
+                continue;
+            }
+            if ((token == QXmlStreamReader::Characters) && inStyleSheet) {
+                // A style sheet's rules may reach any shape: each of their widths, strokes and gradients counts for all.
+                const QStringRef sheet = document.text();
+                for (int at = sheet.indexOf(QLatin1String("stroke-width")); at >= 0; at = sheet.indexOf(QLatin1String("stroke-width"), at + 1)) {
+                    const int colon = sheet.indexOf(QLatin1Char(':'), at);
+                    if (colon >= 0)
+                        outlook.given.strokeWidth = qMax(outlook.given.strokeWidth, qAbs(drawingLength(sheet.mid(colon + 1, 32).trimmed(), 1e4)));
+                }
+                outlook.given.stroked = outlook.given.stroked || sheet.contains(QLatin1String("stroke"));
+                outlook.given.filled = outlook.given.filled || sheet.contains(QLatin1String("fill"));
+                outlook.given.gradient = outlook.given.gradient || sheet.contains(QLatin1String("url("));
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QStringRef name = document.qualifiedName();
+            const QStringRef localName = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+            const QXmlStreamAttributes attributes = document.attributes();
+            if (styles.isEmpty()) {
+                DrawingNumbers box(attributes.value(QLatin1String("viewBox")));
+                double values[4] = { 0, 0, 0, 0 };
+                int count = 0;
+                while (count < 4 && box.next(&values[count]))
+                    ++count;
+                if (count == 4 && values[2] > 0 && values[3] > 0)
+                    outlook.viewBox = QRectF(values[0], values[1], values[2], values[3]);
+            }
+            styles.append(drawingStyle(styles.isEmpty() ? DrawingStyle() : styles.last(), attributes, 1e4));
+            inStyleSheet = localName == QLatin1String("style");
+            // What a use draws inherits what the use has.
+            if (localName == QLatin1String("use")) {
+                outlook.given.strokeWidth = qMax(outlook.given.strokeWidth, styles.last().strokeWidth);
+                outlook.given.stroked = outlook.given.stroked || styles.last().stroked;
+                outlook.given.filled = outlook.given.filled || styles.last().filled;
+                outlook.given.gradient = outlook.given.gradient || styles.last().gradient;
+            }
+        }
+        outlook.readable = !document.hasError();
+        return outlook;
     }
 
     void walkDrawing(const QByteArray& bytes, Tally& tally, QImageReader& reader)
@@ -1041,22 +1737,46 @@ namespace {
         }
         if (tally.over())
             return;
+        const DrawingOutlook outlook = drawingOutlook(bytes);
+        if (!outlook.readable) {
+            tally.unknown();
+            return;
+        }
+        const QSize size = reader.size();
+        if (size.isEmpty()) {
+            tally.unknown();
+            return;
+        }
+        tally.setPixels(size, 4, Steps::DrawingPixel);
+        const QSize drawnSize = tally.fitIn.isValid() ? size.boundedTo(tally.fitIn) : size;
+        const qint64 canvas = area(drawnSize.width(), drawnSize.height());
+        // The view box is drawn onto the canvas, each way on its own.
+        const QSizeF view = outlook.viewBox.isValid() ? outlook.viewBox.size() : QSizeF(size);
+        const DrawingMap root { drawnSize.width() / view.width(), 0, 0, drawnSize.height() / view.height() };
+        const double viewDiagonal = std::hypot(view.width(), view.height());
+
         QXmlStreamReader document(bytes);
         document.setNamespaceProcessing(false);
         QVector<DrawingElement> elements;
         QHash<QString, int> ids;
         QVector<int> open;
+        QVector<DrawingStyle> styles;
+        QVector<char> inText;
         // A font of the drawing's own draws each character as one of its glyphs' paths.
         qint64 glyphSegments = 0;
-        while (!document.atEnd()) {
+        while (!document.atEnd() && !tally.over()) {
             const QXmlStreamReader::TokenType token = document.readNext();
             if (token == QXmlStreamReader::EndElement) {
-                if (!open.isEmpty())
+                if (!open.isEmpty()) {
                     open.removeLast();
+                    styles.removeLast();
+                    inText.removeLast();
+                }
                 continue;
             }
             if (token == QXmlStreamReader::Characters) {
-                if (!open.isEmpty() && !document.isWhitespace())
+                // Only text elements lay out what they hold; a style sheet, a title or a description is not drawn.
+                if (!open.isEmpty() && inText.last() && !document.isWhitespace())
                     elements[open.last()].characters += document.text().size();
                 continue;
             }
@@ -1070,49 +1790,79 @@ namespace {
             }
             DrawingElement element;
             element.parent = open.isEmpty() ? -1 : open.last();
+            element.parentMap = open.isEmpty() ? root : elements[open.last()].map;
             const int index = elements.size();
             const QXmlStreamAttributes attributes = document.attributes();
+            element.map = element.parentMap;
+            if (attributes.hasAttribute(QLatin1String("transform")))
+                element.map = element.map.then(drawingTransform(attributes.value(QLatin1String("transform"))));
+            styles.append(drawingStyle(styles.isEmpty() ? DrawingStyle() : styles.last(), attributes, viewDiagonal));
+            DrawingStyle style = styles.last();
+            style.strokeWidth = qMax(style.strokeWidth, outlook.given.strokeWidth);
+            style.stroked = style.stroked || outlook.given.stroked;
+            style.filled = style.filled || outlook.given.filled;
+            style.gradient = style.gradient || outlook.given.gradient;
             for (const QXmlStreamAttribute& attribute : attributes) {
                 const QStringRef attributeName = attribute.qualifiedName();
                 if (attributeName == QLatin1String("id"))
                     ids.insert(attribute.value().toString(), index);
                 else if (localName == QLatin1String("use") && attributeName.endsWith(QLatin1String("href")) && attribute.value().startsWith(QLatin1Char('#')))
                     element.link = attribute.value().mid(1).toString();
-                else if (attributeName == QLatin1String("d") || attributeName == QLatin1String("points"))
-                    element.segments = plus(element.segments, coordinatePairs(attribute.value()));
             }
-            if (localName == QLatin1String("line"))
-                element.segments = 1;
-            else if (localName == QLatin1String("rect") || localName == QLatin1String("circle") || localName == QLatin1String("ellipse"))
-                element.segments = 8;
-            else if (localName == QLatin1String("text") || localName == QLatin1String("tspan") || localName == QLatin1String("textPath"))
+            const bool text = localName == QLatin1String("text") || localName == QLatin1String("tspan") || localName == QLatin1String("textPath")
+                || localName == QLatin1String("textArea");
+            inText.append(text || (!inText.isEmpty() && inText.last()));
+            const auto length = [&](const char* attribute, double whole) { return drawingLength(attributes.value(QLatin1String(attribute)), whole); };
+            DrawingOutline outline(element.map);
+            qint64 segments = 0;
+            if (localName == QLatin1String("path") || localName == QLatin1String("glyph") || localName == QLatin1String("missing-glyph")) {
+                segments = drawingPath(attributes.value(QLatin1String("d")), outline);
+            } else if (localName == QLatin1String("polyline") || localName == QLatin1String("polygon")) {
+                segments = drawingPoints(attributes.value(QLatin1String("points")), localName == QLatin1String("polygon"), outline);
+            } else if (localName == QLatin1String("line")) {
+                outline.line(
+                    QPointF(length("x1", view.width()), length("y1", view.height())), QPointF(length("x2", view.width()), length("y2", view.height())));
+                segments = 1;
+            } else if (localName == QLatin1String("rect")) {
+                outline.box(
+                    QPointF(length("x", view.width()), length("y", view.height())), QSizeF(length("width", view.width()), length("height", view.height())));
+                // The painter fills a rectangle along the canvas's axes, and strokes one, as rows of pixels.
+                outline.setUpright(
+                    element.map.b == 0 && element.map.c == 0 && !attributes.hasAttribute(QLatin1String("rx")) && !attributes.hasAttribute(QLatin1String("ry")));
+                segments = 4;
+            } else if (localName == QLatin1String("circle") || localName == QLatin1String("ellipse")) {
+                const bool circle = localName == QLatin1String("circle");
+                const double radiusX = qAbs(circle ? length("r", viewDiagonal / std::sqrt(2.0)) : length("rx", view.width()));
+                const double radiusY = qAbs(circle ? radiusX : length("ry", view.height()));
+                outline.box(QPointF(length("cx", view.width()) - radiusX, length("cy", view.height()) - radiusY), QSizeF(2 * radiusX, 2 * radiusY));
+                segments = 4;
+            } else if (text) {
                 element.steps = Steps::TextElement;
-            else if (localName == QLatin1String("stop"))
+            } else if (localName == QLatin1String("stop")) {
                 element.steps = Steps::GradientStop;
-            if (localName == QLatin1String("glyph") || localName == QLatin1String("missing-glyph"))
-                glyphSegments = qMax(glyphSegments, element.segments);
+            }
+            if (localName == QLatin1String("glyph") || localName == QLatin1String("missing-glyph")) {
+                glyphSegments = qMax(glyphSegments, segments);
+            } else if (outline.edges() > 0) {
+                element.steps = plus(element.steps, times(outline.edges(), Steps::Edge));
+                if (style.filled)
+                    element.steps = plus(element.steps, outline.fillSteps(canvas, style.gradient));
+                if (style.stroked)
+                    element.steps = plus(element.steps, outline.strokeSteps(canvas, style.strokeWidth * element.map.stretch(), style.gradient));
+            }
             if (element.parent >= 0)
                 elements[element.parent].children.append(index);
             elements.append(element);
             open.append(index);
         }
-        if (document.hasError()) {
-            tally.unknown();
+        if (tally.over())
             return;
-        }
-        const QSize size = reader.size();
-        if (size.isEmpty()) {
-            tally.unknown();
-            return;
-        }
-        tally.setPixels(size, 4);
-        const QSize drawnSize = tally.fitIn.isValid() ? size.boundedTo(tally.fitIn) : size;
-        const qint64 canvas = area(drawnSize.width(), drawnSize.height());
-        const qint64 segmentSteps = times(canvas, Steps::SegmentPixel);
-        const qint64 characterSteps = plus(Steps::DrawnCharacter, plus(times(canvas, Steps::CharacterPixel), times(glyphSegments, segmentSteps)));
-        tally.addWork(drawingWork(elements, ids, [&](const DrawingElement& element) {
-            return plus(element.steps, plus(times(element.segments, segmentSteps), times(element.characters, characterSteps)));
-        }));
+        // A glyph of the drawing's own font is drawn at the text's size, which this walk does not
+        // follow: each of its segments as crossing the canvas.
+        const qint64 characterSteps
+            = plus(Steps::DrawnCharacter, plus(times(canvas, Steps::CharacterPixel), times(glyphSegments, times(canvas, Steps::GlyphSegmentPixel))));
+        tally.addWork(
+            drawingWork(elements, ids, [&](const DrawingElement& element) { return plus(element.steps, times(element.characters, characterSteps)); }));
     }
 
     // ---- Icons -----------------------------------------------------------------------------------
@@ -1138,7 +1888,7 @@ namespace {
         const Bytes embedded = icon.part(offset, icon.size() - offset);
         if (!embedded.startsWith("\x89PNG\r\n\x1a\n", 8)) {
             const QImage::Format format = pixelFormatOf(reader);
-            tally.setPixels(reader.size(), bytesPerPixel(format));
+            tally.setPixels(reader.size(), bytesPerPixel(format), Steps::StoredPixel);
             return;
         }
         tally.addKept(claimed);
@@ -1147,10 +1897,7 @@ namespace {
         if (!png.cost.isKnown())
             tally.unknown();
         tally.setSize(png.cost.size());
-        tally.addPicture(png.cost.pictureBytes());
-        tally.addKept(png.cost.keptBytes() - png.cost.metadataBytes());
-        tally.addMetadata(png.cost.metadataBytes());
-        tally.addWork(png.cost.work());
+        tally.addPicture(png.cost);
     }
 
     // ---- The rest --------------------------------------------------------------------------------
@@ -1183,7 +1930,7 @@ namespace {
                 const qint64 height = qAbs(qint64(size.height()));
                 size.setHeight(height > std::numeric_limits<int>::max() ? -1 : int(height));
             }
-            if (tally.setPixels(size, bytesPerPixel(pixels)) && format == "tga")
+            if (tally.setPixels(size, bytesPerPixel(pixels), Steps::StoredPixel) && format == "tga")
                 tally.addWork(times(area(size.width(), size.height()), Steps::TgaPixel));
         } else if (format == "pbm" || format == "pgm" || format == "ppm" || format == "xbm" || format == "xpm") {
             // Pictures written as text, each byte read and parsed; a raw PNM has only its header so.
@@ -1191,7 +1938,7 @@ namespace {
             const qint64 steps = raw ? Steps::ReadByte : format == "xpm" ? Steps::XpmByte : format == "xbm" ? Steps::XbmByte : Steps::TextFormatByte;
             tally.addWork(times(bytes.size(), steps));
             const QImage::Format pixels = pixelFormatOf(reader);
-            tally.setPixels(reader.size(), bytesPerPixel(pixels));
+            tally.setPixels(reader.size(), bytesPerPixel(pixels), Steps::StoredPixel);
         } else {
             // MNG and ICNS hold frames and entries that are pictures of their own sizes, which no
             // header before them tells; of other formats nothing is known here.
@@ -1232,6 +1979,8 @@ QString PictureCost::limitPassed() const
             .arg(MemoryLimit);
     if (m_work > WorkLimit)
         return QStringLiteral("decoding it would take %1 steps of work, more than %2").arg(m_work).arg(WorkLimit);
+    if (plus(m_passWork, m_work) > DecodeLimit)
+        return QStringLiteral("decoding it would take %1 steps in all, more than %2").arg(plus(m_passWork, m_work)).arg(DecodeLimit);
     return QString();
 }
 

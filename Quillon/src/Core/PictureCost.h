@@ -21,10 +21,12 @@ namespace kelui {
  * is decoded (File::ReadImage(), File::DecodeImage(), File::OpenMovie() and the run folder's PNG
  * plug-in) and refused when it passes a limit.
  *
- * The work is counted in steps of about a nanosecond each on a current desktop processor. One pass
- * over the pixels is not counted where the pixel bound bounds it (the largest picture the bound lets
- * through decodes in under a second); it is for readers that take far longer a pixel (TGA, and
- * pictures written as text).
+ * The work is counted in steps of about a nanosecond each on a current desktop processor, measured
+ * with pictures made for the purpose on Debian 12's Qt and libraries: one pass over the pixels as
+ * the format's reader makes it (passWork(): a PNG's rows inflated and unfiltered, a JPEG's blocks
+ * decoded once), and the work the reader loops over beyond it (work(): scans, chunks, codes,
+ * elements drawn; for readers that take far longer a pixel, TGA and pictures written as text, their
+ * pixels too).
  */
 class QUILLON_EXPORT PictureCost {
 public:
@@ -39,8 +41,10 @@ public:
     static constexpr qint64 MemoryLimit = qint64(140) * 1024 * 1024;
     /** What a picture may carry beside its pixels, as held while it is decoded; nothing here shows it. */
     static constexpr qint64 MetadataLimit = qint64(16) * 1024 * 1024;
-    /** The work of one decode, in steps: about a quarter of a second. A movie's frames are bounded each. */
+    /** The work of one decode beyond its pass, in steps: about a quarter of a second. A movie's frames are bounded each. */
     static constexpr qint64 WorkLimit = 250 * 1000 * 1000;
+    /** The work of one decode in all, its pass and work() together, in steps: about a second. */
+    static constexpr qint64 DecodeLimit = 1000 * 1000 * 1000;
 
     /**
      * The cost of decoding @p bytes with Qt's reader of @p format (as QImageReader::format()
@@ -67,6 +71,8 @@ public:
     qint64 keptBytes() const { return m_keptBytes; }
     /** Text, colour profiles, markers and other chunks, as the reader and Qt hold them. */
     qint64 metadataBytes() const { return m_metadataBytes; }
+    /** Steps of one pass over the pixels: decoding each pixel once and converting it into the picture. */
+    qint64 passWork() const { return m_passWork; }
     /** Steps beyond one pass over the pixels; for every frame, the work of the costliest frame. */
     qint64 work() const { return m_work; }
 
@@ -82,6 +88,7 @@ private:
     qint64 m_pictureBytes = 0;
     qint64 m_keptBytes = 0;
     qint64 m_metadataBytes = 0;
+    qint64 m_passWork = 0;
     qint64 m_work = 0;
     bool m_known = true;
 };

@@ -1,7 +1,8 @@
 // The cost model of pictures read from outside: every format's bombs are refused or bounded before
 // they are decoded, through File::DecodeImage() and through every widget that shows a picture from a
-// file, measured in a child process under an address-space limit; valid photographs and long
-// animations still load.
+// file, measured in a child process under an address-space limit; valid photographs, long
+// animations and ordinary drawings still load; and what the model tells of each format and coding
+// stays within a factor of what decoding it takes, measured against the same run's own decodes.
 
 #include "ChildCost.h"
 #include "PictureBombs.h"
@@ -27,6 +28,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
 
 using kelui::PictureCost;
 
@@ -151,6 +156,183 @@ void verifyWithinBounds(const ChildCost& cost)
         QVERIFY2(cost.peakBytes <= MemoryBound, qPrintable(costText(cost)));
 }
 
+// A child stopped at three times the bound tells a decode past it by an assertion of its own, long
+// before the suite's time-out, and a wrong model that lets many bombs through stays quick to tell.
+constexpr int ChildCpuLimitSeconds = 3;
+constexpr int ChildWallLimitSeconds = 30;
+
+// ---- Calibration ----
+
+// What the model tells of a picture and what decoding it measures may differ by this much either
+// way: the model errs on the costly side (worst-case data, the costliest filter, a loaded machine's
+// figures), and the measurement is of a machine as loaded as it happens to be.
+constexpr double CalibrationFactor = 10;
+
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// What File::DecodeImage() spends on @p bytes as a picture of @p format, refused or not: the
+// model's walk and the reader's decode, on this thread's CPU clock, the least of three runs.
+double measuredDecode(const QByteArray& bytes, const QByteArray& format)
+{
+    double least = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QByteArray data = bytes;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.setAutoDetectImageFormat(false);
+        const double start = threadCpuSeconds();
+        PictureCost::of(bytes, format);
+        reader.read();
+        least = qMin(least, threadCpuSeconds() - start);
+        // One run of half a second is as good as three.
+        if (least > 0.5)
+            break;
+    }
+    return least;
+}
+
+struct CalibrationPicture {
+    const char* name;
+    const char* format;
+    bool accepted; // what the model decides of it
+    std::function<QByteArray()> make;
+    bool reference = false; // one of those the time of a step is measured by
+    // An arithmetic decoder's cost is not told by the data: such a picture is taken for the
+    // costliest of its size and scans, and only a decode past that is a fault.
+    bool costliestOfItsSize = false;
+};
+
+QByteArray comb(int teeth, const char* style)
+{
+    QByteArray points;
+    for (int tooth = 0; tooth < teeth; ++tooth)
+        points += QByteArray::number(tooth * 1000 / teeth) + (tooth % 2 ? ",1000 " : ",0 ");
+    return drawingOf(QSize(1000, 1000), "<polyline points=\"" + points + "\" " + style + "/>");
+}
+
+QByteArray repeatedElement(const QSize& size, const QByteArray& element, int count, const QByteArray& definitions = QByteArray())
+{
+    return drawingOf(size, definitions + element.repeated(count));
+}
+
+// Pictures of every format and coding Qt reads here, as a camera, an encoder or a drawing program
+// makes them, and the bombs whose cost the model tells by each of its steps, sized to decode in some
+// milliseconds to a second.
+const QVector<CalibrationPicture>& calibrationPictures()
+{
+    const QSize photo(1200, 900);
+    static const QVector<CalibrationPicture> pictures {
+        { "JPEG, one Huffman-coded scan", "jpeg", true, [=] { return jpegPhotograph(QSize(2000, 1500), JpegCoding::Huffman, false); }, true },
+        { "JPEG, Huffman-coded progressive scans", "jpeg", true, [=] { return jpegPhotograph(QSize(2000, 1500), JpegCoding::Huffman, true); } },
+        { "JPEG, one arithmetic-coded scan", "jpeg", true, [=] { return jpegPhotograph(QSize(1024, 768), JpegCoding::Arithmetic, false); } },
+        { "JPEG, arithmetic-coded progressive scans", "jpeg", true, [=] { return jpegPhotograph(QSize(1024, 768), JpegCoding::Arithmetic, true); } },
+        { "JPEG of 3 megapixels, one arithmetic-coded scan", "jpeg", false, [=] { return jpegPhotograph(QSize(2000, 1500), JpegCoding::Arithmetic, false); } },
+        { "JPEG, 200 empty Huffman-coded scans", "jpeg", true, [] { return jpegScans(PictureBomb::JpegEmptyScans, 200); } },
+        { "JPEG, 1,855 empty Huffman-coded scans with a restart at every block", "jpeg", false,
+            [] { return jpegScans(PictureBomb::JpegRestartEveryBlock, 1855); } },
+        { "JPEG, 3 empty arithmetic-coded scans of a flat grey", "jpeg", true, [] { return jpegScans(PictureBomb::JpegArithmeticEmptyScans, 3); }, false,
+            true },
+        { "JPEG, 1,855 empty arithmetic-coded scans", "jpeg", false, [] { return jpegScans(PictureBomb::JpegArithmeticEmptyScans, 1855); } },
+        { "JPEG, 6 arithmetic-coded scans going on with zeros", "jpeg", false, [] { return jpegScans(PictureBomb::JpegArithmeticScans, 1); } },
+        { "JPEG, 16 Huffman-coded scans of data", "jpeg", true, [] { return jpegScans(PictureBomb::JpegScansOfData, 16); } },
+        { "PNG, grey of 1 bit", "png", true, [=] { return pngPhotograph(QSize(2400, 1800), 0, 1, false); } },
+        { "PNG, grey of 1 bit, interlaced", "png", true, [=] { return pngPhotograph(QSize(2400, 1800), 0, 1, true); } },
+        { "PNG, grey of 8 bits", "png", true, [=] { return pngPhotograph(photo, 0, 8, false); } },
+        { "PNG, grey of 16 bits", "png", true, [=] { return pngPhotograph(photo, 0, 16, false); } },
+        { "PNG, RGB of 8 bits", "png", true, [=] { return pngPhotograph(photo, 2, 8, false); }, true },
+        { "PNG, RGB of 8 bits, interlaced", "png", true, [=] { return pngPhotograph(photo, 2, 8, true); } },
+        { "PNG, RGB of 16 bits", "png", true, [=] { return pngPhotograph(photo, 2, 16, false); } },
+        { "PNG, palette of 4 bits", "png", true, [=] { return pngPhotograph(photo, 3, 4, false); } },
+        { "PNG, palette of 8 bits, interlaced", "png", true, [=] { return pngPhotograph(photo, 3, 8, true); } },
+        { "PNG, grey and alpha of 8 bits", "png", true, [=] { return pngPhotograph(photo, 4, 8, false); } },
+        { "PNG, RGBA of 8 bits", "png", true, [=] { return pngPhotograph(photo, 6, 8, false); } },
+        { "PNG, RGBA of 8 bits, interlaced", "png", true, [=] { return pngPhotograph(photo, 6, 8, true); } },
+        { "PNG, RGBA of 16 bits, interlaced", "png", true, [=] { return pngPhotograph(photo, 6, 16, true); } },
+        { "PNG, RGB as Qt writes it", "png", true, [=] { return photograph(QSize(2000, 1500), "PNG", false); } },
+        { "PNG, empty chunks", "png", true, [] { return pictureBomb(PictureBomb::PngEmptyChunks, ReplySize); } },
+        { "PNG, compressed text", "png", false, [] { return pictureBomb(PictureBomb::PngCompressedText, KiB); } },
+        { "GIF, every code a pixel", "gif", true, [=] { return gifPhotograph(photo); }, true },
+        { "GIF, 1,000 frames", "gif", true, [] { return animation(QSize(400, 300), 1000); } },
+        { "GIF, codes past the frame", "gif", true, [] { return pictureBomb(PictureBomb::GifCodesPastFrame, 2 * KiB); } },
+        { "TIFF, uncompressed", "tiff", true, [=] { return tiffPhotograph(QSize(2000, 1500), 1); } },
+        { "TIFF, LZW", "tiff", true, [=] { return tiffPhotograph(photo, 5); }, true },
+        { "TIFF, JPEG", "tiff", true, [=] { return tiffPhotograph(photo, 7); } },
+        { "TIFF, Deflate", "tiff", true, [=] { return tiffPhotograph(photo, 8); } },
+        { "TIFF, PackBits", "tiff", true, [=] { return tiffPhotograph(QSize(2000, 1500), 32773); } },
+        { "WebP, lossy", "webp", true, [=] { return photograph(photo, "WEBP", false); }, true },
+        { "BMP", "bmp", true, [=] { return photograph(QSize(2000, 1500), "BMP", false); } },
+        { "TGA", "tga", true, [] { return pictureBomb(PictureBomb::TgaFillingItsFile, 2 * MiB); } },
+        { "drawing, a chart", "svg", true, [] { return ordinaryDrawing(); }, true },
+        { "drawing, a comb of 40 teeth filled", "svg", true, [] { return comb(40, "fill=\"#3060a0\""); } },
+        { "drawing, a comb of 100 teeth filled", "svg", false, [] { return comb(100, "fill=\"#3060a0\""); } },
+        { "drawing, a comb of 300 teeth stroked thinly", "svg", true, [] { return comb(300, "fill=\"none\" stroke=\"red\""); } },
+        { "drawing, 40 rectangles across the canvas", "svg", true,
+            [] { return repeatedElement(QSize(2000, 2000), "<rect width=\"2000\" height=\"2000\" fill=\"#3060a0\" fill-opacity=\"0.5\"/>", 40); } },
+        { "drawing, 20 rectangles through a gradient", "svg", true,
+            [] {
+                return repeatedElement(QSize(1000, 1000), "<rect width=\"1000\" height=\"1000\" fill=\"url(#g)\"/>", 20,
+                    "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/></radialGradient></defs>");
+            } },
+        { "drawing, 100 circles filled", "svg", true,
+            [] { return repeatedElement(QSize(1000, 1000), "<circle cx=\"500\" cy=\"500\" r=\"450\" fill=\"#c03030\"/>", 100); } },
+        { "drawing, 100 circles stroked", "svg", true,
+            [] {
+                return repeatedElement(QSize(1000, 1000), "<circle cx=\"500\" cy=\"500\" r=\"450\" fill=\"none\" stroke=\"red\" stroke-width=\"4\"/>", 100);
+            } },
+        { "drawing, a wave of 200 curves", "svg", true,
+            [] {
+                QByteArray curves;
+                for (int i = 0; i < 200; ++i)
+                    curves += " C" + QByteArray::number(i * 5 + 1) + " 400 " + QByteArray::number(i * 5 + 4) + " 600 " + QByteArray::number(i * 5 + 5) + " 500";
+                return drawingOf(QSize(1000, 1000), "<path d=\"M0 500" + curves + "\" fill=\"none\" stroke=\"red\" stroke-width=\"2\"/>");
+            } },
+        { "drawing, a border of 200 arcs", "svg", true,
+            [] {
+                QByteArray arcs;
+                for (int i = 0; i < 200; ++i)
+                    arcs += " A2.5 2.5 0 0 1 " + QByteArray::number(i * 5 + 5) + " 500";
+                return drawingOf(QSize(1000, 1000), "<path d=\"M0 500" + arcs + "\" fill=\"#c0d0f0\" stroke=\"red\" stroke-width=\"2\"/>");
+            } },
+        { "drawing, uses of uses of a small path", "svg", true,
+            [] {
+                QByteArray body = "<path id=\"u0\" d=\"M0 0 L40 10 L0 20 Z\" fill=\"#3060a0\"/>";
+                for (int level = 1; level <= 3; ++level) {
+                    body += "<g id=\"u" + QByteArray::number(level) + "\">";
+                    for (int i = 0; i < 10; ++i)
+                        body += "<use xlink:href=\"#u" + QByteArray::number(level - 1) + "\" x=\"" + QByteArray::number(i * 3) + "\"/>";
+                    body += "</g>";
+                }
+                return drawingOf(QSize(1000, 1000), body);
+            } },
+    };
+    return pictures;
+}
+
+// Seconds a step of the model takes here and now: the median over a photograph of each of the
+// commonest formats and a chart of what decoding them measures against what the model tells.
+double secondsPerStep()
+{
+    static const double seconds = [] {
+        QVector<double> ratios;
+        for (const CalibrationPicture& picture : calibrationPictures()) {
+            if (!picture.reference)
+                continue;
+            const QByteArray bytes = picture.make();
+            const PictureCost cost = PictureCost::of(bytes, picture.format);
+            ratios.append(measuredDecode(bytes, picture.format) / double(cost.passWork() + cost.work()));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[ratios.size() / 2];
+    }();
+    return seconds;
+}
+
 }
 
 Q_DECLARE_METATYPE(Caller)
@@ -172,6 +354,15 @@ private Q_SLOTS:
     void readerNamedBySuffixIsMeasuredBeforeItIsAsked();
     void validPicturesStillLoad_data();
     void validPicturesStillLoad();
+    void estimatesWhatDecodingTakes_data();
+    void estimatesWhatDecodingTakes();
+    void costsEachScanByItsCoding_data();
+    void costsEachScanByItsCoding();
+    void readsDrawingNumbersAsTheirGrammar_data();
+    void readsDrawingNumbersAsTheirGrammar();
+    void costsDrawingsByWhatTheirShapesCover_data();
+    void costsDrawingsByWhatTheirShapesCover();
+    void drawsWhatUsesNameEachTime();
 
 private:
     QTemporaryDir m_folder;
@@ -207,7 +398,8 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
     const QString pixels = QStringLiteral("it would take \\d+ bytes, more than ");
     const QString metadata = QStringLiteral("what it carries beside its pixels would take ");
     const QString memory = QStringLiteral("it would take \\d+ bytes with what its reader keeps");
-    const QString work = QStringLiteral("decoding it would take ");
+    const QString work = QStringLiteral("decoding it would take \\d+ steps of work");
+    const QString everything = QStringLiteral("decoding it would take \\d+ steps in all");
     const QString untold = QStringLiteral("what a ");
     const struct {
         PictureBomb bomb;
@@ -224,7 +416,17 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::PngImageDataPastRows, "png", ReplySize, still, work },
         { PictureBomb::PngEmptyChunks, "png", ReplySize, still, QString() },
         { PictureBomb::PngEmptyChunks, "png", FileSize, still, work },
+        { PictureBomb::PngTextAfterSmallText, "png", 64 * KiB, still, metadata },
+        { PictureBomb::PngInterlacedGrain, "png", ReplySize, still, QString() },
+        { PictureBomb::PngInterlacedGrain, "png", FileSize, still, everything },
         { PictureBomb::JpegEmptyScans, "jpeg", ReplySize, still, work },
+        { PictureBomb::JpegArithmeticEmptyScans, "jpeg", 64 * KiB, still, work },
+        { PictureBomb::JpegArithmeticScans, "jpeg", 64 * KiB, still, work },
+        { PictureBomb::JpegArithmeticPicture, "jpeg", 64 * KiB, still, work },
+        { PictureBomb::JpegScansOfData, "jpeg", ReplySize, still, QString() },
+        { PictureBomb::JpegScansOfData, "jpeg", FileSize, still, work },
+        { PictureBomb::JpegRestartEveryBlock, "jpeg", 64 * KiB, still, QString() },
+        { PictureBomb::JpegRestartEveryBlock, "jpeg", ReplySize, still, work },
         { PictureBomb::JpegComments, "jpeg", ReplySize, still, metadata },
         { PictureBomb::JpegProfileMarkers, "jpeg", ReplySize, still, QString() },
         { PictureBomb::JpegProfileMarkers, "jpeg", FileSize, still, metadata },
@@ -240,6 +442,7 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::TiffTagValues, "tiff", FileSize, still, metadata },
         { PictureBomb::TiffJpegStripScans, "tiff", ReplySize, still, work },
         { PictureBomb::TiffLargeTiles, "tiff", 64 * KiB, still, memory },
+        { PictureBomb::TiffOldJpeg, "tiff", 64 * KiB, still, untold },
         { PictureBomb::WebpProfile, "webp", FileSize, still, metadata },
         { PictureBomb::WebpFrames, "webp", 64 * KiB, still, memory },
         { PictureBomb::IconClaimingItsResource, "ico", 64 * KiB, still, memory },
@@ -258,6 +461,7 @@ void tst_PictureCost::refusesForTheLimitPassed_data()
         { PictureBomb::DrawingText, "svg", 64 * KiB, still, work },
         { PictureBomb::DrawingText, "svg", KiB, still, work },
         { PictureBomb::DrawingZigzag, "svg", 64 * KiB, still, work },
+        { PictureBomb::DrawingComb, "svg", 2 * KiB, still, work },
         { PictureBomb::DrawingFontGlyphs, "svg", 64 * KiB, still, work },
     };
     for (const auto& row : rows) {
@@ -355,7 +559,7 @@ void tst_PictureCost::decodesBombsWithinBounds()
             const QImage image = kelui::File::DecodeImage(bytes, QStringLiteral("made"));
             return QStringLiteral("%1 x %2 from %3 bytes").arg(image.width()).arg(image.height()).arg(bytes.size());
         },
-        MemoryBound);
+        MemoryBound, ChildCpuLimitSeconds, ChildWallLimitSeconds);
     verifyWithinBounds(cost);
 }
 
@@ -370,9 +574,11 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
         for (const PictureBombKind& kind : pictureBombKinds()) {
             // The movie takes every kind; the others one of each format, and the bombs of frames.
             const bool shown = caller == Caller::BusyMovie || kind.frames || kind.bomb == PictureBomb::PngCompressedText
-                || kind.bomb == PictureBomb::PngImageDataPastRows || kind.bomb == PictureBomb::JpegEmptyScans || kind.bomb == PictureBomb::GifCodesPastFrame
+                || kind.bomb == PictureBomb::PngImageDataPastRows || kind.bomb == PictureBomb::JpegEmptyScans || kind.bomb == PictureBomb::JpegArithmeticScans
+                || kind.bomb == PictureBomb::JpegArithmeticPicture || kind.bomb == PictureBomb::GifCodesPastFrame
                 || kind.bomb == PictureBomb::GifNamedOtherPicture || kind.bomb == PictureBomb::TiffJpegStripScans
-                || kind.bomb == PictureBomb::IconClaimingItsResource || kind.bomb == PictureBomb::TgaFillingItsFile || kind.bomb == PictureBomb::DrawingUses;
+                || kind.bomb == PictureBomb::IconClaimingItsResource || kind.bomb == PictureBomb::TgaFillingItsFile || kind.bomb == PictureBomb::DrawingUses
+                || kind.bomb == PictureBomb::DrawingComb;
             if (shown)
                 QTest::addRow("%s: %s", callerName(caller), kind.name) << caller << kind.bomb << QString::fromLatin1(kind.suffix) << ReplySize;
         }
@@ -384,6 +590,9 @@ void tst_PictureCost::callersShowBombsWithinBounds_data()
     // Its reader takes a TGA's pixels byte by byte, far slower than one pass over them.
     QTest::addRow("picture label: %s, 64 MiB", "TGA filling its file")
         << Caller::PictureLabel << PictureBomb::TgaFillingItsFile << QStringLiteral("tga") << FileSize;
+    // The costliest pass of all a PNG's reader makes, as large as the file may be.
+    QTest::addRow("split-count chooser: %s, 64 MiB", "PNG interlaced grain")
+        << Caller::SplitCountChooser << PictureBomb::PngInterlacedGrain << QStringLiteral("png") << FileSize;
 }
 
 void tst_PictureCost::callersShowBombsWithinBounds()
@@ -403,7 +612,7 @@ void tst_PictureCost::callersShowBombsWithinBounds()
             meter.start();
             return showAs(caller, folder.path(), path);
         },
-        MemoryBound);
+        MemoryBound, ChildCpuLimitSeconds, ChildWallLimitSeconds);
     verifyWithinBounds(cost);
 }
 
@@ -430,22 +639,27 @@ void tst_PictureCost::validPicturesStillLoad_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("alpha");
     QTest::addColumn<bool>("movie");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("frames");
 
     const QSize photograph(5472, 3648);
-    QTest::newRow("20-megapixel photograph") << QByteArray("JPEG") << false << false << photograph << 1;
-    QTest::newRow("20-megapixel photograph in progressive scans") << QByteArray("JPEG") << true << false << photograph << 1;
-    QTest::newRow("20-megapixel PNG") << QByteArray("PNG") << false << false << photograph << 1;
-    QTest::newRow("1,000-frame GIF, its first picture") << QByteArray("GIF") << false << false << QSize(200, 150) << 1000;
-    QTest::newRow("1,000-frame GIF as a movie") << QByteArray("GIF") << false << true << QSize(200, 150) << 1000;
+    QTest::newRow("20-megapixel photograph") << QByteArray("JPEG") << false << false << false << photograph << 1;
+    QTest::newRow("20-megapixel photograph in progressive scans") << QByteArray("JPEG") << true << false << false << photograph << 1;
+    QTest::newRow("20-megapixel PNG") << QByteArray("PNG") << false << false << false << photograph << 1;
+    // Four channels a pixel: taken for three, its image data would look like data past its rows.
+    QTest::newRow("1,500 x 1,500 PNG with alpha") << QByteArray("PNG") << false << true << false << QSize(1500, 1500) << 1;
+    QTest::newRow("1,000-frame GIF, its first picture") << QByteArray("GIF") << false << false << false << QSize(200, 150) << 1000;
+    QTest::newRow("1,000-frame GIF as a movie") << QByteArray("GIF") << false << false << true << QSize(200, 150) << 1000;
+    QTest::newRow("800 x 600 drawing of a chart") << QByteArray("SVG") << false << false << false << QSize(800, 600) << 1;
 }
 
 void tst_PictureCost::validPicturesStillLoad()
 {
     QFETCH(QByteArray, format);
     QFETCH(bool, progressive);
+    QFETCH(bool, alpha);
     QFETCH(bool, movie);
     QFETCH(QSize, size);
     QFETCH(int, frames);
@@ -453,7 +667,9 @@ void tst_PictureCost::validPicturesStillLoad()
     const QString path = m_folder.filePath(QStringLiteral("valid.") + QString::fromLatin1(format.toLower()));
     const ChildCost cost = costInChild(
         [&](CostMeter& meter) {
-            const QByteArray bytes = format == "GIF" ? animation(size, frames) : photograph(size, format, progressive);
+            const QByteArray bytes = format == "GIF" ? animation(size, frames)
+                : format == "SVG"                    ? ordinaryDrawing()
+                                                     : photograph(size, format, progressive, alpha);
             if (!writeFile(path, bytes))
                 return QStringLiteral("not written");
             meter.start();
@@ -483,6 +699,169 @@ void tst_PictureCost::validPicturesStillLoad()
     QCOMPARE(cost.report, expected);
     if (memoryMeasurable())
         QVERIFY2(cost.peakBytes <= MemoryBound, qPrintable(costText(cost)));
+}
+
+void tst_PictureCost::estimatesWhatDecodingTakes_data()
+{
+    QTest::addColumn<int>("picture");
+    for (int picture = 0; picture < calibrationPictures().size(); ++picture)
+        QTest::newRow(calibrationPictures()[picture].name) << picture;
+}
+
+// The model's steps, calibrated against decodes: what it tells of a picture of each format and
+// coding, its pass and its work, against what decoding the picture measures, in the time a step
+// takes in this very run. Neither a decode ten times what the model tells gets through, nor a
+// decode a tenth of it is refused for it; and what the model decides of each picture is pinned.
+void tst_PictureCost::estimatesWhatDecodingTakes()
+{
+    QFETCH(int, picture);
+
+    const CalibrationPicture& calibration = calibrationPictures()[picture];
+    const QByteArray bytes = calibration.make();
+    const PictureCost cost = PictureCost::of(bytes, calibration.format);
+    QVERIFY2(cost.isKnown(), qPrintable(cost.refusal()));
+    QCOMPARE(cost.refusal().isEmpty(), calibration.accepted);
+    const double estimated = double(cost.passWork() + cost.work()) * secondsPerStep();
+    const double measured = measuredDecode(bytes, calibration.format);
+    const QString figures = QStringLiteral("%1 steps (%2 s as steps take here), decoded in %3 s: %4")
+                                .arg(cost.passWork() + cost.work())
+                                .arg(estimated)
+                                .arg(measured)
+                                .arg(cost.refusal());
+    qInfo("%s", qPrintable(figures));
+    // A walk stops where it passes a limit: of a picture refused, the model tells the least it takes.
+    if (calibration.accepted)
+        QVERIFY2(measured <= estimated * CalibrationFactor, qPrintable(figures));
+    if (!calibration.costliestOfItsSize)
+        QVERIFY2(estimated <= measured * CalibrationFactor, qPrintable(figures));
+}
+
+void tst_PictureCost::costsEachScanByItsCoding_data()
+{
+    QTest::addColumn<PictureBomb>("scans");
+    QTest::addColumn<qint64>("steps"); // what each more repetition of the scans adds
+
+    // Each scan begun (2,000), its marker (200) and its header (8 bytes, 1 a byte), and each of
+    // its blocks visited (16); a restart at every block (40 each); an arithmetic decoder deciding
+    // every coefficient a refinement scan names (10 each) or a first scan does (120 each).
+    QTest::newRow("empty Huffman-coded scan of 2048 x 2048") << PictureBomb::JpegEmptyScans << qint64(2208 + 65536 * 16);
+    QTest::newRow("empty Huffman-coded scan, a restart at every block") << PictureBomb::JpegRestartEveryBlock << qint64(2208 + 16384 * (16 + 40));
+    QTest::newRow("empty arithmetic-coded refinement scan") << PictureBomb::JpegArithmeticEmptyScans << qint64(2208 + 16384 * (16 + 63 * 10));
+}
+
+// The deterministic side of the calibration: what a scan of each coding adds, whatever its data.
+void tst_PictureCost::costsEachScanByItsCoding()
+{
+    QFETCH(PictureBomb, scans);
+    QFETCH(qint64, steps);
+
+    const PictureCost two = PictureCost::of(jpegScans(scans, 2), "jpeg");
+    const PictureCost three = PictureCost::of(jpegScans(scans, 3), "jpeg");
+    QCOMPARE(three.refusal(), QString());
+    QCOMPARE(three.work() - two.work(), steps);
+    QCOMPARE(three.passWork(), two.passWork());
+}
+
+void tst_PictureCost::readsDrawingNumbersAsTheirGrammar_data()
+{
+    QTest::addColumn<QByteArray>("points");
+    QTest::addColumn<QByteArray>("same"); // the same points, written otherwise
+
+    QTest::newRow("decimals") << QByteArray("0,0 10.5,300 20.25,0") << QByteArray("0 0 10.5 300 20.25 0");
+    QTest::newRow("a second point ends a number") << QByteArray("0,0 1.5.5 300,0") << QByteArray("0,0 1.5,0.5 300,0");
+    QTest::newRow("a sign begins a number") << QByteArray("0,0 300-1-2,0") << QByteArray("0,0 300,-1 -2,0");
+    QTest::newRow("exponents") << QByteArray("0,0 1e2,3E2 2.5e+2,-0") << QByteArray("0,0 100,300 250,0");
+    QTest::newRow("exponent of a negative power") << QByteArray("0,0 3e2,1e-1") << QByteArray("0,0 300,0.1");
+    QTest::newRow("signs and points") << QByteArray("+0-.5 +300.,.5") << QByteArray("0 -0.5 300 0.5");
+}
+
+// A line read with each number where the grammar puts it costs as the same line written plainly;
+// a digit or point taken for a number of its own would move its points.
+void tst_PictureCost::readsDrawingNumbersAsTheirGrammar()
+{
+    QFETCH(QByteArray, points);
+    QFETCH(QByteArray, same);
+
+    const auto line = [](const QByteArray& list) {
+        return PictureCost::of(drawingOf(QSize(400, 400), "<polyline points=\"" + list + "\" fill=\"#3060a0\" stroke=\"red\" stroke-width=\"3\"/>"), "svg");
+    };
+    QCOMPARE(line(points).refusal(), QString());
+    QCOMPARE(line(points).work(), line(same).work());
+    // The same numbers shifted by one are another line.
+    QVERIFY(line(points).work() != line("0 " + same + " 0").work());
+}
+
+void tst_PictureCost::costsDrawingsByWhatTheirShapesCover_data()
+{
+    QTest::addColumn<QByteArray>("small");
+    QTest::addColumn<int>("segments"); // of the small one
+    QTest::addColumn<QByteArray>("large"); // the same shape covering more of the canvas, or drawn more
+
+    const auto line = [](const char* points, const char* style) { return "<polyline points=\"" + QByteArray(points) + "\" fill=\"none\" " + style + "/>"; };
+    const QByteArray unstroked = line("0,0 500,500", "");
+    QTest::newRow("a longer line") << line("0,0 10,10", "stroke=\"red\" stroke-width=\"3\"") << 1 << line("0,0 900,900", "stroke=\"red\" stroke-width=\"3\"");
+    QTest::newRow("a larger circle") << QByteArray("<circle cx=\"500\" cy=\"500\" r=\"10\"/>") << 4 << QByteArray("<circle cx=\"500\" cy=\"500\" r=\"400\"/>");
+    QTest::newRow("a rectangle scaled up") << QByteArray("<rect width=\"10\" height=\"10\"/>") << 4
+                                           << QByteArray("<g transform=\"scale(50)\"><rect width=\"10\" height=\"10\"/></g>");
+    QTest::newRow("a line scaled up by a matrix") << line("0,0 10,10", "stroke=\"red\" stroke-width=\"3\"") << 1
+                                                  << "<g transform=\"matrix(90 0 0 90 0 0)\">" + line("0,0 10,10", "stroke=\"red\" stroke-width=\"3\"")
+            + "</g>";
+    QTest::newRow("a line turned") << line("0,0 10,0", "stroke=\"red\" stroke-width=\"3\"") << 1
+                                   << "<g transform=\"rotate(30), skewY(80)\">" + line("0,0 10,0", "stroke=\"red\" stroke-width=\"3\"") + "</g>";
+    QTest::newRow("a path of larger curves") << QByteArray("<path d=\"M0 0 C10 0 10 10 0 10\"/>") << 1 << QByteArray("<path d=\"M0 0 C900 0 900 900 0 900\"/>");
+    QTest::newRow("a larger arc") << QByteArray("<path d=\"M0 0 a5 5 0 1 1 10 0\"/>") << 1 << QByteArray("<path d=\"M0 0 a400 400 0 1 1 800 0\"/>");
+    QTest::newRow("a view box shown larger") << QByteArray("<rect width=\"10\" height=\"10\" transform=\"rotate(1)\"/>") << 4
+                                             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 20 20\">"
+                                                           "<rect width=\"10\" height=\"10\" transform=\"rotate(1)\"/></svg>");
+    QTest::newRow("a stroke its style gives") << unstroked << 1 << line("0,0 500,500", "style=\"stroke: red; stroke-width: 40\"");
+    QTest::newRow("a stroke a style sheet gives") << unstroked << 1 << QByteArray("<style>polyline { stroke: red; stroke-width: 40px }</style>") + unstroked;
+    QTest::newRow("a stroke a group gives") << unstroked << 1 << "<g stroke=\"red\" stroke-width=\"40\">" + unstroked + "</g>";
+    QTest::newRow("a stroke a use gives")
+        << QByteArray("<defs><polyline id=\"p\" points=\"0,0 500,500\" fill=\"none\"/></defs><use xlink:href=\"#p\"/>") << 1
+        << QByteArray("<defs><polyline id=\"p\" points=\"0,0 500,500\" fill=\"none\"/></defs><use xlink:href=\"#p\" stroke=\"red\" stroke-width=\"40\"/>");
+    QTest::newRow("a fill through a gradient") << QByteArray("<rect width=\"1000\" height=\"1000\" fill=\"red\"/>") << 4
+                                               << QByteArray("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                                                             "<stop offset=\"1\" stop-color=\"blue\"/></linearGradient></defs>"
+                                                             "<rect width=\"1000\" height=\"1000\" fill=\"url(#g)\"/>");
+    QTest::newRow("more edges across the same rows") << comb(10, "fill=\"blue\"") << 10 << comb(40, "fill=\"blue\"");
+}
+
+// What a shape costs grows with what it covers of the canvas: not the whole canvas a segment,
+// and not nothing for what a transform, a style or a use makes of it.
+void tst_PictureCost::costsDrawingsByWhatTheirShapesCover()
+{
+    QFETCH(QByteArray, small);
+    QFETCH(int, segments);
+    QFETCH(QByteArray, large);
+
+    const auto document = [](const QByteArray& shape) { return shape.startsWith("<svg") ? shape : drawingOf(QSize(1000, 1000), shape); };
+    const PictureCost smaller = PictureCost::of(document(small), "svg");
+    const PictureCost larger = PictureCost::of(document(large), "svg");
+    QCOMPARE(smaller.refusal(), QString());
+    QVERIFY2(larger.work() > 2 * smaller.work(), qPrintable(QStringLiteral("%1 against %2 steps").arg(larger.work()).arg(smaller.work())));
+    // Far less than a segment crossing the whole canvas, as each once counted.
+    QVERIFY2(smaller.work() < qint64(segments) * 1000 * 1000, qPrintable(QString::number(smaller.work())));
+}
+
+// A use draws what it names once more, and a use of a group of uses draws each of theirs again.
+void tst_PictureCost::drawsWhatUsesNameEachTime()
+{
+    const QByteArray path = "<path id=\"u0\" d=\"M0 0 L400 100 L0 200 Z\" fill=\"#3060a0\" stroke=\"red\" stroke-width=\"3\"/>";
+    QByteArray nested = path;
+    for (int level = 1; level <= 2; ++level) {
+        nested += "<g id=\"u" + QByteArray::number(level) + "\">";
+        for (int i = 0; i < 10; ++i)
+            nested += "<use xlink:href=\"#u" + QByteArray::number(level - 1) + "\" x=\"" + QByteArray::number(i * 50) + "\"/>";
+        nested += "</g>";
+    }
+    const PictureCost once = PictureCost::of(drawingOf(QSize(1000, 1000), path), "svg");
+    const PictureCost drawnAgain = PictureCost::of(drawingOf(QSize(1000, 1000), nested), "svg");
+    // The path, ten uses of it, and ten uses of those: 111 paths.
+    QVERIFY2(drawnAgain.work() > 100 * once.work(), qPrintable(QStringLiteral("%1 against %2 steps").arg(drawnAgain.work()).arg(once.work())));
+    QVERIFY2(drawnAgain.work() < 120 * once.work(), qPrintable(QStringLiteral("%1 against %2 steps").arg(drawnAgain.work()).arg(once.work())));
+    // A use drawing it larger draws it larger.
+    const PictureCost scaled = PictureCost::of(drawingOf(QSize(1000, 1000), path + "<use xlink:href=\"#u0\" transform=\"scale(2)\"/>"), "svg");
+    QVERIFY2(scaled.work() > 3 * once.work(), qPrintable(QStringLiteral("%1 against %2 steps").arg(scaled.work()).arg(once.work())));
 }
 
 QTEST_MAIN(tst_PictureCost)
