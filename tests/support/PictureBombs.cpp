@@ -950,7 +950,7 @@ QByteArray jpegPhotograph(const QSize& size, JpegCoding coding, bool progressive
     return jpegWritten(size, { coding, progressive, {}, 0, 90 }, photographImage(size));
 }
 
-QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool interlaced)
+QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool interlaced, bool stored)
 {
     // The samples each colour type holds: grey is the red shade, a palette's index too.
     const QVector<int> channels = colourType == 2 ? QVector<int> { 0, 1, 2 }
@@ -966,7 +966,7 @@ QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool inte
             palette += QByteArray(1, char(i * 255 / ((1 << depth) - 1))) + char(200 - i * 150 / (1 << depth)) + char(90);
         png += pngChunk("PLTE", palette);
     }
-    return png + pngChunk("IDAT", zlibOf(pngRows(size, channels, depth, interlaced), 1)) + pngChunk("IEND", QByteArray());
+    return png + pngChunk("IDAT", zlibOf(pngRows(size, channels, depth, interlaced), stored ? 0 : 1)) + pngChunk("IEND", QByteArray());
 }
 
 QByteArray drawingOf(const QSize& size, const QByteArray& body) { return drawing(size.width(), size.height(), body); }

@@ -91,9 +91,9 @@ QByteArray jpegPhotograph(const QSize& size, JpegCoding coding, bool progressive
 /**
  * A photograph-like PNG of @p size in @p colourType (0 grey, 2 RGB, 3 palette, 4 grey and alpha,
  * 6 RGBA) at @p depth bits a sample, Adam7-interlaced or not, every row filtered by Paeth: Qt's
- * writer has no grey and alpha, few depths and no interlace.
+ * writer has no grey and alpha, few depths and no interlace. Its rows deflated, or @p stored as they are.
  */
-QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool interlaced);
+QByteArray pngPhotograph(const QSize& size, int colourType, int depth, bool interlaced, bool stored = false);
 
 /** A photograph-like RGB TIFF of @p size in one strip, of @p compression (1 none, 5 LZW, 7 JPEG, 8 Deflate, 32773 PackBits). */
 QByteArray tiffPhotograph(const QSize& size, quint16 compression);

@@ -1387,18 +1387,32 @@ namespace {
     // cells there are, and each row of each edge walked again for every row of every edge beside
     // it on that row; the more cells, the more bands the rasterizer's pool parts them into, each
     // walked again.
-    double rasterSteps(const QVector<DrawingEdge>& edges)
+    // A stroke @p reach pixels wide, when it is not 0, outlines each edge by its two sides and a
+    // join, and those are filled instead: told edge by edge rather than kept.
+    double rasterSteps(const QVector<DrawingEdge>& outline, double reach)
     {
-        if (edges.isEmpty())
+        if (outline.isEmpty())
             return 0;
+        const auto forEachEdge = [&](const auto& use) {
+            for (const DrawingEdge& edge : outline) {
+                if (reach <= 0) {
+                    use(edge);
+                    continue;
+                }
+                const DrawingEdge side { edge.top - reach / 2, edge.rows + reach, edge.cells + reach };
+                use(side);
+                use(side);
+                use(DrawingEdge { edge.top - reach / 2, reach + 1, reach + 1 });
+            }
+        };
         double top = std::numeric_limits<double>::max();
         double bottom = std::numeric_limits<double>::lowest();
         double cells = 0;
-        for (const DrawingEdge& edge : edges) {
+        forEachEdge([&](const DrawingEdge& edge) {
             top = qMin(top, edge.top);
             bottom = qMax(bottom, edge.top + edge.rows);
             cells += edge.cells;
-        }
+        });
         // In groups of rows, as many as the outline is high and 4096 at most: the edges crossing
         // each, and the rows those edges have in all.
         const int groups = int(qBound(1.0, bottom - top, 4096.0));
@@ -1406,14 +1420,14 @@ namespace {
         const auto groupOf = [&](double y) { return qBound(0, int((y - top) / groupRows), groups - 1); };
         std::vector<double> crossingChange(size_t(groups) + 1, 0);
         std::vector<double> rowsChange(size_t(groups) + 1, 0);
-        for (const DrawingEdge& edge : edges) {
+        forEachEdge([&](const DrawingEdge& edge) {
             const size_t first = size_t(groupOf(edge.top));
             const size_t last = size_t(groupOf(edge.top + edge.rows)) + 1;
             crossingChange[first] += 1;
             crossingChange[last] -= 1;
             rowsChange[first] += edge.rows;
             rowsChange[last] -= edge.rows;
-        }
+        });
         double crossing = 0;
         double rows = 0;
         double beside = 0;
@@ -1430,7 +1444,7 @@ namespace {
         if (m_edges.isEmpty())
             return 0;
         const double area = qMin(double(canvas), (m_right - m_left + 1) * (m_bottom - m_top + 1));
-        return saturated((m_upright ? 0 : rasterSteps(m_edges)) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
+        return saturated((m_upright ? 0 : rasterSteps(m_edges, 0)) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
     }
 
     qint64 DrawingOutline::strokeSteps(qint64 canvas, double width, bool gradient) const
@@ -1447,16 +1461,8 @@ namespace {
             return saturated(qMin(double(canvas), m_length * qMin(width, LongestEdge)) * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
         // A wider one is the outline of both its sides and its joins, filled.
         const double reach = qMin(width, LongestEdge);
-        QVector<DrawingEdge> outline;
-        outline.reserve(m_edges.size() * 3);
-        for (const DrawingEdge& edge : m_edges) {
-            const DrawingEdge side { edge.top - reach / 2, edge.rows + reach, edge.cells + reach };
-            outline.append(side);
-            outline.append(side);
-            outline.append({ edge.top - reach / 2, reach + 1, reach + 1 });
-        }
         const double area = qMin(double(canvas), m_length * reach + double(m_vertices) * reach * reach);
-        return saturated(rasterSteps(outline) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
+        return saturated(rasterSteps(m_edges, reach) + area * (gradient ? Steps::GradientPixel : Steps::FilledPixel));
     }
 
     // A path's data as the reader reads it, each segment an edge of @p outline; curves by their

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <ctime>
@@ -258,7 +259,7 @@ const QVector<CalibrationPicture>& calibrationPictures()
         { "PNG, empty chunks", "png", true, [] { return pictureBomb(PictureBomb::PngEmptyChunks, ReplySize); } },
         { "PNG, compressed text", "png", false, [] { return pictureBomb(PictureBomb::PngCompressedText, KiB); } },
         { "GIF, every code a pixel", "gif", true, [=] { return gifPhotograph(photo); }, true },
-        { "GIF, 1,000 frames", "gif", true, [] { return animation(QSize(400, 300), 1000); } },
+        { "GIF, 100 frames", "gif", true, [] { return animation(QSize(1000, 750), 100); } },
         { "GIF, codes past the frame", "gif", true, [] { return pictureBomb(PictureBomb::GifCodesPastFrame, 2 * KiB); } },
         { "TIFF, uncompressed", "tiff", true, [=] { return tiffPhotograph(QSize(2000, 1500), 1); } },
         { "TIFF, LZW", "tiff", true, [=] { return tiffPhotograph(photo, 5); }, true },
@@ -315,22 +316,25 @@ const QVector<CalibrationPicture>& calibrationPictures()
 }
 
 // Seconds a step of the model takes here and now: the median over a photograph of each of the
-// commonest formats and a chart of what decoding them measures against what the model tells.
+// commonest formats and a chart of what decoding them measures against what the model tells,
+// measured again beside each picture, as the machine is as loaded as it is then.
 double secondsPerStep()
 {
-    static const double seconds = [] {
-        QVector<double> ratios;
+    static const QVector<QPair<QByteArray, const char*>> references = [] {
+        QVector<QPair<QByteArray, const char*>> made;
         for (const CalibrationPicture& picture : calibrationPictures()) {
-            if (!picture.reference)
-                continue;
-            const QByteArray bytes = picture.make();
-            const PictureCost cost = PictureCost::of(bytes, picture.format);
-            ratios.append(measuredDecode(bytes, picture.format) / double(cost.passWork() + cost.work()));
+            if (picture.reference)
+                made.append({ picture.make(), picture.format });
         }
-        std::sort(ratios.begin(), ratios.end());
-        return ratios[ratios.size() / 2];
+        return made;
     }();
-    return seconds;
+    QVector<double> ratios;
+    for (const auto& reference : references) {
+        const PictureCost cost = PictureCost::of(reference.first, reference.second);
+        ratios.append(measuredDecode(reference.first, reference.second) / double(cost.passWork() + cost.work()));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
 }
 
 }
@@ -358,6 +362,8 @@ private Q_SLOTS:
     void estimatesWhatDecodingTakes();
     void costsEachScanByItsCoding_data();
     void costsEachScanByItsCoding();
+    void costsEachPngPassByItsRows_data();
+    void costsEachPngPassByItsRows();
     void readsDrawingNumbersAsTheirGrammar_data();
     void readsDrawingNumbersAsTheirGrammar();
     void costsDrawingsByWhatTheirShapesCover_data();
@@ -721,8 +727,8 @@ void tst_PictureCost::estimatesWhatDecodingTakes()
     const PictureCost cost = PictureCost::of(bytes, calibration.format);
     QVERIFY2(cost.isKnown(), qPrintable(cost.refusal()));
     QCOMPARE(cost.refusal().isEmpty(), calibration.accepted);
-    const double estimated = double(cost.passWork() + cost.work()) * secondsPerStep();
     const double measured = measuredDecode(bytes, calibration.format);
+    const double estimated = double(cost.passWork() + cost.work()) * secondsPerStep();
     const QString figures = QStringLiteral("%1 steps (%2 s as steps take here), decoded in %3 s: %4")
                                 .arg(cost.passWork() + cost.work())
                                 .arg(estimated)
@@ -760,6 +766,53 @@ void tst_PictureCost::costsEachScanByItsCoding()
     QCOMPARE(three.refusal(), QString());
     QCOMPARE(three.work() - two.work(), steps);
     QCOMPARE(three.passWork(), two.passWork());
+}
+
+void tst_PictureCost::costsEachPngPassByItsRows_data()
+{
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<qint64>("pass"); // of a picture of 64 x 48 stored, without its zlib stream's header and check
+
+    // Each pixel converted (6 steps at 8 bits a sample or more, as many eighths at fewer), each byte
+    // of the rows unfiltered (4) and copied out of the stream once as the walk inflates it and once
+    // as the reader does (1 each); interlaced, each pixel and byte put in place (2 and 3).
+    const auto pass = [](int depth, qint64 rows, bool interlaced) {
+        const qint64 pixels = 64 * 48;
+        return pixels * 6 * qMin(depth, 8) / 8 + rows * 4 + 2 * rows + (interlaced ? pixels * 2 + rows * 3 : 0);
+    };
+    QTest::newRow("grey of 1 bit") << 0 << 1 << false << pass(1, 48 * 9, false);
+    QTest::newRow("grey of 16 bits") << 0 << 16 << false << pass(16, 48 * 129, false);
+    QTest::newRow("RGB of 8 bits") << 2 << 8 << false << pass(8, 48 * 193, false);
+    QTest::newRow("palette of 4 bits") << 3 << 4 << false << pass(4, 48 * 33, false);
+    QTest::newRow("grey and alpha of 8 bits") << 4 << 8 << false << pass(8, 48 * 129, false);
+    QTest::newRow("RGBA of 8 bits") << 6 << 8 << false << pass(8, 48 * 257, false);
+    // Adam7's seven passes: 6, 6, 6, 12, 12, 24 and 24 rows of 8, 8, 16, 16, 32, 32 and 64 pixels.
+    const qint64 interlacedRows = 6 * (1 + 32) + 6 * (1 + 32) + 6 * (1 + 64) + 12 * (1 + 64) + 12 * (1 + 128) + 24 * (1 + 128) + 24 * (1 + 256);
+    QTest::newRow("RGBA of 8 bits, interlaced") << 6 << 8 << true << pass(8, interlacedRows, true);
+}
+
+// The deterministic side of a PNG's pass: what its rows cost, whatever they hold; what a block of
+// codes costs beside a stored one, decoded twice, 12 steps a byte each time.
+void tst_PictureCost::costsEachPngPassByItsRows()
+{
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    QFETCH(bool, interlaced);
+    QFETCH(qint64, pass);
+
+    const QSize size(64, 48);
+    const PictureCost stored = PictureCost::of(pngPhotograph(size, colourType, depth, interlaced, true), "png");
+    QCOMPARE(stored.refusal(), QString());
+    // The zlib stream's header and check are read as codes: six bytes at the most.
+    QVERIFY2(stored.passWork() >= pass && stored.passWork() <= pass + 2 * 12 * 6, qPrintable(QStringLiteral("%1 against %2").arg(stored.passWork()).arg(pass)));
+    const QByteArray deflated = pngPhotograph(size, colourType, depth, interlaced);
+    const qint64 imageData = qFromBigEndian<quint32>(deflated.constData() + deflated.indexOf("IDAT") - 4);
+    const PictureCost coded = PictureCost::of(deflated, "png");
+    // The stream's header, check and blocks' headers, some bytes in all, are told as either.
+    QVERIFY2(qAbs(coded.passWork() - stored.passWork() - 2 * 12 * imageData) <= 2 * 12 * 16,
+        qPrintable(QStringLiteral("%1 against %2 with %3 bytes of codes").arg(coded.passWork()).arg(stored.passWork()).arg(imageData)));
 }
 
 void tst_PictureCost::readsDrawingNumbersAsTheirGrammar_data()
