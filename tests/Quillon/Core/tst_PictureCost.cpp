@@ -362,6 +362,8 @@ private Q_SLOTS:
     void estimatesWhatDecodingTakes();
     void costsEachScanByItsCoding_data();
     void costsEachScanByItsCoding();
+    void passesEachPixelAsItsReaderDoes_data();
+    void passesEachPixelAsItsReaderDoes();
     void costsEachPngPassByItsRows_data();
     void costsEachPngPassByItsRows();
     void readsDrawingNumbersAsTheirGrammar_data();
@@ -766,6 +768,37 @@ void tst_PictureCost::costsEachScanByItsCoding()
     QCOMPARE(three.refusal(), QString());
     QCOMPARE(three.work() - two.work(), steps);
     QCOMPARE(three.passWork(), two.passWork());
+}
+
+void tst_PictureCost::passesEachPixelAsItsReaderDoes_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<qint64>("steps"); // a pixel
+
+    // A pixel decoded and converted by the costliest of the readers measured, by a JPEG's beside
+    // what its scans count, stored as it is shown, or cleared on a drawing's canvas.
+    const QSize size(160, 120);
+    QTest::newRow("GIF") << gifPhotograph(size) << QByteArray("gif") << qint64(16);
+    QTest::newRow("WebP") << photograph(size, "WEBP", false) << QByteArray("webp") << qint64(16);
+    QTest::newRow("TIFF in LZW") << tiffPhotograph(size, 5) << QByteArray("tiff") << qint64(16);
+    QTest::newRow("JPEG") << jpegPhotograph(size, JpegCoding::Huffman, true) << QByteArray("jpeg") << qint64(8);
+    QTest::newRow("TIFF uncompressed") << tiffPhotograph(size, 1) << QByteArray("tiff") << qint64(4);
+    QTest::newRow("TIFF in PackBits") << tiffPhotograph(size, 32773) << QByteArray("tiff") << qint64(4);
+    QTest::newRow("BMP") << photograph(size, "BMP", false) << QByteArray("bmp") << qint64(4);
+    QTest::newRow("drawing") << drawingOf(size, QByteArray()) << QByteArray("svg") << qint64(2);
+}
+
+// The deterministic side of each format's pass.
+void tst_PictureCost::passesEachPixelAsItsReaderDoes()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QByteArray, format);
+    QFETCH(qint64, steps);
+
+    const PictureCost cost = PictureCost::of(picture, format);
+    QCOMPARE(cost.refusal(), QString());
+    QCOMPARE(cost.passWork(), qint64(160) * 120 * steps);
 }
 
 void tst_PictureCost::costsEachPngPassByItsRows_data()
