@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <malloc.h>
+#include <new>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +45,10 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
+
+// What a child ends with when its work threw instead of returning.
+constexpr int ChildOutOfMemory = 101;
+constexpr int ChildThrew = 102;
 
 struct Result {
     double cpuSeconds;
@@ -155,7 +160,16 @@ ChildCost costInChild(const std::function<QString(CostMeter&)>& work, qint64 mem
         for (const int fatal : { SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU })
             signal(fatal, SIG_DFL);
         ChildMeter meter(memoryLimit, cpuLimitSeconds);
-        const QByteArray report = work(meter).toUtf8();
+        QByteArray report;
+        // What escapes the work must end the child here: caught by the test's own run, the child
+        // would go on to the end of the suite and wait there for the watchdog thread it never had.
+        try {
+            report = work(meter).toUtf8();
+        } catch (const std::bad_alloc&) {
+            ::_exit(ChildOutOfMemory);
+        } catch (...) {
+            ::_exit(ChildThrew);
+        }
         Result result = meter.finish();
         result.reportLength = report.size();
         writeAll(channel[1], &result, sizeof result);
@@ -199,6 +213,10 @@ ChildCost costInChild(const std::function<QString(CostMeter&)>& work, qint64 mem
         cost.failure = QStringLiteral("still running after %1 s").arg(wallLimitSeconds);
     } else if (WIFSIGNALED(status)) {
         cost.failure = QStringLiteral("ended by signal %1 (%2)").arg(WTERMSIG(status)).arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == ChildOutOfMemory) {
+        cost.failure = QStringLiteral("ran out of memory: an allocation past the limit threw");
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == ChildThrew) {
+        cost.failure = QStringLiteral("the work threw an exception");
     } else if (received.size() < int(sizeof(Result))) {
         cost.failure = QStringLiteral("ended with status %1 before it reported").arg(WEXITSTATUS(status));
     } else {
