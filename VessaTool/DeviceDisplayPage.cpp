@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QIcon>
+#include <QMetaMethod>
 #include <QStandardItem>
 
 #include <cstring>
@@ -112,7 +113,6 @@ DeviceDisplayPage::DeviceDisplayPage(QWidget* parent)
     updateDeviceCount();
 
     connect(m_ui->m_btnUnbundQubbo, &QPushButton::clicked, this, &DeviceDisplayPage::onUnbundQubbo);
-    connect(this, &DeviceDisplayPage::signalCurrentSelectionModelChange, this, &DeviceDisplayPage::onSelectionNumChange, Qt::DirectConnection);
 }
 
 DeviceDisplayPage::~DeviceDisplayPage() = default;
@@ -328,15 +328,24 @@ void DeviceDisplayPage::recomputeSelection()
     const int checked = m_model->checkedCount();
     m_lastCheckedCount = checked;
     m_ui->m_btnExportDeviceInfo->setEnabled(checked > 0);
+    // The devices go with the selection only to whoever takes them: the pane reads them from
+    // checkedDevices() when the user acts, and collecting 100,000 of them took most of a select-all.
+    const bool devicesTaken = isSignalConnected(QMetaMethod::fromSignal(&DeviceDisplayPage::signalCurrentSelectionModelChange));
     if (checked == 0) {
+        onSelectionNumChange(OneActivated, QVector<DeviceInfo>());
         Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
+        Q_EMIT signalCurrentSelectionCount(OneActivated, 0);
         return;
     }
 
     // Of several, what the rows keep of the records they show, which the page writes together
     // with the store's: a lookup in the store for each of them took most of a select-all.
     SelectionSummary summary;
-    const QVector<DeviceInfo> devices = m_model->checkedDevices(checked > 1 ? &summary : nullptr);
+    QVector<DeviceInfo> devices;
+    if (checked == 1 || devicesTaken)
+        devices = m_model->checkedDevices(checked > 1 ? &summary : nullptr);
+    else
+        summary = m_model->checkedSummary();
     if (checked == 1) {
         // The one device's record is read from the store, and kept for the unbinding dialog.
         const DeviceInfo& device = devices.constFirst();
@@ -350,18 +359,25 @@ void DeviceDisplayPage::recomputeSelection()
 
     // A state the pane cannot act on must not reach it as a selection it would act on.
     if (summary.activated + summary.notActivated != summary.devices) {
+        onSelectionNumChange(OneActivated, QVector<DeviceInfo>());
         Q_EMIT signalCurrentSelectionModelChange(OneActivated, QVector<DeviceInfo>());
+        Q_EMIT signalCurrentSelectionCount(OneActivated, 0);
         return;
     }
-    const bool single = devices.size() == 1;
+    const bool single = checked == 1;
     ModifyPage kind = MixedActivation;
     if (summary.notActivated == 0)
         kind = single ? OneActivated : SeveralActivated;
     else if (summary.activated == 0)
         kind = single ? OneNotActivated : SeveralNotActivated;
+    onSelectionNumChange(kind, devices);
     Q_EMIT signalSelectionSummary(summary);
-    Q_EMIT signalCurrentSelectionModelChange(kind, devices);
+    if (devicesTaken)
+        Q_EMIT signalCurrentSelectionModelChange(kind, devices);
+    Q_EMIT signalCurrentSelectionCount(kind, checked);
 }
+
+QVector<DeviceInfo> DeviceDisplayPage::checkedDevices() const { return m_model->checkedDevices(); }
 
 void DeviceDisplayPage::updateDeviceCount() { m_ui->m_labelDeviceCountValue->setText(QString::number(m_model->rowCount())); }
 

@@ -54,6 +54,8 @@ public:
     static QUrl webPageUrl(const QString& address, int httpPort);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /** The ticked devices in row order, as signalCurrentSelectionModelChange() hands them over. */
+    QVector<DeviceInfo> checkedDevices() const;
 
 public Q_SLOTS:
     void onDeviceLogin(const VessaDeviceInfo& device);
@@ -79,10 +81,16 @@ Q_SIGNALS:
      */
     void signalCurrentSelectionModelChange(ModifyPage kind, const QVector<DeviceInfo>& devices);
     /**
-     * What the rows keep of the records of the devices signalCurrentSelectionModelChange() hands
-     * over next, emitted just before it for a selection of devices; the main window hands it to the pane.
+     * What the rows keep of the records of the devices ticked, emitted just before the selection's
+     * other signals for a selection of devices; the main window hands it to the pane.
      */
     void signalSelectionSummary(const VessaTool::SelectionSummary& summary);
+    /**
+     * The kind and the count of the ticked devices, after signalCurrentSelectionModelChange(): what
+     * the pane takes, reading the devices from checkedDevices() only when the user acts. A count
+     * of 0 means none, whatever the kind.
+     */
+    void signalCurrentSelectionCount(ModifyPage kind, int count);
     void signalCoverMainPage();
     void signalDisCoverMainPage();
 

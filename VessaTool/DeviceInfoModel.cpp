@@ -1818,6 +1818,22 @@ QVector<DeviceInfo> DeviceInfoModel::checkedDevices(SelectionSummary* summary) c
     return devices;
 }
 
+SelectionSummary DeviceInfoModel::checkedSummary() const
+{
+    SelectionSummary summary;
+    const int checked = m_rows->checkedCount;
+    const std::vector<int>& indexBySlot = m_rows->indexBySlot;
+    const std::vector<unsigned char>& states = m_rows->checkStateBySlot;
+    int counted = 0;
+    for (std::size_t slot = 0; slot < indexBySlot.size() && counted < checked; ++slot) {
+        if (indexBySlot[slot] < 0 || states[slot] != Qt::Checked)
+            continue;
+        summary.add(m_rows->factsBySlot[slot]);
+        ++counted;
+    }
+    return summary;
+}
+
 DeviceFacts DeviceInfoModel::facts(int row) const
 {
     const int slot = m_rows->slotOf(row);

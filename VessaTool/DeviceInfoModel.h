@@ -205,6 +205,8 @@ public:
      * @p summary, when given.
      */
     QVector<DeviceInfo> checkedDevices(SelectionSummary* summary = nullptr) const;
+    /** What checkedDevices() adds to its summary, without collecting the devices. */
+    SelectionSummary checkedSummary() const;
     /** The text of a logical column in a row; empty for a row or column out of range. */
     QString text(int row, int logical) const;
 

@@ -282,31 +282,47 @@ void DeviceModifyPage::onCurrentSelectionChange(ModifyPage kind, const QVector<D
 {
     const bool summaryTold = m_summaryTold && m_toldSummary.devices == devices.size();
     m_summaryTold = false;
+    takeSelection(devices);
     if (devices.isEmpty()) {
-        takeSelection(devices);
         showNoSelectionState();
         return;
     }
     // The table page tells what it read of its rows as it collected them; a selection handed in
     // by anyone else is read from the store.
     m_summary = summaryTold ? m_toldSummary : SelectionSummary::ofStored(devices);
+    showSelectionState(kind);
+}
+
+void DeviceModifyPage::onCurrentSelectionCount(ModifyPage kind, int count)
+{
+    const bool summaryTold = m_summaryTold && m_toldSummary.devices == count;
+    m_summaryTold = false;
+    freeLater(std::exchange(m_selectedDevices, QVector<DeviceInfo>()));
+    m_selectionCount = qMax(0, count);
+    m_selectionUnread = m_selectionCount > 0;
+    if (m_selectionCount == 0) {
+        showNoSelectionState();
+        return;
+    }
+    m_summary = summaryTold ? m_toldSummary : SelectionSummary::ofStored(selectedDevices());
+    showSelectionState(kind);
+}
+
+void DeviceModifyPage::showSelectionState(ModifyPage kind)
+{
     m_netParaPage->enableAllItems();
     switch (kind) {
     case OneActivated:
-        takeSelection(devices);
         showSingleModifyState();
         break;
     case SeveralActivated:
-        takeSelection(devices);
         showBatchModifyState();
         break;
     case OneNotActivated:
     case SeveralNotActivated:
-        takeSelection(devices);
         showActivationState(kind == SeveralNotActivated);
         break;
     case MixedActivation:
-        takeSelection(devices);
         showMixedState();
         break;
     }
@@ -343,7 +359,10 @@ void DeviceModifyPage::showSingleModifyState()
         widget->setEnabled(true);
     clearHintInfo();
 
-    const DeviceInfo& device = m_selectedDevices.constFirst();
+    // A device that left before it was read leaves nothing to show.
+    if (selectedDevices().isEmpty())
+        return;
+    const DeviceInfo& device = selectedDevices().constFirst();
     m_netParaPage->setDeviceInfo(device[3], device[4], false, 1);
     const QVector<VessaDeviceInfo> records = selectedRecords();
     const VessaDeviceInfo& record = records.constFirst();
@@ -365,7 +384,21 @@ void DeviceModifyPage::takeSelection(const QVector<DeviceInfo>& devices)
     // The selection this one replaces goes a slice at a time: a select-none of 100,000 devices
     // spent most of its time freeing them.
     freeLater(std::exchange(m_selectedDevices, devices));
+    m_selectionCount = devices.size();
+    m_selectionUnread = false;
 }
+
+QVector<DeviceInfo>& DeviceModifyPage::selectedDevices()
+{
+    if (m_selectionUnread) {
+        m_selectionUnread = false;
+        m_selectedDevices = m_selectionSource ? m_selectionSource() : QVector<DeviceInfo>();
+        m_selectionCount = m_selectedDevices.size();
+    }
+    return m_selectedDevices;
+}
+
+void DeviceModifyPage::setSelectionSource(std::function<QVector<DeviceInfo>()> source) { m_selectionSource = std::move(source); }
 
 void DeviceModifyPage::setSelectionSummary(const SelectionSummary& summary)
 {
@@ -553,12 +586,12 @@ void DeviceModifyPage::onWifiCheckBoxStateChanged(int state)
         setWifiCheckBoxState(Qt::Checked);
 }
 
-QVector<VessaDeviceInfo> DeviceModifyPage::selectedRecords() const
+QVector<VessaDeviceInfo> DeviceModifyPage::selectedRecords()
 {
     VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
     QVector<VessaDeviceInfo> records;
-    records.reserve(m_selectedDevices.size());
-    for (const DeviceInfo& device : m_selectedDevices) {
+    records.reserve(selectedDevices().size());
+    for (const DeviceInfo& device : selectedDevices()) {
         // A device the store no longer holds reads as all zero: no capability, cloud unsupported.
         VessaDeviceInfo record {};
         store->getDeviceInfo(device[3], device[4], &record);
@@ -591,13 +624,15 @@ void DeviceModifyPage::onNewPasswordTextChanged(const QString& text)
 
 void DeviceModifyPage::onDhcpStateChanged(int state)
 {
-    if (m_selectedDevices.isEmpty())
+    if (m_selectionCount == 0)
         return;
     if (state == Qt::Checked) {
         m_netParaPage->applyDhcp();
         return;
     }
-    const DeviceInfo& device = m_selectedDevices.constFirst();
+    if (selectedDevices().isEmpty())
+        return;
+    const DeviceInfo& device = selectedDevices().constFirst();
     m_netParaPage->setDeviceInfo(device[3], device[4], true, 1);
 }
 
@@ -658,7 +693,7 @@ bool DeviceModifyPage::refuseLong(const QString& text, kelui::MultiStateLineEdit
 
 bool DeviceModifyPage::checkModifyInput()
 {
-    if (m_selectedDevices.isEmpty())
+    if (selectedDevices().isEmpty())
         return refuse(FormText::tr("Sorry, please select the equipment."));
     const QString password = m_ui.m_lineEditAdminPassword->text();
     if (password.isEmpty())
@@ -667,7 +702,7 @@ bool DeviceModifyPage::checkModifyInput()
         return refuse(FormText::tr("The password is too long for the device."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
     if (!isGuiCodecText(password))
         return refuse(FormText::tr("The password contains characters the device cannot accept."), m_ui.m_lineEditAdminPassword, m_ui.m_labelHintAdimaPassword);
-    if (m_selectedDevices.size() == 1)
+    if (selectedDevices().size() == 1)
         return m_netParaPage->checkNetParam(messagePosition());
     return m_netParaPage->checkBatchNetParam(messagePosition());
 }
@@ -676,7 +711,7 @@ void DeviceModifyPage::onModifyNetParas()
 {
     if (!checkModifyInput())
         return;
-    if (m_selectedDevices.size() == 1)
+    if (selectedDevices().size() == 1)
         modifySingleDevice();
     else
         batchModifyNetParam();
@@ -694,7 +729,7 @@ bool DeviceModifyPage::checkActivationInput()
     const QString containsUserName = FormText::tr("The password can not contain userName.");
     const QString cannotAccept = FormText::tr("The password contains characters the device cannot accept.");
 
-    if (m_selectedDevices.isEmpty())
+    if (selectedDevices().isEmpty())
         return refuse(FormText::tr("Please select a device."));
     if (newPassword->text().isEmpty())
         return refuse(emptyPassword, newPassword, m_ui.m_labelHintNewPassword);
@@ -734,7 +769,7 @@ void DeviceModifyPage::onActiveDevices()
 
 void DeviceModifyPage::onForgetPassword()
 {
-    if (m_selectedDevices.isEmpty()) {
+    if (selectedDevices().isEmpty()) {
         refuse(FormText::tr("Please select a device."));
         return;
     }
@@ -762,7 +797,7 @@ void DeviceModifyPage::modifySingleDevice()
         modifyNetParam();
         return;
     }
-    const DeviceInfo& device = m_selectedDevices.constFirst();
+    const DeviceInfo& device = selectedDevices().constFirst();
     VessaDeviceInfo record {};
     VessaDeviceInfoManager::Instance()->getDeviceInfo(device[3], device[4], &record);
     // The box holds the wanted state; an unknown stored state counts as off.
@@ -785,8 +820,8 @@ void DeviceModifyPage::modifyNetParamWithCloud(int state, const QString& code)
 {
     if (!modifyFirstDevice())
         return;
-    const QString serial = m_selectedDevices.constFirst()[3];
-    const QString mac = m_selectedDevices.constFirst()[4];
+    const QString serial = selectedDevices().constFirst()[3];
+    const QString mac = selectedDevices().constFirst()[4];
     char out[OutputAreaSize] = {};
     const bool switched = setOrvantConnect(serial, getAdminPassword(), state, code, out);
     if (switched) {
@@ -812,7 +847,7 @@ void DeviceModifyPage::modifyNetParamWithCloud(int state, const QString& code)
 
 bool DeviceModifyPage::modifyFirstDevice()
 {
-    DeviceInfo& device = m_selectedDevices.first();
+    DeviceInfo& device = selectedDevices().first();
     VessaNetParam param = formNetParam(device);
     char out[OutputAreaSize];
     if (!sendNetParam(device, param, out)) {
@@ -875,7 +910,7 @@ void DeviceModifyPage::showNetParamError(int code, const char* out) { refuse(net
 void DeviceModifyPage::emitModifyResult()
 {
     // A copy: a receiver that changes the selection must not pull the list from under the others.
-    const QVector<DeviceInfo> results = m_selectedDevices;
+    const QVector<DeviceInfo> results = selectedDevices();
     Q_EMIT signalModifyResult(results);
 }
 
@@ -888,7 +923,7 @@ void DeviceModifyPage::batchModifyNetParam()
     int httpPort = 0;
     m_netParaPage->getBatchNetParam(startText, maskText, gatewayText, port, httpPort);
     const bool dhcp = m_netParaPage->isBatchDhcpUnchecked() == 0;
-    const int count = m_selectedDevices.size();
+    const int count = selectedDevices().size();
 
     // Start address and mask are offered together, and only when some device's address may be set
     // from here; without them every device keeps its own. Consecutive addresses are checked before
@@ -913,7 +948,7 @@ void DeviceModifyPage::batchModifyNetParam()
 
     VessaDeviceInfoManager* store = VessaDeviceInfoManager::Instance();
     for (int index = 0; index < count; ++index) {
-        DeviceInfo& device = m_selectedDevices[index];
+        DeviceInfo& device = selectedDevices()[index];
         VessaNetParam param {};
         store->getNetParam(device[3], device[4], param);
         if (port != 0)
@@ -942,7 +977,7 @@ void DeviceModifyPage::batchModifyNetParam()
         }
     }
     // Kept before the signal: the table answers it with a fresh selection, without the results.
-    const QVector<DeviceInfo> results = m_selectedDevices;
+    const QVector<DeviceInfo> results = selectedDevices();
     emitModifyResult();
     showBatchResult(results);
 }
@@ -967,7 +1002,7 @@ void DeviceModifyPage::activateSelectedDevices()
     // Every flow works on this copy: signalActiveResult makes the table hand the pane a new
     // selection, and a new selection empties the password fields, while the run goes on.
     ActivationRun run;
-    run.devices = m_selectedDevices;
+    run.devices = selectedDevices();
     run.password = m_ui.m_lineEditNewPassword->text();
     run.wifi = getWifiSetting();
     run.cloud = m_ui.m_checkBoxOrvantConnect->isChecked() && m_ui.m_checkBoxOrvantConnect->isEnabled();
@@ -1312,10 +1347,10 @@ void DeviceModifyPage::sendWifiNetwork(bool checkOnly)
         return refuseWith(FormText::tr("The WiFi password contains characters the device cannot accept."), passwordEdit, false);
     if (!isGuiCodecText(ssid))
         return refuseWith(FormText::tr("The ssid contains characters the device cannot accept."), ssidEdit, false);
-    if (m_selectedDevices.isEmpty())
+    if (selectedDevices().isEmpty())
         return refuseWith(FormText::tr("Please select a device."), ssidEdit, false);
 
-    QVector<DeviceInfo> devices = m_selectedDevices;
+    QVector<DeviceInfo> devices = selectedDevices();
     const bool single = devices.size() == 1;
     const QByteArray ssidBytes = kelui::ConvertFromUnicode(ssid);
     const QByteArray passwordBytes = password.toLatin1();
@@ -1358,7 +1393,7 @@ void DeviceModifyPage::openPasswordRecovery()
     constexpr unsigned char ReservedEmailSupported = 0x02;
     // A device the store no longer holds reads as all zero, and so gets the restore dialog.
     const VessaDeviceInfo record = selectedRecords().constFirst();
-    const QString serial = m_selectedDevices.constFirst()[3];
+    const QString serial = selectedDevices().constFirst()[3];
     Q_EMIT signalCoverMainPage();
     if (record.capability & CapabilityNewReset) {
         const auto has = [](unsigned char bits, unsigned char bit) { return (bits & bit) != 0; };

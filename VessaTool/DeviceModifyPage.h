@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 class QLabel;
@@ -45,12 +46,23 @@ public:
      * each device's record again; used only for a selection of as many devices.
      */
     void setSelectionSummary(const SelectionSummary& summary);
+    /**
+     * Where the pane reads the ticked devices once the user acts on them, for a selection told by
+     * onCurrentSelectionCount(); an empty source reads as none ticked.
+     */
+    void setSelectionSource(std::function<QVector<DeviceInfo>()> source);
 
 public Q_SLOTS:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void onForgetPassword();
     /** The table's checked devices and their kind; an empty vector means none, whatever the kind. */
     void onCurrentSelectionChange(ModifyPage kind, const QVector<DeviceInfo>& devices);
+    /**
+     * The kind and the count of the table's ticked devices, told by the summary just before
+     * (setSelectionSummary()); the devices themselves are read from the selection source only
+     * when the user acts on them. 0 means none, whatever the kind.
+     */
+    void onCurrentSelectionCount(ModifyPage kind, int count);
     void onModifyNetParas();
     void onActiveDevices();
     void onNewPasswordTextChanged(const QString& text);
@@ -95,6 +107,10 @@ private:
     };
 
     void takeSelection(const QVector<DeviceInfo>& devices);
+    /** Shows the state of a selection of @p kind, with m_summary set for it. */
+    void showSelectionState(ModifyPage kind);
+    /** The ticked devices, read from the selection source first when they were only counted. */
+    QVector<DeviceInfo>& selectedDevices();
     void showNoSelectionState();
     void showSingleModifyState();
     void showBatchModifyState();
@@ -112,7 +128,7 @@ private:
     void selectWifiRegion(kelui::ComboBox* combo, int region) const;
     void setWifiCheckBoxState(Qt::CheckState state);
 
-    QVector<VessaDeviceInfo> selectedRecords() const;
+    QVector<VessaDeviceInfo> selectedRecords();
     bool isSupportChannelDefaultPassword(const QString& serial, const QString& mac) const;
     bool isSupportWifiSsid(const QString& serial, const QString& mac) const;
 
@@ -167,7 +183,12 @@ private:
     DeviceModifyPageForm m_ui;
     DeviceNetParaPage* m_netParaPage;
     DeviceActivePage* m_activePage;
+    // The devices of the selection, or, while m_selectionUnread, only their count: a select-all
+    // of 100,000 devices spent most of its time collecting devices that no action might use.
     QVector<DeviceInfo> m_selectedDevices;
+    int m_selectionCount = 0;
+    bool m_selectionUnread = false;
+    std::function<QVector<DeviceInfo>()> m_selectionSource;
     QString m_verifyCode;
     QString m_channelPassword;
     // The summary of the selection last received, and the one the table page told for the next.

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace VessaTool {
@@ -127,8 +128,9 @@ VessaToolMainPage::VessaToolMainPage(QWidget* parent)
     connect(handler, &Vessa::VessaHandler::signalDeviceOffline, m_devicePage, &DeviceDisplayPage::onDeviceLogout);
     connect(handler, &Vessa::VessaHandler::signalDeviceUpdate, m_devicePage, &DeviceDisplayPage::onDeviceUpdate);
     connect(m_devicePage, &DeviceDisplayPage::signalSelectionSummary, m_modifyPage, &DeviceModifyPage::setSelectionSummary, Qt::DirectConnection);
-    connect(
-        m_devicePage, &DeviceDisplayPage::signalCurrentSelectionModelChange, m_modifyPage, &DeviceModifyPage::onCurrentSelectionChange, Qt::DirectConnection);
+    // The pane is told the selection's kind and count, and reads its devices when the user acts.
+    m_modifyPage->setSelectionSource([page = QPointer<DeviceDisplayPage>(m_devicePage)] { return page ? page->checkedDevices() : QVector<DeviceInfo>(); });
+    connect(m_devicePage, &DeviceDisplayPage::signalCurrentSelectionCount, m_modifyPage, &DeviceModifyPage::onCurrentSelectionCount, Qt::DirectConnection);
     connect(m_modifyPage, &DeviceModifyPage::signalModifyResult, m_devicePage, &DeviceDisplayPage::onDevicesModifyResult);
     connect(m_modifyPage, &DeviceModifyPage::signalActiveResult, m_devicePage, &DeviceDisplayPage::onDevicesActiveResult);
     // In this order: the pin moves to where the pane's new visibility puts it, then the spacer follows.

@@ -422,26 +422,31 @@ void tst_DeviceDisplayPage::ticksGiveSelectionKinds_data()
     QTest::addColumn<QStringList>("selections");
     QTest::addColumn<bool>("exportEnabled");
     QTest::addColumn<bool>("unbundEnabled");
+    // Taken by a listener of the devices, or only counted, the devices read from the page.
+    QTest::addColumn<bool>("counted");
 
     // A and B are activated, C and D are not, E reports an activation state of 7.
-    QTest::newRow("one activated") << QList<Action> { tick('A') } << QStringList { "0:SN-A" } << true << true;
-    QTest::newRow("one not activated") << QList<Action> { tick('C') } << QStringList { "2:SN-C" } << true << false;
-    QTest::newRow("two activated") << QList<Action> { tick('A'), tick('B') } << QStringList { "0:SN-A", "1:SN-A,SN-B" } << true << false;
-    QTest::newRow("two not activated") << QList<Action> { tick('C'), tick('D') } << QStringList { "2:SN-C", "3:SN-C,SN-D" } << true << false;
-    QTest::newRow("mixed") << QList<Action> { tick('C'), tick('A') } << QStringList { "2:SN-C", "4:SN-A,SN-C" } << true << false;
-    QTest::newRow("devices in row order") << QList<Action> { tick('B'), tick('A') } << QStringList { "0:SN-B", "1:SN-A,SN-B" } << true << false;
-    QTest::newRow("back to one activated") << QList<Action> { tick('A'), tick('C'), untick('C') } << QStringList { "0:SN-A", "4:SN-A,SN-C", "0:SN-A" } << true
-                                           << true;
-    QTest::newRow("unticking the last device") << QList<Action> { tick('A'), untick('A') } << QStringList { "0:SN-A", "0:" } << false << false;
-    QTest::newRow("unknown activation state alone") << QList<Action> { tick('E') } << QStringList { "0:" } << true << false;
-    QTest::newRow("unknown activation state among others") << QList<Action> { tick('A'), tick('E') } << QStringList { "0:SN-A", "0:" } << true << false;
-    // The header's box ticks or unticks every row as one change: one selection each.
-    QTest::newRow("the header's box, back and forth") << QList<Action> { headerBox(), headerBox() } << QStringList { "0:", "0:" } << false << false;
-    QTest::newRow("the header's box, then a row unticked")
-        << QList<Action> { tick('B'), headerBox(), untick('E') } << QStringList { "0:SN-B", "0:", "4:SN-A,SN-B,SN-C,SN-D" } << true << false;
-    QTest::newRow("the header's box over one ticked row, then unticking all")
-        << QList<Action> { tick('C'), headerBox(), untick('E'), headerBox(), headerBox() }
-        << QStringList { "2:SN-C", "0:", "4:SN-A,SN-B,SN-C,SN-D", "0:", "0:" } << false << false;
+    for (const bool counted : { false, true }) {
+        const auto row = [counted](const char* name) -> QTestData& { return QTest::addRow("%s%s", name, counted ? ", counted" : ""); };
+        row("one activated") << QList<Action> { tick('A') } << QStringList { "0:SN-A" } << true << true << counted;
+        row("one not activated") << QList<Action> { tick('C') } << QStringList { "2:SN-C" } << true << false << counted;
+        row("two activated") << QList<Action> { tick('A'), tick('B') } << QStringList { "0:SN-A", "1:SN-A,SN-B" } << true << false << counted;
+        row("two not activated") << QList<Action> { tick('C'), tick('D') } << QStringList { "2:SN-C", "3:SN-C,SN-D" } << true << false << counted;
+        row("mixed") << QList<Action> { tick('C'), tick('A') } << QStringList { "2:SN-C", "4:SN-A,SN-C" } << true << false << counted;
+        row("devices in row order") << QList<Action> { tick('B'), tick('A') } << QStringList { "0:SN-B", "1:SN-A,SN-B" } << true << false << counted;
+        row("back to one activated") << QList<Action> { tick('A'), tick('C'), untick('C') } << QStringList { "0:SN-A", "4:SN-A,SN-C", "0:SN-A" } << true << true
+                                     << counted;
+        row("unticking the last device") << QList<Action> { tick('A'), untick('A') } << QStringList { "0:SN-A", "0:" } << false << false << counted;
+        row("unknown activation state alone") << QList<Action> { tick('E') } << QStringList { "0:" } << true << false << counted;
+        row("unknown activation state among others") << QList<Action> { tick('A'), tick('E') } << QStringList { "0:SN-A", "0:" } << true << false << counted;
+        // The header's box ticks or unticks every row as one change: one selection each.
+        row("the header's box, back and forth") << QList<Action> { headerBox(), headerBox() } << QStringList { "0:", "0:" } << false << false << counted;
+        row("the header's box, then a row unticked") << QList<Action> { tick('B'), headerBox(), untick('E') }
+                                                     << QStringList { "0:SN-B", "0:", "4:SN-A,SN-B,SN-C,SN-D" } << true << false << counted;
+        row("the header's box over one ticked row, then unticking all")
+            << QList<Action> { tick('C'), headerBox(), untick('E'), headerBox(), headerBox() }
+            << QStringList { "2:SN-C", "0:", "4:SN-A,SN-B,SN-C,SN-D", "0:", "0:" } << false << false << counted;
+    }
 }
 
 void tst_DeviceDisplayPage::ticksGiveSelectionKinds()
@@ -450,6 +455,23 @@ void tst_DeviceDisplayPage::ticksGiveSelectionKinds()
     QFETCH(QStringList, selections);
     QFETCH(bool, exportEnabled);
     QFETCH(bool, unbundEnabled);
+    QFETCH(bool, counted);
+
+    if (counted) {
+        // With no one taking the devices, the page tells only their kind and count; the devices
+        // are those checkedDevices() reads when asked.
+        disconnect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, this, nullptr);
+        connect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionCount, this, [this](ModifyPage kind, int count) {
+            const QVector<DeviceInfo> devices = m_page->checkedDevices();
+            QStringList serials;
+            for (const DeviceInfo& device : devices)
+                serials.append(device[3]);
+            m_selections.append(QString::number(kind) + QLatin1Char(':') + (count > 0 ? serials.join(QLatin1Char(',')) : QString()));
+            if (count > 0)
+                QCOMPARE(count, devices.size());
+        });
+    }
+    QSignalSpy told(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionCount);
 
     run({ online('A'), online('B'), online('C', 1), online('D', 1), online('E', 7) });
     QVERIFY(!button("m_btnExportDeviceInfo")->isEnabled());
@@ -458,6 +480,8 @@ void tst_DeviceDisplayPage::ticksGiveSelectionKinds()
     run(ticks);
 
     QCOMPARE(m_selections, selections);
+    // Both ways, every selection is told by its count too.
+    QCOMPARE(told.count(), selections.size());
     QCOMPARE(button("m_btnExportDeviceInfo")->isEnabled(), exportEnabled);
     QCOMPARE(button("m_btnUnbundQubbo")->isEnabled(), unbundEnabled);
 }
@@ -655,9 +679,14 @@ void tst_DeviceDisplayPage::theSummaryIsWhatTheStoreTells()
     QStringList stored;
     connect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionModelChange, this,
         [&](ModifyPage, const QVector<DeviceInfo>& devices) { stored.append(describe(VessaTool::SelectionSummary::ofStored(devices))); });
+    // What the page tells where no one takes the devices: the rows' summary without them.
+    QStringList counted;
+    connect(m_page.get(), &DeviceDisplayPage::signalCurrentSelectionCount, this,
+        [&](ModifyPage, int count) { counted.append(count > 0 ? describe(m_model->checkedSummary()) : QString()); });
     run({ tick('A'), tick('B'), headerBox(), untick('C') });
     QCOMPARE(told.size(), 4);
     QCOMPARE(told, stored);
+    QCOMPARE(counted, told);
 }
 
 void tst_DeviceDisplayPage::webPageUrl_data()

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void fieldChecks();
     void refusesWithoutSelection_data();
     void refusesWithoutSelection();
+    void countedSelectionIsReadWhenTheUserActs();
     void messagesAreCentredOnThePane();
     void mousePressClearsTheMark_data();
     void mousePressClearsTheMark();
@@ -637,6 +638,51 @@ void tst_DeviceModifyPage::refusesWithoutSelection()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().text, message);
     QCOMPARE(m_messages.first().kind, int(WarningDialog::Error));
+}
+
+// A selection told by its kind and count shows as the same devices handed over whole do; its
+// devices are read from the source once, when the user first acts, and a source whose devices
+// have gone by then reads as no selection.
+void tst_DeviceModifyPage::countedSelectionIsReadWhenTheUserActs()
+{
+    const QVector<DeviceInfo> devices = selectedDevices({ QStringLiteral("PANE-CAM-A"), QStringLiteral("PANE-CAM-D") });
+    QVector<DeviceInfo> source = devices;
+    int reads = 0;
+    DeviceModifyPage counted;
+    counted.setSelectionSource([&] {
+        ++reads;
+        return source;
+    });
+    DeviceModifyPage whole;
+    for (DeviceModifyPage* pane : { &counted, &whole }) {
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+    }
+    counted.setSelectionSummary(VessaTool::SelectionSummary::ofStored(devices));
+    counted.onCurrentSelectionCount(selectionKind(devices), devices.size());
+    whole.onCurrentSelectionChange(selectionKind(devices), devices);
+    QCOMPARE(reads, 0);
+    for (const char* name : { "m_frameModifyPara", "m_btnModify", "m_lineEditAdminPassword", "m_btnLostPassword", "m_lineEditIpAddress" }) {
+        QCOMPARE(child(counted, name)->isVisible(), child(whole, name)->isVisible());
+        QCOMPARE(child(counted, name)->isEnabled(), child(whole, name)->isEnabled());
+    }
+
+    QTest::mouseClick(child(whole, "m_btnModify"), Qt::LeftButton);
+    QTest::mouseClick(child(counted, "m_btnModify"), Qt::LeftButton);
+    QCOMPARE(reads, 1);
+    QTest::mouseClick(child(counted, "m_btnModify"), Qt::LeftButton);
+    QCOMPARE(reads, 1);
+    QCOMPARE(m_messages.size(), 3);
+    QCOMPARE(m_messages.at(1).text, m_messages.at(0).text);
+    QCOMPARE(m_messages.at(2).text, m_messages.at(0).text);
+
+    source.clear();
+    counted.onCurrentSelectionCount(selectionKind(devices), devices.size());
+    m_messages.clear();
+    QVERIFY(QMetaObject::invokeMethod(&counted, "onModifyNetParas"));
+    QCOMPARE(reads, 2);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text, QStringLiteral("Sorry, please select the equipment."));
 }
 
 void tst_DeviceModifyPage::messagesAreCentredOnThePane()
